@@ -1,0 +1,36 @@
+# Shared steps of scripts/run, scripts/test and scripts/bench: install what is missing, then build.
+
+QUILLHAVEN_PACKAGES=(
+    qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6sql6-sqlite
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
+    qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+    qml6-module-qtquick-window qml6-module-qttest qml6-module-qtqml qt6-qpa-plugins
+    libsodium-dev libsecret-1-dev gnome-keyring dbus qt6-httpserver-dev qt6-websockets-dev
+    ninja-build cmake g++ xvfb xauth pkg-config libbenchmark-dev fonts-noto-color-emoji fonts-dejavu-core
+)
+
+install_packages() {
+    local missing=()
+    local package
+    for package in "${QUILLHAVEN_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+build_project() {
+    local build_dir=$1
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}"
+    cmake --build "$build_dir"
+}

@@ -1,0 +1,286 @@
+#include "AppManager.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPointerEvent>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace {
+
+AppManager::RestartFunction &restartFunction()
+{
+    static AppManager::RestartFunction restart = [] {
+        const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                                     QCoreApplication::arguments().mid(1));
+        if (started)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return started;
+    };
+    return restart;
+}
+
+// Keys that mean the user is moving through the interface with the keyboard.
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A release this close to its press (Manhattan distance in scene pixels) counts as a tap.
+constexpr double TapSlop = 16.0;
+
+} // namespace
+
+bool sampleDataEnabled()
+{
+    const QByteArray value = qgetenv("QUILLHAVEN_SAMPLE_DATA").trimmed().toLower();
+    return value == "1" || value == "true" || value == "on" || value == "yes";
+}
+
+const QStringList &dataTables()
+{
+    static const QStringList tables{QStringLiteral("members"),      QStringLiteral("spaces"),
+                                    QStringLiteral("trips"),        QStringLiteral("budget_lists"),
+                                    QStringLiteral("todo_lists"),   QStringLiteral("notes")};
+    return tables;
+}
+
+AppLoopThread::AppLoopThread(AppManager *app)
+    : m_app(app)
+{
+}
+
+void AppLoopThread::run()
+{
+    int sinceLastBeat = 1000;
+    while (!isInterruptionRequested()) {
+        if (sinceLastBeat >= 1000) {
+            QMetaObject::invokeMethod(m_app, "cycle", Qt::QueuedConnection);
+            sinceLastBeat = 0;
+        }
+        msleep(100);
+        sinceLastBeat += 100;
+    }
+}
+
+AppManager::AppManager(QObject *parent)
+    : QObject(parent)
+{
+    m_diagnostics = new Diagnostics(this);
+    m_diagnostics->install(QString());
+
+    m_database = new DatabaseManager(this);
+
+    m_budget = new BudgetManager(this);
+    m_budget->setDatabase(m_database);
+
+    m_settings = new SettingsManager(this);
+    m_settings->setDatabase(m_database);
+
+    m_biometrics = new Biometrics(this);
+
+    loadAll();
+
+    applyLanguage();
+    connect(m_settings, &SettingsManager::languageChanged, this, &AppManager::applyLanguage);
+
+    m_profile = new ProfileManager(this);
+    m_profile->attach(m_settings, nullptr);
+    m_profile->load();
+
+    m_sync = new SyncManager(this);
+    m_sync->attach(m_database, m_profile, m_settings, [this] { flushAll(); },
+                   [this](const QSet<QString> &tables) { reloadTables(tables); });
+    m_sync->start();
+
+    m_diagnostics->setDatabase(m_database);
+    m_diagnostics->setProfile(m_profile);
+    m_diagnostics->setSettings(m_settings);
+    m_diagnostics->recordEvent(QStringLiteral("app_start"));
+
+    connect(m_settings, &SettingsManager::joinPolicyChanged, this, [this] {
+        if (m_settings->joinPolicy() == QLatin1String("auto"))
+            m_sync->acceptPendingInvites();
+    });
+
+    cycle();
+    startLoop();
+}
+
+AppManager::~AppManager()
+{
+    stopLoop();
+    if (!m_restarting)
+        flushAll();
+}
+
+AppManager *AppManager::create(QQmlEngine *, QJSEngine *)
+{
+    return new AppManager;
+}
+
+void AppManager::setRestartFunction(RestartFunction restart)
+{
+    restartFunction() = std::move(restart);
+}
+
+bool AppManager::restartProgram()
+{
+    return restartFunction()();
+}
+
+void AppManager::loadAll()
+{
+    m_budget->load();
+    m_settings->load();
+}
+
+void AppManager::cycle()
+{
+    // A heartbeat queued just before a reset or erase stopped the loop must not write tables after its commit.
+    if (m_restarting)
+        return;
+    m_budget->cycle();
+    m_settings->cycle();
+    m_sync->cycle();
+    m_diagnostics->cycle();
+    ++m_tick;
+    emit cycled(m_tick);
+}
+
+void AppManager::startLoop()
+{
+    if (m_loopThread)
+        return;
+    m_loopThread = new AppLoopThread(this);
+    m_loopThread->setObjectName(QStringLiteral("QuillhavenMainLoop"));
+    m_loopThread->start(QThread::InheritPriority);
+    emit runningChanged();
+}
+
+void AppManager::stopLoop()
+{
+    if (!m_loopThread)
+        return;
+    m_loopThread->requestInterruption();
+    m_loopThread->wait();
+    delete m_loopThread;
+    m_loopThread = nullptr;
+    emit runningChanged();
+}
+
+void AppManager::flushAll()
+{
+    if (m_budget)
+        m_budget->flush();
+    if (m_settings)
+        m_settings->saveIfDirty();
+}
+
+void AppManager::reloadTables(const QSet<QString> &tables)
+{
+    if (tables.contains(QStringLiteral("budget_lists")))
+        m_budget->load();
+}
+
+void AppManager::testReload()
+{
+    if (!qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE"))
+        return;
+    flushAll();
+    loadAll();
+    cycle();
+}
+
+void AppManager::setSystemBars(const QColor &, const QColor &, bool)
+{
+    // The system bars belong to the window manager on the desktop.
+}
+
+void AppManager::watchTaps(QObject *window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+QStringList AppManager::availableLanguages() const
+{
+    return {QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("es"),
+            QStringLiteral("de"),     QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("hi")};
+}
+
+void AppManager::applyLanguage()
+{
+    const QString language = m_settings->language();
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    QCoreApplication::removeTranslator(m_translator);
+    if (language != QLatin1String("en")) {
+        const bool loaded = language == QLatin1String("system")
+            ? m_translator->load(QLocale::system(), QStringLiteral("quillhaven"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+            : m_translator->load(QStringLiteral(":/i18n/quillhaven_%1.qm").arg(language));
+        if (loaded)
+            QCoreApplication::installTranslator(m_translator);
+    }
+    if (QQmlEngine *engine = qmlEngine(this))
+        engine->retranslate();
+}
+
+void AppManager::setKeyboardNavigation(bool on)
+{
+    if (m_keyboardNavigation == on)
+        return;
+    m_keyboardNavigation = on;
+    emit keyboardNavigationChanged();
+}
+
+bool AppManager::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+        setKeyboardNavigation(false);
+        auto *pointerEvent = static_cast<QPointerEvent *>(event);
+        if (pointerEvent->pointCount() > 0) {
+            const QPointF position = pointerEvent->point(0).scenePosition();
+            m_pressX = position.x();
+            m_pressY = position.y();
+            m_pressSeen = true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd: {
+        auto *pointerEvent = static_cast<QPointerEvent *>(event);
+        if (m_pressSeen && pointerEvent->pointCount() > 0) {
+            const QPointF position = pointerEvent->point(0).scenePosition();
+            if (qAbs(position.x() - m_pressX) + qAbs(position.y() - m_pressY) < TapSlop)
+                emit tapped(position.x(), position.y());
+        }
+        m_pressSeen = false;
+        break;
+    }
+    case QEvent::KeyPress:
+        if (isNavigationKey(static_cast<QKeyEvent *>(event)->key()))
+            setKeyboardNavigation(true);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include "BudgetManager.h"
+#include "Biometrics.h"
+#include "DatabaseManager.h"
+#include "Diagnostics.h"
+#include "ProfileManager.h"
+#include "SettingsManager.h"
+#include "SyncManager.h"
+
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+class AppManager;
+
+// The sample-data switch: QUILLHAVEN_SAMPLE_DATA read anew at every call.
+[[nodiscard]] bool sampleDataEnabled();
+
+// The six data tables, in the order that backup, restore and reset walk them.
+[[nodiscard]] const QStringList &dataTables();
+
+// The heartbeat: asks the GUI thread once a second to run AppManager::cycle(), and sees a stop request
+// within 100 ms.
+class AppLoopThread final : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit AppLoopThread(AppManager *app);
+
+protected:
+    void run() override;
+
+private:
+    AppManager *m_app;
+};
+
+// The hub behind the QML interface: creates, wires, loads, ticks and saves every manager.
+class AppManager final : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
+    Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
+    Q_PROPERTY(SettingsManager *settings MEMBER m_settings CONSTANT)
+    Q_PROPERTY(ProfileManager *profile MEMBER m_profile CONSTANT)
+    Q_PROPERTY(SyncManager *sync MEMBER m_sync CONSTANT)
+    Q_PROPERTY(Biometrics *biometrics MEMBER m_biometrics CONSTANT)
+    Q_PROPERTY(Diagnostics *diagnostics MEMBER m_diagnostics CONSTANT)
+    Q_PROPERTY(int cycleInterval READ cycleInterval CONSTANT)
+    Q_PROPERTY(int tick READ tick NOTIFY cycled)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(bool keyboardNavigation READ keyboardNavigation NOTIFY keyboardNavigationChanged)
+
+public:
+    explicit AppManager(QObject *parent = nullptr);
+    ~AppManager() override;
+
+    static AppManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // How the program starts a fresh copy of itself after a reset or an erase; tests put their own in its place.
+    using RestartFunction = std::function<bool()>;
+    static void setRestartFunction(RestartFunction restart);
+
+    [[nodiscard]] bool isSampleDataEnabled() const { return sampleDataEnabled(); }
+    [[nodiscard]] int cycleInterval() const { return 1000; }
+    [[nodiscard]] int tick() const { return m_tick; }
+    [[nodiscard]] bool running() const { return m_loopThread != nullptr; }
+    [[nodiscard]] bool keyboardNavigation() const { return m_keyboardNavigation; }
+
+    [[nodiscard]] DatabaseManager *database() const { return m_database; }
+    [[nodiscard]] BudgetManager *budget() const { return m_budget; }
+    [[nodiscard]] SettingsManager *settings() const { return m_settings; }
+    [[nodiscard]] ProfileManager *profile() const { return m_profile; }
+    [[nodiscard]] SyncManager *sync() const { return m_sync; }
+    [[nodiscard]] Biometrics *biometrics() const { return m_biometrics; }
+    [[nodiscard]] Diagnostics *diagnostics() const { return m_diagnostics; }
+
+    Q_INVOKABLE void testReload();
+    Q_INVOKABLE void startLoop();
+    Q_INVOKABLE void stopLoop();
+    Q_INVOKABLE [[nodiscard]] bool canRestart() const { return true; }
+    Q_INVOKABLE void setSystemBars(const QColor &top, const QColor &bottom, bool darkTheme);
+    Q_INVOKABLE void watchTaps(QObject *window);
+    Q_INVOKABLE [[nodiscard]] QStringList availableLanguages() const;
+
+    void flushAll();
+    void reloadTables(const QSet<QString> &tables);
+
+signals:
+    void tapped(double x, double y);
+    void cycled(int tick);
+    void runningChanged();
+    void keyboardNavigationChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_INVOKABLE void cycle();
+    void applyLanguage();
+    void loadAll();
+    bool restartProgram();
+    void setKeyboardNavigation(bool on);
+
+    QTranslator *m_translator = nullptr;
+    double m_pressX = 0;
+    double m_pressY = 0;
+    bool m_pressSeen = false;
+    bool m_keyboardNavigation = false;
+    BudgetManager *m_budget = nullptr;
+    SettingsManager *m_settings = nullptr;
+    ProfileManager *m_profile = nullptr;
+    SyncManager *m_sync = nullptr;
+    Biometrics *m_biometrics = nullptr;
+    Diagnostics *m_diagnostics = nullptr;
+    DatabaseManager *m_database = nullptr;
+    AppLoopThread *m_loopThread = nullptr;
+    int m_tick = 0;
+    bool m_restarting = false;
+};

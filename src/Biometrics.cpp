@@ -1,0 +1,6 @@
+#include "Biometrics.h"
+
+Biometrics::Biometrics(QObject *parent)
+    : QObject(parent)
+{
+}

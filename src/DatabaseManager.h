@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QVariantList>
+
+// Owns the one SQLite connection: opens "quillhaven.db" in the application data folder, creates and migrates the
+// schema, and hands the connection to every manager, which runs its own statements and transactions on it.
+class DatabaseManager final : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ready READ ready CONSTANT)
+    Q_PROPERTY(QString path READ path CONSTANT)
+
+public:
+    explicit DatabaseManager(QObject *parent = nullptr);
+    ~DatabaseManager() override;
+
+    [[nodiscard]] bool ready() const { return m_ready; }
+    [[nodiscard]] QString path() const { return m_path; }
+    [[nodiscard]] QSqlDatabase database() const;
+
+    bool openDatabase();
+    bool createSchema(QSqlDatabase &db);
+    void addColumnIfMissing(QSqlDatabase &db, const QString &table, const QString &column, const QString &definition);
+
+    [[nodiscard]] static QJsonArray parseJsonArray(const QString &text);
+    [[nodiscard]] static QVariantList parseIdList(const QString &text);
+    [[nodiscard]] static QString toJsonText(const QJsonArray &array);
+    [[nodiscard]] static QString idListToJson(const QVariantList &ids);
+
+private:
+    QString m_connectionName;
+    QString m_path;
+    bool m_ready = false;
+};
+
+// A NOT NULL text column bound with a null QString would store NULL; this gives '' instead.
+[[nodiscard]] QString nonNullText(const QString &text);

@@ -1,0 +1,3 @@
+#include "Manager.h"
+
+Manager::~Manager() = default;
