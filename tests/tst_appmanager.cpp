@@ -1,0 +1,185 @@
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include "AppManager.h"
+#include "TestSupport.h"
+
+class AppManagerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void press(QWindow &window, QEvent::Type type, QPointF position)
+    {
+        QMouseEvent event(type, position, position, window.mapToGlobal(position), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    static void key(QWindow &window, int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    static QString heartbeatText() { return QCoreApplication::translate("Main", "Heartbeat %1"); }
+
+private slots:
+    void initTestCase() { TestSupport::useTestFolders(); }
+    void init() { TestSupport::clearAppData(); }
+
+    void firstHeartbeatRunsDuringConstruction()
+    {
+        AppManager hub;
+        QCOMPARE(hub.tick(), 1);
+        QVERIFY(hub.running());
+        QVERIFY(hub.database()->ready());
+        // The thread's first beat is queued at once and runs on the next pass of the event loop.
+        QTRY_VERIFY(hub.tick() >= 2);
+    }
+
+    void startAndStopAreIdempotent()
+    {
+        AppManager hub;
+        QSignalSpy running(&hub, &AppManager::runningChanged);
+        hub.startLoop();
+        QCOMPARE(running.count(), 0);
+        hub.stopLoop();
+        hub.stopLoop();
+        QCOMPARE(running.count(), 1);
+        QVERIFY(!hub.running());
+        hub.startLoop();
+        hub.startLoop();
+        QCOMPARE(running.count(), 2);
+        QVERIFY(hub.running());
+    }
+
+    void tapsNeedAShortPointerTravel()
+    {
+        AppManager hub;
+        QWindow window;
+        hub.watchTaps(&window);
+        QSignalSpy taps(&hub, &AppManager::tapped);
+
+        press(window, QEvent::MouseButtonPress, {10, 10});
+        press(window, QEvent::MouseButtonRelease, {20, 15});
+        QCOMPARE(taps.count(), 1);
+        QCOMPARE(taps.at(0).at(0).toDouble(), 20.0);
+        QCOMPARE(taps.at(0).at(1).toDouble(), 15.0);
+
+        press(window, QEvent::MouseButtonRelease, {20, 15});
+        QCOMPARE(taps.count(), 1); // a second release without a new press
+
+        press(window, QEvent::MouseButtonPress, {10, 10});
+        press(window, QEvent::MouseButtonRelease, {20, 16});
+        QCOMPARE(taps.count(), 1); // travel of exactly 16 is a drag
+
+        hub.watchTaps(nullptr);
+    }
+
+    void keyboardNavigationFollowsTheInput()
+    {
+        AppManager hub;
+        QWindow window;
+        hub.watchTaps(&window);
+        QSignalSpy changed(&hub, &AppManager::keyboardNavigationChanged);
+
+        for (int other : {Qt::Key_Escape, Qt::Key_A, Qt::Key_PageDown})
+            key(window, other);
+        QVERIFY(!hub.keyboardNavigation());
+
+        key(window, Qt::Key_Tab);
+        key(window, Qt::Key_Down);
+        QVERIFY(hub.keyboardNavigation());
+        QCOMPARE(changed.count(), 1);
+
+        press(window, QEvent::MouseButtonPress, {5, 5});
+        QVERIFY(!hub.keyboardNavigation());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void languageInstallsTheTranslation()
+    {
+        AppManager hub;
+        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        hub.settings()->setLanguage(QStringLiteral("de"));
+        QCOMPARE(heartbeatText(), QStringLiteral("Herzschlag %1"));
+        hub.settings()->setLanguage(QStringLiteral("xx"));
+        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        hub.settings()->setLanguage(QStringLiteral("pt_BR"));
+        QCOMPARE(heartbeatText(), QStringLiteral("Batimento %1"));
+        hub.settings()->setLanguage(QStringLiteral("en"));
+        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        QCOMPARE(hub.availableLanguages(),
+                 (QStringList{"system", "en", "it", "es", "de", "fr", "pt_BR", "hi"}));
+    }
+
+    void closingStoresUnsavedEdits()
+    {
+        {
+            AppManager hub;
+            hub.stopLoop();
+            hub.settings()->setLanguage(QStringLiteral("fr"));
+        }
+        AppManager again;
+        QCOMPARE(again.settings()->language(), QStringLiteral("fr"));
+        QCOMPARE(heartbeatText(), QStringLiteral("Battement %1"));
+        again.settings()->setLanguage(QStringLiteral("en"));
+    }
+
+    void testReloadNeedsTestMode()
+    {
+        AppManager hub;
+        hub.stopLoop();
+        qunsetenv("QUILLHAVEN_TEST_MODE");
+        hub.testReload();
+        QCOMPARE(hub.tick(), 1);
+        qputenv("QUILLHAVEN_TEST_MODE", "1");
+        hub.testReload();
+        QCOMPARE(hub.tick(), 2);
+    }
+
+    void reloadTablesIgnoresOtherNames()
+    {
+        AppManager hub;
+        QSignalSpy budgets(hub.budget(), &BudgetManager::countChanged);
+        hub.reloadTables({QStringLiteral("settings"), QStringLiteral("sync_state")});
+        QCOMPARE(budgets.count(), 0);
+        hub.reloadTables({QStringLiteral("budget_lists")});
+        QCOMPARE(budgets.count(), 1);
+    }
+
+    void sampleDataSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::addRow("one") << QByteArray("1") << true;
+        QTest::addRow("Yes with blanks") << QByteArray("  Yes \t") << true;
+        QTest::addRow("TRUE") << QByteArray("TRUE") << true;
+        QTest::addRow("on") << QByteArray("on") << true;
+        QTest::addRow("two") << QByteArray("2") << false;
+        QTest::addRow("y") << QByteArray("y") << false;
+        QTest::addRow("enabled") << QByteArray("enabled") << false;
+        QTest::addRow("empty") << QByteArray("") << false;
+    }
+
+    void sampleDataSwitch()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, enabled);
+        qputenv("QUILLHAVEN_SAMPLE_DATA", value);
+        QCOMPARE(sampleDataEnabled(), enabled);
+        qunsetenv("QUILLHAVEN_SAMPLE_DATA");
+        QVERIFY(!sampleDataEnabled());
+    }
+
+    void dataTablesInBackupOrder()
+    {
+        QCOMPARE(dataTables(), (QStringList{"members", "spaces", "trips", "budget_lists", "todo_lists", "notes"}));
+    }
+};
+
+QTEST_MAIN(AppManagerTest)
+#include "tst_appmanager.moc"
