@@ -27,7 +27,7 @@ public:
     // "http://127.0.0.1:<port>", the address to give the program; empty before listen() succeeded.
     [[nodiscard]] QUrl baseUrl() const;
 
-    [[nodiscard]] ExchangeRateRoutes &exchangeRates() const { return *m_exchangeRates; }
+    [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
 
 private:
     template<typename Group>
