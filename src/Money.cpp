@@ -92,9 +92,9 @@ QString Money::formatAmount(qlonglong cents, const QString &symbol, bool signedV
 {
     // The magnitude is unsigned so that the most negative amount has one too.
     const quint64 magnitude = cents < 0 ? 0 - static_cast<quint64>(cents) : static_cast<quint64>(cents);
-    const QString body = QStringLiteral("%1%2.%3")
-                             .arg(symbol, groupedUnits(magnitude / 100))
-                             .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    // One multi-argument pass, so a "%" inside a symbol is never taken for a placeholder.
+    const QString body = QStringLiteral("%1%2.%3").arg(symbol, groupedUnits(magnitude / 100),
+                                                       QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0')));
     if (cents < 0)
         return QLatin1Char('-') + body;
     if (cents > 0 && signedValue)

@@ -51,6 +51,7 @@ void TestMoney::format_data()
     QTest::addRow("unknown code") << 1050LL << QStringLiteral("XYZ") << false << QStringLiteral("XYZ 10.50");
     QTest::addRow("lower-case code") << 1050LL << QStringLiteral("usd") << false << QStringLiteral("$10.50");
     QTest::addRow("code not trimmed") << 1050LL << QStringLiteral(" usd") << false << QStringLiteral(" USD 10.50");
+    QTest::addRow("percent in a code") << 1050LL << QStringLiteral("%1x") << false << QStringLiteral("%1X 10.50");
     QTest::addRow("negative in JPY") << -123456LL << QStringLiteral("JPY") << false << QStringLiteral("-¥1,234.56");
 }
 
