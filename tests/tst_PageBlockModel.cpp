@@ -333,9 +333,16 @@ void PageBlockModelTest::moveBlock()
     QSignalSpy changes(m_model.get(), &PageBlockModel::changed);
     QSignalSpy counts(m_model.get(), &PageBlockModel::countChanged);
 
+    // Views keep following the moved block and its neighbours.
+    QList<QPersistentModelIndex> held;
+    for (int row = 0; row < 3; ++row)
+        held << QPersistentModelIndex(m_model->index(row));
+
     m_model->moveBlock(from, to);
 
     const bool moved = !titles.isEmpty();
+    for (int i = 0; i < held.size(); ++i)
+        QCOMPARE(m_model->data(held.at(i), TitleRole).toString(), QStringList({"A", "B", "C"}).at(i));
     QCOMPARE(column(TitleRole), moved ? titles : QStringList({"A", "B", "C"}));
     QCOMPARE(moves.count(), moved ? 1 : 0);
     QCOMPARE(changes.count(), moved ? 1 : 0);
