@@ -29,7 +29,6 @@ class PageBlockModel final : public QAbstractListModel
 public:
     // The page reads the first roles by number: keep this order.
     enum Role { BlockIdRole = Qt::UserRole + 1, BlockTypeRole, TitleRole, ContentRole };
-    Q_ENUM(Role)
 
     explicit PageBlockModel(QObject *parent);
 
