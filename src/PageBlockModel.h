@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// One card of a space's page. `content` is either the block's own data or a link text ("todo:<id>",
+// "budget:<id>", "note:<id>", a bare trip id, "simplify").
+struct PageBlock
+{
+    int id = 0;
+    QString type;
+    QString title;
+    QString content;
+};
+
+// The ordered blocks of one space's page, stored as the block JSON of the space row.
+class PageBlockModel final : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by its space")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY countChanged)
+
+public:
+    // The page reads the first roles by number: keep this order.
+    enum Role { BlockIdRole = Qt::UserRole + 1, BlockTypeRole, TitleRole, ContentRole };
+
+    explicit PageBlockModel(QObject *parent);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_blocks.size()); }
+    [[nodiscard]] QString summary() const;
+    [[nodiscard]] qint64 nextId() const { return m_nextId; }
+
+    Q_INVOKABLE int addBlock(const QString &type);
+    Q_INVOKABLE int addLinkedBlock(const QString &type, const QString &title, const QString &content);
+    Q_INVOKABLE QVariantMap removeBlock(int row);
+    Q_INVOKABLE void restoreBlock(const QVariantMap &snapshot);
+    Q_INVOKABLE void setTitle(int row, const QString &title);
+    Q_INVOKABLE void setContent(int row, const QString &html);
+    [[nodiscard]] Q_INVOKABLE int indexOfType(const QString &type) const;
+    [[nodiscard]] Q_INVOKABLE int indexOfLink(const QString &type, const QString &content) const;
+    Q_INVOKABLE void moveBlock(int from, int to);
+
+    void loadJson(const QJsonArray &blocks);
+    [[nodiscard]] QJsonArray toJson() const;
+
+signals:
+    void countChanged();
+    void changed();
+
+private:
+    [[nodiscard]] bool hasId(int id) const;
+    [[nodiscard]] int takeNextId();
+    int appendBlock(const QString &type, const QString &title, const QString &content);
+    void insertBlock(int row, const PageBlock &block);
+
+    QList<PageBlock> m_blocks;
+    // Wider than a block id so that a stored id of INT_MAX cannot make the counter wrap.
+    qint64 m_nextId = 1;
+};
