@@ -14,9 +14,11 @@
 #include "Biometrics.h"
 #include "DatabaseManager.h"
 #include "Diagnostics.h"
+#include "NotesManager.h"
 #include "ProfileManager.h"
 #include "SettingsManager.h"
 #include "SyncManager.h"
+#include "TodoManager.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -54,6 +56,8 @@ class AppManager final : public QObject
 
     Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
     Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
+    Q_PROPERTY(TodoManager *todos MEMBER m_todos CONSTANT)
+    Q_PROPERTY(NotesManager *notes MEMBER m_notes CONSTANT)
     Q_PROPERTY(SettingsManager *settings MEMBER m_settings CONSTANT)
     Q_PROPERTY(ProfileManager *profile MEMBER m_profile CONSTANT)
     Q_PROPERTY(SyncManager *sync MEMBER m_sync CONSTANT)
@@ -82,6 +86,8 @@ public:
 
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
     [[nodiscard]] BudgetManager *budget() const { return m_budget; }
+    [[nodiscard]] TodoManager *todos() const { return m_todos; }
+    [[nodiscard]] NotesManager *notes() const { return m_notes; }
     [[nodiscard]] SettingsManager *settings() const { return m_settings; }
     [[nodiscard]] ProfileManager *profile() const { return m_profile; }
     [[nodiscard]] SyncManager *sync() const { return m_sync; }
@@ -121,6 +127,8 @@ private:
     bool m_pressSeen = false;
     bool m_keyboardNavigation = false;
     BudgetManager *m_budget = nullptr;
+    TodoManager *m_todos = nullptr;
+    NotesManager *m_notes = nullptr;
     SettingsManager *m_settings = nullptr;
     ProfileManager *m_profile = nullptr;
     SyncManager *m_sync = nullptr;
