@@ -16,7 +16,6 @@ NotesFilterModel::NotesFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(true);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void NotesFilterModel::setSearchText(const QString &text)
@@ -32,6 +31,22 @@ bool NotesFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
     return row.data(NotesManager::TitleRole).toString().contains(m_searchText, Qt::CaseInsensitive)
         || row.data(NotesManager::BodyRole).toString().contains(m_searchText, Qt::CaseInsensitive);
+}
+
+bool NotesFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    int order = 0;
+    if (sortRole() == NotesManager::TitleRole) {
+        order = left.data(sortRole()).toString().compare(right.data(sortRole()).toString(), Qt::CaseInsensitive);
+    } else {
+        const qint64 a = left.data(sortRole()).toLongLong();
+        const qint64 b = right.data(sortRole()).toLongLong();
+        order = a < b ? -1 : (b < a ? 1 : 0);
+    }
+    if (order != 0)
+        return order < 0;
+    // Ties keep the notes' own order in both directions; the proxy would otherwise keep its previous order.
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
 }
 
 NotesManager::NotesManager(QObject *parent)
