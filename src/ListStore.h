@@ -18,7 +18,8 @@ class QObject;
 // The table side of a list manager (to-do lists, notes, trips, spaces, budget lists): one table with a
 // `position` column that is rewritten whole in one transaction, active rows first and archived rows after them,
 // and read back in position order. It also keeps the manager's dirty flag, its loaded-once flag and its next
-// free id. Rows are the manager's own records; they need an `int id` and a `QString archivedAt`.
+// free id. The table has an "id" column; rows are the manager's own records with an `int id` and a
+// `QString archivedAt` (empty for an active row).
 class ListStore final
 {
 public:
@@ -35,8 +36,6 @@ public:
     [[nodiscard]] int nextId() const { return m_nextId; }
     // Hands out the next free id and moves past it.
     [[nodiscard]] int takeId() { return m_nextId++; }
-    // Keeps the next free id above an id that came from elsewhere (a restored or seeded row).
-    void reserveId(int id) { m_nextId = std::max(m_nextId, id + 1); }
 
     enum class ReadResult {
         Unread,         // no ready database or the query failed: the manager keeps what it holds

@@ -61,8 +61,8 @@ NotesManager::NotesManager(QObject *parent)
     m_filter = new NotesFilterModel(this);
     m_filter->setSourceModel(this);
     applySort();
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_filter, signal, this, &NotesManager::visibleCountChanged);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, &NotesManager::visibleCountChanged);
+    connect(m_filter, &QAbstractItemModel::rowsRemoved, this, &NotesManager::visibleCountChanged);
     connect(m_filter, &QAbstractItemModel::modelReset, this, &NotesManager::visibleCountChanged);
     connect(m_filter, &QAbstractItemModel::layoutChanged, this, &NotesManager::visibleCountChanged);
 }
@@ -99,8 +99,10 @@ QVariant NotesManager::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> NotesManager::roleNames() const
 {
-    return {{IdRole, "noteId"},         {TitleRole, "title"},     {BodyRole, "body"},
-            {PreviewRole, "preview"},   {UpdatedRole, "updatedAt"}, {UpdatedTextRole, "updatedText"}};
+    return {
+        {IdRole, "noteId"},       {TitleRole, "title"},       {BodyRole, "body"},
+        {PreviewRole, "preview"}, {UpdatedRole, "updatedAt"}, {UpdatedTextRole, "updatedText"},
+    };
 }
 
 int NotesManager::visibleCount() const
@@ -271,8 +273,8 @@ void NotesManager::load()
     QList<Note> archived;
     const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
         const qint64 updatedAt = row.value(3).toLongLong();
-        const Note note{row.value(0).toInt(),  row.value(1).toString(),     row.value(2).toString(),
-                        updatedAt,             updatedTextFor(updatedAt), row.value(4).toString()};
+        const Note note{row.value(0).toInt(),     row.value(1).toString(),  row.value(2).toString(),
+                        updatedAt, updatedTextFor(updatedAt), row.value(4).toString()};
         (note.archivedAt.isEmpty() ? active : archived).append(note);
     });
     if (result == ListStore::ReadResult::Unread)

@@ -95,9 +95,17 @@ QVariant TodoManager::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TodoManager::roleNames() const
 {
-    return {{IdRole, "listId"},         {TitleRole, "title"},         {DisplayTitleRole, "displayTitle"},
-            {TaskCountRole, "taskCount"}, {OpenCountRole, "openCount"}, {DoneCountRole, "doneCount"},
-            {DueSoonCountRole, "dueSoonCount"}, {MemberIdsRole, "memberIds"}, {TasksRole, "tasks"}};
+    return {
+        {IdRole, "listId"},
+        {TitleRole, "title"},
+        {DisplayTitleRole, "displayTitle"},
+        {TaskCountRole, "taskCount"},
+        {OpenCountRole, "openCount"},
+        {DoneCountRole, "doneCount"},
+        {DueSoonCountRole, "dueSoonCount"},
+        {MemberIdsRole, "memberIds"},
+        {TasksRole, "tasks"},
+    };
 }
 
 int TodoManager::openCount() const
@@ -360,9 +368,12 @@ void TodoManager::flush()
 void TodoManager::save()
 {
     m_store.save(m_lists, m_archived, [](const TodoList &list) {
-        return QVariantList{list.id,        list.title,
-                            DatabaseManager::idListToJson(list.memberIds), list.updatedAt,
-                            DatabaseManager::toJsonText(list.tasks->toJson()), list.archivedAt};
+        return QVariantList{list.id,
+                            list.title,
+                            DatabaseManager::idListToJson(list.memberIds),
+                            list.updatedAt,
+                            DatabaseManager::toJsonText(list.tasks->toJson()),
+                            list.archivedAt};
     });
 }
 

@@ -76,9 +76,17 @@ QVariant TodoTaskModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TodoTaskModel::roleNames() const
 {
-    return {{TaskIdRole, "taskId"},   {TitleRole, "title"},     {DoneRole, "done"},
-            {AssigneeIdRole, "assigneeId"}, {DueTextRole, "dueText"}, {DueDateRole, "dueDate"},
-            {HasDueRole, "hasDue"},   {IsDueSoonRole, "isDueSoon"}, {IsOverdueRole, "isOverdue"}};
+    return {
+        {TaskIdRole, "taskId"},
+        {TitleRole, "title"},
+        {DoneRole, "done"},
+        {AssigneeIdRole, "assigneeId"},
+        {DueTextRole, "dueText"},
+        {DueDateRole, "dueDate"},
+        {HasDueRole, "hasDue"},
+        {IsDueSoonRole, "isDueSoon"},
+        {IsOverdueRole, "isOverdue"},
+    };
 }
 
 int TodoTaskModel::openCount() const
@@ -321,9 +329,14 @@ bool TodoTaskModel::containsId(int id) const
 
 QVariantMap TodoTaskModel::snapshotOf(const TodoTask &task, int row)
 {
-    return {{QStringLiteral("row"), row},          {QStringLiteral("id"), task.id},
-            {QStringLiteral("title"), task.title}, {QStringLiteral("done"), task.done},
-            {QStringLiteral("assignee"), task.assigneeId}, {QStringLiteral("due"), isoText(task.due)}};
+    return {
+        {QStringLiteral("row"), row},
+        {QStringLiteral("id"), task.id},
+        {QStringLiteral("title"), task.title},
+        {QStringLiteral("done"), task.done},
+        {QStringLiteral("assignee"), task.assigneeId},
+        {QStringLiteral("due"), isoText(task.due)},
+    };
 }
 
 void TodoTaskModel::rowChanged(int row, const QList<int> &roles)

@@ -76,7 +76,8 @@ private slots:
         DatabaseManager db;
         ListStore store(QStringLiteral("notes"), NoteColumns);
         store.setDatabase(&db);
-        store.reserveId(4);
+        for (int i = 0; i < 4; ++i)
+            (void)store.takeId();
         const auto noRow = [](const QSqlQuery &) { QFAIL("no row expected"); };
         QCOMPARE(store.read(noRow), ListStore::ReadResult::FirstLoadEmpty);
         QCOMPARE(store.nextId(), 5);
