@@ -86,8 +86,12 @@ AppManager::AppManager(QObject *parent)
 
     m_database = new DatabaseManager(this);
 
+    m_members = new MemberModel(this);
+    m_members->setDatabase(m_database);
+
     m_budget = new BudgetManager(this);
     m_budget->setDatabase(m_database);
+    m_budget->setMembers(m_members);
 
     m_settings = new SettingsManager(this);
     m_settings->setDatabase(m_database);
@@ -100,7 +104,7 @@ AppManager::AppManager(QObject *parent)
     connect(m_settings, &SettingsManager::languageChanged, this, &AppManager::applyLanguage);
 
     m_profile = new ProfileManager(this);
-    m_profile->attach(m_settings, nullptr);
+    m_profile->attach(m_settings, m_members);
     m_profile->load();
 
     m_sync = new SyncManager(this);
@@ -146,6 +150,7 @@ bool AppManager::restartProgram()
 
 void AppManager::loadAll()
 {
+    m_members->load();
     m_budget->load();
     m_settings->load();
 }
@@ -186,6 +191,8 @@ void AppManager::stopLoop()
 
 void AppManager::flushAll()
 {
+    if (m_members)
+        m_members->save();
     if (m_budget)
         m_budget->flush();
     if (m_settings)
@@ -194,6 +201,8 @@ void AppManager::flushAll()
 
 void AppManager::reloadTables(const QSet<QString> &tables)
 {
+    if (tables.contains(QStringLiteral("members")))
+        m_members->load();
     if (tables.contains(QStringLiteral("budget_lists")))
         m_budget->load();
 }

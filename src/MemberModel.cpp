@@ -1,0 +1,277 @@
+#include "MemberModel.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "AppManager.h"
+#include "DatabaseManager.h"
+
+namespace {
+
+const QStringList Palette{QStringLiteral("#4F46E5"), QStringLiteral("#F59E0B"), QStringLiteral("#EC4899"),
+                          QStringLiteral("#06B6D4"), QStringLiteral("#10B981"), QStringLiteral("#8B5CF6"),
+                          QStringLiteral("#EF4444"), QStringLiteral("#64748B")};
+
+const QColor UnknownColor(QStringLiteral("#9CA3AF"));
+
+Member makeMember(int id, const QString &name, const QColor &tint)
+{
+    return Member{id, name, MemberModel::initialsFromName(name), tint, false};
+}
+
+} // namespace
+
+MemberModel::MemberModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    m_members.append(makeMember(0, QStringLiteral("You"), QColor(Palette.at(0))));
+    if (sampleDataEnabled()) {
+        const QString names[] = {QStringLiteral("Maya"), QStringLiteral("Leo"), QStringLiteral("Sofia")};
+        for (int id = 1; id <= 3; ++id)
+            m_members.append(makeMember(id, names[id - 1], QColor(Palette.at(id))));
+    }
+}
+
+int MemberModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant MemberModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() != 0)
+        return {};
+    const int at = indexOfRow(index.row());
+    if (at < 0)
+        return {};
+    const Member &member = m_members.at(at);
+    switch (role) {
+    case MemberIdRole:
+        return member.id;
+    case NameRole:
+        return member.name;
+    case InitialsRole:
+        return member.initials;
+    case TintRole:
+        return member.tint;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> MemberModel::roleNames() const
+{
+    return {{MemberIdRole, "memberId"}, {NameRole, "name"}, {InitialsRole, "initials"}, {TintRole, "tint"}};
+}
+
+int MemberModel::count() const
+{
+    return int(std::count_if(m_members.cbegin(), m_members.cend(), [](const Member &m) { return !m.hidden; }));
+}
+
+int MemberModel::idLimit() const
+{
+    int limit = 0;
+    for (const Member &member : m_members)
+        limit = qMax(limit, member.id + 1);
+    return limit;
+}
+
+QString MemberModel::nameOf(int id) const
+{
+    const Member *member = find(id);
+    return member ? member->name : QString();
+}
+
+QString MemberModel::initialsOf(int id) const
+{
+    const Member *member = find(id);
+    return member ? member->initials : QString();
+}
+
+QColor MemberModel::colorOf(int id) const
+{
+    const Member *member = find(id);
+    return member ? member->tint : UnknownColor;
+}
+
+int MemberModel::idAt(int row) const
+{
+    const int at = indexOfRow(row);
+    return at < 0 ? -1 : m_members.at(at).id;
+}
+
+int MemberModel::addMember(const QString &name, const QString &tint)
+{
+    const QString simplified = name.simplified();
+    if (simplified.isEmpty())
+        return -1;
+    const int id = idLimit();
+    const QColor given(tint);
+    const int row = count();
+    beginInsertRows(QModelIndex(), row, row);
+    m_members.append(makeMember(id, simplified, given.isValid() ? given : QColor(Palette.at(id % Palette.size()))));
+    endInsertRows();
+    announceChange(true);
+    return id;
+}
+
+bool MemberModel::updateMember(int id, const QString &name, const QString &tint)
+{
+    const int at = indexOf(id);
+    const QString simplified = name.simplified();
+    if (at < 0 || simplified.isEmpty())
+        return false;
+    Member &member = m_members[at];
+    member.name = simplified;
+    member.initials = initialsFromName(simplified);
+    const QColor given(tint);
+    if (given.isValid())
+        member.tint = given;
+    // A hidden member has no row; its visible row number would name the next visible member.
+    if (!member.hidden) {
+        const QModelIndex changed = index(visibleRowOf(at));
+        emit dataChanged(changed, changed);
+    }
+    announceChange(false);
+    return true;
+}
+
+bool MemberModel::removeMember(int id)
+{
+    const int at = indexOf(id);
+    if (id == 0 || at < 0 || m_members.at(at).hidden)
+        return false;
+    const int row = visibleRowOf(at);
+    beginRemoveRows(QModelIndex(), row, row);
+    m_members[at].hidden = true;
+    endRemoveRows();
+    announceChange(true);
+    return true;
+}
+
+QStringList MemberModel::palette() const
+{
+    return Palette;
+}
+
+void MemberModel::load()
+{
+    if (!m_database || !m_database->ready())
+        return;
+    QSqlQuery query(m_database->database());
+    if (!query.exec(QStringLiteral("SELECT id, name, initials, tint, hidden FROM members ORDER BY position, id")))
+        return;
+    QList<Member> rows;
+    while (query.next()) {
+        Member member{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                      QColor(query.value(3).toString()), query.value(4).toInt() != 0};
+        if (!member.name.isEmpty())
+            rows.append(member);
+    }
+    const bool loadedBefore = m_loaded;
+    m_loaded = true;
+    if (rows.isEmpty() && !loadedBefore) {
+        // A fresh store keeps the members the constructor made and writes them.
+        save();
+        return;
+    }
+    beginResetModel();
+    m_members = rows;
+    endResetModel();
+    ++m_revision;
+    emit countChanged();
+    emit revisionChanged();
+}
+
+void MemberModel::save()
+{
+    if (!m_database || !m_database->ready())
+        return;
+    QSqlDatabase db = m_database->database();
+    if (!db.transaction())
+        return;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM members"))) {
+        qWarning() << "save failed:" << query.lastError().text();
+        db.rollback();
+        return;
+    }
+    query.prepare(QStringLiteral("INSERT INTO members (id, name, initials, tint, position, hidden) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < m_members.size(); ++i) {
+        const Member &member = m_members.at(i);
+        query.addBindValue(member.id);
+        query.addBindValue(nonNullText(member.name));
+        query.addBindValue(nonNullText(member.initials));
+        query.addBindValue(member.tint.name());
+        query.addBindValue(i);
+        query.addBindValue(member.hidden ? 1 : 0);
+        if (!query.exec()) {
+            qWarning() << "save failed:" << query.lastError().text();
+            db.rollback();
+            return;
+        }
+    }
+    if (!db.commit())
+        db.rollback();
+}
+
+QString MemberModel::initialsFromName(const QString &name)
+{
+    QString initials;
+    const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        initials += word.left(1).toUpper();
+        if (initials.size() >= 2)
+            break;
+    }
+    return initials.isEmpty() ? QStringLiteral("?") : initials;
+}
+
+const Member *MemberModel::find(int id) const
+{
+    const int at = indexOf(id);
+    return at < 0 ? nullptr : &m_members.at(at);
+}
+
+int MemberModel::indexOf(int id) const
+{
+    for (int i = 0; i < m_members.size(); ++i) {
+        if (m_members.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+int MemberModel::visibleRowOf(int index) const
+{
+    int row = 0;
+    for (int i = 0; i < index; ++i) {
+        if (!m_members.at(i).hidden)
+            ++row;
+    }
+    return row;
+}
+
+int MemberModel::indexOfRow(int row) const
+{
+    if (row < 0)
+        return -1;
+    for (int i = 0; i < m_members.size(); ++i) {
+        if (m_members.at(i).hidden)
+            continue;
+        if (row-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+void MemberModel::announceChange(bool countChanged)
+{
+    ++m_revision;
+    if (countChanged)
+        emit this->countChanged();
+    emit revisionChanged();
+    save();
+}
