@@ -86,6 +86,9 @@ AppManager::AppManager(QObject *parent)
 
     m_database = new DatabaseManager(this);
 
+    m_trips = new TripManager(this);
+    m_trips->setDatabase(m_database);
+
     m_budget = new BudgetManager(this);
     m_budget->setDatabase(m_database);
 
@@ -146,6 +149,7 @@ bool AppManager::restartProgram()
 
 void AppManager::loadAll()
 {
+    m_trips->load();
     m_budget->load();
     m_settings->load();
 }
@@ -155,6 +159,7 @@ void AppManager::cycle()
     // A heartbeat queued just before a reset or erase stopped the loop must not write tables after its commit.
     if (m_restarting)
         return;
+    m_trips->cycle();
     m_budget->cycle();
     m_settings->cycle();
     m_sync->cycle();
@@ -186,6 +191,8 @@ void AppManager::stopLoop()
 
 void AppManager::flushAll()
 {
+    if (m_trips)
+        m_trips->flush();
     if (m_budget)
         m_budget->flush();
     if (m_settings)
@@ -194,6 +201,8 @@ void AppManager::flushAll()
 
 void AppManager::reloadTables(const QSet<QString> &tables)
 {
+    if (tables.contains(QStringLiteral("trips")))
+        m_trips->load();
     if (tables.contains(QStringLiteral("budget_lists")))
         m_budget->load();
 }

@@ -17,6 +17,7 @@
 #include "ProfileManager.h"
 #include "SettingsManager.h"
 #include "SyncManager.h"
+#include "TripManager.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -53,6 +54,7 @@ class AppManager final : public QObject
     QML_SINGLETON
 
     Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
+    Q_PROPERTY(TripManager *trips MEMBER m_trips CONSTANT)
     Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
     Q_PROPERTY(SettingsManager *settings MEMBER m_settings CONSTANT)
     Q_PROPERTY(ProfileManager *profile MEMBER m_profile CONSTANT)
@@ -81,6 +83,7 @@ public:
     [[nodiscard]] bool keyboardNavigation() const { return m_keyboardNavigation; }
 
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
+    [[nodiscard]] TripManager *trips() const { return m_trips; }
     [[nodiscard]] BudgetManager *budget() const { return m_budget; }
     [[nodiscard]] SettingsManager *settings() const { return m_settings; }
     [[nodiscard]] ProfileManager *profile() const { return m_profile; }
@@ -120,6 +123,7 @@ private:
     double m_pressY = 0;
     bool m_pressSeen = false;
     bool m_keyboardNavigation = false;
+    TripManager *m_trips = nullptr;
     BudgetManager *m_budget = nullptr;
     SettingsManager *m_settings = nullptr;
     ProfileManager *m_profile = nullptr;
