@@ -8,7 +8,7 @@ namespace {
 
 int normalizedDay(int day)
 {
-    return day < 2 ? 1 : day;
+    return std::clamp(day, 1, TripItineraryModel::MaxDay);
 }
 
 ItineraryItem makeItem(int id, int day, const QString &time, const QString &kind, const QString &title,

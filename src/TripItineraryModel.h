@@ -45,6 +45,10 @@ public:
     };
     Q_ENUM(Roles)
 
+    // The longest trip has 366 days. Days beyond it are cut back, so that a stored or synced plan with an
+    // absurd day number cannot make the per-day figures and views enormous.
+    static constexpr int MaxDay = 366;
+
     explicit TripItineraryModel(QObject *parent = nullptr);
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;

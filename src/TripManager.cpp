@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int MaxTripDays = 366;
+constexpr int MaxTripDays = TripItineraryModel::MaxDay;
 constexpr qint64 HourMs = 3'600'000;
 
 const QString LongDatePattern = QStringLiteral("MMM d, yyyy");

@@ -63,6 +63,7 @@ private slots:
     void removeAndRestore();
     void removeAllOnDayKeepsLaterDays();
     void dayFlagsAndCounts();
+    void daysBeyondTheLongestTripAreCut();
     void loadSkipsBadElementsAndNumbersIds();
     void jsonRoundTrip();
 };
@@ -299,6 +300,21 @@ void TestTripItinerary::dayFlagsAndCounts()
                                   "subtitle", "booking", "details", "isFirstOfDay", "isLastOfDay"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(roles.value(Qt::UserRole + 1 + i), names.at(i));
+}
+
+void TestTripItinerary::daysBeyondTheLongestTripAreCut()
+{
+    CheckedModel checked;
+    TripItineraryModel &model = checked.model;
+    model.loadJson(QJsonDocument::fromJson(R"([{"id": 1, "day": 2147483647, "title": "Far"}])").array());
+    QCOMPARE(model.plannedDayCount(), 366);
+    QCOMPARE(model.dayCounts().size(), 366);
+    QCOMPARE(model.dayCounts().last(), 1);
+    model.addItem(400, QString(), QString(), QStringLiteral("Later"));
+    model.updateItem(0, 367, QString(), QString(), QStringLiteral("Far"));
+    model.restoreItem({{"title", "Back"}, {"day", 100000}});
+    QCOMPARE(model.countOfDay(366), 3);
+    QCOMPARE(model.plannedDayCount(), 366);
 }
 
 void TestTripItinerary::loadSkipsBadElementsAndNumbersIds()
