@@ -89,6 +89,9 @@ AppManager::AppManager(QObject *parent)
     m_members = new MemberModel(this);
     m_members->setDatabase(m_database);
 
+    m_trips = new TripManager(this);
+    m_trips->setDatabase(m_database);
+
     m_budget = new BudgetManager(this);
     m_budget->setDatabase(m_database);
     m_budget->setMembers(m_members);
@@ -157,6 +160,7 @@ bool AppManager::restartProgram()
 void AppManager::loadAll()
 {
     m_members->load();
+    m_trips->load();
     m_budget->load();
     m_todos->load();
     m_notes->load();
@@ -168,6 +172,7 @@ void AppManager::cycle()
     // A heartbeat queued just before a reset or erase stopped the loop must not write tables after its commit.
     if (m_restarting)
         return;
+    m_trips->cycle();
     m_budget->cycle();
     m_todos->cycle();
     m_notes->cycle();
@@ -203,6 +208,8 @@ void AppManager::flushAll()
 {
     if (m_members)
         m_members->save();
+    if (m_trips)
+        m_trips->flush();
     if (m_budget)
         m_budget->flush();
     if (m_todos)
@@ -217,6 +224,8 @@ void AppManager::reloadTables(const QSet<QString> &tables)
 {
     if (tables.contains(QStringLiteral("members")))
         m_members->load();
+    if (tables.contains(QStringLiteral("trips")))
+        m_trips->load();
     if (tables.contains(QStringLiteral("todo_lists")))
         m_todos->load();
     if (tables.contains(QStringLiteral("budget_lists")))

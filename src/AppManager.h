@@ -20,6 +20,7 @@
 #include "SettingsManager.h"
 #include "SyncManager.h"
 #include "TodoManager.h"
+#include "TripManager.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -57,6 +58,7 @@ class AppManager final : public QObject
 
     Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
     Q_PROPERTY(MemberModel *members MEMBER m_members CONSTANT)
+    Q_PROPERTY(TripManager *trips MEMBER m_trips CONSTANT)
     Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
     Q_PROPERTY(TodoManager *todos MEMBER m_todos CONSTANT)
     Q_PROPERTY(NotesManager *notes MEMBER m_notes CONSTANT)
@@ -88,6 +90,7 @@ public:
 
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
     [[nodiscard]] MemberModel *members() const { return m_members; }
+    [[nodiscard]] TripManager *trips() const { return m_trips; }
     [[nodiscard]] BudgetManager *budget() const { return m_budget; }
     [[nodiscard]] TodoManager *todos() const { return m_todos; }
     [[nodiscard]] NotesManager *notes() const { return m_notes; }
@@ -130,6 +133,7 @@ private:
     bool m_pressSeen = false;
     bool m_keyboardNavigation = false;
     MemberModel *m_members = nullptr;
+    TripManager *m_trips = nullptr;
     BudgetManager *m_budget = nullptr;
     TodoManager *m_todos = nullptr;
     NotesManager *m_notes = nullptr;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QJsonArray>
+#include <QList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// One activity of a trip's plan, on a 1-based day of the trip and optionally at a time of day.
+struct ItineraryItem
+{
+    int id = 0;
+    int day = 1;
+    QString kind;
+    QString time;
+    QString title;
+    QString subtitle;
+    QString booking;
+    QString details;
+};
+
+// The day-by-day plan of one trip, kept in itinerary order (by day, timed before untimed, then by time).
+// Its trip manager creates it, stores it and hands it to the interface as the trip's handle.
+class TripItineraryModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countsChanged)
+    Q_PROPERTY(int plannedDayCount READ plannedDayCount NOTIFY countsChanged)
+    Q_PROPERTY(QList<int> dayCounts READ dayCounts NOTIFY countsChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
+
+public:
+    enum Roles {
+        IdRole = Qt::UserRole + 1,
+        DayRole,
+        KindRole,
+        TimeRole,
+        TitleRole,
+        SubtitleRole,
+        BookingRole,
+        DetailsRole,
+        IsFirstRole,
+        IsLastRole,
+    };
+    Q_ENUM(Roles)
+
+    // The longest trip has 366 days. Days beyond it are cut back, so that a stored or synced plan with an
+    // absurd day number cannot make the per-day figures and views enormous.
+    static constexpr int MaxDay = 366;
+
+    explicit TripItineraryModel(QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_items.size()); }
+    [[nodiscard]] bool isEmpty() const { return m_items.isEmpty(); }
+    [[nodiscard]] int plannedDayCount() const;
+    [[nodiscard]] QList<int> dayCounts() const;
+
+    Q_INVOKABLE void addItem(int day, const QString &time, const QString &kind, const QString &title,
+                             const QString &subtitle = QString(), const QString &booking = QString(),
+                             const QString &details = QString());
+    Q_INVOKABLE void updateItem(int row, int day, const QString &time, const QString &kind, const QString &title,
+                                const QString &subtitle = QString(), const QString &booking = QString(),
+                                const QString &details = QString());
+    Q_INVOKABLE QVariantMap removeItem(int row);
+    Q_INVOKABLE void restoreItem(const QVariantMap &snapshot);
+    Q_INVOKABLE int removeAllOnDay(int day);
+    Q_INVOKABLE [[nodiscard]] int countOfDay(int day) const;
+    Q_INVOKABLE [[nodiscard]] QVariantMap itemAt(int row) const;
+
+    void loadJson(const QJsonArray &array);
+    [[nodiscard]] QJsonArray toJson() const;
+
+    // "activity" for a blank kind; any other word as typed (trimmed).
+    [[nodiscard]] static QString normalizedKind(const QString &kind);
+    // "HH:mm" for a readable time of day, "" for a blank one, and the trimmed text for anything else.
+    [[nodiscard]] static QString normalizedTime(const QString &time);
+    // Itinerary order: day, then timed before untimed, then time text, then id.
+    [[nodiscard]] static bool comesBefore(const ItineraryItem &a, const ItineraryItem &b);
+
+signals:
+    void countsChanged();
+
+private:
+    [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < count(); }
+    [[nodiscard]] int insertionRow(const ItineraryItem &item) const;
+    [[nodiscard]] bool hasId(int id) const;
+    void insertAt(int row, const ItineraryItem &item);
+    void refresh();
+
+    QList<ItineraryItem> m_items;
+    int m_nextId = 1;
+};
