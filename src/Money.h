@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+// Amounts of money as text and back, and the currency symbols the interface shows. Amounts are signed 64-bit
+// integers of cents, shown with two decimals in every currency; no floating point is ever used for them.
+// The operations are static so the back end calls them without an instance; QML reaches the same functions
+// through the singleton.
+class Money final : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Money(QObject *parent = nullptr);
+
+    // Text of the amount with the current symbol.
+    Q_INVOKABLE [[nodiscard]] static QString format(qlonglong cents, bool signedValue = false);
+    // Text of the amount with the symbol of `code` ("" means the current symbol).
+    Q_INVOKABLE [[nodiscard]] static QString formatIn(qlonglong cents, const QString &code, bool signedValue = false);
+    // Cents read from typed text; 0 when the text cannot be read.
+    Q_INVOKABLE [[nodiscard]] static qlonglong parse(const QString &text);
+    Q_INVOKABLE [[nodiscard]] static QString currencySymbol();
+    Q_INVOKABLE [[nodiscard]] static QString codeToSymbol(const QString &code);
+
+    // The settings store keeps the current symbol in step with its currency; an empty text is ignored.
+    static void setCurrentSymbol(const QString &symbol);
+    [[nodiscard]] static QString formatAmount(qlonglong cents, const QString &symbol, bool signedValue);
+
+    // Upper-case code to symbol, in the declared order of the table (trailing blanks are part of a symbol).
+    [[nodiscard]] static const QList<std::pair<QString, QString>> &symbolRows();
+    [[nodiscard]] static const QHash<QString, QString> &symbolTable();
+    // Every code and trimmed symbol once, longest first: what parse strips from typed text.
+    [[nodiscard]] static const QStringList &symbolsLongestFirst();
+
+    // Checked arithmetic for money products (amount × rate, amount × share / total): computed in 128 bits,
+    // std::nullopt when the result leaves the 64-bit range or the divisor is 0.
+    enum class Rounding { TowardZero, HalfAwayFromZero };
+    [[nodiscard]] static std::optional<qint64> checkedMultiply(qint64 a, qint64 b);
+    [[nodiscard]] static std::optional<qint64> checkedMulDiv(qint64 a, qint64 b, qint64 divisor, Rounding rounding);
+    // Cents in the base currency for cents at a rate in micros (base units per unit × 1,000,000); a rate
+    // below 1 counts as 1,000,000; halves round away from zero.
+    [[nodiscard]] static std::optional<qint64> convertAtRate(qint64 cents, qint64 rateMicros);
+};

@@ -1,0 +1,40 @@
+#include "StandinServer.h"
+
+#include <QHostAddress>
+
+#include "ExchangeRateRoutes.h"
+
+StandinServer::StandinServer(QObject *parent)
+    : QObject(parent)
+{
+    m_exchangeRates = addGroup<ExchangeRateRoutes>();
+}
+
+StandinServer::~StandinServer() = default;
+
+template<typename Group>
+Group *StandinServer::addGroup()
+{
+    auto group = std::make_unique<Group>();
+    Group *raw = group.get();
+    group->registerRoutes(m_server);
+    m_groups.push_back(std::move(group));
+    return raw;
+}
+
+bool StandinServer::listen(quint16 port)
+{
+    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    return m_port != 0;
+}
+
+QUrl StandinServer::baseUrl() const
+{
+    if (m_port == 0)
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(m_port);
+    return url;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHttpServer>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+#include "StandinRouteGroup.h"
+
+class ExchangeRateRoutes;
+
+// The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
+// in-process on port 0 and reach each route group through its accessor to set what it answers.
+class StandinServer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StandinServer(QObject *parent = nullptr);
+    ~StandinServer() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free port. False when the port cannot be bound.
+    [[nodiscard]] bool listen(quint16 port = 0);
+    [[nodiscard]] quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>", the address to give the program; empty before listen() succeeded.
+    [[nodiscard]] QUrl baseUrl() const;
+
+    [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
+
+private:
+    template<typename Group>
+    Group *addGroup();
+
+    QHttpServer m_server;
+    // Declared after the server so they go first: held responders must not outlive its sockets.
+    std::vector<std::unique_ptr<StandinRouteGroup>> m_groups;
+    ExchangeRateRoutes *m_exchangeRates = nullptr;
+    quint16 m_port = 0;
+};
