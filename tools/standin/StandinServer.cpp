@@ -3,11 +3,13 @@
 #include <QHostAddress>
 
 #include "ExchangeRateRoutes.h"
+#include "RealtimeRoutes.h"
 
 StandinServer::StandinServer(QObject *parent)
     : QObject(parent)
 {
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
+    m_realtime = addGroup<RealtimeRoutes>();
 }
 
 StandinServer::~StandinServer() = default;

@@ -10,6 +10,7 @@
 #include "StandinRouteGroup.h"
 
 class ExchangeRateRoutes;
+class RealtimeRoutes;
 
 // The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
 // in-process on port 0 and reach each route group through its accessor to set what it answers.
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] QUrl baseUrl() const;
 
     [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
+    [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
 
 private:
     template<typename Group>
@@ -37,5 +39,6 @@ private:
     // Declared after the server so they go first: held responders must not outlive its sockets.
     std::vector<std::unique_ptr<StandinRouteGroup>> m_groups;
     ExchangeRateRoutes *m_exchangeRates = nullptr;
+    RealtimeRoutes *m_realtime = nullptr;
     quint16 m_port = 0;
 };
