@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 
+#include "AccountRoutes.h"
 #include "ExchangeRateRoutes.h"
 #include "RealtimeRoutes.h"
 
@@ -10,6 +11,7 @@ StandinServer::StandinServer(QObject *parent)
 {
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
     m_realtime = addGroup<RealtimeRoutes>();
+    m_accounts = addGroup<AccountRoutes>();
 }
 
 StandinServer::~StandinServer() = default;

@@ -9,6 +9,7 @@
 
 #include "StandinRouteGroup.h"
 
+class AccountRoutes;
 class ExchangeRateRoutes;
 class RealtimeRoutes;
 
@@ -30,6 +31,7 @@ public:
 
     [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
     [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
+    [[nodiscard]] AccountRoutes &accounts() { return *m_accounts; }
 
 private:
     template<typename Group>
@@ -40,5 +42,6 @@ private:
     std::vector<std::unique_ptr<StandinRouteGroup>> m_groups;
     ExchangeRateRoutes *m_exchangeRates = nullptr;
     RealtimeRoutes *m_realtime = nullptr;
+    AccountRoutes *m_accounts = nullptr;
     quint16 m_port = 0;
 };
