@@ -247,13 +247,16 @@ private slots:
         {
             AppManager fresh;
             fresh.stopLoop();
+            const Snapshot replaced = snapshot(fresh);
             const QVariantMap result = fresh.importData(QUrl::fromLocalFile(path));
             QVERIFY2(result.value("ok").toBool(), qPrintable(result.value("error").toString()));
             QCOMPARE(result.value("error").toString(), QString());
             QCOMPARE(result.value("counts"), preview.value("counts"));
             const QString copy = result.value("backupPath").toString();
             QCOMPARE(copy, QDir::toNativeSeparators(documents() + "/Quillhaven-pre-restore-" + Stamp + ".json"));
-            QVERIFY(readJson(copy).value("tables").toObject().value("notes").toArray().isEmpty());
+            const QJsonObject copied = readJson(copy).value("tables").toObject();
+            for (const QString &table : dataTables())
+                QCOMPARE(jsonRows(copied.value(table), table), replaced.value(table));
 
             const Snapshot after = snapshot(fresh);
             for (const QString &table : dataTables())
