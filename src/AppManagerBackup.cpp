@@ -224,7 +224,8 @@ QString AppManager::writeExport(const QString &prefix, const QJsonObject &accoun
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    const QString path = QStringLiteral("%1/%2%3.json").arg(folder, prefix, now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString path = QStringLiteral("%1/%2%3.json").arg(folder, prefix, stamp);
 
     // Written aside and renamed at the end, so a failed write never replaces an earlier file of the same name.
     QSaveFile file(path);
@@ -312,8 +313,10 @@ QHash<QString, bool> AppManager::tableColumns(const QSqlDatabase &db, const QStr
     QHash<QString, bool> columns;
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
-        while (query.next())
-            columns.insert(query.value(1).toString(), query.value(2).toString().contains(QLatin1String("INT"), Qt::CaseInsensitive));
+        while (query.next()) {
+            const bool integer = query.value(2).toString().contains(QLatin1String("INT"), Qt::CaseInsensitive);
+            columns.insert(query.value(1).toString(), integer);
+        }
     }
     return columns;
 }
