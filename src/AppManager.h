@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -114,6 +118,14 @@ public:
     Q_INVOKABLE void watchTaps(QObject *window);
     Q_INVOKABLE [[nodiscard]] QStringList availableLanguages() const;
 
+    // Backup, data export, restore, reset and erase (AppManagerBackup.cpp).
+    Q_INVOKABLE QString exportBackup();
+    Q_INVOKABLE QString exportMyData();
+    Q_INVOKABLE [[nodiscard]] QVariantMap previewImport(const QUrl &url) const;
+    Q_INVOKABLE QVariantMap importData(const QUrl &url);
+    Q_INVOKABLE bool resetToSampleData();
+    Q_INVOKABLE bool eraseEverythingAndUnlock();
+
     void flushAll();
     void reloadTables(const QSet<QString> &tables);
 
@@ -131,6 +143,11 @@ private:
     void applyLanguage();
     void loadAll();
     bool restartProgram();
+    QString writeExport(const QString &prefix, const QJsonObject &account);
+    [[nodiscard]] static bool validateBackup(const QUrl &url, QJsonObject &document, QString &error);
+    [[nodiscard]] static QVariantMap backupCounts(const QJsonObject &document);
+    [[nodiscard]] static QHash<QString, bool> tableColumns(const QSqlDatabase &db, const QString &table);
+    bool resetData(bool eraseLock);
     void setKeyboardNavigation(bool on);
 
     QTranslator *m_translator = nullptr;

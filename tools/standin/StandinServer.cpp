@@ -2,12 +2,16 @@
 
 #include <QHostAddress>
 
+#include "AccountRoutes.h"
 #include "ExchangeRateRoutes.h"
+#include "RealtimeRoutes.h"
 
 StandinServer::StandinServer(QObject *parent)
     : QObject(parent)
 {
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
+    m_realtime = addGroup<RealtimeRoutes>();
+    m_accounts = addGroup<AccountRoutes>();
 }
 
 StandinServer::~StandinServer() = default;

@@ -9,7 +9,9 @@
 
 #include "StandinRouteGroup.h"
 
+class AccountRoutes;
 class ExchangeRateRoutes;
+class RealtimeRoutes;
 
 // The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
 // in-process on port 0 and reach each route group through its accessor to set what it answers.
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] QUrl baseUrl() const;
 
     [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
+    [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
+    [[nodiscard]] AccountRoutes &accounts() { return *m_accounts; }
 
 private:
     template<typename Group>
@@ -37,5 +41,7 @@ private:
     // Declared after the server so they go first: held responders must not outlive its sockets.
     std::vector<std::unique_ptr<StandinRouteGroup>> m_groups;
     ExchangeRateRoutes *m_exchangeRates = nullptr;
+    RealtimeRoutes *m_realtime = nullptr;
+    AccountRoutes *m_accounts = nullptr;
     quint16 m_port = 0;
 };

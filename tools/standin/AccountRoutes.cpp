@@ -1,0 +1,241 @@
+#include "AccountRoutes.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QUuid>
+
+namespace {
+
+using Status = QHttpServerResponder::StatusCode;
+
+const QString UsersPath = QStringLiteral("/api/collections/users/");
+
+void writeJson(QHttpServerResponder &responder, const QJsonObject &body, Status status = Status::Ok)
+{
+    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"), status);
+}
+
+void writeError(QHttpServerResponder &responder, Status status, const QString &message,
+                const QJsonObject &data = {})
+{
+    writeJson(responder,
+              {{QStringLiteral("code"), int(status)}, {QStringLiteral("message"), message},
+               {QStringLiteral("data"), data}},
+              status);
+}
+
+QJsonObject fieldError(const QString &code, const QString &message)
+{
+    return {{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+}
+
+QString newId(int length)
+{
+    return QUuid::createUuid().toString(QUuid::Id128).left(length);
+}
+
+bool looksLikeEmail(const QString &email)
+{
+    const qsizetype at = email.indexOf(QLatin1Char('@'));
+    return at > 0 && at < email.size() - 1 && !email.contains(QLatin1Char(' '));
+}
+
+QJsonObject bodyOf(const QHttpServerRequest &request)
+{
+    return QJsonDocument::fromJson(request.body()).object();
+}
+
+} // namespace
+
+void AccountRoutes::registerRoutes(QHttpServer &server)
+{
+    using Method = QHttpServerRequest::Method;
+    const auto bind = [this](void (AccountRoutes::*handler)(const QHttpServerRequest &, QHttpServerResponder &&)) {
+        return [this, handler](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            note(request);
+            (this->*handler)(request, std::move(responder));
+        };
+    };
+    server.route(UsersPath + QStringLiteral("records"), Method::Post, bind(&AccountRoutes::signUp));
+    server.route(UsersPath + QStringLiteral("auth-with-password"), Method::Post, bind(&AccountRoutes::signIn));
+    server.route(UsersPath + QStringLiteral("auth-refresh"), Method::Post, bind(&AccountRoutes::refresh));
+    server.route(UsersPath + QStringLiteral("request-password-reset"), Method::Post,
+                 bind(&AccountRoutes::requestPasswordReset));
+    server.route(UsersPath + QStringLiteral("auth-methods"), Method::Get,
+                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     note(request);
+                     authMethods(std::move(responder));
+                 });
+}
+
+void AccountRoutes::note(const QHttpServerRequest &request)
+{
+    const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
+    m_log.append(QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + request.url().path());
+}
+
+QString AccountRoutes::addUser(const QString &email, const QString &password, const QString &name)
+{
+    const User user{newId(15), email, password, name, QString()};
+    m_users.append(user);
+    return user.id;
+}
+
+void AccountRoutes::expireSessions()
+{
+    m_tokens.clear();
+}
+
+QString AccountRoutes::userForRequest(const QHttpServerRequest &request) const
+{
+    QString token = QString::fromUtf8(request.value("Authorization")).trimmed();
+    if (token.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive))
+        token = token.mid(7).trimmed();
+    if (token.isEmpty())
+        return {};
+    const QString id = m_tokens.value(token);
+    return findById(id) ? id : QString();
+}
+
+const AccountRoutes::User *AccountRoutes::findById(const QString &id) const
+{
+    for (const User &user : m_users) {
+        if (!id.isEmpty() && user.id == id)
+            return &user;
+    }
+    return nullptr;
+}
+
+const AccountRoutes::User *AccountRoutes::findByEmail(const QString &email) const
+{
+    for (const User &user : m_users) {
+        if (user.email == email)
+            return &user;
+    }
+    return nullptr;
+}
+
+QJsonObject AccountRoutes::recordOf(const User &user) const
+{
+    QJsonObject record{{QStringLiteral("id"), user.id},
+                       {QStringLiteral("collectionId"), QStringLiteral("_pb_users_auth_")},
+                       {QStringLiteral("collectionName"), QStringLiteral("users")},
+                       {QStringLiteral("email"), user.email},
+                       {QStringLiteral("emailVisibility"), false},
+                       {QStringLiteral("verified"), true},
+                       {QStringLiteral("name"), user.name},
+                       {QStringLiteral("color"), user.color},
+                       {QStringLiteral("avatar"), QString()}};
+    if (m_leakSecrets) {
+        record.insert(QStringLiteral("tokenKey"), QStringLiteral("tk-") + user.id);
+        record.insert(QStringLiteral("passwordHash"), QStringLiteral("$2a$10$") + user.id);
+    }
+    return record;
+}
+
+QJsonObject AccountRoutes::authAnswer(const User &user)
+{
+    const QString token = QStringLiteral("tok-") + newId(32);
+    m_tokens.insert(token, user.id);
+    return {{QStringLiteral("token"), token}, {QStringLiteral("record"), recordOf(user)}};
+}
+
+void AccountRoutes::signUp(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const QJsonObject body = bodyOf(request);
+    const QString email = body.value(QStringLiteral("email")).toString();
+    const QString password = body.value(QStringLiteral("password")).toString();
+
+    QJsonObject invalid;
+    if (!looksLikeEmail(email))
+        invalid.insert(QStringLiteral("email"),
+                       fieldError(QStringLiteral("validation_is_email"), QStringLiteral("Must be a valid email address.")));
+    else if (findByEmail(email))
+        invalid.insert(QStringLiteral("email"),
+                       fieldError(QStringLiteral("validation_not_unique"), QStringLiteral("Value must be unique.")));
+    if (password.size() < 8)
+        invalid.insert(QStringLiteral("password"), fieldError(QStringLiteral("validation_length_out_of_range"),
+                                                              QStringLiteral("Must be at least 8 character(s).")));
+    if (body.value(QStringLiteral("passwordConfirm")).toString() != password)
+        invalid.insert(QStringLiteral("passwordConfirm"),
+                       fieldError(QStringLiteral("validation_values_mismatch"), QStringLiteral("Values don't match.")));
+    if (!invalid.isEmpty()) {
+        writeError(responder, Status::BadRequest, QStringLiteral("Failed to create record."), invalid);
+        return;
+    }
+    const QString id = addUser(email, password, body.value(QStringLiteral("name")).toString());
+    writeJson(responder, recordOf(*findById(id)));
+}
+
+void AccountRoutes::signIn(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const QJsonObject body = bodyOf(request);
+    const QString identity = body.value(QStringLiteral("identity")).toString();
+    m_identities.append(identity);
+    const User *user = findByEmail(identity);
+    if (!user || user->password != body.value(QStringLiteral("password")).toString()) {
+        writeError(responder, Status::BadRequest, QStringLiteral("Failed to authenticate."));
+        return;
+    }
+    writeJson(responder, authAnswer(*user));
+}
+
+void AccountRoutes::refresh(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const User *user = findById(userForRequest(request));
+    if (!user) {
+        writeError(responder, Status::Unauthorized,
+                   QStringLiteral("The request requires valid record authorization token."));
+        return;
+    }
+    writeJson(responder, authAnswer(*user));
+}
+
+void AccountRoutes::requestPasswordReset(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const QString email = bodyOf(request).value(QStringLiteral("email")).toString();
+    if (!looksLikeEmail(email)) {
+        writeError(responder, Status::BadRequest, QStringLiteral("An error occurred while validating the submitted data."),
+                   {{QStringLiteral("email"), fieldError(QStringLiteral("validation_is_email"),
+                                                         QStringLiteral("Must be a valid email address."))}});
+        return;
+    }
+    // Like the real server, the answer never tells whether the account exists.
+    if (findByEmail(email))
+        m_resetMails.append(email);
+    responder.write(Status::NoContent);
+}
+
+QJsonArray AccountRoutes::providerArray() const
+{
+    QJsonArray providers;
+    for (const Provider &provider : m_providers) {
+        const QString state = newId(20);
+        providers.append(QJsonObject{
+            {QStringLiteral("name"), provider.name},
+            {QStringLiteral("displayName"), provider.displayName},
+            {QStringLiteral("state"), state},
+            {QStringLiteral("authURL"), QStringLiteral("https://accounts.example/%1/authorize?client_id=quillhaven"
+                                                       "&response_type=code&state=%2&redirect_uri=")
+                                            .arg(provider.name, state)},
+            {QStringLiteral("codeVerifier"), newId(32)},
+        });
+    }
+    return providers;
+}
+
+void AccountRoutes::authMethods(QHttpServerResponder &&responder)
+{
+    if (m_layout == MethodsLayout::Legacy) {
+        writeJson(responder, {{QStringLiteral("usernamePassword"), false},
+                              {QStringLiteral("emailPassword"), true},
+                              {QStringLiteral("authProviders"), providerArray()}});
+        return;
+    }
+    writeJson(responder,
+              {{QStringLiteral("password"), QJsonObject{{QStringLiteral("enabled"), true}}},
+               {QStringLiteral("oauth2"), QJsonObject{{QStringLiteral("enabled"), !m_providers.isEmpty()},
+                                                      {QStringLiteral("providers"), providerArray()}}}});
+}

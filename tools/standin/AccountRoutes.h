@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "StandinRouteGroup.h"
+
+class QHttpServerRequest;
+
+// The PocketBase auth collection "users": sign-up, password sign-in, session refresh, password-reset mails and
+// the sign-in methods. Tokens are checked as a real server checks them: 401 only for a missing, unknown or
+// expired token, 400 for wrong credentials or invalid fields.
+class AccountRoutes final : public StandinRouteGroup
+{
+public:
+    struct Provider
+    {
+        QString name;
+        QString displayName;
+    };
+    // "oauth2": {"enabled", "providers"} of current servers, or the older top-level "authProviders".
+    enum class MethodsLayout { Current, Legacy };
+
+    void registerRoutes(QHttpServer &server) override;
+
+    // Adds an account as sign-up would, keeping the e-mail exactly as given; its record id.
+    QString addUser(const QString &email, const QString &password, const QString &name = {});
+    // Every token issued so far stops working.
+    void expireSessions();
+    // The signed-in user's id for a request's token; empty when the token is missing, unknown or expired.
+    [[nodiscard]] QString userForRequest(const QHttpServerRequest &request) const;
+
+    void setProviders(const QList<Provider> &providers) { m_providers = providers; }
+    void setMethodsLayout(MethodsLayout layout) { m_layout = layout; }
+    // Records then carry "tokenKey" and "passwordHash", as a careless server configuration could.
+    void setRecordsLeakSecrets(bool leak) { m_leakSecrets = leak; }
+
+    // "METHOD /path" of every request these routes answered, in order.
+    [[nodiscard]] QStringList requestLog() const { return m_log; }
+    [[nodiscard]] int count(const QString &entry) const { return int(m_log.count(entry)); }
+    // The identities that auth-with-password was asked for, in order.
+    [[nodiscard]] QStringList signInIdentities() const { return m_identities; }
+    // Addresses of existing accounts that a reset mail went to.
+    [[nodiscard]] QStringList resetMails() const { return m_resetMails; }
+
+private:
+    struct User
+    {
+        QString id;
+        QString email;
+        QString password;
+        QString name;
+        QString color;
+    };
+
+    void signUp(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void signIn(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void refresh(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void requestPasswordReset(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void authMethods(QHttpServerResponder &&responder);
+
+    void note(const QHttpServerRequest &request);
+    [[nodiscard]] QJsonObject recordOf(const User &user) const;
+    [[nodiscard]] QJsonObject authAnswer(const User &user);
+    [[nodiscard]] QJsonArray providerArray() const;
+    [[nodiscard]] const User *findById(const QString &id) const;
+    [[nodiscard]] const User *findByEmail(const QString &email) const;
+
+    QList<User> m_users;
+    QMap<QString, QString> m_tokens; // token -> user id
+    QList<Provider> m_providers;
+    MethodsLayout m_layout = MethodsLayout::Current;
+    bool m_leakSecrets = false;
+    QStringList m_log;
+    QStringList m_identities;
+    QStringList m_resetMails;
+};

@@ -1,0 +1,143 @@
+#include "RealtimeRoutes.h"
+
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QUuid>
+
+#include <algorithm>
+
+struct RealtimeRoutes::Client
+{
+    QString id;
+    QHttpServerResponder responder;
+    QPointer<QTcpSocket> socket;
+    QStringList subscriptions;
+};
+
+namespace {
+
+QByteArray eventBytes(const QString &event, const QJsonObject &data)
+{
+    return "event:" + event.toUtf8() + "\ndata:" + QJsonDocument(data).toJson(QJsonDocument::Compact) + "\n\n";
+}
+
+void writeJson(QHttpServerResponder &responder, const QJsonObject &body, QHttpServerResponder::StatusCode status)
+{
+    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"), status);
+}
+
+} // namespace
+
+// A closed stream stays in the list (its responder must outlive the handler) but no longer counts.
+bool RealtimeRoutes::isOpen(const Client &client)
+{
+    return client.socket && client.socket->state() == QAbstractSocket::ConnectedState;
+}
+
+RealtimeRoutes::RealtimeRoutes() = default;
+
+RealtimeRoutes::~RealtimeRoutes() = default;
+
+void RealtimeRoutes::registerRoutes(QHttpServer &server)
+{
+    server.route(QStringLiteral("/api/realtime"), QHttpServerRequest::Method::Get,
+                 [this](const QHttpServerRequest &, QHttpServerResponder &&responder) {
+                     openStream(std::move(responder));
+                 });
+    server.route(QStringLiteral("/api/realtime"), QHttpServerRequest::Method::Post,
+                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     answerSubscribe(request, std::move(responder));
+                 });
+}
+
+void RealtimeRoutes::openStream(QHttpServerResponder &&responder)
+{
+    auto client = std::make_unique<Client>(Client{QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                                  std::move(responder), nullptr, {}});
+    client->socket = client->responder.socket();
+    client->responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+    client->responder.writeHeaders({{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-store"}});
+    // The first body bytes end the header block; later events go straight to the socket.
+    const QByteArray first = m_announce
+                                 ? "id:" + client->id.toUtf8() + "\n"
+                                       + eventBytes(QStringLiteral("PB_CONNECT"),
+                                                    {{QStringLiteral("clientId"), client->id}})
+                                 : QByteArrayLiteral(": stream open\n\n");
+    client->responder.writeBody(first);
+    m_clients.push_back(std::move(client));
+}
+
+void RealtimeRoutes::answerSubscribe(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    ++m_subscribeRequests;
+    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+    Client *client = find(body.value(QStringLiteral("clientId")).toString());
+    if (!client) {
+        writeJson(responder, {{QStringLiteral("code"), 404}, {QStringLiteral("message"),
+                                                             QStringLiteral("Missing or invalid client id.")}},
+                  QHttpServerResponder::StatusCode::NotFound);
+        return;
+    }
+    client->subscriptions.clear();
+    for (const QJsonValue &topic : body.value(QStringLiteral("subscriptions")).toArray())
+        client->subscriptions.append(topic.toString());
+    responder.write(QHttpServerResponder::StatusCode::NoContent);
+}
+
+RealtimeRoutes::Client *RealtimeRoutes::find(const QString &clientId) const
+{
+    const auto it = std::find_if(m_clients.cbegin(), m_clients.cend(), [&](const auto &client) {
+        return client->id == clientId && isOpen(*client);
+    });
+    return it == m_clients.cend() ? nullptr : it->get();
+}
+
+QStringList RealtimeRoutes::clientIds() const
+{
+    QStringList ids;
+    for (const auto &client : m_clients) {
+        if (isOpen(*client))
+            ids.append(client->id);
+    }
+    return ids;
+}
+
+QStringList RealtimeRoutes::subscriptions(const QString &clientId) const
+{
+    const Client *client = find(clientId);
+    return client ? client->subscriptions : QStringList();
+}
+
+bool RealtimeRoutes::sendEvent(const QString &clientId, const QString &event, const QJsonObject &data)
+{
+    return writeRaw(clientId, eventBytes(event, data));
+}
+
+bool RealtimeRoutes::writeRaw(const QString &clientId, const QByteArray &bytes)
+{
+    const Client *client = find(clientId);
+    if (!client || !client->socket)
+        return false;
+    client->socket->write(bytes);
+    client->socket->flush();
+    return true;
+}
+
+int RealtimeRoutes::publish(const QString &topic, const QJsonObject &data)
+{
+    int reached = 0;
+    for (const auto &client : m_clients) {
+        if (isOpen(*client) && client->subscriptions.contains(topic) && writeRaw(client->id, eventBytes(topic, data)))
+            ++reached;
+    }
+    return reached;
+}
+
+void RealtimeRoutes::closeStream(const QString &clientId)
+{
+    Client *client = find(clientId);
+    if (client && client->socket)
+        client->socket->disconnectFromHost();
+}
