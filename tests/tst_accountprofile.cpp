@@ -16,7 +16,8 @@
 
 namespace {
 
-const QString Prefix = QStringLiteral("QuillhavenTest/PocketBase");
+// Its own keys: the suites run side by side against one keyring.
+const QString Prefix = QStringLiteral("QuillhavenTest/ProfileTest");
 const QByteArray PngBytes = QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR picture bytes");
 
 } // namespace
@@ -67,6 +68,7 @@ void AccountProfileTest::init()
 void AccountProfileTest::cleanup()
 {
     m_server.reset();
+    SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
     QSettings().remove(Prefix);
 }
 

@@ -4,15 +4,24 @@
 #include "PocketBaseClient.h"
 #include "ProviderSignInRoutes.h"
 #include "RealtimeRoutes.h"
+#include "SecureStore.h"
 #include "StandinServer.h"
 #include "TestSupport.h"
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+
+namespace {
+
+// Its own keys: the suites run side by side against one keyring.
+const QString Prefix = QStringLiteral("QuillhavenTest/ProviderTest");
+
+} // namespace
 
 // Provider sign-in against the stand-in: the browser is a URL handler that records what it was asked to open,
 // and the provider is the stand-in's providerRedirect().
@@ -55,6 +64,7 @@ private:
 void ProviderSignInTest::initTestCase()
 {
     TestSupport::useTestFolders();
+    SecureStore::setServiceName(QStringLiteral("QuillhavenTest"));
 }
 
 void ProviderSignInTest::init()
@@ -70,12 +80,14 @@ void ProviderSignInTest::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     m_server.reset();
+    SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
+    QSettings().remove(Prefix);
 }
 
 std::unique_ptr<PocketBaseAuth> ProviderSignInTest::makeAuth() const
 {
     auto auth = std::make_unique<PocketBaseAuth>(nullptr);
-    auth->setStoragePrefix(QStringLiteral("QuillhavenTest/PocketBase"));
+    auth->setStoragePrefix(Prefix);
     auth->setBaseUrl(m_server->baseUrl());
     return auth;
 }
