@@ -598,7 +598,8 @@ void PocketBaseAuth::onOAuthCode(const QString &code, const QString &redirectUri
                            return;
                        }
                        self->setState(SignedIn);
-                       QString name = reply.value(QStringLiteral("meta")).toObject().value(QStringLiteral("name")).toString();
+                       const QJsonObject meta = reply.value(QStringLiteral("meta")).toObject();
+                       QString name = meta.value(QStringLiteral("name")).toString();
                        if (name.isEmpty())
                            name = self->m_providerDisplayName;
                        self->m_providerDisplayName.clear();

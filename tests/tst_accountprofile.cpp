@@ -230,8 +230,8 @@ void AccountProfileTest::recordChangesNeedTheOwner()
                  [&answered](const QJsonObject &, int replyStatus, const QString &) { answered = replyStatus; });
     QTRY_VERIFY(answered != -1);
     QCOMPARE(answered, status);
-    QCOMPARE(m_server->accounts().recordFor(target).value(QStringLiteral("name")).toString() == QLatin1String("Changed"),
-             status == 200);
+    const QString nameNow = m_server->accounts().recordFor(target).value(QStringLiteral("name")).toString();
+    QCOMPARE(nameNow == QLatin1String("Changed"), status == 200);
 }
 
 void AccountProfileTest::avatarUrlFromTheRecord_data()
@@ -264,7 +264,8 @@ void AccountProfileTest::avatarUrlFromTheRecord()
     auth.restoreSession();
     SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
     QCOMPARE(auth.signedIn(), true);
-    QCOMPARE(auth.avatarUrl(), path.isEmpty() ? QString() : m_server->baseUrl().toString() + QStringLiteral("/base") + path);
+    const QString expected = m_server->baseUrl().toString() + QStringLiteral("/base") + path;
+    QCOMPARE(auth.avatarUrl(), path.isEmpty() ? QString() : expected);
 }
 
 QTEST_GUILESS_MAIN(AccountProfileTest)

@@ -199,8 +199,9 @@ void OAuthFlowTest::fullModeExchangesTheCode()
     tokenServer.route(QStringLiteral("/token"), QHttpServerRequest::Method::Post,
                       [&tokenRequest](const QHttpServerRequest &request) {
                           tokenRequest = QUrlQuery(QString::fromUtf8(request.body()));
-                          return QHttpServerResponse(QJsonObject{{QStringLiteral("access_token"), QStringLiteral("at")},
-                                                                 {QStringLiteral("refresh_token"), QStringLiteral("rt")}});
+                          return QHttpServerResponse(
+                              QJsonObject{{QStringLiteral("access_token"), QStringLiteral("at")},
+                                          {QStringLiteral("refresh_token"), QStringLiteral("rt")}});
                       });
     const quint16 port = tokenServer.listen(QHostAddress::LocalHost, 0);
     QVERIFY(port != 0);

@@ -314,13 +314,14 @@ QJsonArray AccountRoutes::providerArray() const
     for (const Provider &provider : m_providers) {
         const QString state = newId(20);
         const QString verifier = newId(32) + newId(32);
+        const QString endpoint = provider.authEndpoint.isEmpty()
+                                     ? QStringLiteral("https://accounts.example/%1/authorize").arg(provider.name)
+                                     : provider.authEndpoint;
         providers.append(QJsonObject{
             {QStringLiteral("name"), provider.name},
             {QStringLiteral("displayName"), provider.displayName},
             {QStringLiteral("state"), state},
-            {QStringLiteral("authURL"), (provider.authEndpoint.isEmpty()
-                                             ? QStringLiteral("https://accounts.example/%1/authorize").arg(provider.name)
-                                             : provider.authEndpoint)
+            {QStringLiteral("authURL"), endpoint
                                             + QStringLiteral("?client_id=quillhaven&code_challenge=%1"
                                                              "&code_challenge_method=S256&response_type=code"
                                                              "&state=%2&redirect_uri=")
@@ -349,7 +350,8 @@ void AccountRoutes::updateRecord(const QString &id, const QHttpServerRequest &re
 {
     const QString caller = userForRequest(request);
     if (caller.isEmpty()) {
-        writeError(responder, Status::Unauthorized, QStringLiteral("The request requires valid record authorization token."));
+        writeError(responder, Status::Unauthorized,
+                   QStringLiteral("The request requires valid record authorization token."));
         return;
     }
     User *user = findMutable(id);

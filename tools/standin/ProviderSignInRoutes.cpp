@@ -92,11 +92,11 @@ void ProviderSignInRoutes::exchange(const QHttpServerRequest &request, QHttpServ
     if (grant.provider.isEmpty() || grant.provider != text("provider")
         || grant.challenge != AccountRoutes::codeChallenge(text("codeVerifier"))
         || grant.redirectUri != text("redirectURL")) {
-        responder.write(QJsonDocument(QJsonObject{{QStringLiteral("code"), 400},
-                                                  {QStringLiteral("message"), QStringLiteral("Failed to authenticate.")},
-                                                  {QStringLiteral("data"), QJsonObject()}})
-                            .toJson(QJsonDocument::Compact),
-                        QByteArrayLiteral("application/json"), Status::BadRequest);
+        const QJsonObject refusal{{QStringLiteral("code"), 400},
+                                  {QStringLiteral("message"), QStringLiteral("Failed to authenticate.")},
+                                  {QStringLiteral("data"), QJsonObject()}};
+        responder.write(QJsonDocument(refusal).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"),
+                        Status::BadRequest);
         return;
     }
     QString userId = m_accounts.userIdByEmail(grant.email);
