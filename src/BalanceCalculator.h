@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "ExpenseModel.h"
+#include "MemberModel.h"
+
+// One suggested payment in one currency. The budgets' settle-up uses the same record.
+struct Settlement
+{
+    int from = 0;
+    int to = 0;
+    qint64 amount = 0;
+    QString currency;
+
+    friend bool operator==(const Settlement &, const Settlement &) = default;
+};
+
+// One payment of the greedy settle-up within a single currency.
+struct Transfer
+{
+    int from = 0;
+    int to = 0;
+    qint64 amount = 0;
+
+    friend bool operator==(const Transfer &, const Transfer &) = default;
+};
+
+// Net cents per currency code and member id; above 0 the member is owed, below 0 the member owes.
+using CurrencyNets = QMap<QString, QMap<int, qint64>>;
+
+// Greedy settle-up of member-indexed nets: the largest debtor pays the largest creditor, ties to the lower id.
+[[nodiscard]] QList<Transfer> settleGreedy(const QList<qint64> &nets);
+
+// Greedy settle-up of every currency, `firstCurrency` first and the others by code.
+[[nodiscard]] QList<Settlement> settlementsByCurrency(const CurrencyNets &nets, const QString &firstCurrency);
+
+// Balances of one space's ledger: nets per member and per currency, and the payments that clear them.
+class BalanceCalculator : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(ExpenseModel *expenses READ expenses WRITE setExpenses NOTIFY expensesChanged)
+    Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY membersChanged)
+    Q_PROPERTY(QVariantList nets READ nets NOTIFY changed)
+    Q_PROPERTY(QVariantList settlements READ settlements NOTIFY changed)
+    Q_PROPERTY(qlonglong userNet READ userNet NOTIFY changed)
+    Q_PROPERTY(QVariantList userNetsByCurrency READ userNetsByCurrency NOTIFY changed)
+    Q_PROPERTY(bool multiCurrency READ multiCurrency NOTIFY changed)
+    Q_PROPERTY(QVariantList netsByCurrency READ netsByCurrency NOTIFY changed)
+    Q_PROPERTY(QString currency READ currency NOTIFY currencyChanged)
+
+public:
+    explicit BalanceCalculator(QObject *parent = nullptr);
+    ~BalanceCalculator() override;
+
+    [[nodiscard]] ExpenseModel *expenses() const { return m_expenses; }
+    void setExpenses(ExpenseModel *expenses);
+    [[nodiscard]] MemberModel *members() const { return m_members; }
+    void setMembers(MemberModel *members);
+
+    [[nodiscard]] QVariantList nets() const { return m_nets; }
+    [[nodiscard]] QVariantList settlements() const { return m_settlements; }
+    [[nodiscard]] qlonglong userNet() const { return m_userNet; }
+    [[nodiscard]] QVariantList userNetsByCurrency() const { return m_userNetsByCurrency; }
+    [[nodiscard]] bool multiCurrency() const { return m_multiCurrency; }
+    [[nodiscard]] QVariantList netsByCurrency() const { return m_netsByCurrency; }
+    [[nodiscard]] QString currency() const { return m_expenses ? m_expenses->baseCurrency() : QString(); }
+
+    Q_INVOKABLE void recalculate();
+    Q_INVOKABLE [[nodiscard]] qlonglong netBalance(int memberId) const;
+    Q_INVOKABLE int settleUp(int memberId);
+
+    // Member-indexed nets in the base currency, sized by the member list.
+    [[nodiscard]] QList<qint64> computeNets() const;
+    // Nets of every row in its own currency, without conversion; zero entries left out.
+    [[nodiscard]] CurrencyNets netsByCurrencyMap() const;
+
+signals:
+    void changed();
+    void expensesChanged();
+    void membersChanged();
+    void currencyChanged();
+
+private:
+    void onBaseCurrencyChanged();
+
+    QPointer<ExpenseModel> m_expenses;
+    QPointer<MemberModel> m_members;
+    QVariantList m_nets;
+    QVariantList m_netsByCurrency;
+    QVariantList m_settlements;
+    QVariantList m_userNetsByCurrency;
+    qlonglong m_userNet = 0;
+    bool m_multiCurrency = false;
+};

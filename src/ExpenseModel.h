@@ -1,0 +1,156 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class QJsonValue;
+
+// One member's part of what was paid for a row, in cents of the row's currency. The budgets share it.
+struct Payer
+{
+    int memberId = 0;
+    qint64 amount = 0;
+
+    friend bool operator==(const Payer &, const Payer &) = default;
+};
+
+// One row of a space's ledger: an expense, or a payment between members recorded by settle-up.
+struct Expense
+{
+    int id = 0;
+    QString title;
+    QString category;
+    int payerId = 0;
+    qint64 amount = 0;      // cents of `currency`
+    QString currency;       // empty means the base currency
+    qint64 rate = 1000000;  // base units per unit of `currency`, times 1,000,000
+    QString mode;
+    QList<qint64> shares;   // cents owed, indexed by member id
+    QList<Payer> payers;
+    QDate date;
+    bool settlement = false;
+};
+
+// A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
+// 64-bit range, reads 0.
+[[nodiscard]] qint64 jsonToInt64(const QJsonValue &value);
+
+// A 64-bit integer from a value handed over by the interface; a number outside the 64-bit range reads 0.
+[[nodiscard]] qint64 variantToInt64(const QVariant &value);
+
+// The shared expenses of one space: rows newest first, the group spend and the split calculator.
+class ExpenseModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(qlonglong totalSpend READ totalSpend NOTIFY totalsChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY baseCurrencyChanged)
+
+public:
+    enum Role {
+        ExpenseIdRole = Qt::UserRole + 1,
+        TitleRole,
+        CategoryRole,
+        PayerIdRole,
+        PayerIdsRole,
+        AmountRole,
+        DateTextRole,
+        SplitModeRole,
+        UserShareRole,
+        UserDeltaRole,
+        IsSettlementRole,
+        CurrencyRole,
+        RateRole,
+        BaseAmountRole,
+    };
+    Q_ENUM(Role)
+
+    explicit ExpenseModel(QObject *parent = nullptr, bool seed = true);
+    ~ExpenseModel() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] qlonglong totalSpend() const { return m_totalSpend; }
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] QString baseCurrency() const { return m_baseCurrency; }
+    [[nodiscard]] int nextId() const { return m_nextId; }
+    [[nodiscard]] const QList<Expense> &expenses() const { return m_rows; }
+
+    Q_INVOKABLE [[nodiscard]] qlonglong baseAmount(int row) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList previewSplit(qlonglong amount, const QString &mode,
+                                                        const QVariantList &params) const;
+    Q_INVOKABLE bool addExpense(const QString &title, const QString &category, qlonglong amount, int payerId,
+                                const QString &mode, const QVariantList &shareCents,
+                                const QVariantList &payerShares = {}, const QString &paidIso = {},
+                                const QString &currency = {}, qlonglong rateMicros = 0);
+    Q_INVOKABLE bool addSettlement(int fromId, int toId, qlonglong amount, const QString &title,
+                                   const QString &currency = {}, qlonglong rateMicros = 0);
+    Q_INVOKABLE bool updateExpense(int row, const QString &title, const QString &category, qlonglong amount,
+                                   int payerId, const QString &mode, const QVariantList &shareCents,
+                                   const QVariantList &payerShares = {}, const QString &paidIso = {},
+                                   const QString &currency = {}, qlonglong rateMicros = 0);
+    Q_INVOKABLE bool removeExpense(int row);
+    Q_INVOKABLE QVariantMap takeExpense(int row);
+    Q_INVOKABLE void restoreExpense(const QVariantMap &snapshot);
+    Q_INVOKABLE [[nodiscard]] QVariantMap expenseAt(int row) const;
+
+    void loadJson(const QJsonArray &array);
+    [[nodiscard]] QJsonArray toJson() const;
+    void setBaseCurrency(const QString &code);
+    bool insertExpense(const QString &title, const QString &category, qint64 amount, int payerId,
+                       const QString &mode, const QList<qint64> &shareCents, const QDate &date,
+                       const QVariantList &payerShares = {}, const QString &currency = {}, qint64 rateMicros = 0);
+
+    // Splits an amount over members (positions are member ids); all zeros when it cannot be split.
+    [[nodiscard]] static QList<qint64> splitAmount(qint64 amount, const QString &mode, const QList<qint64> &params);
+    // The payers of a new or edited row; nothing when they are invalid or do not add up to the amount.
+    [[nodiscard]] static std::optional<QList<Payer>> parsePayers(const QVariantList &payerShares, int payerId,
+                                                                 qint64 amount);
+
+    // A row in base-currency cents. A row whose conversion leaves the 64-bit range counts 0 and has no payers
+    // or shares; the model's own operations never create such a row.
+    [[nodiscard]] qint64 baseAmountOf(const Expense &expense) const;
+    [[nodiscard]] QList<Payer> payersInBase(const Expense &expense) const;
+    [[nodiscard]] QList<qint64> sharesInBase(const Expense &expense) const;
+
+signals:
+    void totalsChanged();
+    void countChanged();
+    void baseCurrencyChanged();
+
+private:
+    // A row converted to the base currency, the payers and shares forced to add up to its amount.
+    struct BaseView
+    {
+        qint64 amount = 0;
+        QList<Payer> payers;
+        QList<qint64> shares;
+    };
+
+    [[nodiscard]] bool inBaseCurrency(const Expense &expense) const;
+    [[nodiscard]] std::optional<qint64> toBase(const Expense &expense, qint64 cents) const;
+    [[nodiscard]] std::optional<BaseView> baseView(const Expense &expense) const;
+    [[nodiscard]] QString normalizedCurrency(const QString &currency) const;
+    [[nodiscard]] qint64 effectiveRate(const QString &currency, qint64 rateMicros) const;
+    [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
+    void insertRow(int row, const Expense &expense);
+    void appendSample(const QString &title, const QString &category, int payerId, qint64 amount,
+                      const QString &mode, const QList<qint64> &params, const QDate &date);
+
+    QList<Expense> m_rows;
+    qint64 m_totalSpend = 0;
+    int m_nextId = 1;
+    QString m_baseCurrency;
+};
