@@ -93,6 +93,12 @@ AppManager::AppManager(QObject *parent)
     m_budget->setDatabase(m_database);
     m_budget->setMembers(m_members);
 
+    m_todos = new TodoManager(this);
+    m_todos->setDatabase(m_database);
+
+    m_notes = new NotesManager(this);
+    m_notes->setDatabase(m_database);
+
     m_settings = new SettingsManager(this);
     m_settings->setDatabase(m_database);
 
@@ -152,6 +158,8 @@ void AppManager::loadAll()
 {
     m_members->load();
     m_budget->load();
+    m_todos->load();
+    m_notes->load();
     m_settings->load();
 }
 
@@ -161,6 +169,8 @@ void AppManager::cycle()
     if (m_restarting)
         return;
     m_budget->cycle();
+    m_todos->cycle();
+    m_notes->cycle();
     m_settings->cycle();
     m_sync->cycle();
     m_diagnostics->cycle();
@@ -195,6 +205,10 @@ void AppManager::flushAll()
         m_members->save();
     if (m_budget)
         m_budget->flush();
+    if (m_todos)
+        m_todos->flush();
+    if (m_notes)
+        m_notes->flush();
     if (m_settings)
         m_settings->saveIfDirty();
 }
@@ -203,8 +217,12 @@ void AppManager::reloadTables(const QSet<QString> &tables)
 {
     if (tables.contains(QStringLiteral("members")))
         m_members->load();
+    if (tables.contains(QStringLiteral("todo_lists")))
+        m_todos->load();
     if (tables.contains(QStringLiteral("budget_lists")))
         m_budget->load();
+    if (tables.contains(QStringLiteral("notes")))
+        m_notes->load();
 }
 
 void AppManager::testReload()

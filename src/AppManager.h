@@ -15,9 +15,11 @@
 #include "DatabaseManager.h"
 #include "Diagnostics.h"
 #include "MemberModel.h"
+#include "NotesManager.h"
 #include "ProfileManager.h"
 #include "SettingsManager.h"
 #include "SyncManager.h"
+#include "TodoManager.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -56,6 +58,8 @@ class AppManager final : public QObject
     Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
     Q_PROPERTY(MemberModel *members MEMBER m_members CONSTANT)
     Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
+    Q_PROPERTY(TodoManager *todos MEMBER m_todos CONSTANT)
+    Q_PROPERTY(NotesManager *notes MEMBER m_notes CONSTANT)
     Q_PROPERTY(SettingsManager *settings MEMBER m_settings CONSTANT)
     Q_PROPERTY(ProfileManager *profile MEMBER m_profile CONSTANT)
     Q_PROPERTY(SyncManager *sync MEMBER m_sync CONSTANT)
@@ -85,6 +89,8 @@ public:
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
     [[nodiscard]] MemberModel *members() const { return m_members; }
     [[nodiscard]] BudgetManager *budget() const { return m_budget; }
+    [[nodiscard]] TodoManager *todos() const { return m_todos; }
+    [[nodiscard]] NotesManager *notes() const { return m_notes; }
     [[nodiscard]] SettingsManager *settings() const { return m_settings; }
     [[nodiscard]] ProfileManager *profile() const { return m_profile; }
     [[nodiscard]] SyncManager *sync() const { return m_sync; }
@@ -125,6 +131,8 @@ private:
     bool m_keyboardNavigation = false;
     MemberModel *m_members = nullptr;
     BudgetManager *m_budget = nullptr;
+    TodoManager *m_todos = nullptr;
+    NotesManager *m_notes = nullptr;
     SettingsManager *m_settings = nullptr;
     ProfileManager *m_profile = nullptr;
     SyncManager *m_sync = nullptr;

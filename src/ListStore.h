@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+class DatabaseManager;
+class QObject;
+
+// The table side of a list manager (to-do lists, notes, trips, spaces, budget lists): one table with a
+// `position` column that is rewritten whole in one transaction, active rows first and archived rows after them,
+// and read back in position order. It also keeps the manager's dirty flag, its loaded-once flag and its next
+// free id. The table has an "id" column; rows are the manager's own records with an `int id` and a
+// `QString archivedAt` (empty for an active row).
+class ListStore final
+{
+public:
+    // `columns` lists the table's columns in insert order, "position" among them; the load reads every other
+    // column, in the same order.
+    ListStore(QString table, QStringList columns);
+
+    void setDatabase(DatabaseManager *database) { m_database = database; }
+    [[nodiscard]] DatabaseManager *database() const { return m_database; }
+
+    [[nodiscard]] bool isDirty() const { return m_dirty; }
+    void markDirty() { m_dirty = true; }
+
+    [[nodiscard]] int nextId() const { return m_nextId; }
+    // Hands out the next free id and moves past it.
+    [[nodiscard]] int takeId() { return m_nextId++; }
+
+    enum class ReadResult {
+        Unread,         // no ready database or the query failed: the manager keeps what it holds
+        FirstLoadEmpty, // the very first load found no rows: the manager saves what it holds instead
+        Loaded,         // the manager installs the rows it was handed (possibly none); the next id is set
+    };
+    // Runs "SELECT <columns but position> FROM <table> ORDER BY position, id" and hands each row to `readRow`.
+    ReadResult read(const std::function<void(const QSqlQuery &)> &readRow);
+
+    // Rewrites the table: every active row, then every archived row, `position` counting over both.
+    // `valuesOf(row)` gives the values of every column but position, in column order; null texts are stored as ''.
+    // Without a ready database only the dirty flag is cleared. A transaction that cannot begin, a failed statement
+    // ("save failed:" and a rollback) or a failed commit leaves the store dirty for the next heartbeat.
+    template <typename Row, typename ValuesOf>
+    void save(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
+    {
+        writeRows(active.size() + archived.size(), [&](qsizetype i) {
+            return i < active.size() ? valuesOf(active.at(i)) : valuesOf(archived.at(i - active.size()));
+        });
+    }
+
+    // The 30-day purge run at the end of a load: drops every archived row whose archive time lies more than
+    // 30 days before now (walking from the last row), calls `release(row)` for each, and marks the store dirty
+    // when any went. Returns how many rows went.
+    template <typename Row, typename Release>
+    int purgeArchived(QList<Row> &archived, Release release)
+    {
+        const QDateTime now = currentUtc();
+        int removed = 0;
+        for (qsizetype i = archived.size() - 1; i >= 0; --i) {
+            if (!archiveExpired(archived.at(i).archivedAt, now))
+                continue;
+            Row row = archived.takeAt(i);
+            release(row);
+            ++removed;
+        }
+        if (removed > 0)
+            markDirty();
+        return removed;
+    }
+
+    // An archive time lies more than 30 days before `now`; a text that is no date-time never expires.
+    [[nodiscard]] static bool archiveExpired(const QString &archivedAt, const QDateTime &now);
+
+private:
+    [[nodiscard]] static QDateTime currentUtc();
+    void writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt);
+
+    QString m_table;
+    QStringList m_columns;
+    DatabaseManager *m_database = nullptr;
+    bool m_dirty = false;
+    bool m_loadedOnce = false;
+    int m_nextId = 1;
+};
+
+// The time of archiving as stored: the current UTC time as ISO 8601 to the second with "Z".
+[[nodiscard]] QString archiveTimestamp();
+
+// Positions of the archived rows, newest archive time first (plain text order, which is time order for the
+// stored form); rows with the same time keep their list order.
+template <typename Row>
+[[nodiscard]] QList<qsizetype> newestArchivedFirst(const QList<Row> &archived)
+{
+    QList<qsizetype> order(archived.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&archived](qsizetype a, qsizetype b) {
+        return archived.at(a).archivedAt > archived.at(b).archivedAt;
+    });
+    return order;
+}
+
+// A per-item model leaving its manager: cut its connections to the manager and delete it once control is back
+// in the event loop, so that QML still holding it does not crash.
+void releaseLater(QObject *model, const QObject *manager);
+
+// A date in the system locale's month and weekday names with a fixed pattern such as "MMM d";
+// QDate::toString(pattern) would always give English names.
+[[nodiscard]] QString localeDateText(const QDate &date, const QString &pattern);
+
+// Which relative "updated" text an age in milliseconds falls under; each manager words it in its own
+// translation context. `amount` is the whole number of units for Minutes, Hours and Days.
+struct RelativeAge
+{
+    enum Unit { JustNow, Minutes, Hours, Yesterday, Days, Date };
+    Unit unit = JustNow;
+    qint64 amount = 0;
+};
+[[nodiscard]] RelativeAge relativeAge(qint64 ageMs);

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QSortFilterProxyModel>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "ListStore.h"
+#include "Manager.h"
+
+class DatabaseManager;
+
+// One free-text note.
+struct Note
+{
+    int id = 0;
+    QString title;
+    QString body;
+    qint64 updatedAt = 0;
+    QString updatedText; // cached relative text, not stored
+    QString archivedAt;
+};
+
+// The notes page's view of the notes: filtered by the search text (title or body) and sorted by the sort mode.
+class NotesFilterModel final : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit NotesFilterModel(QObject *parent);
+
+    void setSearchText(const QString &text);
+
+protected:
+    [[nodiscard]] bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    [[nodiscard]] bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    QString m_searchText;
+};
+
+// The user's notes: the active ones as a list model, the archived ones beside them, table "notes", a search
+// and sort view for the notes page, and the relative "updated" texts that the heartbeat keeps current.
+class NotesManager final : public QAbstractListModel, public Manager
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
+    Q_PROPERTY(QAbstractItemModel *visible READ visible CONSTANT)
+
+public:
+    enum SortMode { RecentSort = 0, TitleSort = 1, OldestSort = 2 };
+    Q_ENUM(SortMode)
+
+    enum Roles {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        BodyRole,
+        PreviewRole,
+        UpdatedRole,
+        UpdatedTextRole,
+    };
+    Q_ENUM(Roles)
+
+    explicit NotesManager(QObject *parent);
+    ~NotesManager() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    void cycle() override;
+    [[nodiscard]] const char *name() const override { return "notes"; }
+
+    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void load();
+    void flush();
+
+    [[nodiscard]] int count() const { return int(m_notes.size()); }
+    [[nodiscard]] int visibleCount() const;
+    [[nodiscard]] QString searchQuery() const { return m_searchQuery; }
+    void setSearchQuery(const QString &query);
+    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    void setSortMode(int mode);
+    [[nodiscard]] QVariantList archivedItems() const;
+    [[nodiscard]] QAbstractItemModel *visible() const { return m_filter; }
+
+    Q_INVOKABLE int addNote(const QString &title, const QString &body);
+    Q_INVOKABLE void updateNote(int id, const QString &title, const QString &body);
+    Q_INVOKABLE bool archiveNote(int id);
+    Q_INVOKABLE bool restoreNote(int id);
+    Q_INVOKABLE bool deleteNoteForever(int id);
+    Q_INVOKABLE [[nodiscard]] bool hasNote(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString titleOf(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString bodyOf(int id) const;
+
+    // One line of at most 220 characters from the body.
+    [[nodiscard]] static QString previewOf(const QString &body);
+    // "Just now", "%1 min ago" … or the date, for an edit at `updatedAtMs`.
+    [[nodiscard]] static QString updatedTextFor(qint64 updatedAtMs);
+
+signals:
+    void countChanged();
+    void visibleCountChanged();
+    void searchQueryChanged();
+    void sortModeChanged();
+    void archiveChanged();
+
+private:
+    [[nodiscard]] int rowOf(int id) const;
+    [[nodiscard]] int archivedIndexOf(int id) const;
+    void applySort();
+    void save();
+    void seedSampleNotes();
+
+    ListStore m_store;
+    QList<Note> m_notes;
+    QList<Note> m_archived;
+    NotesFilterModel *m_filter = nullptr;
+    QString m_searchQuery;
+    int m_sortMode = RecentSort;
+};

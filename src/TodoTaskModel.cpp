@@ -1,0 +1,347 @@
+#include "TodoTaskModel.h"
+
+#include <QJsonObject>
+
+#include "Clock.h"
+#include "ListStore.h"
+
+namespace {
+
+const QString IsoDatePattern = QStringLiteral("yyyy-MM-dd");
+constexpr int DueSoonDays = 7;
+
+QDate parseIsoDate(const QString &text)
+{
+    return QDate::fromString(text, IsoDatePattern);
+}
+
+QString isoText(const QDate &date)
+{
+    return date.isValid() ? date.toString(IsoDatePattern) : QString();
+}
+
+bool isOverdue(const TodoTask &task, const QDate &today)
+{
+    return !task.done && task.due.isValid() && task.due < today;
+}
+
+bool isDueSoon(const TodoTask &task, const QDate &today)
+{
+    return !task.done && task.due.isValid() && task.due <= today.addDays(DueSoonDays);
+}
+
+const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::DueDateRole, TodoTaskModel::IsDueSoonRole,
+                           TodoTaskModel::IsOverdueRole};
+
+} // namespace
+
+TodoTaskModel::TodoTaskModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int TodoTaskModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TodoTaskModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !validRow(index.row()))
+        return {};
+    const TodoTask &task = m_tasks.at(index.row());
+    switch (role) {
+    case TaskIdRole:
+        return task.id;
+    case TitleRole:
+        return task.title;
+    case DoneRole:
+        return task.done;
+    case AssigneeIdRole:
+        return task.assigneeId;
+    case DueTextRole:
+        return task.done ? QString() : dueTextFor(task.due);
+    case DueDateRole:
+        return task.due;
+    case HasDueRole:
+        return task.due.isValid();
+    case IsDueSoonRole:
+        return isDueSoon(task, Clock::today());
+    case IsOverdueRole:
+        return isOverdue(task, Clock::today());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TodoTaskModel::roleNames() const
+{
+    return {
+        {TaskIdRole, "taskId"},
+        {TitleRole, "title"},
+        {DoneRole, "done"},
+        {AssigneeIdRole, "assigneeId"},
+        {DueTextRole, "dueText"},
+        {DueDateRole, "dueDate"},
+        {HasDueRole, "hasDue"},
+        {IsDueSoonRole, "isDueSoon"},
+        {IsOverdueRole, "isOverdue"},
+    };
+}
+
+int TodoTaskModel::openCount() const
+{
+    return int(std::count_if(m_tasks.cbegin(), m_tasks.cend(), [](const TodoTask &task) { return !task.done; }));
+}
+
+int TodoTaskModel::dueSoonCount() const
+{
+    const QDate today = Clock::today();
+    return int(std::count_if(m_tasks.cbegin(), m_tasks.cend(),
+                             [&today](const TodoTask &task) { return isDueSoon(task, today); }));
+}
+
+int TodoTaskModel::overdueCount() const
+{
+    const QDate today = Clock::today();
+    return int(std::count_if(m_tasks.cbegin(), m_tasks.cend(),
+                             [&today](const TodoTask &task) { return isOverdue(task, today); }));
+}
+
+QString TodoTaskModel::firstTitle() const
+{
+    for (const TodoTask &task : m_tasks) {
+        const QString trimmed = task.title.trimmed();
+        if (!trimmed.isEmpty())
+            return task.title;
+    }
+    return {};
+}
+
+QVariantList TodoTaskModel::openTasks() const
+{
+    const QDate today = Clock::today();
+    QVariantList result;
+    for (int row = 0; row < m_tasks.size(); ++row) {
+        const TodoTask &task = m_tasks.at(row);
+        if (task.done)
+            continue;
+        result.append(QVariantMap{{QStringLiteral("row"), row},
+                                  {QStringLiteral("taskId"), task.id},
+                                  {QStringLiteral("title"), task.title},
+                                  {QStringLiteral("assigneeId"), task.assigneeId},
+                                  {QStringLiteral("hasDue"), task.due.isValid()},
+                                  {QStringLiteral("dueText"), dueTextFor(task.due)},
+                                  {QStringLiteral("isOverdue"), isOverdue(task, today)},
+                                  {QStringLiteral("isDueSoon"), isDueSoon(task, today)}});
+    }
+    return result;
+}
+
+void TodoTaskModel::addTask(const QString &title, int assigneeId, const QString &dueIso)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), count(), count());
+    m_tasks.append(TodoTask{m_nextId++, trimmed, false, assigneeId, parseIsoDate(dueIso)});
+    endInsertRows();
+    emit countsChanged();
+}
+
+void TodoTaskModel::toggle(int row)
+{
+    if (!validRow(row))
+        return;
+    m_tasks[row].done = !m_tasks[row].done;
+    rowChanged(row, {DoneRole, DueTextRole, IsDueSoonRole, IsOverdueRole});
+}
+
+void TodoTaskModel::cycleAssignee(int row, int memberCount)
+{
+    if (!validRow(row) || memberCount < 1)
+        return;
+    int &assignee = m_tasks[row].assigneeId;
+    assignee = assignee + 1 >= memberCount ? -1 : assignee + 1;
+    rowChanged(row, {AssigneeIdRole});
+}
+
+void TodoTaskModel::setDue(int row, const QString &dueIso)
+{
+    if (!validRow(row))
+        return;
+    m_tasks[row].due = parseIsoDate(dueIso);
+    rowChanged(row, {DueTextRole, DueDateRole, HasDueRole, IsDueSoonRole, IsOverdueRole});
+}
+
+void TodoTaskModel::setAssignee(int row, int assigneeId)
+{
+    if (!validRow(row) || m_tasks.at(row).assigneeId == assigneeId)
+        return;
+    m_tasks[row].assigneeId = assigneeId;
+    rowChanged(row, {AssigneeIdRole});
+}
+
+void TodoTaskModel::setTitle(int row, const QString &title)
+{
+    const QString trimmed = title.trimmed();
+    if (!validRow(row) || trimmed.isEmpty() || trimmed == m_tasks.at(row).title)
+        return;
+    m_tasks[row].title = trimmed;
+    rowChanged(row, {TitleRole});
+}
+
+QVariantMap TodoTaskModel::removeTask(int row)
+{
+    if (!validRow(row))
+        return {};
+    const QVariantMap snapshot = snapshotOf(m_tasks.at(row), row);
+    beginRemoveRows(QModelIndex(), row, row);
+    m_tasks.removeAt(row);
+    endRemoveRows();
+    emit countsChanged();
+    return snapshot;
+}
+
+void TodoTaskModel::restoreTask(const QVariantMap &snapshot)
+{
+    const QString title = snapshot.value(QStringLiteral("title")).toString();
+    if (title.isEmpty())
+        return;
+    int id = snapshot.value(QStringLiteral("id")).toInt();
+    if (id <= 0 || containsId(id))
+        id = m_nextId;
+    m_nextId = std::max(m_nextId, id + 1);
+    const TodoTask task{id, title, snapshot.value(QStringLiteral("done")).toBool(),
+                        snapshot.value(QStringLiteral("assignee"), -1).toInt(),
+                        parseIsoDate(snapshot.value(QStringLiteral("due")).toString())};
+    const int row = std::clamp(snapshot.value(QStringLiteral("row")).toInt(), 0, count());
+    beginInsertRows(QModelIndex(), row, row);
+    m_tasks.insert(row, task);
+    endInsertRows();
+    emit countsChanged();
+}
+
+QVariantList TodoTaskModel::clearCompleted()
+{
+    QVariantList snapshots;
+    for (int row = 0; row < m_tasks.size(); ++row) {
+        if (m_tasks.at(row).done)
+            snapshots.append(snapshotOf(m_tasks.at(row), row));
+    }
+    if (snapshots.isEmpty())
+        return snapshots;
+    beginResetModel();
+    for (qsizetype row = m_tasks.size() - 1; row >= 0; --row) {
+        if (m_tasks.at(row).done)
+            m_tasks.removeAt(row);
+    }
+    endResetModel();
+    emit countsChanged();
+    return snapshots;
+}
+
+void TodoTaskModel::restoreTasks(const QVariantList &snapshots)
+{
+    for (const QVariant &snapshot : snapshots)
+        restoreTask(snapshot.toMap());
+}
+
+QString TodoTaskModel::titleAt(int row) const
+{
+    return validRow(row) ? m_tasks.at(row).title : QString();
+}
+
+QString TodoTaskModel::dueIsoAt(int row) const
+{
+    return validRow(row) ? isoText(m_tasks.at(row).due) : QString();
+}
+
+int TodoTaskModel::assigneeAt(int row) const
+{
+    return validRow(row) ? m_tasks.at(row).assigneeId : -1;
+}
+
+void TodoTaskModel::loadJson(const QJsonArray &tasks)
+{
+    beginResetModel();
+    m_tasks.clear();
+    int highestId = 0;
+    for (const QJsonValue &value : tasks) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject object = value.toObject();
+        TodoTask task{object.value(QLatin1String("id")).toInt(0), object.value(QLatin1String("title")).toString(),
+                      object.value(QLatin1String("done")).toBool(false),
+                      object.value(QLatin1String("assignee")).toInt(-1),
+                      parseIsoDate(object.value(QLatin1String("due")).toString())};
+        if (task.title.isEmpty())
+            continue;
+        if (task.id < 1)
+            task.id = highestId + 1;
+        highestId = std::max(highestId, task.id);
+        m_tasks.append(task);
+    }
+    m_nextId = highestId + 1;
+    endResetModel();
+    emit countsChanged();
+}
+
+QJsonArray TodoTaskModel::toJson() const
+{
+    QJsonArray array;
+    for (const TodoTask &task : m_tasks) {
+        array.append(QJsonObject{{QLatin1String("assignee"), task.assigneeId},
+                                 {QLatin1String("done"), task.done},
+                                 {QLatin1String("due"), isoText(task.due)},
+                                 {QLatin1String("id"), task.id},
+                                 {QLatin1String("title"), task.title}});
+    }
+    return array;
+}
+
+void TodoTaskModel::refreshDay()
+{
+    if (m_tasks.isEmpty())
+        return;
+    emit dataChanged(index(0), index(count() - 1), DateRoles);
+    emit countsChanged();
+}
+
+QString TodoTaskModel::dueTextFor(const QDate &due)
+{
+    if (!due.isValid())
+        return {};
+    const QDate today = Clock::today();
+    if (due == today)
+        return tr("Today");
+    if (due == today.addDays(1))
+        return tr("Tomorrow");
+    if (due == today.addDays(-1))
+        return tr("Yesterday");
+    return localeDateText(due, due.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+}
+
+bool TodoTaskModel::containsId(int id) const
+{
+    return std::any_of(m_tasks.cbegin(), m_tasks.cend(), [id](const TodoTask &task) { return task.id == id; });
+}
+
+QVariantMap TodoTaskModel::snapshotOf(const TodoTask &task, int row)
+{
+    return {
+        {QStringLiteral("row"), row},
+        {QStringLiteral("id"), task.id},
+        {QStringLiteral("title"), task.title},
+        {QStringLiteral("done"), task.done},
+        {QStringLiteral("assignee"), task.assigneeId},
+        {QStringLiteral("due"), isoText(task.due)},
+    };
+}
+
+void TodoTaskModel::rowChanged(int row, const QList<int> &roles)
+{
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, roles);
+    emit countsChanged();
+}

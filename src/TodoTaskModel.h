@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QJsonArray>
+#include <QList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// One task of a to-do list or of a space.
+struct TodoTask
+{
+    int id = 0;
+    QString title;
+    bool done = false;
+    int assigneeId = -1;
+    QDate due; // null: no due date
+};
+
+// The ordered tasks of one to-do list or one space, with counters and the edits the interface makes. The owner
+// stores them as the task JSON of its `tasks` column (toJson / loadJson).
+class TodoTaskModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countsChanged)
+    Q_PROPERTY(int openCount READ openCount NOTIFY countsChanged)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY countsChanged)
+    Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY countsChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
+    Q_PROPERTY(QString firstTitle READ firstTitle NOTIFY countsChanged)
+    Q_PROPERTY(QVariantList openTasks READ openTasks NOTIFY countsChanged)
+
+public:
+    enum Roles {
+        TaskIdRole = Qt::UserRole + 1,
+        TitleRole,
+        DoneRole,
+        AssigneeIdRole,
+        DueTextRole,
+        DueDateRole,
+        HasDueRole,
+        IsDueSoonRole,
+        IsOverdueRole,
+    };
+    Q_ENUM(Roles)
+
+    explicit TodoTaskModel(QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_tasks.size()); }
+    [[nodiscard]] int openCount() const;
+    [[nodiscard]] int doneCount() const { return count() - openCount(); }
+    [[nodiscard]] int dueSoonCount() const;
+    [[nodiscard]] int overdueCount() const;
+    [[nodiscard]] bool isEmpty() const { return m_tasks.isEmpty(); }
+    [[nodiscard]] QString firstTitle() const;
+    [[nodiscard]] QVariantList openTasks() const;
+
+    Q_INVOKABLE void addTask(const QString &title, int assigneeId = -1, const QString &dueIso = QString());
+    Q_INVOKABLE void toggle(int row);
+    Q_INVOKABLE void cycleAssignee(int row, int memberCount);
+    Q_INVOKABLE void setDue(int row, const QString &dueIso);
+    Q_INVOKABLE void setAssignee(int row, int assigneeId);
+    Q_INVOKABLE void setTitle(int row, const QString &title);
+    Q_INVOKABLE QVariantMap removeTask(int row);
+    Q_INVOKABLE void restoreTask(const QVariantMap &snapshot);
+    Q_INVOKABLE QVariantList clearCompleted();
+    Q_INVOKABLE void restoreTasks(const QVariantList &snapshots);
+    Q_INVOKABLE [[nodiscard]] QString titleAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] QString dueIsoAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] int assigneeAt(int row) const;
+
+    // For the owners: the stored task JSON, and the day refresh of the date-dependent roles.
+    void loadJson(const QJsonArray &tasks);
+    [[nodiscard]] QJsonArray toJson() const;
+    void refreshDay();
+
+    // "Today", "Tomorrow", "Yesterday" or the date in the system locale; "" for no date.
+    [[nodiscard]] static QString dueTextFor(const QDate &due);
+
+signals:
+    void countsChanged();
+
+private:
+    [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_tasks.size(); }
+    [[nodiscard]] bool containsId(int id) const;
+    [[nodiscard]] static QVariantMap snapshotOf(const TodoTask &task, int row);
+    void rowChanged(int row, const QList<int> &roles);
+
+    QList<TodoTask> m_tasks;
+    int m_nextId = 1;
+};

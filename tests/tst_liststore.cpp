@@ -1,0 +1,196 @@
+#include <QSqlQuery>
+#include <QTest>
+
+#include "Clock.h"
+#include "DatabaseManager.h"
+#include "ListStore.h"
+#include "TestSupport.h"
+#include "TodoManager.h"
+
+namespace {
+
+struct Row
+{
+    int id = 0;
+    QString title;
+    QString archivedAt;
+};
+
+const QStringList NoteColumns{QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("body"),
+                              QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("archived_at")};
+
+QVariantList valuesOf(const Row &row)
+{
+    return {row.id, row.title, QString(), qint64(0), row.archivedAt};
+}
+
+// (id, position, archived_at) of every stored note, in position order.
+QList<QVariantList> storedRows(DatabaseManager &db)
+{
+    QList<QVariantList> rows;
+    QSqlQuery query(db.database());
+    query.exec(QStringLiteral("SELECT id, position, archived_at, body FROM notes ORDER BY position"));
+    while (query.next())
+        rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(), query.value(3).isNull()});
+    return rows;
+}
+
+} // namespace
+
+class TestListStore final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::useTestFolders(); }
+    void init() { TestSupport::clearAppData(); }
+    void cleanup() { Clock::reset(); }
+
+    void savesActiveThenArchivedWithPositions()
+    {
+        DatabaseManager db;
+        QVERIFY(db.ready());
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        store.setDatabase(&db);
+        store.markDirty();
+        const QList<Row> active{{7, QStringLiteral("b"), {}}, {3, QStringLiteral("a"), {}}};
+        const QList<Row> archived{{5, QStringLiteral("c"), QStringLiteral("2026-01-01T00:00:00Z")}};
+        store.save(active, archived, valuesOf);
+        QVERIFY(!store.isDirty());
+        // Null texts are stored as '' in the NOT NULL columns, never NULL.
+        const QList<QVariantList> expected{{7, 0, QString(), false}, {3, 1, QString(), false},
+                                           {5, 2, QStringLiteral("2026-01-01T00:00:00Z"), false}};
+        QCOMPARE(storedRows(db), expected);
+
+        ListStore second(QStringLiteral("notes"), NoteColumns);
+        second.setDatabase(&db);
+        QList<int> readIds;
+        QCOMPARE(second.read([&](const QSqlQuery &q) { readIds.append(q.value(QStringLiteral("id")).toInt()); }),
+                 ListStore::ReadResult::Loaded);
+        QCOMPARE(readIds, (QList<int>{7, 3, 5}));
+        QCOMPARE(second.nextId(), 8);
+    }
+
+    void firstLoadOfAnEmptyTableAsksForASave()
+    {
+        DatabaseManager db;
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        store.setDatabase(&db);
+        for (int i = 0; i < 4; ++i)
+            (void)store.takeId();
+        const auto noRow = [](const QSqlQuery &) { QFAIL("no row expected"); };
+        QCOMPARE(store.read(noRow), ListStore::ReadResult::FirstLoadEmpty);
+        QCOMPARE(store.nextId(), 5);
+        QCOMPARE(store.read(noRow), ListStore::ReadResult::Loaded);
+        QCOMPARE(store.nextId(), 1);
+    }
+
+    void withoutDatabaseNothingIsReadAndSaveOnlyClearsDirty()
+    {
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        QCOMPARE(store.read([](const QSqlQuery &) {}), ListStore::ReadResult::Unread);
+        store.markDirty();
+        store.save(QList<Row>{{1, QStringLiteral("a"), {}}}, QList<Row>(), valuesOf);
+        QVERIFY(!store.isDirty());
+    }
+
+    void failedStatementRollsBackAndStaysDirty()
+    {
+        DatabaseManager db;
+        ListStore good(QStringLiteral("notes"), NoteColumns);
+        good.setDatabase(&db);
+        good.markDirty();
+        good.save(QList<Row>{{1, QStringLiteral("kept"), {}}}, QList<Row>(), valuesOf);
+
+        // A duplicate id breaks the second insert after the delete and the first insert went through.
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        store.setDatabase(&db);
+        store.markDirty();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed: .*UNIQUE")));
+        store.save(QList<Row>{{2, QStringLiteral("x"), {}}, {2, QStringLiteral("y"), {}}}, QList<Row>(), valuesOf);
+        QVERIFY(store.isDirty());
+        QCOMPARE(storedRows(db), (QList<QVariantList>{{1, 0, QString(), false}}));
+    }
+
+    void purgeKeepsThirtyDaysExactly()
+    {
+        const QDateTime now(QDate(2026, 5, 10), QTime(12, 0), Qt::UTC);
+        Clock::setNow(now);
+        QList<Row> archived{{1, {}, now.addDays(-30).toString(Qt::ISODate)},
+                            {2, {}, now.addDays(-30).addSecs(-1).toString(Qt::ISODate)},
+                            {3, {}, QStringLiteral("not a time")},
+                            {4, {}, now.addDays(-45).toString(Qt::ISODate)},
+                            {5, {}, archiveTimestamp()}};
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        QList<int> released;
+        QCOMPARE(store.purgeArchived(archived, [&](const Row &row) { released.append(row.id); }), 2);
+        QCOMPARE(released, (QList<int>{4, 2}));
+        QCOMPARE(archived.size(), 3);
+        QVERIFY(store.isDirty());
+        QCOMPARE(archived.last().archivedAt, QStringLiteral("2026-05-10T12:00:00Z"));
+
+        ListStore untouched(QStringLiteral("notes"), NoteColumns);
+        QCOMPARE(untouched.purgeArchived(archived, [](const Row &) {}), 0);
+        QVERIFY(!untouched.isDirty());
+    }
+
+    void archivedOrderIsNewestFirstAndStable()
+    {
+        const QList<Row> archived{{1, {}, QStringLiteral("2026-01-02T00:00:00Z")},
+                                  {2, {}, QStringLiteral("2026-03-01T00:00:00Z")},
+                                  {3, {}, QStringLiteral("2026-01-02T00:00:00Z")}};
+        QCOMPARE(newestArchivedFirst(archived), (QList<qsizetype>{1, 0, 2}));
+    }
+
+    void relativeAges_data()
+    {
+        QTest::addColumn<qint64>("age");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<qint64>("amount");
+        QTest::addRow("future") << qint64(-5000) << int(RelativeAge::JustNow) << qint64(0);
+        QTest::addRow("59999") << qint64(59'999) << int(RelativeAge::JustNow) << qint64(0);
+        QTest::addRow("one minute") << qint64(60'000) << int(RelativeAge::Minutes) << qint64(1);
+        QTest::addRow("59 minutes") << qint64(3'599'999) << int(RelativeAge::Minutes) << qint64(59);
+        QTest::addRow("one hour") << qint64(3'600'000) << int(RelativeAge::Hours) << qint64(1);
+        QTest::addRow("23 hours") << qint64(86'399'999) << int(RelativeAge::Hours) << qint64(23);
+        QTest::addRow("24 hours") << qint64(86'400'000) << int(RelativeAge::Yesterday) << qint64(1);
+        QTest::addRow("47 hours") << qint64(172'799'999) << int(RelativeAge::Yesterday) << qint64(1);
+        QTest::addRow("two days") << qint64(172'800'000) << int(RelativeAge::Days) << qint64(2);
+        QTest::addRow("six days") << qint64(604'799'999) << int(RelativeAge::Days) << qint64(6);
+        QTest::addRow("a week") << qint64(604'800'000) << int(RelativeAge::Date) << qint64(0);
+    }
+
+    void relativeAges()
+    {
+        QFETCH(qint64, age);
+        QFETCH(int, unit);
+        QFETCH(qint64, amount);
+        const RelativeAge result = relativeAge(age);
+        QCOMPARE(int(result.unit), unit);
+        if (unit != RelativeAge::Date && unit != RelativeAge::JustNow)
+            QCOMPARE(result.amount, amount);
+    }
+
+    void normalizesMemberIds_data()
+    {
+        QTest::addColumn<QVariantList>("input");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::addRow("mixed") << QVariantList{QStringLiteral("2"), 2, QStringLiteral("x"), 1, 2.0} << QVariantList{2, 1};
+        QTest::addRow("empty") << QVariantList{} << QVariantList{};
+        QTest::addRow("order kept") << QVariantList{3, 0, QStringLiteral(" 5"), 0, 3} << QVariantList{3, 0, 5};
+        QTest::addRow("not numbers") << QVariantList{QVariant(), QStringLiteral(""), QVariantList{1}} << QVariantList{};
+    }
+
+    void normalizesMemberIds()
+    {
+        QFETCH(QVariantList, input);
+        QFETCH(QVariantList, expected);
+        const QVariantList result = normalizedMemberIds(input);
+        QCOMPARE(result, expected);
+        for (const QVariant &id : result)
+            QCOMPARE(id.typeId(), int(QMetaType::Int));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListStore)
+#include "tst_liststore.moc"

@@ -1,0 +1,260 @@
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Clock.h"
+#include "DatabaseManager.h"
+#include "TodoTaskModel.h"
+
+namespace {
+
+const QDate Today(2026, 3, 14);
+
+QJsonArray parse(const char *json)
+{
+    return DatabaseManager::parseJsonArray(QString::fromUtf8(json));
+}
+
+QList<int> idsOf(const TodoTaskModel &model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model.count(); ++row)
+        ids.append(model.index(row).data(TodoTaskModel::TaskIdRole).toInt());
+    return ids;
+}
+
+QString iso(int daysFromToday)
+{
+    return Today.addDays(daysFromToday).toString(Qt::ISODate);
+}
+
+} // namespace
+
+class TestTodoTaskModel final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setNow(QDateTime(Today, QTime(23, 30))); }
+    void cleanup()
+    {
+        Clock::reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void loadsStoredJson_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<int>("nextId");
+        QTest::addRow("missing ids numbered after the running maximum")
+            << QByteArray(R"([{"id":0,"title":"a"},{"id":5,"title":"b"},{"title":"c"}])") << QList<int>{1, 5, 6} << 7;
+        QTest::addRow("untitled and non-object entries dropped")
+            << QByteArray(R"([{"id":3},{"id":3,"title":"x"},7,{"title":"y"}])") << QList<int>{3, 4} << 5;
+        QTest::addRow("duplicate stored ids kept")
+            << QByteArray(R"([{"id":2,"title":"a"},{"id":2,"title":"b"},{"id":-4,"title":"c"}])")
+            << QList<int>{2, 2, 3} << 4;
+        QTest::addRow("fractional id counts as absent")
+            << QByteArray(R"([{"id":2.5,"title":"a"}])") << QList<int>{1} << 2;
+        QTest::addRow("blank title stays") << QByteArray(R"([{"id":9,"title":"  "}])") << QList<int>{9} << 10;
+        QTest::addRow("empty array") << QByteArray("[]") << QList<int>{} << 1;
+        QTest::addRow("not an array") << QByteArray(R"({"id":1,"title":"a"})") << QList<int>{} << 1;
+    }
+
+    void loadsStoredJson()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QList<int>, ids);
+        QFETCH(int, nextId);
+        TodoTaskModel model;
+        QSignalSpy counts(&model, &TodoTaskModel::countsChanged);
+        model.loadJson(parse(json.constData()));
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(idsOf(model), ids);
+        model.addTask(QStringLiteral("next"));
+        QCOMPARE(model.index(model.count() - 1).data(TodoTaskModel::TaskIdRole).toInt(), nextId);
+    }
+
+    void readsFieldsLeniently()
+    {
+        TodoTaskModel model;
+        model.loadJson(parse(R"([{"id":1,"title":"a","done":"yes","assignee":"2","due":"14/03/2026"},)"
+                             R"({"id":2,"title":"b","done":true,"assignee":3,"due":"2026-03-20"}])"));
+        QCOMPARE(model.index(0).data(TodoTaskModel::DoneRole).toBool(), false);
+        QCOMPARE(model.assigneeAt(0), -1);
+        QCOMPARE(model.dueIsoAt(0), QString());
+        QCOMPARE(model.index(1).data(TodoTaskModel::DoneRole).toBool(), true);
+        QCOMPARE(model.assigneeAt(1), 3);
+        QCOMPARE(model.dueIsoAt(1), QStringLiteral("2026-03-20"));
+        QCOMPARE(DatabaseManager::toJsonText(model.toJson()),
+                 QStringLiteral(R"([{"assignee":-1,"done":false,"due":"","id":1,"title":"a"},)"
+                                R"({"assignee":3,"done":true,"due":"2026-03-20","id":2,"title":"b"}])"));
+    }
+
+    void dueBoundaries_data()
+    {
+        QTest::addColumn<int>("dueInDays");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<bool>("dueSoon");
+        QTest::addColumn<bool>("overdue");
+        QTest::addColumn<QString>("dueText");
+        QTest::addRow("a week ahead") << 7 << false << true << false << QStringLiteral("Mar 21");
+        QTest::addRow("eight days ahead") << 8 << false << false << false << QStringLiteral("Mar 22");
+        QTest::addRow("tomorrow") << 1 << false << true << false << QStringLiteral("Tomorrow");
+        QTest::addRow("today") << 0 << false << true << false << QStringLiteral("Today");
+        QTest::addRow("yesterday") << -1 << false << true << true << QStringLiteral("Yesterday");
+        QTest::addRow("last year") << -80 << false << true << true << QStringLiteral("Dec 24, 2025");
+        QTest::addRow("done yesterday") << -1 << true << false << false << QString();
+        QTest::addRow("done next week") << 3 << true << false << false << QString();
+    }
+
+    void dueBoundaries()
+    {
+        QFETCH(int, dueInDays);
+        QFETCH(bool, done);
+        QFETCH(bool, dueSoon);
+        QFETCH(bool, overdue);
+        QFETCH(QString, dueText);
+        TodoTaskModel model;
+        model.addTask(QStringLiteral("task"), -1, iso(dueInDays));
+        if (done)
+            model.toggle(0);
+        const QModelIndex row = model.index(0);
+        QCOMPARE(row.data(TodoTaskModel::IsDueSoonRole).toBool(), dueSoon);
+        QCOMPARE(row.data(TodoTaskModel::IsOverdueRole).toBool(), overdue);
+        QCOMPARE(row.data(TodoTaskModel::DueTextRole).toString(), dueText);
+        QCOMPARE(row.data(TodoTaskModel::HasDueRole).toBool(), true);
+        QCOMPARE(row.data(TodoTaskModel::DueDateRole).toDate(), Today.addDays(dueInDays));
+        QCOMPARE(model.dueSoonCount(), dueSoon ? 1 : 0);
+        QCOMPARE(model.overdueCount(), overdue ? 1 : 0);
+        QCOMPARE(model.openTasks().size(), done ? 0 : 1);
+        if (!done) {
+            const QVariantMap open = model.openTasks().constFirst().toMap();
+            QCOMPARE(open.value(QStringLiteral("isDueSoon")).toBool(), dueSoon);
+            QCOMPARE(open.value(QStringLiteral("isOverdue")).toBool(), overdue);
+            QCOMPARE(open.value(QStringLiteral("dueText")).toString(), dueText);
+        }
+    }
+
+    void dueTextFollowsTheSystemLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(TodoTaskModel::dueTextFor(Today.addDays(-4)), QLocale().toString(Today.addDays(-4), QStringLiteral("MMM d")));
+        QVERIFY(TodoTaskModel::dueTextFor(QDate(2026, 5, 2)).startsWith(QStringLiteral("Mai")));
+    }
+
+    void dayRefreshMovesTomorrowToToday()
+    {
+        TodoTaskModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addTask(QStringLiteral("task"), -1, iso(1));
+        QCOMPARE(model.index(0).data(TodoTaskModel::DueTextRole).toString(), QStringLiteral("Tomorrow"));
+        Clock::advance(60 * 60 * 1000);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.refreshDay();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.index(0).data(TodoTaskModel::DueTextRole).toString(), QStringLiteral("Today"));
+
+        TodoTaskModel empty;
+        QSignalSpy emptyCounts(&empty, &TodoTaskModel::countsChanged);
+        empty.refreshDay();
+        QCOMPARE(emptyCounts.count(), 0);
+    }
+
+    void editsRefuseBlankTitles()
+    {
+        TodoTaskModel model;
+        QSignalSpy counts(&model, &TodoTaskModel::countsChanged);
+        model.addTask(QStringLiteral("   "));
+        QCOMPARE(model.count(), 0);
+        model.addTask(QStringLiteral("  Buy milk "));
+        QCOMPARE(model.titleAt(0), QStringLiteral("Buy milk"));
+        model.setTitle(0, QStringLiteral(" "));
+        model.setTitle(0, QStringLiteral("Buy milk"));
+        model.setAssignee(0, -1);
+        QCOMPARE(counts.count(), 1);
+        QCOMPARE(model.firstTitle(), QStringLiteral("Buy milk"));
+        QCOMPARE(model.titleAt(5), QString());
+        QCOMPARE(model.assigneeAt(-1), -1);
+        QVERIFY(model.removeTask(3).isEmpty());
+    }
+
+    void cycleAssigneeWalksTheMembers()
+    {
+        TodoTaskModel model;
+        model.addTask(QStringLiteral("a"));
+        QList<int> seen;
+        for (int i = 0; i < 4; ++i) {
+            model.cycleAssignee(0, 3);
+            seen.append(model.assigneeAt(0));
+        }
+        QCOMPARE(seen, (QList<int>{0, 1, 2, -1}));
+        model.setAssignee(0, 5);
+        model.cycleAssignee(0, 3);
+        QCOMPARE(model.assigneeAt(0), -1);
+        model.cycleAssignee(0, 0);
+        QCOMPARE(model.assigneeAt(0), -1);
+    }
+
+    void clearCompletedAndRestore()
+    {
+        TodoTaskModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &TodoTaskModel::countsChanged);
+        QVERIFY(model.clearCompleted().isEmpty());
+        QCOMPARE(counts.count(), 0);
+
+        for (const char *title : {"A", "B", "C", "D"})
+            model.addTask(QString::fromLatin1(title), 1, iso(2));
+        model.toggle(0);
+        model.toggle(2);
+        const QVariantList snapshots = model.clearCompleted();
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(model.titleAt(0), QStringLiteral("B"));
+        QCOMPARE(snapshots.size(), 2);
+        const QVariantMap first = snapshots.constFirst().toMap();
+        QCOMPARE(first.value(QStringLiteral("row")).toInt(), 0);
+        QCOMPARE(first.value(QStringLiteral("title")).toString(), QStringLiteral("A"));
+        QCOMPARE(first.value(QStringLiteral("done")).toBool(), true);
+        QCOMPARE(first.value(QStringLiteral("assignee")).toInt(), 1);
+        QCOMPARE(first.value(QStringLiteral("due")).toString(), iso(2));
+        QCOMPARE(snapshots.constLast().toMap().value(QStringLiteral("row")).toInt(), 2);
+
+        model.restoreTasks(snapshots);
+        QCOMPARE(idsOf(model), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(model.titleAt(2), QStringLiteral("C"));
+        QCOMPARE(model.doneCount(), 2);
+    }
+
+    void restoreTaskTakesAFreeIdAndClampsTheRow()
+    {
+        TodoTaskModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const char *title : {"A", "B", "C"})
+            model.addTask(QString::fromLatin1(title));
+        QVariantMap snapshot = model.removeTask(1);
+        QCOMPARE(snapshot.value(QStringLiteral("id")).toInt(), 2);
+        model.addTask(QStringLiteral("D")); // id 4
+        snapshot.insert(QStringLiteral("id"), 4);
+        snapshot.insert(QStringLiteral("row"), 99);
+        model.restoreTask(snapshot);
+        QCOMPARE(idsOf(model), (QList<int>{1, 3, 4, 5}));
+        QCOMPARE(model.titleAt(3), QStringLiteral("B"));
+
+        snapshot.insert(QStringLiteral("row"), -3);
+        snapshot.insert(QStringLiteral("id"), 40);
+        model.restoreTask(snapshot);
+        QCOMPARE(idsOf(model).constFirst(), 40);
+        model.addTask(QStringLiteral("E"));
+        QCOMPARE(idsOf(model).constLast(), 41);
+
+        snapshot.insert(QStringLiteral("title"), QString());
+        model.restoreTask(snapshot);
+        QCOMPARE(model.count(), 6);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTodoTaskModel)
+#include "tst_todotaskmodel.moc"
