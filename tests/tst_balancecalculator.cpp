@@ -1,0 +1,258 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "BalanceCalculator.h"
+#include "Clock.h"
+
+using Cents = QList<qint64>;
+using Transfers = QList<Transfer>;
+using Settlements = QList<Settlement>;
+
+namespace {
+
+QVariantList variants(const Cents &cents)
+{
+    QVariantList list;
+    for (qint64 value : cents)
+        list.append(qlonglong(value));
+    return list;
+}
+
+// "from→to amount currency" per suggested payment, in order.
+QStringList describe(const QVariantList &settlements)
+{
+    QStringList lines;
+    for (const QVariant &item : settlements) {
+        const QVariantMap map = item.toMap();
+        lines.append(QStringLiteral("%1→%2 %3 %4")
+                         .arg(map.value(QStringLiteral("from")).toInt())
+                         .arg(map.value(QStringLiteral("to")).toInt())
+                         .arg(map.value(QStringLiteral("amount")).toLongLong())
+                         .arg(map.value(QStringLiteral("currency")).toString()));
+    }
+    return lines;
+}
+
+// "memberId:net" per row of a net list.
+QStringList nets(const QVariantList &rows)
+{
+    QStringList lines;
+    for (const QVariant &item : rows) {
+        const QVariantMap map = item.toMap();
+        const QString currency = map.value(QStringLiteral("currency")).toString();
+        lines.append(QStringLiteral("%1%2:%3")
+                         .arg(currency.isEmpty() ? QString() : currency + QLatin1Char(' '))
+                         .arg(map.value(QStringLiteral("memberId")).toInt())
+                         .arg(map.value(QStringLiteral("net")).toLongLong()));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestBalanceCalculator : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The user and three named members; hidden members and ids beyond them come from the tests.
+    struct Space
+    {
+        std::unique_ptr<MemberModel> members = std::make_unique<MemberModel>();
+        std::unique_ptr<ExpenseModel> expenses = std::make_unique<ExpenseModel>(nullptr, false);
+        BalanceCalculator calc;
+
+        explicit Space(const QString &base)
+        {
+            new QAbstractItemModelTester(expenses.get(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                         expenses.get());
+            for (const char *name : {"Maya", "Leo", "Sofia"})
+                members->addMember(QString::fromLatin1(name), QString());
+            expenses->setBaseCurrency(base);
+            calc.setExpenses(expenses.get());
+            calc.setMembers(members.get());
+        }
+
+        bool add(qint64 amount, int payer, const Cents &shares, const QString &currency = {}, qint64 rate = 0)
+        {
+            return expenses->addExpense(QStringLiteral("Row"), QStringLiteral("food"), amount, payer,
+                                        QStringLiteral("exact"), variants(shares), {}, {}, currency, rate);
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        qunsetenv("QUILLHAVEN_SAMPLE_DATA");
+        Clock::setNow(QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
+    }
+
+    void cleanupTestCase()
+    {
+        Clock::reset();
+    }
+
+    void settleGreedy_data()
+    {
+        QTest::addColumn<Cents>("nets");
+        QTest::addColumn<Transfers>("expected");
+
+        QTest::addRow("one debtor") << Cents{-500, 300, 200} << Transfers{{0, 1, 300}, {0, 2, 200}};
+        QTest::addRow("equal credits: lower id first") << Cents{100, 100, -200} << Transfers{{2, 0, 100}, {2, 1, 100}};
+        QTest::addRow("re-sorted every pass") << Cents{-300, -100, 250, 150}
+                                              << Transfers{{0, 2, 250}, {1, 3, 100}, {0, 3, 50}};
+        QTest::addRow("all square") << Cents{0, 0, 0} << Transfers{};
+        QTest::addRow("unbalanced remainder is left") << Cents{-100, 30, 20} << Transfers{{0, 1, 30}, {0, 2, 20}};
+        QTest::addRow("no debtor") << Cents{100} << Transfers{};
+    }
+
+    void settleGreedy()
+    {
+        QFETCH(Cents, nets);
+        QFETCH(Transfers, expected);
+        QCOMPARE(::settleGreedy(nets), expected);
+    }
+
+    void settlementsByCurrency_data()
+    {
+        QTest::addColumn<CurrencyNets>("nets");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<Settlements>("expected");
+
+        const CurrencyNets three{{"USD", {{0, -100}, {1, 100}}},
+                                 {"EUR", {{0, 200}, {2, -200}}},
+                                 {"CHF", {{1, -300}, {3, 300}}}};
+        QTest::addRow("base first, then by code")
+            << three << "EUR" << Settlements{{2, 0, 200, "EUR"}, {1, 3, 300, "CHF"}, {0, 1, 100, "USD"}};
+        QTest::addRow("absent base changes nothing")
+            << three << "GBP" << Settlements{{1, 3, 300, "CHF"}, {2, 0, 200, "EUR"}, {0, 1, 100, "USD"}};
+        QTest::addRow("empty code sorts first")
+            << CurrencyNets{{"", {{0, -5}, {1, 5}}}, {"AUD", {{0, 7}, {1, -7}}}} << "EUR"
+            << Settlements{{0, 1, 5, ""}, {1, 0, 7, "AUD"}};
+        QTest::addRow("negative ids are skipped")
+            << CurrencyNets{{"EUR", {{-1, -50}, {0, -50}, {2, 100}}}} << "EUR" << Settlements{{0, 2, 50, "EUR"}};
+        QTest::addRow("large member id") << CurrencyNets{{"EUR", {{0, -50}, {2000000000, 50}}}} << "EUR"
+                                         << Settlements{{0, 2000000000, 50, "EUR"}};
+        QTest::addRow("empty") << CurrencyNets{} << "EUR" << Settlements{};
+    }
+
+    void settlementsByCurrency()
+    {
+        QFETCH(CurrencyNets, nets);
+        QFETCH(QString, first);
+        QFETCH(Settlements, expected);
+        QCOMPARE(::settlementsByCurrency(nets, first), expected);
+    }
+
+    void netsAndSettleUp()
+    {
+        Space space(QStringLiteral("EUR"));
+        QSignalSpy changed(&space.calc, &BalanceCalculator::changed);
+        QVERIFY(space.add(3000, 0, {1000, 1000, 1000}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:2000", "1:-1000", "2:-1000", "3:0"}));
+        QCOMPARE(space.calc.userNet(), 2000);
+        QCOMPARE(describe(space.calc.settlements()), (QStringList{"1→0 1000 EUR", "2→0 1000 EUR"}));
+        const QVariantMap first = space.calc.settlements().first().toMap();
+        QCOMPARE(first.value(QStringLiteral("fromName")).toString(), QStringLiteral("Maya"));
+        QCOMPARE(first.value(QStringLiteral("toName")).toString(), QStringLiteral("You"));
+        QCOMPARE(first.value(QStringLiteral("fromInitials")).toString(), space.members->initialsOf(1));
+        QCOMPARE(first.value(QStringLiteral("fromTint")).value<QColor>(), space.members->colorOf(1));
+
+        QCOMPARE(space.calc.settleUp(3), 0);
+        QCOMPARE(space.expenses->count(), 1);
+        QCOMPARE(space.calc.settleUp(1), 1);
+        QCOMPARE(space.expenses->count(), 2);
+        QCOMPARE(space.expenses->expenseAt(0).value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Payment: Maya → You"));
+        QCOMPARE(space.calc.netBalance(1), 0);
+        QCOMPARE(describe(space.calc.settlements()), QStringList{"2→0 1000 EUR"});
+        QCOMPARE(space.expenses->totalSpend(), 3000);
+
+        QCOMPARE(space.calc.settleUp(0), 1);
+        QVERIFY(space.calc.settlements().isEmpty());
+        QVERIFY(space.calc.netsByCurrency().isEmpty());
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0", "2:0", "3:0"}));
+        QCOMPARE(space.calc.netBalance(-1), 0);
+        QCOMPARE(space.calc.netBalance(4), 0);
+    }
+
+    void foreignCurrency()
+    {
+        Space space(QStringLiteral("EUR"));
+        QVERIFY(space.add(1000, 1, {500, 500}, QStringLiteral("USD"), 920000));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:-460", "1:460", "2:0", "3:0"}));
+        QCOMPARE(nets(space.calc.netsByCurrency()), (QStringList{"USD 0:-500", "USD 1:500"}));
+        QCOMPARE(nets(space.calc.userNetsByCurrency()), QStringList{"USD 0:-500"});
+        QVERIFY(!space.calc.multiCurrency());
+        QCOMPARE(describe(space.calc.settlements()), QStringList{"0→1 500 USD"});
+
+        QCOMPARE(space.calc.settleUp(0), 1);
+        const Expense &payment = space.expenses->expenses().first();
+        QVERIFY(payment.settlement);
+        QCOMPARE(payment.currency, QStringLiteral("USD"));
+        QCOMPARE(payment.rate, 920000);
+        QCOMPARE(space.calc.userNet(), 0);
+        QVERIFY(space.calc.settlements().isEmpty());
+
+        QVERIFY(space.add(300, 2, {0, 300}));
+        QVERIFY(space.add(700, 3, {700}, QStringLiteral("CHF"), 1050000));
+        QVERIFY(space.calc.multiCurrency());
+        QCOMPARE(describe(space.calc.settlements()), (QStringList{"1→2 300 EUR", "0→3 700 CHF"}));
+    }
+
+    // Ids the member list does not know count per currency but not in the base-currency nets.
+    void unknownAndHiddenMembers()
+    {
+        Space space(QStringLiteral("EUR"));
+        QVERIFY(space.members->removeMember(3));
+        QVERIFY(space.add(900, 0, {0, 0, 0, 300, 0, 0, 600}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:900", "1:0", "2:0", "3:-300"}));
+        QCOMPARE(nets(space.calc.netsByCurrency()), (QStringList{"EUR 0:900", "EUR 3:-300", "EUR 6:-600"}));
+        const QVariantMap stranger = space.calc.netsByCurrency().last().toMap();
+        QCOMPARE(stranger.value(QStringLiteral("name")).toString(), QString());
+        QCOMPARE(space.calc.netBalance(6), 0);
+        QCOMPARE(describe(space.calc.settlements()), (QStringList{"6→0 600 EUR", "3→0 300 EUR"}));
+    }
+
+    void recomputesOnSignals()
+    {
+        Space space{QString()};
+        QSignalSpy changed(&space.calc, &BalanceCalculator::changed);
+        QSignalSpy currency(&space.calc, &BalanceCalculator::currencyChanged);
+        QVERIFY(space.add(200, 1, {100, 100}));
+        QCOMPARE(describe(space.calc.settlements()), QStringList{"0→1 100 "});
+        const QVariantMap snapshot = space.expenses->takeExpense(0);
+        QVERIFY(space.calc.settlements().isEmpty());
+        space.expenses->restoreExpense(snapshot);
+        QVERIFY(space.expenses->updateExpense(0, QStringLiteral("Row"), QString(), 400, 1, QStringLiteral("exact"),
+                                              variants({200, 200})));
+        QCOMPARE(space.calc.userNet(), -200);
+        space.expenses->loadJson(QJsonArray());
+        QCOMPARE(space.calc.userNet(), 0);
+        space.members->addMember(QStringLiteral("Ana"), QString()); // count and revision: two passes
+        QCOMPARE(changed.count(), 7);
+        space.expenses->setBaseCurrency(QStringLiteral("JPY"));
+        QCOMPARE(currency.count(), 1);
+        QCOMPARE(space.calc.currency(), QStringLiteral("JPY"));
+        QCOMPARE(changed.count(), 8);
+
+        // A replaced model no longer drives the calculator; the lists keep their last values.
+        ExpenseModel other(nullptr, false);
+        space.calc.setExpenses(&other);
+        QCOMPARE(changed.count(), 9);
+        QVERIFY(space.add(200, 1, {100, 100}));
+        QCOMPARE(changed.count(), 9);
+        space.calc.setExpenses(nullptr);
+        QCOMPARE(space.calc.currency(), QString());
+        space.calc.recalculate();
+        QCOMPARE(changed.count(), 9);
+        QCOMPARE(space.calc.settleUp(0), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBalanceCalculator)
+#include "tst_balancecalculator.moc"
