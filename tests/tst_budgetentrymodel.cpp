@@ -248,6 +248,21 @@ private slots:
         QCOMPARE(role(model, 0, BudgetEntryModel::IdRole).toInt(), ids.last() + 1);
     }
 
+    void refusesNumbersThatAreNotFinite()
+    {
+        BudgetEntryModel model;
+        model.loadJson(QJsonArray{
+            QJsonObject{{"title", "a"}, {"amount", qInf()}},
+            QJsonObject{{"title", "b"}, {"amount", qQNaN()}},
+            QJsonObject{{"title", "c"}, {"amount", 10}, {"currency", "GBP"}, {"rate", qQNaN()},
+                        {"payers", QJsonArray{QJsonObject{{"memberId", 4}, {"amount", qInf()}}}}},
+        });
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(role(model, 0, BudgetEntryModel::TitleRole).toString(), QStringLiteral("c"));
+        QCOMPARE(role(model, 0, BudgetEntryModel::RateRole).toLongLong(), 1000000);
+        QCOMPARE(role(model, 0, BudgetEntryModel::PayersRole).toList(), QVariantList{payer(0, 10)});
+    }
+
     void derivesDatesFromTheDueDate()
     {
         BudgetEntryModel model;
