@@ -56,6 +56,7 @@ private slots:
     void pushesOnlyTheDifferences_data();
     void pushesOnlyTheDifferences();
     void goneEntriesAndFailedOperations();
+    void newProviderStartsAFreshCalendar();
     void permissionRefusalEndsTheRun_data();
     void permissionRefusalEndsTheRun();
     void calendarAnswerWithoutIdStoresNothing();
@@ -269,6 +270,37 @@ void CalendarSyncTest::goneEntriesAndFailedOperations()
     QCOMPARE(storedKeys(), QStringList{"1"});
     QCOMPARE(sync.lastError(), QString());
     QCOMPARE(completed.count(), 1);
+}
+
+void CalendarSyncTest::newProviderStartsAFreshCalendar()
+{
+    auto login = signedIn(QStringLiteral("google"));
+    QVERIFY(login);
+    ListCalendarEventSource source;
+    source.setEvents({item("1", "One", "2026-03-02"), item("2", "Two", "2026-03-03")});
+    CalendarSyncManager sync;
+    sync.setLoginManager(login.get());
+    sync.setSource(&source);
+    sync.connectCalendar();
+    QTRY_VERIFY(!sync.busy());
+    QCOMPARE(sync.calendarLabel(), QStringLiteral("Google Calendar"));
+
+    // Signed in with Microsoft now: a calendar of its own, every event created anew, nothing deleted at Google.
+    login->signOut();
+    m_standin->calendars.clearRequests();
+    m_standin->tokens.setIdTokenClaims(ProviderStandin::claims("microsoft", "u-2", "ada@example.org"));
+    QVERIFY(m_standin->signIn(*login, QStringLiteral("microsoft")));
+    m_standin->calendars.setAccessToken(QStringLiteral("access-2"));
+    QCOMPARE(sync.calendarLabel(), QStringLiteral("Outlook Calendar"));
+    runSync(sync);
+
+    QCOMPARE(methodsAndPaths(m_standin->calendars.requests()),
+             QStringList({"POST /v1.0/me/calendars", "POST /v1.0/me/calendars/AAMk%2Fcal4%3D/events",
+                          "POST /v1.0/me/calendars/AAMk%2Fcal4%3D/events"}));
+    QCOMPARE(syncValue("Provider"), QStringLiteral("microsoft"));
+    QCOMPARE(storedKeys(), QStringList({"1", "2"}));
+    QVERIFY(syncValue("Events/1").startsWith(QStringLiteral("AAMk/ev")));
+    QCOMPARE(sync.lastError(), QString());
 }
 
 void CalendarSyncTest::permissionRefusalEndsTheRun_data()

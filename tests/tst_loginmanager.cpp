@@ -1,3 +1,4 @@
+#include "CloudDrive.h"
 #include "LibraryClock.h"
 #include "LoginManager.h"
 #include "OAuthTokenRoutes.h"
@@ -60,6 +61,7 @@ private slots:
     void revokedRefreshFallsBackToRestingState_data();
     void revokedRefreshFallsBackToRestingState();
     void guestMode();
+    void endpointOverridesNeedTestMode();
 
 private:
     std::unique_ptr<ProviderStandin> m_standin;
@@ -332,6 +334,24 @@ void LoginManagerTest::guestMode()
     login.continueAsGuest();
     login.signOut();
     QCOMPARE(signedOut.count(), 1);
+}
+
+void LoginManagerTest::endpointOverridesNeedTestMode()
+{
+    using ProviderEndpoints::Host;
+    QVERIFY(LoginManager::googleProvider(ProviderStandin::ClientId).tokenUrl.toString().startsWith("http://127.0.0.1:"));
+    QCOMPARE(CloudDrive::googleDriveFilesUrl().path(), QStringLiteral("/drive/v3/files"));
+    QCOMPARE(CloudDrive::oneDriveAppFolderUrl().path(), QStringLiteral("/v1.0/me/drive/special/approot:/"));
+
+    // Outside test mode the public hosts hold, whatever was asked for.
+    QStandardPaths::setTestModeEnabled(false);
+    ProviderEndpoints::setTestOrigin(Host::MicrosoftGraph, QUrl(QStringLiteral("http://127.0.0.1:9")));
+    const QUrl tokenUrl = LoginManager::microsoftProvider(ProviderStandin::ClientId).tokenUrl;
+    const QUrl items = CloudDrive::oneDriveItemsUrl();
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(tokenUrl, QUrl(QStringLiteral("https://login.microsoftonline.com/common/oauth2/v2.0/token")));
+    QCOMPARE(items, QUrl(QStringLiteral("https://graph.microsoft.com/v1.0/me/drive/items/")));
+    QVERIFY(LoginManager::microsoftProvider(ProviderStandin::ClientId).clientSecret.isEmpty());
 }
 
 QTEST_MAIN(LoginManagerTest)

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] QStringList calendarIds() const { return m_calendars; }
     // The stored entry (the last body sent for it); empty when there is none.
     [[nodiscard]] QJsonObject event(const QString &remoteId) const { return m_events.value(remoteId).body; }
-    [[nodiscard]] QStringList eventIds() const { return m_events.keys(); }
 
 private:
     struct StoredEvent
