@@ -239,7 +239,8 @@ void CalendarSyncManager::queueChanges()
     for (const QString &key : std::as_const(unseen)) {
         CalendarEvent gone;
         gone.id = QString::fromUtf8(QByteArray::fromPercentEncoding(key.toLatin1()));
-        m_queue.append({CalendarOperation::Delete, gone, settings.value(key).toString().section(QLatin1Char(' '), 0, 0)});
+        const QString remoteId = settings.value(key).toString().section(QLatin1Char(' '), 0, 0);
+        m_queue.append({CalendarOperation::Delete, gone, remoteId});
     }
 }
 

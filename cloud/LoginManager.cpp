@@ -419,25 +419,41 @@ void LoginManager::withAccessToken(TokenCallback done)
         done(QString(), tr("Cloud backup and calendar sync need a Google or Microsoft account."));
         return;
     }
-    if (!m_accessToken.isEmpty() && m_accessTokenExpiry > LibraryClock::nowUtc().addSecs(60)) {
+    if (hasFreshAccessToken()) {
         done(m_accessToken, QString());
         return;
     }
     m_tokenWaiters.append(std::move(done));
-    if (m_refreshInFlight)
-        return;
+    if (!m_refreshInFlight)
+        startRefresh();
+}
+
+void LoginManager::startRefresh()
+{
     m_refreshInFlight = true;
     QNetworkReply *reply = OAuthFlow::refreshTokens(m_network, currentProvider(), m_refreshToken);
-    // A reply meant for an account that has since gone must not hand its token to the next one.
+    // A reply meant for an account that has since been replaced must not hand its token to the new one; the
+    // waiting callbacks are served for the account signed in now.
     const QString account = m_account.provider + QLatin1Char('/') + m_account.subject;
     connect(reply, &QNetworkReply::finished, this, [this, reply, account] {
         if (account == m_account.provider + QLatin1Char('/') + m_account.subject) {
             handleRefreshReply(reply);
-        } else {
-            reply->deleteLater();
-            m_refreshInFlight = false;
+            return;
         }
+        reply->deleteLater();
+        m_refreshInFlight = false;
+        if (m_state != SignedIn || m_tokenWaiters.isEmpty())
+            return;
+        if (hasFreshAccessToken())
+            resolveTokenWaiters(QString());
+        else
+            startRefresh();
     });
+}
+
+bool LoginManager::hasFreshAccessToken() const
+{
+    return !m_accessToken.isEmpty() && m_accessTokenExpiry > LibraryClock::nowUtc().addSecs(60);
 }
 
 void LoginManager::handleRefreshReply(QNetworkReply *reply)

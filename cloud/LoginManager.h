@@ -122,6 +122,9 @@ private:
     void clearAccount();
     void expireSession();
     [[nodiscard]] LoginState restingState() const;
+    // Valid for more than another minute.
+    [[nodiscard]] bool hasFreshAccessToken() const;
+    void startRefresh();
     void handleRefreshReply(QNetworkReply *reply);
     void resolveTokenWaiters(const QString &error);
 

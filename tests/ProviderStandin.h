@@ -57,7 +57,8 @@ public:
             claims.insert(QStringLiteral("iss"), QStringLiteral("https://accounts.google.com"));
             claims.insert(QStringLiteral("email"), email);
         } else {
-            claims.insert(QStringLiteral("iss"), QStringLiteral("https://login.microsoftonline.com/%1/v2.0").arg(Tenant));
+            claims.insert(QStringLiteral("iss"),
+                          QStringLiteral("https://login.microsoftonline.com/%1/v2.0").arg(Tenant));
             claims.insert(QStringLiteral("tid"), Tenant);
             claims.insert(QStringLiteral("preferred_username"), email);
         }
@@ -79,8 +80,8 @@ public:
         if (login.state() != LoginManager::SigningIn || !query.hasQueryItem(QStringLiteral("redirect_uri")))
             return false;
         QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded) + QStringLiteral("/"));
-        redirect.setQuery({{QStringLiteral("code"), QStringLiteral("code-1")},
-                           {QStringLiteral("state"), query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded)}});
+        const QString state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded);
+        redirect.setQuery({{QStringLiteral("code"), QStringLiteral("code-1")}, {QStringLiteral("state"), state}});
         QSignalSpy changed(&login, &LoginManager::stateChanged);
         QNetworkReply *page = m_browser.get(QNetworkRequest(redirect));
         connect(page, &QNetworkReply::finished, page, &QObject::deleteLater);

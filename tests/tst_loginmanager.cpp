@@ -58,6 +58,7 @@ private slots:
     void signInRefusals();
     void tokenQueueSharesOneRefresh();
     void signOutAnswersWaitingCallbacks();
+    void refreshForAReplacedAccountIsDropped();
     void revokedRefreshFallsBackToRestingState_data();
     void revokedRefreshFallsBackToRestingState();
     void guestMode();
@@ -157,8 +158,8 @@ void LoginManagerTest::signInRefusals_data()
 
     QTest::addRow("unknown provider") << "dropbox" << "Signing in with dropbox isn't set up in this version yet.";
     QTest::addRow("apple here") << "apple" << "Sign in with Apple is only available on iPhone and iPad.";
-    QTest::addRow("no refresh token") << "google"
-                                      << "Quillhaven needs permission to stay signed in. Please try again and allow it.";
+    QTest::addRow("no refresh token")
+        << "google" << "Quillhaven needs permission to stay signed in. Please try again and allow it.";
 }
 
 void LoginManagerTest::signInRefusals()
@@ -247,6 +248,34 @@ void LoginManagerTest::signOutAnswersWaitingCallbacks()
     login.withAccessToken(answers.callback());
     QCOMPARE(answers.errors.last(), QStringLiteral("Log in to use cloud features."));
     QVERIFY(accountValue(QStringLiteral("Subject")).isEmpty());
+}
+
+void LoginManagerTest::refreshForAReplacedAccountIsDropped()
+{
+    m_standin->tokens.setIdTokenClaims(ProviderStandin::claims("google", "g-1", "ada@example.org"));
+    m_standin->tokens.setExpiresIn(30);
+    LoginManager login;
+    ProviderStandin::configure(login);
+    QVERIFY(m_standin->signIn(login, QStringLiteral("google")));
+
+    TokenAnswers answers;
+    m_standin->tokens.setHoldRefreshes(true);
+    login.withAccessToken(answers.callback());
+    QTRY_COMPARE(m_standin->tokens.refreshCount(), 1);
+
+    // Another account signs in while the old one's refresh is under way.
+    m_standin->tokens.setExpiresIn(3600);
+    m_standin->tokens.setIdTokenClaims(ProviderStandin::claims("microsoft", "m-1", "bob@example.org"));
+    QVERIFY(m_standin->signIn(login, QStringLiteral("microsoft")));
+    QVERIFY(answers.tokens.isEmpty());
+    m_standin->tokens.releaseRefreshes();
+
+    // The old account's token is never handed out; the waiting caller gets the new account's.
+    QTRY_COMPARE(answers.tokens.size(), 1);
+    QCOMPARE(answers.tokens, QStringList{QStringLiteral("access-2")});
+    login.withAccessToken(answers.callback());
+    QCOMPARE(answers.tokens.last(), QStringLiteral("access-2"));
+    QCOMPARE(login.email(), QStringLiteral("bob@example.org"));
 }
 
 void LoginManagerTest::revokedRefreshFallsBackToRestingState_data()
@@ -339,7 +368,8 @@ void LoginManagerTest::guestMode()
 void LoginManagerTest::endpointOverridesNeedTestMode()
 {
     using ProviderEndpoints::Host;
-    QVERIFY(LoginManager::googleProvider(ProviderStandin::ClientId).tokenUrl.toString().startsWith("http://127.0.0.1:"));
+    const QUrl standinTokens = LoginManager::googleProvider(ProviderStandin::ClientId).tokenUrl;
+    QCOMPARE(standinTokens.host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(CloudDrive::googleDriveFilesUrl().path(), QStringLiteral("/drive/v3/files"));
     QCOMPARE(CloudDrive::oneDriveAppFolderUrl().path(), QStringLiteral("/v1.0/me/drive/special/approot:/"));
 

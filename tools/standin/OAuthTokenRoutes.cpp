@@ -36,6 +36,25 @@ QString OAuthTokenRoutes::makeJwt(const QJsonObject &claims)
                                + '.' + base64Url("signature"));
 }
 
+void OAuthTokenRoutes::releaseRefreshes()
+{
+    m_holdRefreshes = false;
+    for (auto &[form, responder] : std::exchange(m_heldRefreshes, {}))
+        answerRefresh(form, responder);
+}
+
+void OAuthTokenRoutes::answerRefresh(const QUrlQuery &form, QHttpServerResponder &responder)
+{
+    if (m_revoked || form.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded) != m_refreshToken) {
+        writeJson(responder,
+                  {{QStringLiteral("error"), QStringLiteral("invalid_grant")},
+                   {QStringLiteral("error_description"), QStringLiteral("Token has been expired or revoked.")}},
+                  QHttpServerResponder::StatusCode::BadRequest);
+        return;
+    }
+    writeJson(responder, tokens(false), QHttpServerResponder::StatusCode::Ok);
+}
+
 QJsonObject OAuthTokenRoutes::tokens(bool withRefreshToken)
 {
     QJsonObject answer{{QStringLiteral("access_token"), QStringLiteral("access-%1").arg(++m_issued)},
@@ -72,10 +91,10 @@ void OAuthTokenRoutes::answer(const QHttpServerRequest &request, QHttpServerResp
         writeJson(responder, answer, QHttpServerResponder::StatusCode::Ok);
     } else if (grant == QLatin1String("refresh_token")) {
         ++m_refreshCount;
-        if (m_revoked || m_lastForm.queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded) != m_refreshToken)
-            refuse(QStringLiteral("invalid_grant"), QStringLiteral("Token has been expired or revoked."));
+        if (m_holdRefreshes)
+            m_heldRefreshes.emplace_back(m_lastForm, std::move(responder));
         else
-            writeJson(responder, tokens(false), QHttpServerResponder::StatusCode::Ok);
+            answerRefresh(m_lastForm, responder);
     } else {
         refuse(QStringLiteral("unsupported_grant_type"), QStringLiteral("Unknown grant type."));
     }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <utility>
+#include <vector>
+
 #include "StandinRouteGroup.h"
 
 // The token endpoints of the Google and Microsoft sign-in services: "/token" and "/common/oauth2/v2.0/token".
@@ -25,12 +28,16 @@ public:
     // Seconds, or -1 to leave "expires_in" out.
     void setExpiresIn(int seconds) { m_expiresIn = seconds; }
     void setRevoked(bool revoked) { m_revoked = revoked; }
+    // Refresh requests wait unanswered until released, so a test can act while one is in flight.
+    void setHoldRefreshes(bool hold) { m_holdRefreshes = hold; }
+    void releaseRefreshes();
 
     [[nodiscard]] int refreshCount() const { return m_refreshCount; }
     [[nodiscard]] QUrlQuery lastForm() const { return m_lastForm; }
 
 private:
     void answer(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void answerRefresh(const QUrlQuery &form, QHttpServerResponder &responder);
     [[nodiscard]] QJsonObject tokens(bool withRefreshToken);
 
     QJsonObject m_claims;
@@ -40,4 +47,6 @@ private:
     int m_issued = 0;
     int m_refreshCount = 0;
     QUrlQuery m_lastForm;
+    bool m_holdRefreshes = false;
+    std::vector<std::pair<QUrlQuery, QHttpServerResponder>> m_heldRefreshes;
 };
