@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QVariantMap>
 
+#include <iterator>
+
 namespace {
 
 const QString AppleId = QStringLiteral("apple");
@@ -24,6 +26,13 @@ const char *const AccountKeys[] = {"Provider", "Subject", "Email", "Username", "
 QString nowText()
 {
     return LibraryClock::nowUtc().toString(Qt::ISODate);
+}
+
+// Takes settings opened on the account group.
+void forgetGuestChoice(QSettings &settings)
+{
+    settings.remove(QStringLiteral("Guest"));
+    settings.remove(QStringLiteral("GuestPromptedAt"));
 }
 
 QString localPart(const QString &email)
@@ -341,10 +350,10 @@ void LoginManager::saveAccount()
     settings.beginGroup(m_settingsGroup);
     const QString values[] = {m_account.provider,    m_account.subject,   m_account.email,     m_account.username,
                               m_account.displayName, m_account.avatarUrl, m_account.signedInAt};
-    for (int i = 0; i < 7; ++i)
+    static_assert(std::size(values) == std::size(AccountKeys));
+    for (std::size_t i = 0; i < std::size(values); ++i)
         settings.setValue(QLatin1String(AccountKeys[i]), values[i]);
-    settings.remove(QStringLiteral("Guest"));
-    settings.remove(QStringLiteral("GuestPromptedAt"));
+    forgetGuestChoice(settings);
 }
 
 void LoginManager::clearAccount()
@@ -401,8 +410,7 @@ void LoginManager::signOut()
     resolveTokenWaiters(tr("You're signed out."));
     QSettings settings;
     settings.beginGroup(m_settingsGroup);
-    settings.remove(QStringLiteral("Guest"));
-    settings.remove(QStringLiteral("GuestPromptedAt"));
+    forgetGuestChoice(settings);
     setLastError(QString());
     setState(SignedOut);
     if (wasSignedIn)
