@@ -28,18 +28,20 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Compares with a golden file; a mismatch leaves the actual bytes beside it as <file>.fail.
-bool matchesGolden(const QByteArray &actual, const QString &name)
+// Compares with a golden file; a mismatch leaves the actual bytes beside it as <file>.fail and shows the first
+// line that differs.
+void compareWithGolden(const QByteArray &actual, const QString &name)
 {
     const QString path = QFINDTESTDATA(QStringLiteral("golden/") + name);
-    if (path.isEmpty())
-        return false;
-    if (readAll(path) == actual)
-        return true;
+    QVERIFY2(!path.isEmpty(), qPrintable(name));
+    const QByteArray expected = readAll(path);
+    if (expected == actual)
+        return;
     QFile fail(path + QStringLiteral(".fail"));
     if (fail.open(QIODevice::WriteOnly))
         fail.write(actual);
-    return false;
+    QCOMPARE(QString::fromUtf8(actual).split(QLatin1Char('\n')), QString::fromUtf8(expected).split(QLatin1Char('\n')));
+    QCOMPARE(actual, expected);
 }
 
 // A list with two named members, a member whose name reads like a formula, a foreign-currency entry, a settlement
@@ -89,7 +91,9 @@ private slots:
         Fixture fixture;
         const QString path = fixture.manager.exportCsv(fixture.trip);
         QCOMPARE(path, QDir::toNativeSeparators(documents() + QStringLiteral("/Trip RomeParis - 2025-01-31.csv")));
-        QVERIFY(matchesGolden(readAll(path), QStringLiteral("budget-export.csv")));
+        compareWithGolden(readAll(path), QStringLiteral("budget-export.csv"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QDir(documents()).entryList(QDir::Files), QStringList{QStringLiteral("Trip RomeParis - 2025-01-31.csv")});
     }
 
@@ -146,7 +150,9 @@ private slots:
     void summaryText()
     {
         Fixture fixture;
-        QVERIFY(matchesGolden(fixture.manager.summaryText(fixture.trip).toUtf8(), QStringLiteral("budget-summary.txt")));
+        compareWithGolden(fixture.manager.summaryText(fixture.trip).toUtf8(), QStringLiteral("budget-summary.txt"));
+        if (QTest::currentTestFailed())
+            return;
 
         BudgetManager bare(nullptr);
         BudgetEntryModel *empty = bare.addList();
