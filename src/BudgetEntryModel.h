@@ -65,12 +65,12 @@ class BudgetEntryModel : public QAbstractListModel
     Q_PROPERTY(qlonglong totalAmount READ totalAmount NOTIFY countsChanged)
     Q_PROPERTY(qlonglong doneAmount READ doneAmount NOTIFY countsChanged)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY countsChanged)
-    Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
-    Q_PROPERTY(QString firstTitle READ firstTitle NOTIFY countsChanged)
-    Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY baseCurrencyChanged)
-    Q_PROPERTY(int recurringCount READ recurringCount NOTIFY countsChanged)
     Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY countsChanged)
     Q_PROPERTY(qlonglong dueSoonAmount READ dueSoonAmount NOTIFY countsChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
+    Q_PROPERTY(int recurringCount READ recurringCount NOTIFY countsChanged)
+    Q_PROPERTY(QString firstTitle READ firstTitle NOTIFY countsChanged)
+    Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY baseCurrencyChanged)
 
 public:
     enum Roles {
