@@ -18,6 +18,15 @@ int threeWay(const T &x, const T &y)
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
+template <typename Sum, typename Of>
+Sum sumOverLists(const QList<BudgetList> &lists, Of of)
+{
+    Sum sum = 0;
+    for (const BudgetList &list : lists)
+        sum += of(list);
+    return sum;
+}
+
 } // namespace
 
 BudgetManager::BudgetManager(QObject *parent)
@@ -99,49 +108,39 @@ QHash<int, QByteArray> BudgetManager::roleNames() const
     };
 }
 
+bool BudgetManager::inDefaultCurrency(const BudgetList &list) const
+{
+    return (list.currency.isEmpty() ? m_defaultCurrency : list.currency) == m_defaultCurrency;
+}
+
+// Lists in another currency are left out of the amounts rather than converted; the counts take every list.
 qlonglong BudgetManager::totalAmount() const
 {
-    qlonglong sum = 0;
-    for (const BudgetList &list : m_lists) {
-        // Lists in another currency are left out rather than converted.
-        if ((list.currency.isEmpty() ? m_defaultCurrency : list.currency) == m_defaultCurrency)
-            sum += list.entries->totalAmount();
-    }
-    return sum;
+    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+        return inDefaultCurrency(list) ? list.entries->totalAmount() : 0;
+    });
 }
 
 qlonglong BudgetManager::doneAmount() const
 {
-    qlonglong sum = 0;
-    for (const BudgetList &list : m_lists) {
-        if ((list.currency.isEmpty() ? m_defaultCurrency : list.currency) == m_defaultCurrency)
-            sum += list.entries->doneAmount();
-    }
-    return sum;
+    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+        return inDefaultCurrency(list) ? list.entries->doneAmount() : 0;
+    });
 }
 
 int BudgetManager::doneCount() const
 {
-    int sum = 0;
-    for (const BudgetList &list : m_lists)
-        sum += list.entries->doneCount();
-    return sum;
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->doneCount(); });
 }
 
 int BudgetManager::dueSoonCount() const
 {
-    int sum = 0;
-    for (const BudgetList &list : m_lists)
-        sum += list.entries->dueSoonCount();
-    return sum;
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->dueSoonCount(); });
 }
 
 int BudgetManager::entryCount() const
 {
-    int sum = 0;
-    for (const BudgetList &list : m_lists)
-        sum += list.entries->expenseCount();
-    return sum;
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->expenseCount(); });
 }
 
 void BudgetManager::setSortMode(int mode)

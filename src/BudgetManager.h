@@ -142,6 +142,7 @@ signals:
 
 private:
     [[nodiscard]] static QString displayTitle(const BudgetList &list);
+    [[nodiscard]] bool inDefaultCurrency(const BudgetList &list) const;
     [[nodiscard]] const BudgetList *activeList(const BudgetEntryModel *entries) const;
     [[nodiscard]] bool sortsBefore(const BudgetList &a, const BudgetList &b) const;
     void resort();
