@@ -469,4 +469,4 @@ void PageBlockModelTest::idsStopAtTheIntRange()
 
 QTEST_GUILESS_MAIN(PageBlockModelTest)
 
-#include "tst_PageBlockModel.moc"
+#include "tst_pageblockmodel.moc"
