@@ -89,6 +89,10 @@ AppManager::AppManager(QObject *parent)
     m_members = new MemberModel(this);
     m_members->setDatabase(m_database);
 
+    m_spaces = new SpacesManager(this);
+    m_spaces->setMembers(m_members);
+    m_spaces->setDatabase(m_database);
+
     m_trips = new TripManager(this);
     m_trips->setDatabase(m_database);
 
@@ -111,6 +115,8 @@ AppManager::AppManager(QObject *parent)
 
     applyLanguage();
     connect(m_settings, &SettingsManager::languageChanged, this, &AppManager::applyLanguage);
+
+    m_dashboard = new DashboardManager(m_spaces, m_trips, m_todos, m_budget, this);
 
     m_profile = new ProfileManager(this);
     m_profile->attach(m_settings, m_members);
@@ -160,6 +166,7 @@ bool AppManager::restartProgram()
 void AppManager::loadAll()
 {
     m_members->load();
+    m_spaces->load();
     m_trips->load();
     m_budget->load();
     m_todos->load();
@@ -172,6 +179,7 @@ void AppManager::cycle()
     // A heartbeat queued just before a reset or erase stopped the loop must not write tables after its commit.
     if (m_restarting)
         return;
+    m_spaces->cycle();
     m_trips->cycle();
     m_budget->cycle();
     m_todos->cycle();
@@ -179,6 +187,7 @@ void AppManager::cycle()
     m_settings->cycle();
     m_sync->cycle();
     m_diagnostics->cycle();
+    m_dashboard->cycle();
     ++m_tick;
     emit cycled(m_tick);
 }
@@ -208,6 +217,8 @@ void AppManager::flushAll()
 {
     if (m_members)
         m_members->save();
+    if (m_spaces)
+        m_spaces->flush();
     if (m_trips)
         m_trips->flush();
     if (m_budget)
@@ -232,6 +243,8 @@ void AppManager::reloadTables(const QSet<QString> &tables)
         m_budget->load();
     if (tables.contains(QStringLiteral("notes")))
         m_notes->load();
+    if (tables.contains(QStringLiteral("spaces")))
+        m_spaces->load();
 }
 
 void AppManager::testReload()

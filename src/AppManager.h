@@ -16,12 +16,14 @@
 
 #include "BudgetManager.h"
 #include "Biometrics.h"
+#include "DashboardManager.h"
 #include "DatabaseManager.h"
 #include "Diagnostics.h"
 #include "MemberModel.h"
 #include "NotesManager.h"
 #include "ProfileManager.h"
 #include "SettingsManager.h"
+#include "SpacesManager.h"
 #include "SyncManager.h"
 #include "TodoManager.h"
 #include "TripManager.h"
@@ -62,11 +64,13 @@ class AppManager final : public QObject
 
     Q_PROPERTY(bool sampleDataEnabled READ isSampleDataEnabled CONSTANT)
     Q_PROPERTY(MemberModel *members MEMBER m_members CONSTANT)
+    Q_PROPERTY(SpacesManager *spaces MEMBER m_spaces CONSTANT)
     Q_PROPERTY(TripManager *trips MEMBER m_trips CONSTANT)
     Q_PROPERTY(BudgetManager *budget MEMBER m_budget CONSTANT)
     Q_PROPERTY(TodoManager *todos MEMBER m_todos CONSTANT)
     Q_PROPERTY(NotesManager *notes MEMBER m_notes CONSTANT)
     Q_PROPERTY(SettingsManager *settings MEMBER m_settings CONSTANT)
+    Q_PROPERTY(DashboardManager *dashboard MEMBER m_dashboard CONSTANT)
     Q_PROPERTY(ProfileManager *profile MEMBER m_profile CONSTANT)
     Q_PROPERTY(SyncManager *sync MEMBER m_sync CONSTANT)
     Q_PROPERTY(Biometrics *biometrics MEMBER m_biometrics CONSTANT)
@@ -94,11 +98,13 @@ public:
 
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
     [[nodiscard]] MemberModel *members() const { return m_members; }
+    [[nodiscard]] SpacesManager *spaces() const { return m_spaces; }
     [[nodiscard]] TripManager *trips() const { return m_trips; }
     [[nodiscard]] BudgetManager *budget() const { return m_budget; }
     [[nodiscard]] TodoManager *todos() const { return m_todos; }
     [[nodiscard]] NotesManager *notes() const { return m_notes; }
     [[nodiscard]] SettingsManager *settings() const { return m_settings; }
+    [[nodiscard]] DashboardManager *dashboard() const { return m_dashboard; }
     [[nodiscard]] ProfileManager *profile() const { return m_profile; }
     [[nodiscard]] SyncManager *sync() const { return m_sync; }
     [[nodiscard]] Biometrics *biometrics() const { return m_biometrics; }
@@ -150,11 +156,13 @@ private:
     bool m_pressSeen = false;
     bool m_keyboardNavigation = false;
     MemberModel *m_members = nullptr;
+    SpacesManager *m_spaces = nullptr;
     TripManager *m_trips = nullptr;
     BudgetManager *m_budget = nullptr;
     TodoManager *m_todos = nullptr;
     NotesManager *m_notes = nullptr;
     SettingsManager *m_settings = nullptr;
+    DashboardManager *m_dashboard = nullptr;
     ProfileManager *m_profile = nullptr;
     SyncManager *m_sync = nullptr;
     Biometrics *m_biometrics = nullptr;

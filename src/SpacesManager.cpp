@@ -1,0 +1,812 @@
+#include "SpacesManager.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <optional>
+
+#include "AppManager.h"
+#include "Clock.h"
+#include "DatabaseManager.h"
+#include "TodoManager.h"
+
+namespace {
+
+constexpr qint64 HourMs = 3'600'000;
+
+const QString NoteType = QStringLiteral("note");
+const QString ChecklistType = QStringLiteral("checklist");
+const QString TripType = QStringLiteral("trip");
+const QString ExpenseType = QStringLiteral("expense");
+
+// -1, 0 or 1 as x orders before, with or after y.
+template <typename T>
+int threeWay(const T &x, const T &y)
+{
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+} // namespace
+
+SpacesManager::SpacesManager(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_store(QStringLiteral("spaces"),
+              {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("icon"), QStringLiteral("accent"),
+               QStringLiteral("description"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
+               QStringLiteral("position"), QStringLiteral("blocks"), QStringLiteral("tasks"),
+               QStringLiteral("expenses"), QStringLiteral("currency"), QStringLiteral("archived_at")})
+{
+    if (sampleDataEnabled())
+        seedSampleSpaces();
+    if (!m_spaces.isEmpty())
+        m_primaryId = m_spaces.first().id;
+    // Each seed edit stamped its space; the samples read as edited now, an hour ago and two hours ago.
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    for (int row = 0; row < m_spaces.size(); ++row)
+        m_spaces[row].updatedAt = now - row * HourMs;
+
+    for (auto signal : {&SpacesManager::countChanged, &SpacesManager::countsChanged}) {
+        connect(this, signal, this, &SpacesManager::searchResultsChanged);
+        connect(this, signal, this, [this] { m_store.markDirty(); });
+    }
+}
+
+SpacesManager::~SpacesManager() = default;
+
+int SpacesManager::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SpacesManager::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_spaces.size())
+        return {};
+    const Space &space = m_spaces.at(index.row());
+    switch (role) {
+    case SpaceIdRole:
+        return space.id;
+    case NameRole:
+        return displayName(space);
+    case IconRole:
+        return space.icon;
+    case AccentRole:
+        return space.accent;
+    case DescriptionRole:
+        return space.description;
+    case MemberIdsRole:
+        return space.memberIds;
+    case BlockCountRole:
+        return space.blocks->count();
+    case NoteCountRole:
+        return blockCountOfType(space.blocks, NoteType);
+    case ChecklistCountRole:
+        return blockCountOfType(space.blocks, ChecklistType);
+    case TripCountRole:
+        return blockCountOfType(space.blocks, TripType);
+    case ExpenseCountRole:
+        return blockCountOfType(space.blocks, ExpenseType);
+    case OpenTaskCountRole:
+        return space.tasks->openCount();
+    case SpendRole:
+        return space.expenses->totalSpend();
+    case UpdatedLabelRole:
+        return updatedLabelFor(space.updatedAt);
+    case BlocksRole:
+        return QVariant::fromValue(space.blocks);
+    case TasksRole:
+        return QVariant::fromValue(space.tasks);
+    case ExpensesRole:
+        return QVariant::fromValue(space.expenses);
+    case CalcRole:
+        return QVariant::fromValue(space.calc);
+    case CurrencyRole:
+        return space.currency;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SpacesManager::roleNames() const
+{
+    return {
+        {SpaceIdRole, "spaceId"},
+        {NameRole, "name"},
+        {IconRole, "icon"},
+        {AccentRole, "accent"},
+        {DescriptionRole, "description"},
+        {MemberIdsRole, "memberIds"},
+        {BlockCountRole, "blockCount"},
+        {NoteCountRole, "noteCount"},
+        {ChecklistCountRole, "checklistCount"},
+        {TripCountRole, "tripCount"},
+        {ExpenseCountRole, "expenseCount"},
+        {OpenTaskCountRole, "openTaskCount"},
+        {SpendRole, "spend"},
+        {UpdatedLabelRole, "updatedLabel"},
+        {BlocksRole, "blocks"},
+        {TasksRole, "tasks"},
+        {ExpensesRole, "expenses"},
+        {CalcRole, "calc"},
+        {CurrencyRole, "currency"},
+    };
+}
+
+int SpacesManager::totalBlocks() const
+{
+    int sum = 0;
+    for (const Space &space : m_spaces)
+        sum += space.blocks->count();
+    return sum;
+}
+
+void SpacesManager::setSortMode(int mode)
+{
+    if (mode < RecentSort || mode > MembersSort || mode == m_sortMode)
+        return;
+    m_sortMode = mode;
+    emit sortModeChanged();
+    resort();
+}
+
+QVariantList SpacesManager::archivedItems() const
+{
+    QVariantList items;
+    for (const qsizetype i : newestArchivedFirst(m_archived)) {
+        const Space &space = m_archived.at(i);
+        items.append(QVariantMap{{QStringLiteral("id"), space.id},
+                                 {QStringLiteral("title"), displayName(space)},
+                                 {QStringLiteral("icon"), space.icon},
+                                 {QStringLiteral("archivedAt"), space.archivedAt}});
+    }
+    return items;
+}
+
+void SpacesManager::setMembers(MemberModel *members)
+{
+    if (members == m_members)
+        return;
+    m_members = members;
+    for (const Space &space : std::as_const(m_spaces))
+        space.calc->setMembers(members);
+    emit membersChanged();
+    emit primaryChanged();
+}
+
+void SpacesManager::setSearchQuery(const QString &query)
+{
+    if (query == m_searchQuery)
+        return;
+    m_searchQuery = query;
+    emit searchQueryChanged();
+    emit searchResultsChanged();
+}
+
+QVariantList SpacesManager::searchResults() const
+{
+    const QString query = m_searchQuery.trimmed();
+    QVariantList results;
+    for (const Space &space : m_spaces) {
+        const QString name = displayName(space);
+        if (!query.isEmpty() && !name.contains(query, Qt::CaseInsensitive)
+            && !space.description.contains(query, Qt::CaseInsensitive))
+            continue;
+        results.append(QVariantMap{{QStringLiteral("spaceId"), space.id},
+                                   {QStringLiteral("name"), name},
+                                   {QStringLiteral("icon"), space.icon},
+                                   {QStringLiteral("memberIds"), space.memberIds}});
+    }
+    return results;
+}
+
+int SpacesManager::openTaskCount() const
+{
+    int sum = 0;
+    for (const Space &space : m_spaces)
+        sum += space.tasks ? space.tasks->openCount() : 0;
+    return sum;
+}
+
+int SpacesManager::doneTaskCount() const
+{
+    int sum = 0;
+    for (const Space &space : m_spaces)
+        sum += space.tasks ? space.tasks->count() - space.tasks->openCount() : 0;
+    return sum;
+}
+
+int SpacesManager::overdueTaskCount() const
+{
+    int sum = 0;
+    for (const Space &space : m_spaces)
+        sum += space.tasks ? space.tasks->overdueCount() : 0;
+    return sum;
+}
+
+int SpacesManager::idAt(int row) const
+{
+    return row >= 0 && row < m_spaces.size() ? m_spaces.at(row).id : -1;
+}
+
+int SpacesManager::rowOfId(int id) const
+{
+    for (int row = 0; row < m_spaces.size(); ++row) {
+        if (m_spaces.at(row).id == id)
+            return row;
+    }
+    return -1;
+}
+
+const Space *SpacesManager::findSpace(int id) const
+{
+    const int row = rowOfId(id);
+    return row < 0 ? nullptr : &m_spaces.at(row);
+}
+
+int SpacesManager::archivedIndexOf(int id) const
+{
+    for (int i = 0; i < m_archived.size(); ++i) {
+        if (m_archived.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+QString SpacesManager::nameOfId(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? displayName(*space) : QString();
+}
+
+QString SpacesManager::iconOfId(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->icon : QString();
+}
+
+QString SpacesManager::descriptionOfId(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->description : QString();
+}
+
+QString SpacesManager::currencyOfId(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->currency : QString();
+}
+
+QColor SpacesManager::accentOfId(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->accent : paletteAccent(id);
+}
+
+QVariantList SpacesManager::memberIdsOf(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->memberIds : QVariantList();
+}
+
+PageBlockModel *SpacesManager::blocksOf(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->blocks : nullptr;
+}
+
+TodoTaskModel *SpacesManager::tasksOf(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->tasks : nullptr;
+}
+
+ExpenseModel *SpacesManager::expensesOf(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->expenses : nullptr;
+}
+
+BalanceCalculator *SpacesManager::calcOf(int id) const
+{
+    const Space *space = findSpace(id);
+    return space ? space->calc : nullptr;
+}
+
+int SpacesManager::addSpace(const QString &name, const QString &icon, const QString &description,
+                            const QVariantList &memberIds, const QString &currency)
+{
+    beginInsertRows(QModelIndex(), count(), count());
+    const int id = makeSpace(name, icon, description, memberIds, Clock::currentMSecsSinceEpoch(), currency).id;
+    endInsertRows();
+    emit countChanged();
+    if (m_primaryId < 0) {
+        m_primaryId = id;
+        emit primaryChanged();
+    }
+    resort();
+    return id;
+}
+
+bool SpacesManager::archiveSpace(int id)
+{
+    const int row = rowOfId(id);
+    if (row < 0)
+        return false;
+    beginRemoveRows(QModelIndex(), row, row);
+    Space space = m_spaces.takeAt(row);
+    endRemoveRows();
+    space.archivedAt = archiveTimestamp();
+    m_archived.append(space);
+    m_store.markDirty();
+    emit countChanged();
+    emit countsChanged();
+    emit archiveChanged();
+    if (id == m_primaryId) {
+        m_primaryId = idAt(0);
+        emit primaryChanged();
+    }
+    return true;
+}
+
+bool SpacesManager::restoreSpace(int id)
+{
+    const int index = archivedIndexOf(id);
+    if (index < 0)
+        return false;
+    Space space = m_archived.takeAt(index);
+    space.archivedAt.clear();
+    beginInsertRows(QModelIndex(), count(), count());
+    m_spaces.append(space);
+    endInsertRows();
+    m_store.markDirty();
+    emit countChanged();
+    emit countsChanged();
+    emit archiveChanged();
+    if (m_primaryId < 0) {
+        m_primaryId = id;
+        emit primaryChanged();
+    }
+    resort();
+    return true;
+}
+
+bool SpacesManager::deleteSpaceForever(int id)
+{
+    const int index = archivedIndexOf(id);
+    if (index < 0)
+        return false;
+    releaseSpace(m_archived.takeAt(index));
+    m_store.markDirty();
+    emit archiveChanged();
+    return true;
+}
+
+void SpacesManager::updateSpace(int id, const QString &name, const QString &icon, const QString &description,
+                                const QVariantList &memberIds)
+{
+    const int row = rowOfId(id);
+    if (row < 0)
+        return;
+    Space &space = m_spaces[row];
+    space.name = name.trimmed();
+    space.icon = icon;
+    space.description = description.trimmed();
+    space.memberIds = normalizedMemberIds(memberIds);
+    touch(id);
+}
+
+void SpacesManager::setMembersOf(int id, const QVariantList &memberIds)
+{
+    const int row = rowOfId(id);
+    if (row < 0)
+        return;
+    m_spaces[row].memberIds = normalizedMemberIds(memberIds);
+    touch(id);
+}
+
+QVariantList SpacesManager::spacesLinking(const QString &type, const QString &content) const
+{
+    QVariantList ids;
+    for (const Space &space : m_spaces) {
+        if (space.blocks->indexOfLink(type, content) >= 0)
+            ids.append(space.id);
+    }
+    return ids;
+}
+
+bool SpacesManager::linkToSpace(int spaceId, const QString &type, const QString &title, const QString &content)
+{
+    const Space *space = findSpace(spaceId);
+    if (!space || content.isEmpty() || space->blocks->indexOfLink(type, content) >= 0)
+        return false;
+    return space->blocks->addLinkedBlock(type, title, content) >= 0;
+}
+
+void SpacesManager::unlinkFromSpace(int spaceId, const QString &type, const QString &content)
+{
+    const Space *space = findSpace(spaceId);
+    if (!space)
+        return;
+    PageBlockModel *blocks = space->blocks;
+    for (int row = blocks->indexOfLink(type, content); row >= 0; row = blocks->indexOfLink(type, content))
+        blocks->removeBlock(row);
+}
+
+void SpacesManager::refreshSort()
+{
+    if (!m_spaces.isEmpty())
+        emit dataChanged(index(0), index(count() - 1));
+    resort();
+}
+
+void SpacesManager::load()
+{
+    QList<Space> active;
+    QList<Space> archived;
+    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+        Space space;
+        space.id = row.value(0).toInt();
+        space.name = row.value(1).toString();
+        space.icon = row.value(2).toString();
+        const QString accent = row.value(3).toString();
+        space.accent = QColor::isValidColorName(accent) ? QColor::fromString(accent) : paletteAccent(space.id);
+        space.description = row.value(4).toString();
+        space.memberIds = DatabaseManager::parseIdList(row.value(5).toString());
+        space.updatedAt = row.value(6).toLongLong();
+        space.currency = row.value(10).toString().trimmed().toUpper();
+        space.archivedAt = row.value(11).toString();
+        createModels(space);
+        space.blocks->loadJson(DatabaseManager::parseJsonArray(row.value(7).toString()));
+        space.tasks->loadJson(DatabaseManager::parseJsonArray(row.value(8).toString()));
+        space.expenses->loadJson(DatabaseManager::parseJsonArray(row.value(9).toString()));
+        (space.archivedAt.isEmpty() ? active : archived).append(space);
+    });
+    if (result == ListStore::ReadResult::Unread)
+        return;
+    if (result == ListStore::ReadResult::FirstLoadEmpty) {
+        save();
+        return;
+    }
+
+    beginResetModel();
+    for (const QList<Space> *old : {&m_spaces, &m_archived}) {
+        for (const Space &space : *old)
+            releaseSpace(space);
+    }
+    m_spaces = active;
+    m_archived = archived;
+    for (const QList<Space> *installed : {&m_spaces, &m_archived}) {
+        for (const Space &space : *installed)
+            wireSpace(space);
+    }
+    m_primaryId = idAt(0);
+    endResetModel();
+    emit countChanged();
+    emit countsChanged();
+    emit primaryChanged();
+    emit archiveChanged();
+
+    if (m_store.purgeArchived(m_archived, [this](const Space &space) { releaseSpace(space); }) > 0)
+        emit archiveChanged();
+}
+
+void SpacesManager::flush()
+{
+    if (m_store.isDirty())
+        save();
+}
+
+void SpacesManager::save()
+{
+    m_store.save(m_spaces, m_archived, [](const Space &space) {
+        return QVariantList{space.id,
+                            space.name,
+                            space.icon,
+                            space.accent.name(QColor::HexRgb),
+                            space.description,
+                            DatabaseManager::idListToJson(space.memberIds),
+                            space.updatedAt,
+                            DatabaseManager::toJsonText(space.blocks->toJson()),
+                            DatabaseManager::toJsonText(space.tasks->toJson()),
+                            DatabaseManager::toJsonText(space.expenses->toJson()),
+                            space.currency,
+                            space.archivedAt};
+    });
+}
+
+void SpacesManager::cycle()
+{
+    for (int row = 0; row < m_spaces.size(); ++row) {
+        Space &space = m_spaces[row];
+        const QString label = updatedLabelFor(space.updatedAt);
+        if (label == space.updatedLabel)
+            continue;
+        space.updatedLabel = label;
+        emit dataChanged(index(row), index(row), {UpdatedLabelRole});
+    }
+    flush();
+}
+
+QColor SpacesManager::paletteAccent(int id)
+{
+    static const QList<QColor> palette{QColor(0x4F, 0x46, 0xE5), QColor(0xF5, 0x9E, 0x0B), QColor(0xEC, 0x48, 0x99),
+                                       QColor(0x06, 0xB6, 0xD4), QColor(0x10, 0xB9, 0x81), QColor(0x8B, 0x5C, 0xF6),
+                                       QColor(0xEF, 0x44, 0x44)};
+    // In 64 bits so that id INT_MIN cannot overflow.
+    const qint64 n = palette.size();
+    return palette.at(int(((qint64(id) - 1) % n + n) % n));
+}
+
+QString SpacesManager::displayName(const Space &space)
+{
+    const QString trimmed = space.name.trimmed();
+    return trimmed.isEmpty() ? tr("Untitled space") : trimmed;
+}
+
+QString SpacesManager::updatedLabelFor(qint64 updatedAtMs)
+{
+    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    switch (age.unit) {
+    case RelativeAge::JustNow:
+        return tr("Just now");
+    case RelativeAge::Minutes:
+        return tr("%1 min ago").arg(age.amount);
+    case RelativeAge::Hours:
+        return tr("%1 h ago").arg(age.amount);
+    case RelativeAge::Yesterday:
+        return tr("Yesterday");
+    case RelativeAge::Days:
+        return tr("%1 days ago").arg(age.amount);
+    case RelativeAge::Date:
+        break;
+    }
+    return localeDateText(QDateTime::fromMSecsSinceEpoch(updatedAtMs).date(), QStringLiteral("MMM d"));
+}
+
+int SpacesManager::blockCountOfType(const PageBlockModel *blocks, const QString &type)
+{
+    if (!blocks)
+        return 0;
+    int n = 0;
+    for (int row = 0; row < blocks->count(); ++row) {
+        if (blocks->data(blocks->index(row), PageBlockModel::BlockTypeRole).toString() == type)
+            ++n;
+    }
+    return n;
+}
+
+bool SpacesManager::sortsBefore(const Space &a, const Space &b) const
+{
+    int order = 0;
+    switch (m_sortMode) {
+    case NameSort:
+        order = displayName(a).compare(displayName(b), Qt::CaseInsensitive);
+        break;
+    case BlocksSort:
+        order = threeWay(b.blocks->count(), a.blocks->count());
+        break;
+    case MembersSort:
+        order = threeWay(b.memberIds.size(), a.memberIds.size());
+        break;
+    default:
+        order = threeWay(b.updatedAt, a.updatedAt);
+        break;
+    }
+    return order != 0 ? order < 0 : a.id < b.id;
+}
+
+void SpacesManager::resort()
+{
+    if (m_spaces.size() < 2)
+        return;
+    QList<Space> sorted = m_spaces;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [this](const Space &a, const Space &b) { return sortsBefore(a, b); });
+    const bool same = std::equal(sorted.cbegin(), sorted.cend(), m_spaces.cbegin(),
+                                 [](const Space &a, const Space &b) { return a.id == b.id; });
+    if (same)
+        return;
+    beginResetModel();
+    m_spaces = sorted;
+    endResetModel();
+    m_store.markDirty();
+}
+
+Space &SpacesManager::makeSpace(const QString &name, const QString &icon, const QString &description,
+                                const QVariantList &memberIds, qint64 updatedAt, const QString &currency)
+{
+    Space space;
+    space.id = m_store.takeId();
+    space.name = name.trimmed();
+    space.icon = icon;
+    space.accent = paletteAccent(space.id);
+    space.description = description.trimmed();
+    space.memberIds = normalizedMemberIds(memberIds);
+    space.currency = currency.trimmed().toUpper();
+    space.updatedAt = updatedAt;
+    createModels(space);
+    m_spaces.append(space);
+    wireSpace(space);
+    return m_spaces.last();
+}
+
+void SpacesManager::createModels(Space &space)
+{
+    space.blocks = new PageBlockModel(this);
+    space.tasks = new TodoTaskModel(this);
+    space.expenses = new ExpenseModel(this, false);
+    space.expenses->setBaseCurrency(space.currency);
+    space.calc = new BalanceCalculator(this);
+    space.calc->setExpenses(space.expenses);
+    if (m_members)
+        space.calc->setMembers(m_members);
+}
+
+void SpacesManager::wireSpace(const Space &space)
+{
+    const int id = space.id;
+    auto touchSpace = [this, id] { touch(id); };
+    connect(space.blocks, &PageBlockModel::changed, this, touchSpace);
+    connect(space.tasks, &TodoTaskModel::countsChanged, this, touchSpace);
+    connect(space.expenses, &ExpenseModel::totalsChanged, this, touchSpace);
+    connect(space.expenses, &ExpenseModel::countChanged, this, touchSpace);
+}
+
+void SpacesManager::releaseSpace(const Space &space)
+{
+    releaseLater(space.blocks, this);
+    releaseLater(space.tasks, this);
+    releaseLater(space.expenses, this);
+    releaseLater(space.calc, this);
+}
+
+void SpacesManager::touch(int id)
+{
+    const int row = rowOfId(id);
+    if (row < 0)
+        return;
+    m_spaces[row].updatedAt = Clock::currentMSecsSinceEpoch();
+    m_store.markDirty();
+    emit dataChanged(index(row), index(row));
+    emit countsChanged();
+}
+
+void SpacesManager::seedSampleSpaces()
+{
+    struct SampleTask
+    {
+        QString title;
+        int assignee;
+        std::optional<int> dueInDays;
+    };
+    struct SampleExpense
+    {
+        QString title;
+        QString category;
+        qint64 amount;
+        int payer;
+        QString mode;
+        QList<qint64> weights;
+        QDate date;
+    };
+    struct SampleBlock
+    {
+        QString type;
+        QString title;
+        QString html; // notes only
+    };
+    struct SampleSpace
+    {
+        QString name;
+        QString icon;
+        QString description;
+        QVariantList memberIds;
+        qint64 age;
+        QList<SampleBlock> blocks;
+        QList<SampleTask> tasks;
+        QList<int> finishedRows;
+        QList<SampleExpense> expenses;
+    };
+
+    const QString equal = QStringLiteral("equal");
+    const QList<SampleSpace> samples{
+        {tr("Japan Trip 2026"),
+         QStringLiteral("\U0001F5FE"),
+         tr("Tokyo, Kyoto & late-autumn leaves"),
+         {0, 1, 2, 3},
+         0,
+         {{NoteType, tr("Trip overview"),
+           tr("<p><b>Goals:</b> temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we "
+              "can manage.</p><ul><li>Out on Nov 12, back on Nov 24</li><li>Budget: about €1,500 per person"
+              "</li><li>Autumn leaves peak in Kyoto in the last week of November</li></ul><p>Keep receipts for "
+              "anything shared. <i>Add it to the expenses the same day.</i></p>")},
+          {ChecklistType, tr("Before we go"), {}},
+          {TripType, tr("Itinerary"), {}},
+          {ExpenseType, tr("Expenses"), {}},
+          {NoteType, tr("Ideas to squeeze in"),
+           tr("<ul><li>Day trip to Nara for the deer park</li><li>Dinner at an izakaya in Golden Gai</li>"
+              "<li>Shopping for ceramics in Kappabashi</li></ul>")}},
+         {{tr("Book JR pass"), 1, 3},
+          {tr("Pack layered clothing"), 0, 2},
+          {tr("Reserve teamLab slot"), 2, 1},
+          {tr("Confirm hotel check-in time"), 0, 6},
+          {tr("Download Suica to phone"), 3, 4},
+          {tr("Print travel insurance"), 1, std::nullopt}},
+         {2, 5},
+         {{tr("Flights Milan → Tokyo"), QStringLiteral("flight"), 248000, 1, equal, {1, 1, 1, 1}, QDate(2026, 8, 2)},
+          {tr("Hotel Gracery Shinjuku"), QStringLiteral("hotel"), 96000, 0, equal, {1, 1, 1, 1}, QDate(2026, 9, 9)},
+          {tr("teamLab Planets tickets"), QStringLiteral("activity"), 9600, 0, equal, {1, 1, 1, 1},
+           QDate(2026, 10, 20)},
+          {tr("Shinkansen Tokyo → Kyoto"), QStringLiteral("transport"), 31200, 0, equal, {1, 1, 1, 1},
+           QDate(2026, 10, 28)},
+          {tr("Suica cards"), QStringLiteral("transport"), 6000, 3, equal, {1, 1, 1, 1}, QDate(2026, 11, 14)},
+          {tr("Ichiran Ramen"), QStringLiteral("food"), 5440, 2, equal, {1, 1, 1, 1}, QDate(2026, 11, 14)},
+          {tr("Sushi Zanmai dinner"), QStringLiteral("food"), 12750, 2, equal, {1, 1, 1, 0}, QDate(2026, 11, 14)},
+          {tr("Konbini snacks"), QStringLiteral("food"), 2380, 3, QStringLiteral("exact"), {600, 700, 480, 600},
+           QDate(2026, 11, 15)}}},
+        {tr("Apartment 4B"),
+         QStringLiteral("\U0001F3E0"),
+         tr("Rent, bills and the fridge that never stays full"),
+         {0, 1},
+         HourMs,
+         {{ChecklistType, tr("House to-dos"), {}},
+          {ExpenseType, tr("Shared bills"), {}},
+          {NoteType, tr("House rules"),
+           tr("<p><b>Bins</b> go out on Tuesday night; quiet hours after 22:00.</p><ul><li>Landlord: Marta, "
+              "+39 02 5550 1234</li><li>Spare key: with Luca next door</li></ul>")}},
+         {{tr("Pay November rent"), 0, -5},
+          {tr("Call plumber about kitchen sink"), 1, 1},
+          {tr("Restock cleaning supplies"), 0, std::nullopt},
+          {tr("Take out recycling"), 1, -2},
+          {tr("Renew internet contract"), 1, 9}},
+         {0},
+         {{tr("November rent"), QStringLiteral("hotel"), 85000, 0, equal, {1, 1}, QDate(2026, 11, 1)},
+          {tr("Internet"), QStringLiteral("activity"), 3999, 0, equal, {1, 1}, QDate(2026, 11, 2)},
+          {tr("Electricity bill"), QStringLiteral("activity"), 6420, 1, equal, {1, 1}, QDate(2026, 11, 5)},
+          {tr("Groceries run"), QStringLiteral("food"), 7840, 1, equal, {1, 1}, QDate(2026, 11, 10)}}},
+        {tr("Book Club"),
+         QStringLiteral("\U0001F4DA"),
+         tr("Monthly reads, snacks and a room with decent light"),
+         {0, 2, 3},
+         2 * HourMs,
+         {{NoteType, tr("Reading list"),
+           tr("<p>This month: <b>The Remains of the Day</b></p><ul><li><i>Piranesi</i></li><li><i>Klara and "
+              "the Sun</i></li></ul><p>Next meetup on Thursday at 19:30; bring a question for the group.</p>")},
+          {ChecklistType, tr("Meetup prep"), {}},
+          {ExpenseType, tr("Book fund"), {}}},
+         {{tr("Pick December book"), 2, 2},
+          {tr("Book the room for Thursday"), 0, 1},
+          {tr("Send invites"), 3, std::nullopt},
+          {tr("Order snacks"), 2, 3}},
+         {3},
+         {{tr("Room hire"), QStringLiteral("activity"), 4500, 2, equal, {1, 0, 1, 1}, QDate(2026, 10, 15)},
+          {tr("Book club snacks"), QStringLiteral("food"), 1860, 3, equal, {1, 0, 1, 1}, QDate(2026, 11, 6)},
+          {tr("New kettle"), QStringLiteral("food"), 3200, 3, equal, {1, 0, 1, 1}, QDate(2026, 9, 28)}}},
+    };
+
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    const QDate today = Clock::today();
+    for (const SampleSpace &sample : samples) {
+        const Space space = makeSpace(sample.name, sample.icon, sample.description, sample.memberIds,
+                                       now - sample.age, QStringLiteral("EUR"));
+        for (const SampleBlock &block : sample.blocks) {
+            space.blocks->addBlock(block.type);
+            const int row = space.blocks->count() - 1;
+            space.blocks->setTitle(row, block.title);
+            if (block.type == NoteType)
+                space.blocks->setContent(row, block.html);
+        }
+        for (const SampleTask &task : sample.tasks) {
+            const QString due = task.dueInDays ? today.addDays(*task.dueInDays).toString(Qt::ISODate) : QString();
+            space.tasks->addTask(task.title, task.assignee, due);
+        }
+        for (const int row : sample.finishedRows)
+            space.tasks->toggle(row);
+        for (const SampleExpense &expense : sample.expenses) {
+            space.expenses->insertExpense(expense.title, expense.category, expense.amount, expense.payer,
+                                          expense.mode, ExpenseModel::splitAmount(expense.amount, expense.mode,
+                                                                                  expense.weights),
+                                          expense.date);
+        }
+    }
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "BalanceCalculator.h"
+#include "ExpenseModel.h"
+#include "ListStore.h"
+#include "Manager.h"
+#include "MemberModel.h"
+#include "PageBlockModel.h"
+#include "TodoTaskModel.h"
+
+class DatabaseManager;
+
+// One shared page; copies share the four models, which the manager owns.
+struct Space
+{
+    int id = 0;
+    QString name;
+    QString icon;
+    QColor accent;
+    QString description;
+    QVariantList memberIds;
+    QString currency;
+    PageBlockModel *blocks = nullptr;
+    TodoTaskModel *tasks = nullptr;
+    ExpenseModel *expenses = nullptr;
+    BalanceCalculator *calc = nullptr;
+    qint64 updatedAt = 0;
+    QString updatedLabel; // as last published by the heartbeat; not stored
+    QString archivedAt;
+};
+
+// The user's spaces: the active ones as a list model, the archived ones beside them, table "spaces", and each
+// space's page, tasks, ledger and balances.
+class SpacesManager final : public QAbstractListModel, public Manager
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int totalBlocks READ totalBlocks NOTIFY countsChanged)
+    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
+    Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY membersChanged)
+    Q_PROPERTY(int primaryId READ primaryId NOTIFY countChanged)
+    Q_PROPERTY(ExpenseModel *primaryExpenses READ primaryExpenses NOTIFY primaryChanged)
+    Q_PROPERTY(BalanceCalculator *primaryCalc READ primaryCalc NOTIFY primaryChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    Q_PROPERTY(QVariantList searchResults READ searchResults NOTIFY searchResultsChanged)
+
+public:
+    enum SortMode { RecentSort = 0, NameSort = 1, BlocksSort = 2, MembersSort = 3 };
+    Q_ENUM(SortMode)
+
+    enum Roles {
+        SpaceIdRole = Qt::UserRole + 1,
+        NameRole,
+        IconRole,
+        AccentRole,
+        DescriptionRole,
+        MemberIdsRole,
+        BlockCountRole,
+        NoteCountRole,
+        ChecklistCountRole,
+        TripCountRole,
+        ExpenseCountRole,
+        OpenTaskCountRole,
+        SpendRole,
+        UpdatedLabelRole,
+        BlocksRole,
+        TasksRole,
+        ExpensesRole,
+        CalcRole,
+        CurrencyRole,
+    };
+
+    explicit SpacesManager(QObject *parent);
+    ~SpacesManager() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    void cycle() override;
+    [[nodiscard]] const char *name() const override { return "spaces"; }
+
+    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void load();
+    void flush();
+
+    [[nodiscard]] int count() const { return int(m_spaces.size()); }
+    [[nodiscard]] int totalBlocks() const;
+    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    void setSortMode(int mode);
+    [[nodiscard]] QVariantList archivedItems() const;
+    [[nodiscard]] MemberModel *members() const { return m_members; }
+    void setMembers(MemberModel *members);
+    [[nodiscard]] int primaryId() const { return m_primaryId; }
+    [[nodiscard]] ExpenseModel *primaryExpenses() const { return expensesOf(m_primaryId); }
+    [[nodiscard]] BalanceCalculator *primaryCalc() const { return calcOf(m_primaryId); }
+    [[nodiscard]] QString searchQuery() const { return m_searchQuery; }
+    void setSearchQuery(const QString &query);
+    [[nodiscard]] QVariantList searchResults() const;
+
+    // Task sums over the active spaces, for the dashboard.
+    [[nodiscard]] int openTaskCount() const;
+    [[nodiscard]] int doneTaskCount() const;
+    [[nodiscard]] int overdueTaskCount() const;
+
+    Q_INVOKABLE [[nodiscard]] int idAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] int rowOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString nameOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString iconOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString descriptionOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QString currencyOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QColor accentOfId(int id) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList memberIdsOf(int id) const;
+    Q_INVOKABLE [[nodiscard]] PageBlockModel *blocksOf(int id) const;
+    Q_INVOKABLE [[nodiscard]] TodoTaskModel *tasksOf(int id) const;
+    Q_INVOKABLE [[nodiscard]] ExpenseModel *expensesOf(int id) const;
+    Q_INVOKABLE [[nodiscard]] BalanceCalculator *calcOf(int id) const;
+
+    Q_INVOKABLE int addSpace(const QString &name, const QString &icon, const QString &description,
+                             const QVariantList &memberIds, const QString &currency = QString());
+    Q_INVOKABLE bool archiveSpace(int id);
+    Q_INVOKABLE bool restoreSpace(int id);
+    Q_INVOKABLE bool deleteSpaceForever(int id);
+    Q_INVOKABLE void updateSpace(int id, const QString &name, const QString &icon, const QString &description,
+                                 const QVariantList &memberIds);
+    Q_INVOKABLE void setMembersOf(int id, const QVariantList &memberIds);
+    Q_INVOKABLE [[nodiscard]] QVariantList spacesLinking(const QString &type, const QString &content) const;
+    Q_INVOKABLE bool linkToSpace(int spaceId, const QString &type, const QString &title, const QString &content);
+    Q_INVOKABLE void unlinkFromSpace(int spaceId, const QString &type, const QString &content);
+    Q_INVOKABLE void refreshSort();
+
+    // The accent a space of this id gets from the palette.
+    [[nodiscard]] static QColor paletteAccent(int id);
+    // The trimmed name, or "Untitled space".
+    [[nodiscard]] static QString displayName(const Space &space);
+    // "Just now", "%1 min ago" … or the date, for an edit at `updatedAtMs`.
+    [[nodiscard]] static QString updatedLabelFor(qint64 updatedAtMs);
+    // Blocks of one type word on a page.
+    [[nodiscard]] static int blockCountOfType(const PageBlockModel *blocks, const QString &type);
+
+signals:
+    void countChanged();
+    void countsChanged();
+    void sortModeChanged();
+    void membersChanged();
+    void primaryChanged();
+    void archiveChanged();
+    void searchQueryChanged();
+    void searchResultsChanged();
+
+private:
+    [[nodiscard]] const Space *findSpace(int id) const;
+    [[nodiscard]] int archivedIndexOf(int id) const;
+    [[nodiscard]] bool sortsBefore(const Space &a, const Space &b) const;
+    Space &makeSpace(const QString &name, const QString &icon, const QString &description,
+                     const QVariantList &memberIds, qint64 updatedAt, const QString &currency);
+    void createModels(Space &space);
+    void wireSpace(const Space &space);
+    void releaseSpace(const Space &space);
+    void touch(int id);
+    void resort();
+    void save();
+    void seedSampleSpaces();
+
+    ListStore m_store;
+    QList<Space> m_spaces;
+    QList<Space> m_archived;
+    MemberModel *m_members = nullptr;
+    int m_primaryId = -1;
+    int m_sortMode = RecentSort;
+    QString m_searchQuery;
+};
