@@ -37,7 +37,9 @@ AppManager &acquire()
     if (!written) {
         release();
         std::unique_ptr<AppManager> writer = startHub();
-        HeavyDataSet::populate(*writer);
+        // A kept data folder may hold the set already.
+        if (writer->spaces()->count() < HeavyDataSet::Spaces)
+            HeavyDataSet::populate(*writer);
         writer.reset();
         drainDeletes();
         written = true;

@@ -39,16 +39,21 @@ int memoryProbe()
 } // namespace
 
 // Benchmarks run in a throw-away data folder with the offscreen platform, so they never touch real data.
-// The memory probe inherits its parent's folder.
+// QUILLHAVEN_BENCH_HOME names a folder to keep instead (a profiler run then skips writing the data set again);
+// the memory probe inherits its parent's folder.
 int main(int argc, char **argv)
 {
     const bool probe = qEnvironmentVariableIsSet("QUILLHAVEN_BENCH_PROBE");
-    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<QTemporaryDir> temporary;
     if (!probe) {
-        home = std::make_unique<QTemporaryDir>();
-        qputenv("HOME", home->path().toUtf8());
-        qputenv("XDG_DATA_HOME", (home->path() + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home->path() + QStringLiteral("/config")).toUtf8());
+        QString home = qEnvironmentVariable("QUILLHAVEN_BENCH_HOME");
+        if (home.isEmpty()) {
+            temporary = std::make_unique<QTemporaryDir>();
+            home = temporary->path();
+        }
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUILLHAVEN_TEST_MODE", "1");
