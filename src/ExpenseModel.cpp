@@ -428,6 +428,11 @@ QJsonArray ExpenseModel::toJson() const
     return array;
 }
 
+QString ExpenseModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}
+
 void ExpenseModel::setBaseCurrency(const QString &code)
 {
     const QString base = code.trimmed().toUpper();
