@@ -1,14 +1,17 @@
 #include "PocketBaseAuth.h"
 
+#include "AppleSignIn.h"
 #include "PocketBaseClient.h"
 #include "PocketBaseRealtime.h"
 #include "SecureStore.h"
 
+#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSettings>
+#include <QUrlQuery>
 
 namespace {
 
@@ -30,18 +33,40 @@ QString recordKey(const QString &prefix)
     return prefix + QStringLiteral("/record");
 }
 
+QString capitalised(const QString &name)
+{
+    return name.left(1).toUpper() + name.mid(1);
+}
+
+// The authorization URL comes from the server: only https (or http to this machine) goes to the browser.
+bool isBrowserSafe(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https")
+           || (scheme == QLatin1String("http") && PocketBaseClient::isLoopbackHost(url.host()));
+}
+
+const QString OAuth2Topic = QStringLiteral("@oauth2");
+
 } // namespace
 
 PocketBaseAuth::PocketBaseAuth(PocketBaseClient *client, QObject *parent)
     : QObject(parent)
     , m_client(client ? client : new PocketBaseClient(QUrl(), this))
     , m_network(new QNetworkAccessManager(this))
+    , m_flow(new OAuthFlow(m_network, this))
     , m_realtime(new PocketBaseRealtime(m_network, this))
 {
     m_signInTimer.setSingleShot(true);
     m_signInTimer.setInterval(300000);
     connect(m_client, &PocketBaseClient::unauthorized, this, &PocketBaseAuth::onUnauthorized);
     connect(m_client, &PocketBaseClient::baseUrlChanged, this, &PocketBaseAuth::baseUrlChanged);
+    connect(m_flow, &OAuthFlow::codeReceived, this, &PocketBaseAuth::onOAuthCode);
+    connect(m_flow, &OAuthFlow::failed, this, &PocketBaseAuth::failSignIn);
+    connect(&m_signInTimer, &QTimer::timeout, this, &PocketBaseAuth::onSignInTimeout);
+    connect(m_realtime, &PocketBaseRealtime::connected, this, &PocketBaseAuth::onRealtimeConnected);
+    connect(m_realtime, &PocketBaseRealtime::message, this, &PocketBaseAuth::onRealtimeMessage);
+    connect(m_realtime, &PocketBaseRealtime::disconnected, this, &PocketBaseAuth::onRealtimeDisconnected);
 }
 
 PocketBaseAuth::PocketBaseAuth(QObject *parent)
@@ -85,6 +110,11 @@ QString PocketBaseAuth::collectionPath(const QString &action) const
 {
     return QStringLiteral("/api/collections/%1/%2")
         .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_collection)), action);
+}
+
+QString PocketBaseAuth::recordPath(const QString &userId) const
+{
+    return collectionPath(QStringLiteral("records/") + QString::fromLatin1(QUrl::toPercentEncoding(userId)));
 }
 
 QString PocketBaseAuth::errorMessage(const QJsonObject &reply, const QString &error)
@@ -139,8 +169,27 @@ void PocketBaseAuth::beginAttempt()
     ++m_attempt;
     if (m_state != SigningIn)
         m_stateBeforeAttempt = m_state;
+    // A browser that finishes an earlier provider attempt late must not sign in during this one.
+    dropProviderAttempt();
     setLastError(QString());
     setState(SigningIn);
+}
+
+void PocketBaseAuth::stopRealtimeAttempt()
+{
+    m_pendingAuthUrl.clear();
+    m_pendingAttempt = -1;
+    m_signInTimer.stop();
+    m_realtime->disconnect();
+}
+
+void PocketBaseAuth::dropProviderAttempt()
+{
+    m_flow->stop();
+    stopRealtimeAttempt();
+    m_codeVerifier.clear();
+    m_oauthProvider.clear();
+    m_providerDisplayName.clear();
 }
 
 void PocketBaseAuth::cancel()
@@ -148,13 +197,7 @@ void PocketBaseAuth::cancel()
     if (m_state != SigningIn)
         return;
     ++m_attempt;
-    m_pendingAuthUrl.clear();
-    m_pendingAttempt = -1;
-    m_signInTimer.stop();
-    m_realtime->disconnect();
-    m_codeVerifier.clear();
-    m_oauthProvider.clear();
-    m_providerDisplayName.clear();
+    dropProviderAttempt();
     setState(m_stateBeforeAttempt);
 }
 
@@ -394,7 +437,7 @@ void PocketBaseAuth::loadAuthMethods()
                           if (name.isEmpty())
                               continue;
                           if (label.isEmpty())
-                              label = name.left(1).toUpper() + name.mid(1);
+                              label = capitalised(name);
                           providers.append(QVariantMap{{QStringLiteral("name"), name},
                                                        {QStringLiteral("displayName"), label}});
                       }
@@ -403,4 +446,270 @@ void PocketBaseAuth::loadAuthMethods()
                           emit self->oauthProvidersChanged();
                       }
                   });
+}
+
+// Provider sign-in: the server runs the whole exchange and hands the code over its realtime channel.
+
+QString PocketBaseAuth::oauthRedirectUri() const
+{
+    QUrl url = m_client->baseUrl();
+    QString path = url.path(QUrl::FullyDecoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    url.setPath(path + QStringLiteral("/api/oauth2-redirect"), QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void PocketBaseAuth::setOAuthMode(int mode)
+{
+    m_oauthMode = mode;
+}
+
+void PocketBaseAuth::signInWithOAuth2(const QString &providerName)
+{
+    beginAttempt();
+    const int attemptNumber = m_attempt;
+    QPointer<PocketBaseAuth> self(this);
+    m_client->get(collectionPath(QStringLiteral("auth-methods")),
+                  [self, attemptNumber, providerName](const QJsonObject &reply, int, const QString &error) {
+                      if (self && self->m_attempt == attemptNumber)
+                          self->onAuthMethodsForSignIn(attemptNumber, providerName, reply, error);
+                  });
+}
+
+void PocketBaseAuth::onAuthMethodsForSignIn(int attemptNumber, const QString &providerName, const QJsonObject &answer,
+                                            const QString &error)
+{
+    if (!error.isEmpty()) {
+        failSignIn(error);
+        return;
+    }
+    QJsonObject provider;
+    for (const QJsonValue &value : providerArray(answer)) {
+        if (value.toObject().value(QStringLiteral("name")).toString() == providerName) {
+            provider = value.toObject();
+            break;
+        }
+    }
+    QString urlText = provider.value(QStringLiteral("authURL")).toString();
+    if (urlText.isEmpty())
+        urlText = provider.value(QStringLiteral("authUrl")).toString();
+    const QUrl url(urlText, QUrl::TolerantMode);
+    if (provider.isEmpty() || !url.isValid() || url.isEmpty() || !isBrowserSafe(url)) {
+        failSignIn(tr("Signing in with %1 isn't set up on the server.").arg(capitalised(providerName)));
+        return;
+    }
+    m_oauthProvider = providerName;
+    m_codeVerifier = provider.value(QStringLiteral("codeVerifier")).toString();
+
+    if (m_oauthMode == ServerRealtime) {
+        m_pendingAuthUrl = url;
+        m_pendingAttempt = attemptNumber;
+        m_realtime->baseUrl = m_client->baseUrl();
+        m_realtime->connect();
+        m_signInTimer.start();
+        return;
+    }
+    const bool started =
+        m_flow->startWithUrl(url, m_redirectOptions, provider.value(QStringLiteral("state")).toString());
+    // When the flow failed through its signal, the attempt has already ended with its own text.
+    if (!started && m_state == SigningIn)
+        failSignIn(tr("Couldn't start signing in. Please try again."));
+}
+
+void PocketBaseAuth::onRealtimeConnected(const QString &clientId)
+{
+    if (m_pendingAuthUrl.isEmpty() || m_pendingAttempt != m_attempt)
+        return;
+    const int attemptNumber = m_pendingAttempt;
+    QPointer<PocketBaseAuth> self(this);
+    m_realtime->subscribe({OAuth2Topic}, [self, attemptNumber, clientId](const QString &error) {
+        if (!self || self->m_attempt != attemptNumber || self->m_pendingAuthUrl.isEmpty())
+            return;
+        if (!error.isEmpty()) {
+            self->failSignIn(tr("Couldn't reach the server for signing in: %1").arg(error));
+            return;
+        }
+        QUrl url = self->m_pendingAuthUrl;
+        QUrlQuery query(url);
+        query.removeAllQueryItems(QStringLiteral("state"));
+        query.removeAllQueryItems(QStringLiteral("redirect_uri"));
+        query.addQueryItem(QStringLiteral("state"), clientId);
+        query.addQueryItem(QStringLiteral("redirect_uri"),
+                           QString::fromLatin1(QUrl::toPercentEncoding(self->oauthRedirectUri())));
+        url.setQuery(query);
+        // A later reconnect must not open a second browser.
+        self->m_pendingAuthUrl.clear();
+        if (!QDesktopServices::openUrl(url))
+            self->failSignIn(tr("Couldn't open the browser to sign in."));
+    });
+}
+
+void PocketBaseAuth::onRealtimeMessage(const QString &topic, const QJsonObject &data)
+{
+    if (topic != OAuth2Topic || m_state != SigningIn || m_oauthProvider.isEmpty()
+        || data.value(QStringLiteral("state")).toString() != m_realtime->clientId)
+        return;
+    const QString code = data.value(QStringLiteral("code")).toString();
+    const QString error = data.value(QStringLiteral("error")).toString();
+    stopRealtimeAttempt();
+    if (code.isEmpty() && (error.isEmpty() || error == QLatin1String("access_denied")))
+        failSignIn(tr("Signing in was cancelled."));
+    else if (code.isEmpty())
+        failSignIn(tr("The provider didn't sign you in (%1).").arg(error));
+    else
+        onOAuthCode(code, oauthRedirectUri());
+}
+
+void PocketBaseAuth::onRealtimeDisconnected(const QString &reason)
+{
+    if (m_state == SigningIn && !m_oauthProvider.isEmpty() && m_oauthMode == ServerRealtime)
+        failSignIn(tr("Lost the connection to the server while signing in (%1).").arg(reason));
+}
+
+void PocketBaseAuth::onSignInTimeout()
+{
+    failSignIn(tr("Signing in took too long. Please try again."));
+}
+
+void PocketBaseAuth::onOAuthCode(const QString &code, const QString &redirectUri)
+{
+    if (m_state != SigningIn || m_oauthProvider.isEmpty())
+        return;
+    const int attemptNumber = m_attempt;
+    const QJsonObject body{{QStringLiteral("provider"), m_oauthProvider},
+                           {QStringLiteral("code"), code},
+                           {QStringLiteral("codeVerifier"), m_codeVerifier},
+                           {QStringLiteral("redirectURL"), redirectUri},
+                           {QStringLiteral("redirectUrl"), redirectUri}};
+    m_codeVerifier.clear();
+    QPointer<PocketBaseAuth> self(this);
+    m_client->post(collectionPath(QStringLiteral("auth-with-oauth2")), body,
+                   [self, attemptNumber](const QJsonObject &reply, int, const QString &error) {
+                       if (!self || self->m_attempt != attemptNumber)
+                           return;
+                       self->m_oauthProvider.clear();
+                       if (!error.isEmpty()) {
+                           self->failSignIn(errorMessage(reply, error));
+                           return;
+                       }
+                       if (!self->acceptAuthResponse(reply)) {
+                           self->failSignIn(tr("The server didn't start a session. Please try again."));
+                           return;
+                       }
+                       self->setState(SignedIn);
+                       const QJsonObject meta = reply.value(QStringLiteral("meta")).toObject();
+                       QString name = meta.value(QStringLiteral("name")).toString();
+                       if (name.isEmpty())
+                           name = self->m_providerDisplayName;
+                       self->m_providerDisplayName.clear();
+                       // Accounts made through a provider start without a name: keep the one it reported.
+                       if (self->name().isEmpty() && !name.isEmpty())
+                           self->updateProfile(name, self->color());
+                       emit self->signInSucceeded();
+                   });
+}
+
+void PocketBaseAuth::handleRedirect(const QUrl &url)
+{
+    m_flow->handleRedirect(url);
+}
+
+void PocketBaseAuth::signInWithAppleNative()
+{
+    if (!AppleSignIn::isAvailable()) {
+        setLastError(tr("Sign in with Apple is available on iPhone and iPad."));
+        emit signInFailed(m_lastError);
+        return;
+    }
+    beginAttempt();
+    const int attemptNumber = m_attempt;
+    if (!m_apple)
+        m_apple = new AppleSignIn(this);
+    QObject::disconnect(m_apple, nullptr, this, nullptr);
+    connect(m_apple, &AppleSignIn::failed, this, &PocketBaseAuth::failSignIn);
+    connect(m_apple, &AppleSignIn::finished, this, [this, attemptNumber](const AppleSignIn::Result &result) {
+        onAppleResult(attemptNumber, result.authorizationCode, result.fullName);
+    });
+    m_apple->start();
+}
+
+void PocketBaseAuth::onAppleResult(int attemptNumber, const QString &authorizationCode, const QString &fullName)
+{
+    if (m_attempt != attemptNumber || m_state != SigningIn)
+        return;
+    if (authorizationCode.isEmpty()) {
+        failSignIn(tr("Apple didn't confirm the sign-in. Please try again."));
+        return;
+    }
+    m_oauthProvider = QStringLiteral("apple");
+    m_codeVerifier.clear();
+    m_providerDisplayName = fullName;
+    onOAuthCode(authorizationCode, QString());
+}
+
+// Profile and picture of the signed-in account.
+
+QString PocketBaseAuth::avatarUrl() const
+{
+    const QJsonValue avatar = m_record.value(QStringLiteral("avatar"));
+    const QString file = avatar.isArray() ? avatar.toArray().at(0).toString() : avatar.toString();
+    if (file.isEmpty())
+        return {};
+    QString collection = m_record.value(QStringLiteral("collectionId")).toString();
+    if (collection.isEmpty())
+        collection = m_record.value(QStringLiteral("collectionName")).toString();
+    if (collection.isEmpty())
+        collection = m_collection;
+    return m_client->fileUrl(collection, userId(), file).toString();
+}
+
+void PocketBaseAuth::updateProfile(const QString &name, const QString &color)
+{
+    if (m_state != SignedIn) {
+        setLastError(tr("Sign in to change your profile."));
+        emit requestFailed(m_lastError);
+        return;
+    }
+    const QString id = userId();
+    beginRequest();
+    m_client->patch(recordPath(id), {{QStringLiteral("name"), name.trimmed()}, {QStringLiteral("color"), color}},
+                    profileReply(id));
+}
+
+void PocketBaseAuth::uploadAvatar(const QString &localFilePath)
+{
+    if (m_state != SignedIn) {
+        setLastError(tr("Sign in to change your profile."));
+        emit requestFailed(m_lastError);
+        return;
+    }
+    const QUrl url(localFilePath, QUrl::TolerantMode);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : localFilePath;
+    const QString id = userId();
+    beginRequest();
+    m_client->uploadFile(QByteArrayLiteral("PATCH"), recordPath(id), QStringLiteral("avatar"), path, {},
+                         profileReply(id));
+}
+
+std::function<void(const QJsonObject &, int, const QString &)> PocketBaseAuth::profileReply(const QString &userId)
+{
+    QPointer<PocketBaseAuth> self(this);
+    return [self, userId](const QJsonObject &reply, int, const QString &error) {
+        if (!self)
+            return;
+        self->endRequest();
+        if (self->m_state != SignedIn || self->userId() != userId)
+            return;
+        if (!error.isEmpty()) {
+            self->setLastError(errorMessage(reply, error));
+            emit self->requestFailed(self->m_lastError);
+            return;
+        }
+        self->m_record = withoutSecrets(reply);
+        emit self->profileChanged();
+        self->saveSession();
+        self->setLastError(QString());
+        emit self->profileSaved();
+    };
 }

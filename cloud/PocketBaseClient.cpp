@@ -32,14 +32,6 @@ OrvelkitPrivate::HeaderList authHeaders(const QString &token)
     return headers;
 }
 
-bool isLoopbackHost(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 } // namespace
 
 PocketBaseClient::PocketBaseClient(const QUrl &baseUrl, QObject *parent)
@@ -59,6 +51,14 @@ void PocketBaseClient::setBaseUrl(const QUrl &url)
     if (!url.isEmpty() && url.isValid() && !isUsableServer(url))
         qWarning().noquote() << "Orvelkit: refusing server address without https:" << url.host();
     emit baseUrlChanged();
+}
+
+bool PocketBaseClient::isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 bool PocketBaseClient::isUsableServer(const QUrl &url)

@@ -43,6 +43,7 @@ public:
 
     // Https, or plain http towards this machine (or in test mode): anything else would send the token in clear.
     [[nodiscard]] static bool isUsableServer(const QUrl &url);
+    [[nodiscard]] static bool isLoopbackHost(const QString &host);
 
     // Session token, written by the account session; sent as the raw Authorization header.
     QString token;

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <compare>
 #include <optional>
 
 #include "AppManager.h"
@@ -18,13 +19,6 @@ const QString NoteType = QStringLiteral("note");
 const QString ChecklistType = QStringLiteral("checklist");
 const QString TripType = QStringLiteral("trip");
 const QString ExpenseType = QStringLiteral("expense");
-
-// -1, 0 or 1 as x orders before, with or after y.
-template <typename T>
-int threeWay(const T &x, const T &y)
-{
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
 
 } // namespace
 
@@ -577,19 +571,19 @@ int SpacesManager::blockCountOfType(const PageBlockModel *blocks, const QString 
 
 bool SpacesManager::sortsBefore(const Space &a, const Space &b) const
 {
-    int order = 0;
+    std::strong_ordering order = std::strong_ordering::equal;
     switch (m_sortMode) {
     case NameSort:
-        order = displayName(a).compare(displayName(b), Qt::CaseInsensitive);
+        order = displayName(a).compare(displayName(b), Qt::CaseInsensitive) <=> 0;
         break;
     case BlocksSort:
-        order = threeWay(b.blocks->count(), a.blocks->count());
+        order = b.blocks->count() <=> a.blocks->count();
         break;
     case MembersSort:
-        order = threeWay(b.memberIds.size(), a.memberIds.size());
+        order = b.memberIds.size() <=> a.memberIds.size();
         break;
     default:
-        order = threeWay(b.updatedAt, a.updatedAt);
+        order = b.updatedAt <=> a.updatedAt;
         break;
     }
     return order != 0 ? order < 0 : a.id < b.id;

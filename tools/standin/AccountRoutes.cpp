@@ -1,9 +1,11 @@
 #include "AccountRoutes.h"
 
+#include <QCryptographicHash>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -47,6 +49,63 @@ QJsonObject bodyOf(const QHttpServerRequest &request)
     return QJsonDocument::fromJson(request.body()).object();
 }
 
+struct FormPart
+{
+    QByteArray name;
+    QByteArray fileName;
+    QByteArray contentType;
+    QByteArray data;
+};
+
+QByteArray dispositionValue(const QByteArray &disposition, const QByteArray &key)
+{
+    const QRegularExpression pattern(QStringLiteral("(?:^|;)\\s*%1=\"([^\"]*)\"").arg(QString::fromLatin1(key)));
+    return pattern.match(QString::fromUtf8(disposition)).captured(1).toUtf8();
+}
+
+// The parts of a multipart/form-data body; empty when the body is not one.
+QList<FormPart> formParts(const QByteArray &contentType, const QByteArray &body)
+{
+    const qsizetype at = contentType.indexOf("boundary=");
+    if (!contentType.startsWith("multipart/form-data") || at < 0)
+        return {};
+    QByteArray boundary = contentType.mid(at + 9);
+    if (const qsizetype end = boundary.indexOf(';'); end >= 0)
+        boundary.truncate(end);
+    boundary = boundary.trimmed();
+    if (boundary.startsWith('"') && boundary.endsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+
+    QList<FormPart> parts;
+    qsizetype pos = body.indexOf(delimiter);
+    while (pos >= 0) {
+        pos += delimiter.size();
+        if (body.mid(pos, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf("\r\n" + delimiter, pos);
+        const qsizetype headerEnd = body.indexOf("\r\n\r\n", pos);
+        if (next < 0 || headerEnd < 0 || headerEnd > next)
+            break;
+        FormPart part;
+        for (const QByteArray &line : body.mid(pos, headerEnd - pos).split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            const QByteArray key = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (key == "content-disposition") {
+                part.name = dispositionValue(value, "name");
+                part.fileName = dispositionValue(value, "filename");
+            } else if (key == "content-type") {
+                part.contentType = value;
+            }
+        }
+        part.data = body.mid(headerEnd + 4, next - headerEnd - 4);
+        parts.append(part);
+        pos = next + 2;
+    }
+    return parts;
+}
+
 } // namespace
 
 void AccountRoutes::registerRoutes(QHttpServer &server)
@@ -67,6 +126,18 @@ void AccountRoutes::registerRoutes(QHttpServer &server)
                  [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                      note(request);
                      authMethods(std::move(responder));
+                 });
+    server.route(UsersPath + QStringLiteral("records/<arg>"), Method::Patch,
+                 [this](const QString &id, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     note(request);
+                     updateRecord(id, request, std::move(responder));
+                 });
+    // Files are public, as the avatar field of the users collection is on a default server.
+    server.route(QStringLiteral("/api/files/<arg>/<arg>/<arg>"), Method::Get,
+                 [this](const QString &collection, const QString &recordId, const QString &fileName,
+                        const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     note(request);
+                     serveFile(collection, recordId, fileName, std::move(responder));
                  });
 }
 
@@ -108,6 +179,35 @@ const AccountRoutes::User *AccountRoutes::findById(const QString &id) const
     return nullptr;
 }
 
+AccountRoutes::User *AccountRoutes::findMutable(const QString &id)
+{
+    return const_cast<User *>(findById(id));
+}
+
+QString AccountRoutes::codeChallenge(const QString &verifier)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+QString AccountRoutes::userIdByEmail(const QString &email) const
+{
+    const User *user = findByEmail(email);
+    return user ? user->id : QString();
+}
+
+QJsonObject AccountRoutes::startSession(const QString &userId)
+{
+    const User *user = findById(userId);
+    return user ? authAnswer(*user) : QJsonObject();
+}
+
+QJsonObject AccountRoutes::recordFor(const QString &userId) const
+{
+    const User *user = findById(userId);
+    return user ? recordOf(*user) : QJsonObject();
+}
+
 const AccountRoutes::User *AccountRoutes::findByEmail(const QString &email) const
 {
     for (const User &user : m_users) {
@@ -127,7 +227,7 @@ QJsonObject AccountRoutes::recordOf(const User &user) const
                        {QStringLiteral("verified"), true},
                        {QStringLiteral("name"), user.name},
                        {QStringLiteral("color"), user.color},
-                       {QStringLiteral("avatar"), QString()}};
+                       {QStringLiteral("avatar"), user.avatar}};
     if (m_leakSecrets) {
         record.insert(QStringLiteral("tokenKey"), QStringLiteral("tk-") + user.id);
         record.insert(QStringLiteral("passwordHash"), QStringLiteral("$2a$10$") + user.id);
@@ -213,14 +313,20 @@ QJsonArray AccountRoutes::providerArray() const
     QJsonArray providers;
     for (const Provider &provider : m_providers) {
         const QString state = newId(20);
+        const QString verifier = newId(32) + newId(32);
+        const QString endpoint = provider.authEndpoint.isEmpty()
+                                     ? QStringLiteral("https://accounts.example/%1/authorize").arg(provider.name)
+                                     : provider.authEndpoint;
         providers.append(QJsonObject{
             {QStringLiteral("name"), provider.name},
             {QStringLiteral("displayName"), provider.displayName},
             {QStringLiteral("state"), state},
-            {QStringLiteral("authURL"), QStringLiteral("https://accounts.example/%1/authorize?client_id=quillhaven"
-                                                       "&response_type=code&state=%2&redirect_uri=")
-                                            .arg(provider.name, state)},
-            {QStringLiteral("codeVerifier"), newId(32)},
+            {QStringLiteral("authURL"), endpoint
+                                            + QStringLiteral("?client_id=quillhaven&code_challenge=%1"
+                                                             "&code_challenge_method=S256&response_type=code"
+                                                             "&state=%2&redirect_uri=")
+                                                  .arg(codeChallenge(verifier), state)},
+            {QStringLiteral("codeVerifier"), verifier},
         });
     }
     return providers;
@@ -238,4 +344,68 @@ void AccountRoutes::authMethods(QHttpServerResponder &&responder)
               {{QStringLiteral("password"), QJsonObject{{QStringLiteral("enabled"), true}}},
                {QStringLiteral("oauth2"), QJsonObject{{QStringLiteral("enabled"), !m_providers.isEmpty()},
                                                       {QStringLiteral("providers"), providerArray()}}}});
+}
+
+void AccountRoutes::updateRecord(const QString &id, const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    const QString caller = userForRequest(request);
+    if (caller.isEmpty()) {
+        writeError(responder, Status::Unauthorized,
+                   QStringLiteral("The request requires valid record authorization token."));
+        return;
+    }
+    User *user = findMutable(id);
+    if (!user) {
+        writeError(responder, Status::NotFound, QStringLiteral("The requested resource wasn't found."));
+        return;
+    }
+    if (user->id != caller) {
+        writeError(responder, Status::Forbidden, QStringLiteral("Only the account's owner can change it."));
+        return;
+    }
+
+    const QByteArray contentType = request.value("Content-Type");
+    if (contentType.startsWith("multipart/form-data")) {
+        QString refused = QStringLiteral("Missing file.");
+        for (const FormPart &part : formParts(contentType, request.body())) {
+            if (part.name == "avatar" && !part.fileName.isEmpty())
+                refused = storeAvatar(*user, part.contentType, part.data);
+        }
+        if (!refused.isEmpty()) {
+            writeError(responder, Status::BadRequest, QStringLiteral("Failed to update record."),
+                       {{QStringLiteral("avatar"), fieldError(QStringLiteral("validation_invalid_file"), refused)}});
+            return;
+        }
+    } else {
+        const QJsonObject body = bodyOf(request);
+        if (body.contains(QStringLiteral("name")))
+            user->name = body.value(QStringLiteral("name")).toString();
+        if (body.contains(QStringLiteral("color")))
+            user->color = body.value(QStringLiteral("color")).toString();
+    }
+    writeJson(responder, recordOf(*user));
+}
+
+QString AccountRoutes::storeAvatar(User &user, const QByteArray &contentType, const QByteArray &body)
+{
+    if (!contentType.startsWith("image/"))
+        return QStringLiteral("The file must be an image.");
+    const QString extension = QString::fromLatin1(contentType.mid(6)).section(QLatin1Char('+'), 0, 0);
+    const QString fileName = QStringLiteral("avatar_%1.%2").arg(newId(10).toLower(), extension);
+    m_files.remove(user.id + QLatin1Char('/') + user.avatar);
+    m_files.insert(user.id + QLatin1Char('/') + fileName, {contentType, body});
+    user.avatar = fileName;
+    return {};
+}
+
+void AccountRoutes::serveFile(const QString &collection, const QString &recordId, const QString &fileName,
+                              QHttpServerResponder &&responder) const
+{
+    const auto file = m_files.constFind(recordId + QLatin1Char('/') + fileName);
+    const bool usersCollection = collection == QLatin1String("users") || collection == QLatin1String("_pb_users_auth_");
+    if (!usersCollection || file == m_files.constEnd()) {
+        writeError(responder, Status::NotFound, QStringLiteral("The requested resource wasn't found."));
+        return;
+    }
+    responder.write(file->data, file->contentType);
 }

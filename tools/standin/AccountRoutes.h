@@ -12,9 +12,10 @@
 
 class QHttpServerRequest;
 
-// The PocketBase auth collection "users": sign-up, password sign-in, session refresh, password-reset mails and
-// the sign-in methods. Tokens are checked as a real server checks them: 401 only for a missing, unknown or
-// expired token, 400 for wrong credentials or invalid fields.
+// The PocketBase auth collection "users": sign-up, password sign-in, session refresh, password-reset mails, the
+// sign-in methods, changes to a user's own record (JSON or a multipart picture) and the public file route.
+// Tokens are checked as a real server checks them: 401 only for a missing, unknown or expired token, 400 for
+// wrong credentials or invalid fields, 403 for another user's record.
 class AccountRoutes final : public StandinRouteGroup
 {
 public:
@@ -22,6 +23,8 @@ public:
     {
         QString name;
         QString displayName;
+        // The provider's authorization endpoint; empty for "https://accounts.example/<name>/authorize".
+        QString authEndpoint;
     };
     // "oauth2": {"enabled", "providers"} of current servers, or the older top-level "authProviders".
     enum class MethodsLayout { Current, Legacy };
@@ -34,6 +37,12 @@ public:
     void expireSessions();
     // The signed-in user's id for a request's token; empty when the token is missing, unknown or expired.
     [[nodiscard]] QString userForRequest(const QHttpServerRequest &request) const;
+    // For provider sign-in: the account of an address (empty when none) and a new session for an account.
+    [[nodiscard]] QString userIdByEmail(const QString &email) const;
+    [[nodiscard]] QJsonObject startSession(const QString &userId);
+    [[nodiscard]] QJsonObject recordFor(const QString &userId) const;
+    // The PKCE S256 challenge that the sign-in URLs carry for their code verifier.
+    [[nodiscard]] static QString codeChallenge(const QString &verifier);
 
     void setProviders(const QList<Provider> &providers) { m_providers = providers; }
     void setMethodsLayout(MethodsLayout layout) { m_layout = layout; }
@@ -56,6 +65,12 @@ private:
         QString password;
         QString name;
         QString color;
+        QString avatar;
+    };
+    struct StoredFile
+    {
+        QByteArray contentType;
+        QByteArray data;
     };
 
     void signUp(const QHttpServerRequest &request, QHttpServerResponder &&responder);
@@ -63,6 +78,11 @@ private:
     void refresh(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void requestPasswordReset(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void authMethods(QHttpServerResponder &&responder);
+    void updateRecord(const QString &id, const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void serveFile(const QString &collection, const QString &recordId, const QString &fileName,
+                   QHttpServerResponder &&responder) const;
+    // The error text of a refused picture, or empty when it was stored.
+    [[nodiscard]] QString storeAvatar(User &user, const QByteArray &contentType, const QByteArray &body);
 
     void note(const QHttpServerRequest &request);
     [[nodiscard]] QJsonObject recordOf(const User &user) const;
@@ -70,9 +90,11 @@ private:
     [[nodiscard]] QJsonArray providerArray() const;
     [[nodiscard]] const User *findById(const QString &id) const;
     [[nodiscard]] const User *findByEmail(const QString &email) const;
+    [[nodiscard]] User *findMutable(const QString &id);
 
     QList<User> m_users;
     QMap<QString, QString> m_tokens; // token -> user id
+    QMap<QString, StoredFile> m_files; // "<record id>/<file name>"
     QList<Provider> m_providers;
     MethodsLayout m_layout = MethodsLayout::Current;
     bool m_leakSecrets = false;

@@ -4,6 +4,7 @@
 
 #include "AccountRoutes.h"
 #include "ExchangeRateRoutes.h"
+#include "ProviderSignInRoutes.h"
 #include "RealtimeRoutes.h"
 
 StandinServer::StandinServer(QObject *parent)
@@ -12,14 +13,15 @@ StandinServer::StandinServer(QObject *parent)
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
     m_realtime = addGroup<RealtimeRoutes>();
     m_accounts = addGroup<AccountRoutes>();
+    m_providerSignIn = addGroup<ProviderSignInRoutes>(*m_accounts, *m_realtime);
 }
 
 StandinServer::~StandinServer() = default;
 
-template<typename Group>
-Group *StandinServer::addGroup()
+template<typename Group, typename... Args>
+Group *StandinServer::addGroup(Args &&...args)
 {
-    auto group = std::make_unique<Group>();
+    auto group = std::make_unique<Group>(std::forward<Args>(args)...);
     Group *raw = group.get();
     group->registerRoutes(m_server);
     m_groups.push_back(std::move(group));

@@ -11,6 +11,7 @@
 
 class AccountRoutes;
 class ExchangeRateRoutes;
+class ProviderSignInRoutes;
 class RealtimeRoutes;
 
 // The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
@@ -32,10 +33,11 @@ public:
     [[nodiscard]] ExchangeRateRoutes &exchangeRates() { return *m_exchangeRates; }
     [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
     [[nodiscard]] AccountRoutes &accounts() { return *m_accounts; }
+    [[nodiscard]] ProviderSignInRoutes &providerSignIn() { return *m_providerSignIn; }
 
 private:
-    template<typename Group>
-    Group *addGroup();
+    template<typename Group, typename... Args>
+    Group *addGroup(Args &&...args);
 
     QHttpServer m_server;
     // Declared after the server so they go first: held responders must not outlive its sockets.
@@ -43,5 +45,6 @@ private:
     ExchangeRateRoutes *m_exchangeRates = nullptr;
     RealtimeRoutes *m_realtime = nullptr;
     AccountRoutes *m_accounts = nullptr;
+    ProviderSignInRoutes *m_providerSignIn = nullptr;
     quint16 m_port = 0;
 };

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <utility>
+
+#include "ExpenseModel.h"
+
+// One bill, shared expense or settlement of a budget list. Amounts are cents of `currency`.
+struct BudgetEntry
+{
+    int id = 0;
+    QString title;
+    qint64 amount = 0;
+    QString currency;
+    qint64 rate = 1000000;          // base units per unit of `currency`, times 1,000,000
+    int payerId = 0;                // below 0: nobody recorded as payer
+    QList<Payer> payers;
+    QVariantList memberIds;         // positions matter: split parameters and breakdown follow them
+    QDate date;                     // due date; invalid: none
+    QDate paidDate;                 // anchor of the repeat rule
+    bool done = false;
+    bool settlement = false;
+    QString splitMode;
+    QVariantList splitParams;
+    QList<qint64> splitBreakdown;   // derived from amount, members and split; never stored
+    QString category = QStringLiteral("other");
+    qint64 createdAt = 0;           // ms since the epoch
+    int createdBy = 0;
+    QString repeat;                 // "", "weekly", "monthly" or "yearly"
+    int repeatEvery = 1;
+    QDate repeatUntil;
+    QDate next;
+    int recurringFrom = 0;          // id of the entry an occurrence was generated from
+};
+
+// Payer shares from the interface or the stored JSON: valid ones merged by member and rescaled to the amount.
+[[nodiscard]] QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount);
+// "weekly", "monthly", "yearly" or "".
+[[nodiscard]] QString normalizedRepeat(const QString &word);
+[[nodiscard]] QVariantList payersToVariantList(const QList<Payer> &payers);
+// First occurrence of the entry's rule strictly after `after`, counted from its paid date; invalid when none.
+[[nodiscard]] QDate nextOccurrence(const BudgetEntry &entry, const QDate &after);
+
+// The entries of one budget list: rows newest first, the entry operations of the budget page, splits,
+// balances, settle-up and spending summaries. The list manager owns it, sets its base currency and stores
+// its entries (toJson / loadJson) whenever it emits countsChanged.
+class BudgetEntryModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ count NOTIFY countsChanged)
+    Q_PROPERTY(int expenseCount READ expenseCount NOTIFY countsChanged)
+    Q_PROPERTY(int settlementCount READ settlementCount NOTIFY countsChanged)
+    Q_PROPERTY(qlonglong totalAmount READ totalAmount NOTIFY countsChanged)
+    Q_PROPERTY(qlonglong doneAmount READ doneAmount NOTIFY countsChanged)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY countsChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
+    Q_PROPERTY(QString firstTitle READ firstTitle NOTIFY countsChanged)
+    Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY baseCurrencyChanged)
+
+public:
+    enum Roles {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        AmountRole,
+        PayerIdRole,
+        MemberIdsRole,
+        SplitCountRole,
+        SplitModeRole,
+        SplitParamsRole,
+        SplitBreakdownRole,
+        DateTextRole,
+        DateIsoRole,
+        HasDateRole,
+        DoneRole,
+        SettlementRole,
+        IsDueSoonRole,
+        IsOverdueRole,
+        CategoryRole,
+        PaidTextRole,
+        PaidIsoRole,
+        PayersRole,
+        PayerIdsRole,
+        PayerAmountsRole,
+        PayerCountRole,
+        CurrencyRole,
+        RateRole,
+        BaseAmountRole,
+        RepeatRole,
+        RepeatEveryRole,
+        RepeatUntilRole,
+        NextIsoRole,
+        NextTextRole,
+        IsRecurringRole,
+        RecurringFromRole,
+    };
+
+    enum SplitMode { EqualMode = 0, PercentMode = 1, SharesMode = 2, PriceMode = 3 };
+    Q_ENUM(SplitMode)
+
+    // Nets per (member id, currency code), unconverted; above 0 the member is owed.
+    using MemberCurrencyNets = QMap<std::pair<int, QString>, qint64>;
+
+    explicit BudgetEntryModel(QObject *parent = nullptr);
+    ~BudgetEntryModel() override;
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return int(m_entries.size()); }
+    [[nodiscard]] int expenseCount() const { return count() - settlementCount(); }
+    [[nodiscard]] int settlementCount() const;
+    [[nodiscard]] qlonglong totalAmount() const;
+    [[nodiscard]] qlonglong doneAmount() const;
+    [[nodiscard]] int doneCount() const;
+    [[nodiscard]] bool isEmpty() const { return expenseCount() == 0; }
+    [[nodiscard]] QString firstTitle() const;
+    [[nodiscard]] QString baseCurrency() const { return m_baseCurrency; }
+
+    // Entry operations of the budget page.
+    Q_INVOKABLE void addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
+                              const QString &dateIso, bool done = false,
+                              const QString &splitMode = QStringLiteral("equal"),
+                              const QVariantList &splitParams = {}, const QString &paidIso = {},
+                              const QVariantList &payerShares = {}, const QString &currency = {},
+                              qlonglong rateMicros = 0, const QString &repeat = {}, int repeatEvery = 1,
+                              const QString &repeatUntil = {});
+    Q_INVOKABLE void updateEntry(int row, const QString &title, qlonglong amount, int payerId,
+                                 const QVariantList &memberIds, const QString &dateIso,
+                                 const QString &splitMode = QStringLiteral("equal"),
+                                 const QVariantList &splitParams = {}, const QString &paidIso = {},
+                                 const QVariantList &payerShares = {}, const QString &currency = {},
+                                 qlonglong rateMicros = 0, const QString &repeat = QStringLiteral("keep"),
+                                 int repeatEvery = 1, const QString &repeatUntil = {});
+    // Undo snapshot of the removed entry; empty when nothing was removed.
+    Q_INVOKABLE QVariantMap removeEntry(int row);
+    Q_INVOKABLE QVariantMap removeEntryById(int id);
+    // False when nothing was restored: a blank snapshot, or its entry is present already.
+    Q_INVOKABLE bool restoreEntry(const QVariantMap &snapshot);
+    Q_INVOKABLE [[nodiscard]] QVariantMap entryAt(int row) const;
+    Q_INVOKABLE void setDone(int entryId, bool done);
+    Q_INVOKABLE void setCategory(int row, const QString &category);
+    Q_INVOKABLE [[nodiscard]] int rowOfId(int entryId) const;
+
+    // Splits and base amounts.
+    Q_INVOKABLE [[nodiscard]] QVariantList previewSplit(qlonglong amount, const QVariantList &memberIds,
+                                                        const QString &splitMode,
+                                                        const QVariantList &splitParams) const;
+    Q_INVOKABLE [[nodiscard]] qlonglong baseAmount(int row) const;
+
+    // Balances and settle-up.
+    Q_INVOKABLE [[nodiscard]] QVariantList netBalances() const;
+    Q_INVOKABLE [[nodiscard]] QVariantList netBalancesByCurrency() const;
+    Q_INVOKABLE [[nodiscard]] QVariantList simplifiedSettlements() const;
+    Q_INVOKABLE bool addSettlement(int fromId, int toId, qlonglong amount, const QString &title,
+                                   const QString &currency = {}, qlonglong rateMicros = 0);
+    Q_INVOKABLE void clearSettlements();
+
+    // Spending summaries, settlements left out.
+    Q_INVOKABLE [[nodiscard]] QVariantList categoryTotals() const;
+    Q_INVOKABLE [[nodiscard]] QVariantList memberSpending() const;
+
+    // For the list manager: the stored entry JSON, the base currency and the day refresh.
+    void loadJson(const QJsonArray &entries);
+    [[nodiscard]] QJsonArray toJson() const;
+    void setBaseCurrency(const QString &code);
+    void refreshDates();
+
+    // Sets the repeat rule from editor arguments on an entry whose settlement flag and paid date are final.
+    void applyRepeat(BudgetEntry &entry, const QString &repeat, int repeatEvery, const QString &repeatUntil,
+                     const QDate &after) const;
+
+    // The entry's amount in the base currency, halves away from zero.
+    [[nodiscard]] qint64 entryBaseAmount(const BudgetEntry &entry) const;
+    // What each payer paid, in the base currency; always adds up to the base amount.
+    [[nodiscard]] QList<Payer> payerCredits(const BudgetEntry &entry) const;
+    // The split in the base currency, same order; adds up to the base amount unless empty.
+    [[nodiscard]] QList<qint64> baseShares(const BudgetEntry &entry) const;
+    void addPaidTotals(QMap<int, qint64> &totals, bool includeSettlements) const;
+    [[nodiscard]] MemberCurrencyNets currencyNets() const;
+    // Marks the open expenses done when every per-currency net is 0; their ids go to `settledIds`.
+    bool applyAutoDone(QList<int> *settledIds);
+
+signals:
+    void countsChanged();
+    void baseCurrencyChanged();
+
+private:
+    [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_entries.size(); }
+    // Trimmed, upper-cased code; the base currency when that is empty.
+    [[nodiscard]] QString currencyCode(const QString &code) const;
+    // The stored rate: 1,000,000 for the base currency or a rate below 1.
+    [[nodiscard]] qint64 rateFor(const QString &currency, qint64 rateMicros) const;
+    // Currency, rate, payers, members and split of an entry whose amount is set, as the editor gives them.
+    void setMoneyFields(BudgetEntry &entry, int payerId, const QVariantList &payerShares,
+                        const QVariantList &memberIds, const QString &currency, qint64 rateMicros,
+                        const QString &splitMode, const QVariantList &splitParams) const;
+    [[nodiscard]] static QString isoText(const QDate &date);
+    [[nodiscard]] static QDate isoDate(const QString &text);
+    // Cents of the entry's currency in the base currency; nothing when the product leaves 64 bits.
+    [[nodiscard]] std::optional<qint64> toBase(const BudgetEntry &entry, qint64 cents) const;
+    // Parts of the entry's amount converted one by one, the last taking the difference to the base amount;
+    // nothing when any of them leaves 64 bits.
+    [[nodiscard]] std::optional<QList<qint64>> baseParts(const BudgetEntry &entry, const QList<qint64> &parts) const;
+    // Whether every base figure of the entry fits in 64 bits; entries that do not are refused.
+    [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
+    static void recomputeSplit(BudgetEntry &entry);
+    [[nodiscard]] static QVariantMap commonMap(const BudgetEntry &entry);
+    [[nodiscard]] BudgetEntry entryFromJson(const QJsonObject &object) const;
+    [[nodiscard]] static QJsonObject entryToJson(const BudgetEntry &entry);
+    void emitRowChanged(int row, const QList<int> &roles);
+
+    QList<BudgetEntry> m_entries;
+    int m_nextId = 1;
+    QString m_baseCurrency = QStringLiteral("EUR");
+};
