@@ -65,7 +65,10 @@ class BudgetEntryModel : public QAbstractListModel
     Q_PROPERTY(qlonglong totalAmount READ totalAmount NOTIFY countsChanged)
     Q_PROPERTY(qlonglong doneAmount READ doneAmount NOTIFY countsChanged)
     Q_PROPERTY(int doneCount READ doneCount NOTIFY countsChanged)
+    Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY countsChanged)
+    Q_PROPERTY(qlonglong dueSoonAmount READ dueSoonAmount NOTIFY countsChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
+    Q_PROPERTY(int recurringCount READ recurringCount NOTIFY countsChanged)
     Q_PROPERTY(QString firstTitle READ firstTitle NOTIFY countsChanged)
     Q_PROPERTY(QString baseCurrency READ baseCurrency NOTIFY baseCurrencyChanged)
 
@@ -192,6 +195,22 @@ public:
     [[nodiscard]] MemberCurrencyNets currencyNets() const;
     // Marks the open expenses done when every per-currency net is 0; their ids go to `settledIds`.
     bool applyAutoDone(QList<int> *settledIds);
+
+    // Recurring entries and bill reminders (BudgetEntryModelRecurrence.cpp).
+    [[nodiscard]] int recurringCount() const;
+    [[nodiscard]] int dueSoonCount() const;
+    [[nodiscard]] qlonglong dueSoonAmount() const;
+    // Copies every occurrence of the recurring entries due on or before `today`; returns how many were made.
+    Q_INVOKABLE int generateDue(const QDate &today);
+    Q_INVOKABLE int generateDue();
+    Q_INVOKABLE void stopRepeating(int entryId);
+    Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days, const QDate &today) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days) const;
+
+    // Activity history, newest first (BudgetEntryModelHistory.cpp).
+    Q_INVOKABLE [[nodiscard]] QVariantList history() const;
+    // Gives sample entries creation times on their due dates, so their history reads like past days.
+    void backdateEntries();
 
 signals:
     void countsChanged();

@@ -1,25 +1,523 @@
 #include "BudgetManager.h"
 
+#include <QSqlQuery>
+
+#include <algorithm>
+
+#include "AppManager.h"
+#include "Clock.h"
 #include "DatabaseManager.h"
+#include "TodoManager.h"
+
+namespace {
+
+// -1, 0 or 1 as x orders before, with or after y.
+template <typename T>
+int threeWay(const T &x, const T &y)
+{
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+template <typename Sum, typename Of>
+Sum sumOverLists(const QList<BudgetList> &lists, Of of)
+{
+    Sum sum = 0;
+    for (const BudgetList &list : lists)
+        sum += of(list);
+    return sum;
+}
+
+} // namespace
 
 BudgetManager::BudgetManager(QObject *parent)
-    : QObject(parent)
+    : QAbstractListModel(parent)
+    , m_store(QStringLiteral("budget_lists"),
+              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("member_ids"),
+               QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("entries"),
+               QStringLiteral("currency"), QStringLiteral("archived_at")})
 {
+    connect(this, &QAbstractItemModel::dataChanged, this, &BudgetManager::bumpRevision);
+    connect(this, &QAbstractItemModel::modelReset, this, &BudgetManager::bumpRevision);
+    connect(this, &BudgetManager::countChanged, this, &BudgetManager::bumpRevision);
+    connect(this, &BudgetManager::countsChanged, this, &BudgetManager::bumpRevision);
+
+    m_fallbackEntries = new BudgetEntryModel(this);
+
+    if (sampleDataEnabled())
+        seedSampleData();
+
+    // After the samples: seeding is not an edit, though the stamped sample lists are dirty all the same.
+    connect(this, &BudgetManager::countChanged, this, [this] { m_store.markDirty(); });
+    connect(this, &BudgetManager::countsChanged, this, [this] { m_store.markDirty(); });
+}
+
+BudgetManager::~BudgetManager() = default;
+
+int BudgetManager::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant BudgetManager::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= count())
+        return {};
+    const BudgetList &list = m_lists.at(index.row());
+    switch (role) {
+    case IdRole:
+        return list.id;
+    case TitleRole:
+        return list.title;
+    case DisplayTitleRole:
+        return displayTitle(list);
+    case EntryCountRole:
+        return list.entries->expenseCount();
+    case TotalAmountRole:
+        return list.entries->totalAmount();
+    case DoneAmountRole:
+        return list.entries->doneAmount();
+    case DoneCountRole:
+        return list.entries->doneCount();
+    case DueSoonCountRole:
+        return list.entries->dueSoonCount();
+    case MemberIdsRole:
+        return list.memberIds;
+    case EntriesRole:
+        return QVariant::fromValue(list.entries);
+    case CurrencyRole:
+        return list.currency;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> BudgetManager::roleNames() const
+{
+    return {
+        {IdRole, "listId"},
+        {TitleRole, "title"},
+        {DisplayTitleRole, "displayTitle"},
+        {EntryCountRole, "entryCount"},
+        {TotalAmountRole, "totalAmount"},
+        {DoneAmountRole, "doneAmount"},
+        {DoneCountRole, "doneCount"},
+        {DueSoonCountRole, "dueSoonCount"},
+        {MemberIdsRole, "memberIds"},
+        {EntriesRole, "entries"},
+        {CurrencyRole, "currency"},
+    };
+}
+
+bool BudgetManager::inDefaultCurrency(const BudgetList &list) const
+{
+    return (list.currency.isEmpty() ? m_defaultCurrency : list.currency) == m_defaultCurrency;
+}
+
+// Lists in another currency are left out of the amounts rather than converted; the counts take every list.
+qlonglong BudgetManager::totalAmount() const
+{
+    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+        return inDefaultCurrency(list) ? list.entries->totalAmount() : 0;
+    });
+}
+
+qlonglong BudgetManager::doneAmount() const
+{
+    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+        return inDefaultCurrency(list) ? list.entries->doneAmount() : 0;
+    });
+}
+
+int BudgetManager::doneCount() const
+{
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->doneCount(); });
+}
+
+int BudgetManager::dueSoonCount() const
+{
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->dueSoonCount(); });
+}
+
+int BudgetManager::entryCount() const
+{
+    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->expenseCount(); });
+}
+
+void BudgetManager::setSortMode(int mode)
+{
+    if (mode < RecentSort || mode > DueSoonSort || mode == m_sortMode)
+        return;
+    m_sortMode = mode;
+    emit sortModeChanged();
+    resort();
+}
+
+QVariantList BudgetManager::archivedItems() const
+{
+    QVariantList items;
+    for (const qsizetype i : newestArchivedFirst(m_archived)) {
+        const BudgetList &list = m_archived.at(i);
+        items.append(QVariantMap{{QStringLiteral("id"), list.id},
+                                 {QStringLiteral("title"), displayTitle(list)},
+                                 {QStringLiteral("archivedAt"), list.archivedAt}});
+    }
+    return items;
+}
+
+BudgetEntryModel *BudgetManager::primaryEntries() const
+{
+    return m_lists.isEmpty() ? m_fallbackEntries : m_lists.first().entries;
+}
+
+BudgetEntryModel *BudgetManager::addList(const QString &title, const QVariantList &memberIds, const QString &currency)
+{
+    const QString code = currency.trimmed().toUpper();
+    BudgetEntryModel *entries = makeEntryModel();
+    const BudgetList list{m_store.takeId(),
+                          title.trimmed(),
+                          code.isEmpty() ? m_defaultCurrency : code,
+                          normalizedMemberIds(memberIds),
+                          entries,
+                          Clock::currentMSecsSinceEpoch(),
+                          QString()};
+    entries->setBaseCurrency(list.currency);
+    beginInsertRows(QModelIndex(), count(), count());
+    m_lists.append(list);
+    endInsertRows();
+    emit countChanged();
+    emit countsChanged();
+    emit primaryEntriesChanged();
+    resort();
+    return entries;
+}
+
+bool BudgetManager::archiveListFor(BudgetEntryModel *entries)
+{
+    const int row = indexOfBudgetList(entries);
+    if (row < 0)
+        return false;
+    const BudgetEntryModel *primaryBefore = primaryEntries();
+    beginRemoveRows(QModelIndex(), row, row);
+    BudgetList list = m_lists.takeAt(row);
+    endRemoveRows();
+    list.archivedAt = archiveTimestamp();
+    m_archived.append(list);
+    m_store.markDirty();
+    bumpRevision();
+    emit countChanged();
+    emit countsChanged();
+    emit archiveChanged();
+    if (primaryEntries() != primaryBefore)
+        emit primaryEntriesChanged();
+    return true;
+}
+
+bool BudgetManager::restoreList(int id)
+{
+    const auto found =
+        std::find_if(m_archived.begin(), m_archived.end(), [id](const BudgetList &list) { return list.id == id; });
+    if (found == m_archived.end())
+        return false;
+    BudgetList list = *found;
+    m_archived.erase(found);
+    list.archivedAt.clear();
+    const BudgetEntryModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryEntries();
+    beginInsertRows(QModelIndex(), count(), count());
+    m_lists.append(list);
+    endInsertRows();
+    m_store.markDirty();
+    bumpRevision();
+    emit countChanged();
+    emit countsChanged();
+    emit archiveChanged();
+    if (primaryEntries() != primaryBefore)
+        emit primaryEntriesChanged();
+    resort();
+    return true;
+}
+
+bool BudgetManager::deleteListForever(int id)
+{
+    const auto found =
+        std::find_if(m_archived.begin(), m_archived.end(), [id](const BudgetList &list) { return list.id == id; });
+    if (found == m_archived.end())
+        return false;
+    releaseLater(found->entries, this);
+    m_archived.erase(found);
+    m_store.markDirty();
+    emit archiveChanged();
+    return true;
+}
+
+int BudgetManager::indexOfBudgetList(BudgetEntryModel *entries) const
+{
+    if (!entries)
+        return -1;
+    for (int row = 0; row < count(); ++row) {
+        if (m_lists.at(row).entries == entries)
+            return row;
+    }
+    return -1;
+}
+
+const BudgetList *BudgetManager::activeList(const BudgetEntryModel *entries) const
+{
+    const int row = indexOfBudgetList(const_cast<BudgetEntryModel *>(entries));
+    return row < 0 ? nullptr : &m_lists.at(row);
+}
+
+int BudgetManager::idFor(BudgetEntryModel *entries) const
+{
+    const BudgetList *list = activeList(entries);
+    return list ? list->id : -1;
+}
+
+BudgetEntryModel *BudgetManager::entriesForId(int listId) const
+{
+    for (const BudgetList &list : m_lists) {
+        if (list.id == listId)
+            return list.entries;
+    }
+    return nullptr;
+}
+
+void BudgetManager::setTitleFor(BudgetEntryModel *entries, const QString &title)
+{
+    const int row = indexOfBudgetList(entries);
+    if (row < 0)
+        return;
+    m_lists[row].title = title.trimmed();
+    touch(row);
+    resort();
+}
+
+QString BudgetManager::titleFor(BudgetEntryModel *entries) const
+{
+    const BudgetList *list = activeList(entries);
+    return list ? list->title : QString();
+}
+
+QString BudgetManager::displayTitleFor(BudgetEntryModel *entries) const
+{
+    const BudgetList *list = activeList(entries);
+    return list ? displayTitle(*list) : QString();
+}
+
+QString BudgetManager::currencyFor(BudgetEntryModel *entries) const
+{
+    const BudgetList *list = activeList(entries);
+    return list ? list->currency : QString();
+}
+
+void BudgetManager::setMembersFor(BudgetEntryModel *entries, const QVariantList &memberIds)
+{
+    const int row = indexOfBudgetList(entries);
+    if (row < 0)
+        return;
+    m_lists[row].memberIds = normalizedMemberIds(memberIds);
+    touch(row);
+    emit countsChanged();
+    resort();
+}
+
+void BudgetManager::addMemberFor(BudgetEntryModel *entries, int memberId)
+{
+    const BudgetList *list = activeList(entries);
+    if (!list)
+        return;
+    QVariantList ids = list->memberIds;
+    if (!ids.contains(QVariant(memberId)))
+        ids.append(memberId);
+    setMembersFor(entries, ids);
+}
+
+void BudgetManager::removeMemberFor(BudgetEntryModel *entries, int memberId)
+{
+    const BudgetList *list = activeList(entries);
+    if (!list)
+        return;
+    QVariantList ids = list->memberIds;
+    ids.removeAll(QVariant(memberId));
+    setMembersFor(entries, ids);
+}
+
+QVariantList BudgetManager::membersFor(BudgetEntryModel *entries) const
+{
+    const BudgetList *list = activeList(entries);
+    return list ? list->memberIds : QVariantList();
 }
 
 void BudgetManager::load()
 {
-    if (!m_database || !m_database->ready())
+    QList<BudgetList> active;
+    QList<BudgetList> archived;
+    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+        const QString code = row.value(5).toString().trimmed().toUpper();
+        BudgetList list{row.value(0).toInt(),
+                        row.value(1).toString(),
+                        code.isEmpty() ? m_defaultCurrency : code,
+                        DatabaseManager::parseIdList(row.value(2).toString()),
+                        makeEntryModel(),
+                        row.value(3).toLongLong(),
+                        row.value(6).toString()};
+        list.entries->setBaseCurrency(list.currency);
+        list.entries->loadJson(DatabaseManager::parseJsonArray(row.value(4).toString()));
+        (list.archivedAt.isEmpty() ? active : archived).append(list);
+    });
+    if (result == ListStore::ReadResult::Unread)
         return;
+    if (result == ListStore::ReadResult::FirstLoadEmpty) {
+        save();
+        return;
+    }
+
+    beginResetModel();
+    for (const QList<BudgetList> *old : {&m_lists, &m_archived}) {
+        for (const BudgetList &list : *old)
+            releaseLater(list.entries, this);
+    }
+    m_lists = active;
+    m_archived = archived;
+    m_lastDay = QDate();
+    endResetModel();
     emit countChanged();
     emit countsChanged();
+    emit primaryEntriesChanged();
+    emit archiveChanged();
+
+    purgeArchived(Clock::nowUtc());
+}
+
+void BudgetManager::save()
+{
+    m_store.save(m_lists, m_archived, [](const BudgetList &list) {
+        return QVariantList{list.id,
+                            list.title,
+                            DatabaseManager::idListToJson(list.memberIds),
+                            list.updatedAt,
+                            DatabaseManager::toJsonText(list.entries->toJson()),
+                            list.currency,
+                            list.archivedAt};
+    });
 }
 
 void BudgetManager::flush()
 {
+    if (m_store.isDirty())
+        save();
+}
+
+int BudgetManager::purgeArchived(const QDateTime &now)
+{
+    const int removed = m_store.purgeArchived(
+        m_archived, [this](const BudgetList &list) { releaseLater(list.entries, this); }, now);
+    if (removed > 0)
+        emit archiveChanged();
+    return removed;
 }
 
 void BudgetManager::cycle()
 {
+    const QDate today = Clock::today();
+    if (today != m_lastDay) {
+        m_lastDay = today;
+        QList<BudgetEntryModel *> models;
+        for (const BudgetList &list : std::as_const(m_lists))
+            models.append(list.entries);
+        m_refreshingDates = true;
+        for (BudgetEntryModel *entries : std::as_const(models))
+            entries->refreshDates();
+        m_refreshingDates = false;
+        for (BudgetEntryModel *entries : std::as_const(models))
+            entries->generateDue(today);
+        bumpRevision();
+        emit countsChanged();
+    }
     flush();
+}
+
+QString BudgetManager::displayTitle(const BudgetList &list)
+{
+    const QString trimmed = list.title.trimmed();
+    if (!trimmed.isEmpty())
+        return trimmed;
+    const QString first = list.entries->firstTitle();
+    if (!first.isEmpty())
+        return first;
+    return tr("Untitled budget");
+}
+
+bool BudgetManager::sortsBefore(const BudgetList &a, const BudgetList &b) const
+{
+    int order = 0;
+    switch (m_sortMode) {
+    case NameSort:
+        order = displayTitle(a).compare(displayTitle(b), Qt::CaseInsensitive);
+        break;
+    case AmountSort:
+        order = threeWay(b.entries->totalAmount(), a.entries->totalAmount());
+        break;
+    case DueSoonSort:
+        order = threeWay(b.entries->dueSoonCount(), a.entries->dueSoonCount());
+        break;
+    default:
+        order = threeWay(b.updatedAt, a.updatedAt);
+        break;
+    }
+    return order != 0 ? order < 0 : a.id < b.id;
+}
+
+void BudgetManager::resort()
+{
+    if (m_lists.size() < 2)
+        return;
+    QList<BudgetList> sorted = m_lists;
+    std::sort(sorted.begin(), sorted.end(),
+              [this](const BudgetList &a, const BudgetList &b) { return sortsBefore(a, b); });
+    const bool same = std::equal(sorted.cbegin(), sorted.cend(), m_lists.cbegin(),
+                                 [](const BudgetList &a, const BudgetList &b) { return a.id == b.id; });
+    if (same)
+        return;
+    const BudgetEntryModel *primaryBefore = primaryEntries();
+    beginResetModel();
+    m_lists = sorted;
+    endResetModel();
+    m_store.markDirty();
+    if (primaryEntries() != primaryBefore)
+        emit primaryEntriesChanged();
+}
+
+void BudgetManager::touch(int row, const QList<int> &roles)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_lists[row].updatedAt = Clock::currentMSecsSinceEpoch();
+    m_store.markDirty();
+    emit dataChanged(index(row), index(row), roles);
+}
+
+void BudgetManager::onEntriesChanged(BudgetEntryModel *entries)
+{
+    if (m_refreshingDates)
+        return;
+    const int row = indexOfBudgetList(entries);
+    if (row < 0)
+        return;
+    touch(row);
+    emit countsChanged();
+    if (m_sortMode == RecentSort)
+        resort();
+}
+
+void BudgetManager::bumpRevision()
+{
+    ++m_revision;
+    emit revisionChanged();
+}
+
+BudgetEntryModel *BudgetManager::makeEntryModel()
+{
+    auto *entries = new BudgetEntryModel(this);
+    connect(entries, &BudgetEntryModel::countsChanged, this, [this, entries] { onEntriesChanged(entries); });
+    return entries;
 }

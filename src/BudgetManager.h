@@ -1,38 +1,170 @@
 #pragma once
 
-#include <QObject>
+#include <QAbstractListModel>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "BudgetEntryModel.h"
+#include "ListStore.h"
 #include "Manager.h"
 
 class DatabaseManager;
 class MemberModel;
 
-// The budget lists: owns table "budget_lists" and one entry model per list.
-class BudgetManager final : public QObject, public Manager
+// One budget list; the entry model is owned by the manager and shared by copies of the record.
+struct BudgetList
+{
+    int id = 0;
+    QString title;
+    QString currency;
+    QVariantList memberIds;
+    BudgetEntryModel *entries = nullptr;
+    qint64 updatedAt = 0;
+    QString archivedAt;
+};
+
+// Non-zero nets of one list: currency code (ascending) to member id to cents of that currency.
+using MemberNets = QMap<QString, QHash<int, qint64>>;
+[[nodiscard]] MemberNets memberNetsByCurrency(const BudgetEntryModel *entries);
+
+// The budget lists: the active ones as a sorted list model, the archived ones beside them, table "budget_lists",
+// and the entry models that the interface uses as the lists' handles. Also the figures across lists, the merged
+// reminders and history, the CSV export and the shareable summary.
+class BudgetManager final : public QAbstractListModel, public Manager
 {
     Q_OBJECT
     QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(qlonglong totalAmount READ totalAmount NOTIFY countsChanged)
+    Q_PROPERTY(qlonglong doneAmount READ doneAmount NOTIFY countsChanged)
+    Q_PROPERTY(QString defaultCurrency READ defaultCurrency NOTIFY defaultCurrencyChanged)
+    Q_PROPERTY(int doneCount READ doneCount NOTIFY countsChanged)
     Q_PROPERTY(int dueSoonCount READ dueSoonCount NOTIFY countsChanged)
+    Q_PROPERTY(int entryCount READ entryCount NOTIFY countsChanged)
+    Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
+    Q_PROPERTY(BudgetEntryModel *primaryEntries READ primaryEntries NOTIFY primaryEntriesChanged)
+    Q_PROPERTY(QVariantList memberBalances READ memberBalances NOTIFY countsChanged)
 
 public:
+    enum SortMode { RecentSort = 0, NameSort = 1, AmountSort = 2, DueSoonSort = 3 };
+    Q_ENUM(SortMode)
+
+    enum Roles {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        DisplayTitleRole,
+        EntryCountRole,
+        TotalAmountRole,
+        DoneAmountRole,
+        DoneCountRole,
+        DueSoonCountRole,
+        MemberIdsRole,
+        EntriesRole,
+        CurrencyRole,
+    };
+    Q_ENUM(Roles)
+
     explicit BudgetManager(QObject *parent);
+    ~BudgetManager() override;
 
-    void setDatabase(DatabaseManager *database) { m_database = database; }
-    void setMembers(MemberModel *members) { m_members = members; }
+    [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    void load();
-    void flush();
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "budget"; }
 
-    [[nodiscard]] int dueSoonCount() const { return 0; }
+    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setMembers(MemberModel *members) { m_members = members; }
+    void load();
+    void save();
+    void flush();
+    // Drops the lists archived more than 30 days before `now`; returns how many went.
+    int purgeArchived(const QDateTime &now);
+
+    [[nodiscard]] int count() const { return int(m_lists.size()); }
+    [[nodiscard]] int revision() const { return m_revision; }
+    [[nodiscard]] qlonglong totalAmount() const;
+    [[nodiscard]] qlonglong doneAmount() const;
+    [[nodiscard]] QString defaultCurrency() const { return m_defaultCurrency; }
+    [[nodiscard]] int doneCount() const;
+    [[nodiscard]] int dueSoonCount() const;
+    [[nodiscard]] int entryCount() const;
+    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    void setSortMode(int mode);
+    [[nodiscard]] QVariantList archivedItems() const;
+    [[nodiscard]] BudgetEntryModel *primaryEntries() const;
+    [[nodiscard]] QVariantList memberBalances() const;
+
+    Q_INVOKABLE BudgetEntryModel *addList(const QString &title = QString(), const QVariantList &memberIds = {},
+                                          const QString &currency = QString());
+    Q_INVOKABLE bool archiveListFor(BudgetEntryModel *entries);
+    Q_INVOKABLE bool restoreList(int id);
+    Q_INVOKABLE bool deleteListForever(int id);
+    Q_INVOKABLE [[nodiscard]] int indexOfBudgetList(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] int idFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] BudgetEntryModel *entriesForId(int listId) const;
+    Q_INVOKABLE void setTitleFor(BudgetEntryModel *entries, const QString &title);
+    Q_INVOKABLE [[nodiscard]] QString titleFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] QString displayTitleFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] QString currencyFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE void setMembersFor(BudgetEntryModel *entries, const QVariantList &memberIds);
+    Q_INVOKABLE void addMemberFor(BudgetEntryModel *entries, int memberId);
+    Q_INVOKABLE void removeMemberFor(BudgetEntryModel *entries, int memberId);
+    Q_INVOKABLE [[nodiscard]] QVariantList membersFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList historyFor(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList historyFor() const { return historyFor(nullptr); }
+    Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList balancesForMember(int memberId, const QString &currency) const;
+    Q_INVOKABLE [[nodiscard]] QVariantList balancesForMember(int memberId) const
+    {
+        return balancesForMember(memberId, QString());
+    }
+    Q_INVOKABLE [[nodiscard]] QString summaryText(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] bool copySummary(BudgetEntryModel *entries) const;
+    Q_INVOKABLE [[nodiscard]] QString exportCsv(BudgetEntryModel *entries) const;
 
 signals:
+    void revisionChanged();
     void countChanged();
     void countsChanged();
+    void sortModeChanged();
+    void primaryEntriesChanged();
+    void archiveChanged();
+    void defaultCurrencyChanged();
 
 private:
-    DatabaseManager *m_database = nullptr;
+    [[nodiscard]] static QString displayTitle(const BudgetList &list);
+    [[nodiscard]] bool inDefaultCurrency(const BudgetList &list) const;
+    [[nodiscard]] const BudgetList *activeList(const BudgetEntryModel *entries) const;
+    [[nodiscard]] bool sortsBefore(const BudgetList &a, const BudgetList &b) const;
+    void resort();
+    void touch(int row, const QList<int> &roles = {});
+    void onEntriesChanged(BudgetEntryModel *entries);
+    void bumpRevision();
+    [[nodiscard]] BudgetEntryModel *makeEntryModel();
+    [[nodiscard]] QString memberName(int memberId) const;
+
+    // Sample lists of the sample-data switch.
+    void seedSampleData();
+    BudgetEntryModel *addSampleList(const QString &title, const QVariantList &memberIds, qint64 updatedAt);
+    static void applyCategoryPrefixes(BudgetEntryModel *entries, const QList<std::pair<QString, QString>> &table);
+
+    ListStore m_store;
+    int m_revision = 0;
+    bool m_refreshingDates = false;
+    QList<BudgetList> m_lists;
+    QList<BudgetList> m_archived;
+    BudgetEntryModel *m_fallbackEntries = nullptr;
     MemberModel *m_members = nullptr;
+    int m_sortMode = RecentSort;
+    const QString m_defaultCurrency = QStringLiteral("EUR");
+    QDate m_lastDay;
 };

@@ -63,7 +63,11 @@ public:
     template <typename Row, typename Release>
     int purgeArchived(QList<Row> &archived, Release release)
     {
-        const QDateTime now = currentUtc();
+        return purgeArchived(archived, release, currentUtc());
+    }
+    template <typename Row, typename Release>
+    int purgeArchived(QList<Row> &archived, Release release, const QDateTime &now)
+    {
         int removed = 0;
         for (qsizetype i = archived.size() - 1; i >= 0; --i) {
             if (!archiveExpired(archived.at(i).archivedAt, now))

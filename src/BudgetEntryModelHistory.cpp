@@ -1,0 +1,82 @@
+// The activity history of a budget list and the creation data of sample entries.
+
+#include "BudgetEntryModel.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+#include "Clock.h"
+#include "ListStore.h"
+
+namespace {
+
+constexpr qint64 MinuteMs = 60'000;
+
+// When an entry was made, as the history shows it: "Today, 14:30", "Yesterday, 09:05", "Mar 3, 18:00".
+QString whenTextFor(qint64 createdAt)
+{
+    if (createdAt <= 0)
+        return {};
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(createdAt);
+    const QString time = QLocale().toString(when.time(), QLocale::ShortFormat);
+    const QDate today = Clock::today();
+    const QDate date = when.date();
+    if (date == today)
+        return BudgetEntryModel::tr("Today, %1").arg(time);
+    if (date == today.addDays(-1))
+        return BudgetEntryModel::tr("Yesterday, %1").arg(time);
+    const QString dateText =
+        localeDateText(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    return BudgetEntryModel::tr("%1, %2").arg(dateText, time);
+}
+
+} // namespace
+
+QVariantList BudgetEntryModel::history() const
+{
+    QList<const BudgetEntry *> ordered;
+    ordered.reserve(m_entries.size());
+    for (const BudgetEntry &entry : m_entries)
+        ordered.append(&entry);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const BudgetEntry *a, const BudgetEntry *b) { return a->createdAt > b->createdAt; });
+
+    QVariantList items;
+    items.reserve(ordered.size());
+    for (const BudgetEntry *entry : std::as_const(ordered)) {
+        items.append(QVariantMap{
+            {QStringLiteral("entryId"), entry->id},
+            {QStringLiteral("title"), entry->title},
+            {QStringLiteral("amount"), qlonglong(entry->amount)},
+            {QStringLiteral("currency"), entry->currency},
+            {QStringLiteral("baseAmount"), qlonglong(entryBaseAmount(*entry))},
+            {QStringLiteral("baseCurrency"), m_baseCurrency},
+            {QStringLiteral("payerId"), entry->payerId},
+            {QStringLiteral("payers"), payersToVariantList(entry->payers)},
+            {QStringLiteral("memberIds"), entry->memberIds},
+            {QStringLiteral("settlement"), entry->settlement},
+            {QStringLiteral("createdAt"), qlonglong(entry->createdAt)},
+            {QStringLiteral("createdBy"), entry->createdBy},
+            {QStringLiteral("whenText"), whenTextFor(entry->createdAt)},
+        });
+    }
+    return items;
+}
+
+void BudgetEntryModel::backdateEntries()
+{
+    qint64 cap = Clock::currentMSecsSinceEpoch();
+    const qint64 start = cap;
+    for (BudgetEntry &entry : m_entries) {
+        entry.createdBy = entry.payerId >= 0 ? entry.payerId : 0;
+        // Some time between 09:00 and 17:59 on the due day, the same for the same id.
+        const qint64 made = entry.date.isValid()
+                                ? entry.date.startOfDay().toMSecsSinceEpoch() + 9 * 60 * MinuteMs
+                                      + qint64(entry.id) * 47 % 540 * MinuteMs
+                                : start;
+        entry.createdAt = std::min(made, cap);
+        entry.paidDate = QDateTime::fromMSecsSinceEpoch(entry.createdAt).date();
+        cap -= MinuteMs;
+    }
+}

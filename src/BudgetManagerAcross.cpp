@@ -1,0 +1,127 @@
+// Figures across the active budget lists: balances per person, the merged reminders and the merged history.
+
+#include "BudgetManager.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+#include "Clock.h"
+
+namespace {
+
+// The currencies a list is counted in: those with any non-zero net, else the list's own.
+QStringList countedCurrencies(const MemberNets &nets, const BudgetList &list)
+{
+    return nets.isEmpty() ? QStringList{list.currency} : nets.keys();
+}
+
+} // namespace
+
+MemberNets memberNetsByCurrency(const BudgetEntryModel *entries)
+{
+    MemberNets nets;
+    const QVariantList rows = entries->netBalancesByCurrency();
+    for (const QVariant &value : rows) {
+        const QVariantMap row = value.toMap();
+        nets[row.value(QStringLiteral("currency")).toString()].insert(row.value(QStringLiteral("memberId")).toInt(),
+                                                                      row.value(QStringLiteral("net")).toLongLong());
+    }
+    return nets;
+}
+
+QVariantList BudgetManager::memberBalances() const
+{
+    QMap<std::pair<int, QString>, qint64> sums;
+    QMap<std::pair<int, QString>, int> counts;
+    for (const BudgetList &list : m_lists) {
+        const MemberNets nets = memberNetsByCurrency(list.entries);
+        for (const QString &currency : countedCurrencies(nets, list)) {
+            const QHash<int, qint64> inCurrency = nets.value(currency);
+            QSet<int> people;
+            for (const QVariant &memberId : list.memberIds)
+                people.insert(memberId.toInt());
+            for (auto it = inCurrency.cbegin(); it != inCurrency.cend(); ++it)
+                people.insert(it.key());
+            for (const int person : std::as_const(people)) {
+                if (person < 0)
+                    continue;
+                const std::pair<int, QString> key{person, currency};
+                sums[key] += inCurrency.value(person, 0);
+                counts[key] += 1;
+            }
+        }
+    }
+    QVariantList rows;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+        rows.append(QVariantMap{{QStringLiteral("memberId"), it.key().first},
+                                {QStringLiteral("currency"), it.key().second},
+                                {QStringLiteral("net"), qlonglong(it.value())},
+                                {QStringLiteral("budgetCount"), counts.value(it.key())}});
+    }
+    return rows;
+}
+
+QVariantList BudgetManager::balancesForMember(int memberId, const QString &currency) const
+{
+    const QString filter = currency.trimmed().toUpper();
+    QVariantList rows;
+    for (const BudgetList &list : m_lists) {
+        const MemberNets nets = memberNetsByCurrency(list.entries);
+        const bool member = list.memberIds.contains(QVariant(memberId));
+        for (const QString &code : countedCurrencies(nets, list)) {
+            if (!filter.isEmpty() && code != filter)
+                continue;
+            const qint64 net = nets.value(code).value(memberId, 0);
+            if (!member && net == 0)
+                continue;
+            rows.append(QVariantMap{{QStringLiteral("listTitle"), displayTitle(list)},
+                                    {QStringLiteral("net"), qlonglong(net)},
+                                    {QStringLiteral("currency"), code},
+                                    {QStringLiteral("entries"), QVariant::fromValue(list.entries)}});
+        }
+    }
+    return rows;
+}
+
+QVariantList BudgetManager::billReminders(int days) const
+{
+    const QDate today = Clock::today();
+    QVariantList items;
+    for (const BudgetList &list : m_lists) {
+        const QString title = displayTitle(list);
+        const QVariantList own = list.entries->billReminders(days, today);
+        for (const QVariant &value : own) {
+            QVariantMap item = value.toMap();
+            item.insert(QStringLiteral("listTitle"), title);
+            items.append(item);
+        }
+    }
+    // Same-day reminders stay in list order.
+    std::stable_sort(items.begin(), items.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("iso")).toString() < b.toMap().value(QStringLiteral("iso")).toString();
+    });
+    return items;
+}
+
+QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
+{
+    QVariantList items;
+    for (const BudgetList &list : m_lists) {
+        if (entries && list.entries != entries)
+            continue;
+        const QString title = displayTitle(list);
+        const QVariantList own = list.entries->history();
+        for (const QVariant &value : own) {
+            QVariantMap item = value.toMap();
+            item.insert(QStringLiteral("listTitle"), title);
+            item.insert(QStringLiteral("entries"), QVariant::fromValue(list.entries));
+            items.append(item);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("createdAt")).toLongLong()
+               > b.toMap().value(QStringLiteral("createdAt")).toLongLong();
+    });
+    return items;
+}
