@@ -127,6 +127,38 @@ void addSpaces(SpacesManager *spaces, const QVariantList &memberIds)
     }
 }
 
+// Plain entries (some in other currencies, some paid) and repeat rules whose next date lies within one period
+// of today, so that each new day brings some of them due.
+void addBudgets(BudgetManager *budget, const QVariantList &memberIds)
+{
+    static const QStringList currencies{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("GBP")};
+    static const qint64 rates[] = {1'000'000, 920'000, 1'170'000};
+    const QDate today = Clock::today();
+    for (int list = 0; list < BudgetLists; ++list) {
+        BudgetEntryModel *entries =
+            budget->addList(QStringLiteral("Budget %1").arg(list + 1), memberIds, QStringLiteral("EUR"));
+        for (int e = 0; e < EntriesPerList; ++e) {
+            const int seed = list * EntriesPerList + e;
+            const qint64 amount = 500 + (seed * 6007) % 90000;
+            const int payer = memberIds.at(seed % memberIds.size()).toInt();
+            const QVariantList sharers = memberIds.mid(0, 2 + seed % (memberIds.size() - 1));
+            if (e < RecurringPerList) {
+                const bool weekly = e % 2 == 0;
+                const QDate anchor = today.addDays(-(e % (weekly ? 7 : 28)));
+                entries->addEntry(sentence(seed, 2), amount, payer, sharers, anchor.toString(Qt::ISODate), false,
+                                  QStringLiteral("equal"), {}, anchor.toString(Qt::ISODate), {},
+                                  QStringLiteral("EUR"), 0, weekly ? QStringLiteral("weekly") : QStringLiteral("monthly"));
+                continue;
+            }
+            const int currency = seed % 3;
+            const QDate date = today.addDays(seed % 120 - 90);
+            entries->addEntry(sentence(seed, 3), amount, payer, sharers, date.toString(Qt::ISODate),
+                              date < today && seed % 4 != 0, QStringLiteral("equal"), {}, QString(), {},
+                              currencies.at(currency), rates[currency]);
+        }
+    }
+}
+
 } // namespace
 
 void populate(AppManager &hub)
@@ -137,6 +169,7 @@ void populate(AppManager &hub)
     addNotes(hub.notes());
     addTrips(hub.trips(), memberIds);
     addSpaces(hub.spaces(), memberIds);
+    addBudgets(hub.budget(), memberIds);
     hub.flushAll();
 }
 

@@ -14,6 +14,9 @@ constexpr int ItemsPerTrip = 40;
 constexpr int Spaces = 30;
 constexpr int BlocksPerSpace = 20;
 constexpr int ExpensesPerSpace = 400;
+constexpr int BudgetLists = 12;
+constexpr int EntriesPerList = 800;
+constexpr int RecurringPerList = 60;
 constexpr int Members = 8;
 
 // Fills a hub that holds no user data yet and flushes every manager.

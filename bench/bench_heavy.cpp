@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AppManager.h"
+#include "Clock.h"
 #include "BenchSupport.h"
 #include "HeavyDataSet.h"
 
@@ -123,6 +124,19 @@ void SaveAfterEdit_Settings(benchmark::State &state)
                 [](AppManager &hub) { hub.settings()->cycle(); });
 }
 
+// Marks one entry of the first budget list paid or unpaid.
+void toggleBudgetEntry(AppManager &hub, bool flip)
+{
+    BudgetEntryModel *entries = hub.budget()->primaryEntries();
+    entries->setDone(entries->entryAt(entries->rowCount() / 2).value(QStringLiteral("id")).toInt(), flip);
+}
+
+void SaveAfterEdit_Budgets(benchmark::State &state)
+{
+    editAndSave(state, QStringLiteral("budget_lists"), toggleBudgetEntry,
+                [](AppManager &hub) { hub.budget()->cycle(); });
+}
+
 // Every manager holds one edit; the hub writes them all, as on quitting or before a sync.
 void HubFlushAll(benchmark::State &state)
 {
@@ -137,6 +151,7 @@ void HubFlushAll(benchmark::State &state)
         hub.trips()->setTitleFor(hub.trips()->primaryItinerary(), flipped(QStringLiteral("Lisbon"), flip));
         hub.spaces()->blocksOf(hub.spaces()->primaryId())->setTitle(1, flipped(QStringLiteral("Plans"), flip));
         hub.settings()->setTheme(flip ? QStringLiteral("dark") : QStringLiteral("light"));
+        toggleBudgetEntry(hub, flip);
         state.ResumeTiming();
         hub.flushAll();
     }
@@ -189,6 +204,7 @@ void LoadAll(benchmark::State &state)
         state.counters["lists"] = value(todos->count());
         state.counters["notes"] = value(notes->count());
         state.counters["trips"] = value(trips->count());
+        state.counters["budget_lists"] = value(budget->count());
         settings.reset();
         notes.reset();
         todos.reset();
@@ -218,6 +234,47 @@ void SettleUpPlan_Space(benchmark::State &state)
     const QString currency = hub.spaces()->primaryExpenses()->baseCurrency();
     for (auto _ : state)
         benchmark::DoNotOptimize(settlementsByCurrency(calc->netsByCurrencyMap(), currency));
+}
+
+void BalanceRecompute_BudgetList(benchmark::State &state)
+{
+    AppManager &hub = HeavyHub::acquire();
+    BudgetEntryModel *entries = hub.budget()->primaryEntries();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(entries->netBalances());
+        benchmark::DoNotOptimize(entries->netBalancesByCurrency());
+    }
+    state.counters["entries"] = value(entries->rowCount());
+}
+
+void SettleUpPlan_BudgetList(benchmark::State &state)
+{
+    AppManager &hub = HeavyHub::acquire();
+    BudgetEntryModel *entries = hub.budget()->primaryEntries();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entries->simplifiedSettlements());
+    state.counters["settlements"] = value(entries->simplifiedSettlements().size());
+}
+
+// A new day on the budgets' heartbeat: dates refreshed, due repeat rules copied, the table saved. Each
+// iteration moves the pinned clock one day on.
+void BudgetDayRollover(benchmark::State &state)
+{
+    AppManager &hub = HeavyHub::acquire();
+    BudgetManager *budget = hub.budget();
+    Clock::setNow(Clock::now());
+    budget->cycle();
+    int entries = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Clock::advance(24 * 3600 * 1000);
+        state.ResumeTiming();
+        budget->cycle();
+    }
+    for (int i = 0; i < budget->rowCount(); ++i)
+        entries += budget->entriesForId(budget->data(budget->index(i), BudgetManager::IdRole).toInt())->rowCount();
+    state.counters["entries_after"] = value(entries);
+    Clock::reset();
 }
 
 void DashboardRecompute(benchmark::State &state)
@@ -264,8 +321,13 @@ BENCHMARK(SaveAfterEdit_Trips)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAfterEdit_Spaces)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAfterEdit_Members)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveAfterEdit_Settings)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAfterEdit_Budgets)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HubFlushAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BalanceRecompute_Space)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SettleUpPlan_Space)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BalanceRecompute_BudgetList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SettleUpPlan_BudgetList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DashboardRecompute)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PeakMemoryAfterLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Last: it moves the clock and the data on.
+BENCHMARK(BudgetDayRollover)->Unit(benchmark::kMillisecond)->Iterations(30);
