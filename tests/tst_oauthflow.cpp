@@ -228,7 +228,7 @@ void OAuthFlowTest::fullModeExchangesTheCode()
                          + asked.queryItemValue(QStringLiteral("state"))))
                  .status,
              200);
-    QVERIFY(finished.wait());
+    QTRY_COMPARE(finished.count(), 1); // the exchange may finish while the browser page is still loading
     QCOMPARE(finished.first().first().toJsonObject().value(QStringLiteral("access_token")).toString(),
              QStringLiteral("at"));
     QCOMPARE(tokenRequest.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("authorization_code"));

@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(dashboard->openTasks(), 21);
         QCOMPARE(dashboard->doneTasks(), 9);
         QCOMPARE(dashboard->overdueTasks(), 3);
-        QCOMPARE(dashboard->budgetDueSoon(), 0);
+        // Open sample budget entries due within a week: 4 of the trip, 2 of the household, 2 of the club.
+        QCOMPARE(dashboard->budgetDueSoon(), 8);
         QCOMPARE(dashboard->upcomingTrips(), 2);
         QCOMPARE(dashboard->nextTripTitle(), QStringLiteral("Portugal 2026"));
         QCOMPARE(dashboard->nextTripDates(), QStringLiteral("Nov 19 – Nov 23, 2026"));
