@@ -20,9 +20,10 @@ public:
 
     // The kept text, or the text of `build()` when a change dropped it.
     [[nodiscard]] QString text(const std::function<QJsonArray()> &build) const;
+    // For a model that changes stored fields without telling its views.
+    void drop();
 
 private:
-    void drop();
 
     mutable QString m_text;
     mutable bool m_valid = false;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "BudgetEntryModel.h"
 #include "Clock.h"
 #include "DatabaseManager.h"
 #include "ExpenseModel.h"
@@ -17,10 +18,12 @@ using ExpenseChange = std::function<void(ExpenseModel &)>;
 using TaskChange = std::function<void(TodoTaskModel &)>;
 using BlockChange = std::function<void(PageBlockModel &)>;
 using ItineraryChange = std::function<void(TripItineraryModel &)>;
+using EntryChange = std::function<void(BudgetEntryModel &)>;
 Q_DECLARE_METATYPE(ExpenseChange)
 Q_DECLARE_METATYPE(TaskChange)
 Q_DECLARE_METATYPE(BlockChange)
 Q_DECLARE_METATYPE(ItineraryChange)
+Q_DECLARE_METATYPE(EntryChange)
 
 namespace {
 
@@ -56,6 +59,8 @@ private slots:
     void blocks();
     void itinerary_data();
     void itinerary();
+    void budgetEntries_data();
+    void budgetEntries();
 };
 
 void JsonTextCacheTest::initTestCase()
@@ -196,6 +201,52 @@ void JsonTextCacheTest::itinerary()
     TripItineraryModel model;
     model.addItem(1, QStringLiteral("10:00"), QStringLiteral("flight"), QStringLiteral("Flight out"));
     model.addItem(2, QStringLiteral("12:00"), QStringLiteral("activity"), QStringLiteral("Walking tour"));
+    checkKeptTextFollows(model, change);
+}
+
+void JsonTextCacheTest::budgetEntries_data()
+{
+    QTest::addColumn<EntryChange>("change");
+    QTest::addRow("add") << EntryChange([](BudgetEntryModel &m) {
+        m.addEntry(QStringLiteral("Gas"), 4000, 0, {0, 1}, QStringLiteral("2026-03-20"));
+    });
+    QTest::addRow("update") << EntryChange([](BudgetEntryModel &m) {
+        m.updateEntry(0, QStringLiteral("Power bill"), 6000, 1, {0, 1}, QStringLiteral("2026-03-21"));
+    });
+    QTest::addRow("done") << EntryChange([](BudgetEntryModel &m) {
+        m.setDone(m.entryAt(1).value(QStringLiteral("id")).toInt(), true);
+    });
+    QTest::addRow("category") << EntryChange([](BudgetEntryModel &m) { m.setCategory(0, QStringLiteral("food")); });
+    QTest::addRow("remove and restore") << EntryChange([](BudgetEntryModel &m) {
+        const QVariantMap removed = m.removeEntry(0);
+        QCOMPARE(m.toJsonText(), DatabaseManager::toJsonText(m.toJson()));
+        QVERIFY(m.restoreEntry(removed));
+    });
+    QTest::addRow("settle and clear") << EntryChange([](BudgetEntryModel &m) {
+        QVERIFY(m.addSettlement(1, 0, 500, QStringLiteral("Settle up")));
+        QCOMPARE(m.toJsonText(), DatabaseManager::toJsonText(m.toJson()));
+        m.clearSettlements();
+    });
+    QTest::addRow("repeat due") << EntryChange([](BudgetEntryModel &m) { QVERIFY(m.generateDue(QDate(2026, 4, 2)) > 0); });
+    QTest::addRow("stop repeating") << EntryChange([](BudgetEntryModel &m) {
+        m.stopRepeating(m.entryAt(m.rowCount() - 1).value(QStringLiteral("id")).toInt());
+    });
+    QTest::addRow("backdate") << EntryChange([](BudgetEntryModel &m) { m.backdateEntries(); });
+    QTest::addRow("load") << EntryChange([](BudgetEntryModel &m) {
+        m.loadJson(QJsonDocument::fromJson(R"([{"id":3,"title":"Rent","amount":90000,"payerId":0,
+            "memberIds":[0,1],"date":"2026-04-01"}])").array());
+    });
+}
+
+void JsonTextCacheTest::budgetEntries()
+{
+    QFETCH(EntryChange, change);
+    BudgetEntryModel model;
+    model.setBaseCurrency(QStringLiteral("EUR"));
+    model.addEntry(QStringLiteral("Rent"), 90000, 0, {0, 1}, QStringLiteral("2026-03-01"), false,
+                   QStringLiteral("equal"), {}, QStringLiteral("2026-03-01"), {}, {}, 0, QStringLiteral("monthly"));
+    model.addEntry(QStringLiteral("Internet"), 3000, 1, {0, 1}, QStringLiteral("2026-03-15"));
+    QCOMPARE(model.rowCount(), 2);
     checkKeptTextFollows(model, change);
 }
 
