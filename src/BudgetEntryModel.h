@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ExpenseModel.h"
+#include "JsonTextCache.h"
 
 // One bill, shared expense or settlement of a budget list. Amounts are cents of `currency`.
 struct BudgetEntry
@@ -178,6 +179,8 @@ public:
     // For the list manager: the stored entry JSON, the base currency and the day refresh.
     void loadJson(const QJsonArray &entries);
     [[nodiscard]] QJsonArray toJson() const;
+    // The stored text of toJson(), serialised again only after a change.
+    [[nodiscard]] QString toJsonText() const;
     void setBaseCurrency(const QString &code);
     void refreshDates();
 
@@ -244,4 +247,5 @@ private:
     QList<BudgetEntry> m_entries;
     int m_nextId = 1;
     QString m_baseCurrency = QStringLiteral("EUR");
+    JsonTextCache m_jsonText{this};
 };

@@ -79,4 +79,6 @@ void BudgetEntryModel::backdateEntries()
         entry.paidDate = QDateTime::fromMSecsSinceEpoch(entry.createdAt).date();
         cap -= MinuteMs;
     }
+    // Stored fields changed without a row change.
+    m_jsonText.drop();
 }

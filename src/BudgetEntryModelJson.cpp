@@ -187,3 +187,8 @@ QJsonArray BudgetEntryModel::toJson() const
         array.append(entryToJson(entry));
     return array;
 }
+
+QString BudgetEntryModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}

@@ -395,7 +395,7 @@ void BudgetManager::save()
                             list.title,
                             DatabaseManager::idListToJson(list.memberIds),
                             list.updatedAt,
-                            DatabaseManager::toJsonText(list.entries->toJson()),
+                            list.entries->toJsonText(),
                             list.currency,
                             list.archivedAt};
     });

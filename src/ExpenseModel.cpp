@@ -428,6 +428,11 @@ QJsonArray ExpenseModel::toJson() const
     return array;
 }
 
+QString ExpenseModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}
+
 void ExpenseModel::setBaseCurrency(const QString &code)
 {
     const QString base = code.trimmed().toUpper();
@@ -556,31 +561,48 @@ std::optional<ExpenseModel::BaseView> ExpenseModel::baseView(const Expense &expe
         return !qSubOverflow(view.amount, sum, &difference) && !qAddOverflow(last, difference, &last);
     };
 
+    // In the base currency the parts are the row's own, shared rather than copied; a part is only written
+    // (and the list copied) when the parts do not already add up.
+    const bool base = inBaseCurrency(expense);
     if (!expense.payers.isEmpty()) {
-        for (const Payer &payer : expense.payers) {
-            const std::optional<qint64> converted = toBase(expense, payer.amount);
-            if (!converted)
-                return std::nullopt;
-            view.payers.append(Payer{payer.memberId, *converted});
+        if (base) {
+            view.payers = expense.payers;
+        } else {
+            view.payers.reserve(expense.payers.size());
+            for (const Payer &payer : expense.payers) {
+                const std::optional<qint64> converted = toBase(expense, payer.amount);
+                if (!converted)
+                    return std::nullopt;
+                view.payers.append(Payer{payer.memberId, *converted});
+            }
         }
         const std::optional<qint64> sum = checkedSum(view.payers, [](const Payer &p) { return p.amount; });
-        if (!sum || !absorb(view.payers.last().amount, *sum))
+        if (!sum || (*sum != view.amount && !absorb(view.payers.last().amount, *sum)))
             return std::nullopt;
     } else if (expense.payerId >= 0) {
         view.payers.append(Payer{expense.payerId, view.amount});
     }
 
     qsizetype lastNonZero = -1;
-    for (qsizetype i = 0; i < expense.shares.size(); ++i) {
-        const std::optional<qint64> converted = toBase(expense, expense.shares.at(i));
-        if (!converted)
-            return std::nullopt;
-        view.shares.append(*converted);
-        if (expense.shares.at(i) != 0)
-            lastNonZero = i;
+    if (base) {
+        view.shares = expense.shares;
+        for (qsizetype i = 0; i < expense.shares.size(); ++i) {
+            if (expense.shares.at(i) != 0)
+                lastNonZero = i;
+        }
+    } else {
+        view.shares.reserve(expense.shares.size());
+        for (qsizetype i = 0; i < expense.shares.size(); ++i) {
+            const std::optional<qint64> converted = toBase(expense, expense.shares.at(i));
+            if (!converted)
+                return std::nullopt;
+            view.shares.append(*converted);
+            if (expense.shares.at(i) != 0)
+                lastNonZero = i;
+        }
     }
     const std::optional<qint64> sum = checkedSum(view.shares, [](qint64 c) { return c; });
-    if (!sum || (lastNonZero >= 0 && !absorb(view.shares[lastNonZero], *sum)))
+    if (!sum || (lastNonZero >= 0 && *sum != view.amount && !absorb(view.shares[lastNonZero], *sum)))
         return std::nullopt;
     return view;
 }

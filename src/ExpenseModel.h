@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include "JsonTextCache.h"
+
 class QJsonValue;
 
 // One member's part of what was paid for a row, in cents of the row's currency. The budgets share it.
@@ -108,6 +110,8 @@ public:
 
     void loadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
+    // The stored text of toJson(), serialised again only after a change.
+    [[nodiscard]] QString toJsonText() const;
     void setBaseCurrency(const QString &code);
     bool insertExpense(const QString &title, const QString &category, qint64 amount, int payerId,
                        const QString &mode, const QList<qint64> &shareCents, const QDate &date,
@@ -153,4 +157,5 @@ private:
     qint64 m_totalSpend = 0;
     int m_nextId = 1;
     QString m_baseCurrency;
+    JsonTextCache m_jsonText{this};
 };

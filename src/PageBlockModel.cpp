@@ -251,6 +251,11 @@ QJsonArray PageBlockModel::toJson() const
     return array;
 }
 
+QString PageBlockModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}
+
 bool PageBlockModel::hasId(int id) const
 {
     return std::any_of(m_blocks.cbegin(), m_blocks.cend(), [id](const PageBlock &block) { return block.id == id; });

@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "JsonTextCache.h"
+
 // One card of a space's page. `content` is either the block's own data or a link text ("todo:<id>",
 // "budget:<id>", "note:<id>", a bare trip id, "simplify").
 struct PageBlock
@@ -53,6 +55,8 @@ public:
 
     void loadJson(const QJsonArray &blocks);
     [[nodiscard]] QJsonArray toJson() const;
+    // The stored text of toJson(), serialised again only after a change.
+    [[nodiscard]] QString toJsonText() const;
 
 signals:
     void countChanged();
@@ -67,4 +71,5 @@ private:
     QList<PageBlock> m_blocks;
     // Wider than a block id so that a stored id of INT_MAX cannot make the counter wrap.
     qint64 m_nextId = 1;
+    JsonTextCache m_jsonText{this};
 };

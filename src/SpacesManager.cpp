@@ -500,9 +500,9 @@ void SpacesManager::save()
                             space.description,
                             DatabaseManager::idListToJson(space.memberIds),
                             space.updatedAt,
-                            DatabaseManager::toJsonText(space.blocks->toJson()),
-                            DatabaseManager::toJsonText(space.tasks->toJson()),
-                            DatabaseManager::toJsonText(space.expenses->toJson()),
+                            space.blocks->toJsonText(),
+                            space.tasks->toJsonText(),
+                            space.expenses->toJsonText(),
                             space.currency,
                             space.archivedAt};
     });

@@ -372,7 +372,7 @@ void TodoManager::save()
                             list.title,
                             DatabaseManager::idListToJson(list.memberIds),
                             list.updatedAt,
-                            DatabaseManager::toJsonText(list.tasks->toJson()),
+                            list.tasks->toJsonText(),
                             list.archivedAt};
     });
 }

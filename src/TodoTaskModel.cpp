@@ -300,6 +300,11 @@ QJsonArray TodoTaskModel::toJson() const
     return array;
 }
 
+QString TodoTaskModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}
+
 void TodoTaskModel::refreshDay()
 {
     if (m_tasks.isEmpty())

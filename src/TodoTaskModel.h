@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "JsonTextCache.h"
+
 // One task of a to-do list or of a space.
 struct TodoTask
 {
@@ -78,6 +80,8 @@ public:
     // For the owners: the stored task JSON, and the day refresh of the date-dependent roles.
     void loadJson(const QJsonArray &tasks);
     [[nodiscard]] QJsonArray toJson() const;
+    // The stored text of toJson(), serialised again only after a change.
+    [[nodiscard]] QString toJsonText() const;
     void refreshDay();
 
     // "Today", "Tomorrow", "Yesterday" or the date in the system locale; "" for no date.
@@ -94,4 +98,5 @@ private:
 
     QList<TodoTask> m_tasks;
     int m_nextId = 1;
+    JsonTextCache m_jsonText{this};
 };

@@ -319,3 +319,8 @@ QJsonArray TripItineraryModel::toJson() const
     }
     return array;
 }
+
+QString TripItineraryModel::toJsonText() const
+{
+    return m_jsonText.text([this] { return toJson(); });
+}

@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "JsonTextCache.h"
+
 // One activity of a trip's plan, on a 1-based day of the trip and optionally at a time of day.
 struct ItineraryItem
 {
@@ -74,6 +76,8 @@ public:
 
     void loadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
+    // The stored text of toJson(), serialised again only after a change.
+    [[nodiscard]] QString toJsonText() const;
 
     // "activity" for a blank kind; any other word as typed (trimmed).
     [[nodiscard]] static QString normalizedKind(const QString &kind);
@@ -94,4 +98,5 @@ private:
 
     QList<ItineraryItem> m_items;
     int m_nextId = 1;
+    JsonTextCache m_jsonText{this};
 };

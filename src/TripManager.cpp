@@ -49,7 +49,7 @@ QVariantList valuesOf(const Trip &trip)
             isoText(trip.end),
             DatabaseManager::idListToJson(trip.memberIds),
             trip.updatedAt,
-            DatabaseManager::toJsonText(trip.itinerary->toJson()),
+            trip.itinerary->toJsonText(),
             trip.archivedAt};
 }
 
