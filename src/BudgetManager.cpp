@@ -154,14 +154,9 @@ void BudgetManager::setSortMode(int mode)
 
 QVariantList BudgetManager::archivedItems() const
 {
-    QVariantList items;
-    for (const qsizetype i : newestArchivedFirst(m_archived)) {
-        const BudgetList &list = m_archived.at(i);
-        items.append(QVariantMap{{QStringLiteral("id"), list.id},
-                                 {QStringLiteral("title"), displayTitle(list)},
-                                 {QStringLiteral("archivedAt"), list.archivedAt}});
-    }
-    return items;
+    return archivedItemsOf(m_archived, [](const BudgetList &list) {
+        return QVariantMap{{QStringLiteral("title"), displayTitle(list)}};
+    });
 }
 
 BudgetEntryModel *BudgetManager::primaryEntries() const
@@ -214,12 +209,10 @@ bool BudgetManager::archiveListFor(BudgetEntryModel *entries)
 
 bool BudgetManager::restoreList(int id)
 {
-    const auto found =
-        std::find_if(m_archived.begin(), m_archived.end(), [id](const BudgetList &list) { return list.id == id; });
-    if (found == m_archived.end())
+    std::optional<BudgetList> taken = takeById(m_archived, id);
+    if (!taken)
         return false;
-    BudgetList list = *found;
-    m_archived.erase(found);
+    BudgetList list = std::move(*taken);
     list.archivedAt.clear();
     const BudgetEntryModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryEntries();
     beginInsertRows(QModelIndex(), count(), count());
@@ -238,12 +231,10 @@ bool BudgetManager::restoreList(int id)
 
 bool BudgetManager::deleteListForever(int id)
 {
-    const auto found =
-        std::find_if(m_archived.begin(), m_archived.end(), [id](const BudgetList &list) { return list.id == id; });
-    if (found == m_archived.end())
+    const std::optional<BudgetList> list = takeById(m_archived, id);
+    if (!list)
         return false;
-    releaseLater(found->entries, this);
-    m_archived.erase(found);
+    releaseLater(list->entries, this);
     m_store.markDirty();
     emit archiveChanged();
     return true;

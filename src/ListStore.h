@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 class DatabaseManager;
 class QObject;
@@ -110,6 +112,31 @@ template <typename Row>
         return archived.at(a).archivedAt > archived.at(b).archivedAt;
     });
     return order;
+}
+
+// The archive page's rows, newest archive first: each row's id and archive time with what `describe` adds.
+template<typename Row, typename Describe>
+[[nodiscard]] QVariantList archivedItemsOf(const QList<Row> &archived, Describe describe)
+{
+    QVariantList items;
+    for (const qsizetype i : newestArchivedFirst(archived)) {
+        const Row &row = archived.at(i);
+        QVariantMap item = describe(row);
+        item.insert(QStringLiteral("id"), row.id);
+        item.insert(QStringLiteral("archivedAt"), row.archivedAt);
+        items.append(item);
+    }
+    return items;
+}
+
+// Takes the row with the id out of the list; nothing when no row has it.
+template<typename Row>
+[[nodiscard]] std::optional<Row> takeById(QList<Row> &rows, int id)
+{
+    const auto found = std::find_if(rows.cbegin(), rows.cend(), [id](const Row &row) { return row.id == id; });
+    if (found == rows.cend())
+        return std::nullopt;
+    return rows.takeAt(found - rows.cbegin());
 }
 
 // A per-item model leaving its manager: cut its connections to the manager and delete it once control is back

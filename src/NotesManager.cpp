@@ -139,15 +139,10 @@ void NotesManager::applySort()
 
 QVariantList NotesManager::archivedItems() const
 {
-    QVariantList items;
-    for (const qsizetype i : newestArchivedFirst(m_archived)) {
-        const Note &note = m_archived.at(i);
+    return archivedItemsOf(m_archived, [](const Note &note) {
         const QString title = note.title.trimmed();
-        items.append(QVariantMap{{QStringLiteral("id"), note.id},
-                                 {QStringLiteral("title"), title.isEmpty() ? tr("Untitled note") : title},
-                                 {QStringLiteral("archivedAt"), note.archivedAt}});
-    }
-    return items;
+        return QVariantMap{{QStringLiteral("title"), title.isEmpty() ? tr("Untitled note") : title}};
+    });
 }
 
 int NotesManager::addNote(const QString &title, const QString &body)
@@ -194,10 +189,10 @@ bool NotesManager::archiveNote(int id)
 
 bool NotesManager::restoreNote(int id)
 {
-    const int i = archivedIndexOf(id);
-    if (i < 0)
+    std::optional<Note> taken = takeById(m_archived, id);
+    if (!taken)
         return false;
-    Note note = m_archived.takeAt(i);
+    Note note = std::move(*taken);
     note.archivedAt.clear();
     beginInsertRows(QModelIndex(), count(), count());
     m_notes.append(note);
@@ -210,10 +205,8 @@ bool NotesManager::restoreNote(int id)
 
 bool NotesManager::deleteNoteForever(int id)
 {
-    const int i = archivedIndexOf(id);
-    if (i < 0)
+    if (!takeById(m_archived, id))
         return false;
-    m_archived.removeAt(i);
     m_store.markDirty();
     emit archiveChanged();
     return true;
@@ -326,15 +319,6 @@ int NotesManager::rowOf(int id) const
     for (int row = 0; row < m_notes.size(); ++row) {
         if (m_notes.at(row).id == id)
             return row;
-    }
-    return -1;
-}
-
-int NotesManager::archivedIndexOf(int id) const
-{
-    for (int i = 0; i < m_archived.size(); ++i) {
-        if (m_archived.at(i).id == id)
-            return i;
     }
     return -1;
 }

@@ -113,7 +113,6 @@ signals:
 
 private:
     [[nodiscard]] int rowOf(int id) const;
-    [[nodiscard]] int archivedIndexOf(int id) const;
     void applySort();
     void save();
     void seedSampleNotes();

@@ -145,15 +145,9 @@ void SpacesManager::setSortMode(int mode)
 
 QVariantList SpacesManager::archivedItems() const
 {
-    QVariantList items;
-    for (const qsizetype i : newestArchivedFirst(m_archived)) {
-        const Space &space = m_archived.at(i);
-        items.append(QVariantMap{{QStringLiteral("id"), space.id},
-                                 {QStringLiteral("title"), displayName(space)},
-                                 {QStringLiteral("icon"), space.icon},
-                                 {QStringLiteral("archivedAt"), space.archivedAt}});
-    }
-    return items;
+    return archivedItemsOf(m_archived, [](const Space &space) {
+        return QVariantMap{{QStringLiteral("title"), displayName(space)}, {QStringLiteral("icon"), space.icon}};
+    });
 }
 
 void SpacesManager::setMembers(MemberModel *members)
@@ -235,15 +229,6 @@ const Space *SpacesManager::findSpace(int id) const
 {
     const int row = rowOfId(id);
     return row < 0 ? nullptr : &m_spaces.at(row);
-}
-
-int SpacesManager::archivedIndexOf(int id) const
-{
-    for (int i = 0; i < m_archived.size(); ++i) {
-        if (m_archived.at(i).id == id)
-            return i;
-    }
-    return -1;
 }
 
 QString SpacesManager::nameOfId(int id) const
@@ -344,10 +329,10 @@ bool SpacesManager::archiveSpace(int id)
 
 bool SpacesManager::restoreSpace(int id)
 {
-    const int index = archivedIndexOf(id);
-    if (index < 0)
+    std::optional<Space> taken = takeById(m_archived, id);
+    if (!taken)
         return false;
-    Space space = m_archived.takeAt(index);
+    Space space = std::move(*taken);
     space.archivedAt.clear();
     beginInsertRows(QModelIndex(), count(), count());
     m_spaces.append(space);
@@ -366,10 +351,10 @@ bool SpacesManager::restoreSpace(int id)
 
 bool SpacesManager::deleteSpaceForever(int id)
 {
-    const int index = archivedIndexOf(id);
-    if (index < 0)
+    std::optional<Space> space = takeById(m_archived, id);
+    if (!space)
         return false;
-    releaseSpace(m_archived.takeAt(index));
+    releaseSpace(std::move(*space));
     m_store.markDirty();
     emit archiveChanged();
     return true;

@@ -158,7 +158,6 @@ signals:
 
 private:
     [[nodiscard]] const Space *findSpace(int id) const;
-    [[nodiscard]] int archivedIndexOf(int id) const;
     [[nodiscard]] bool sortsBefore(const Space &a, const Space &b) const;
     Space &makeSpace(const QString &name, const QString &icon, const QString &description,
                      const QVariantList &memberIds, qint64 updatedAt, const QString &currency);

@@ -151,14 +151,9 @@ void TodoManager::setSortMode(int mode)
 
 QVariantList TodoManager::archivedItems() const
 {
-    QVariantList items;
-    for (const qsizetype i : newestArchivedFirst(m_archived)) {
-        const TodoList &list = m_archived.at(i);
-        items.append(QVariantMap{{QStringLiteral("id"), list.id},
-                                 {QStringLiteral("title"), displayTitle(list)},
-                                 {QStringLiteral("archivedAt"), list.archivedAt}});
-    }
-    return items;
+    return archivedItemsOf(m_archived, [](const TodoList &list) {
+        return QVariantMap{{QStringLiteral("title"), displayTitle(list)}};
+    });
 }
 
 TodoTaskModel *TodoManager::primaryTasks() const
@@ -203,13 +198,12 @@ bool TodoManager::archiveListFor(TodoTaskModel *tasks)
 
 bool TodoManager::restoreList(int id)
 {
-    const auto found = std::find_if(m_archived.begin(), m_archived.end(), [id](const TodoList &list) { return list.id == id; });
-    if (found == m_archived.end())
+    std::optional<TodoList> taken = takeById(m_archived, id);
+    if (!taken)
         return false;
     bumpRevision();
     const TodoTaskModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryTasks();
-    TodoList list = *found;
-    m_archived.erase(found);
+    TodoList list = std::move(*taken);
     list.archivedAt.clear();
     beginInsertRows(QModelIndex(), count(), count());
     m_lists.append(list);
@@ -226,11 +220,10 @@ bool TodoManager::restoreList(int id)
 
 bool TodoManager::deleteListForever(int id)
 {
-    const auto found = std::find_if(m_archived.begin(), m_archived.end(), [id](const TodoList &list) { return list.id == id; });
-    if (found == m_archived.end())
+    const std::optional<TodoList> list = takeById(m_archived, id);
+    if (!list)
         return false;
-    releaseLater(found->tasks, this);
-    m_archived.erase(found);
+    releaseLater(list->tasks, this);
     m_store.markDirty();
     emit archiveChanged();
     return true;

@@ -210,14 +210,9 @@ void TripManager::setSortMode(int mode)
 
 QVariantList TripManager::archivedItems() const
 {
-    QVariantList items;
-    for (const qsizetype i : newestArchivedFirst(m_archived)) {
-        const Trip &trip = m_archived.at(i);
-        items.append(QVariantMap{{QStringLiteral("id"), trip.id},
-                                 {QStringLiteral("title"), displayTitleOf(trip)},
-                                 {QStringLiteral("archivedAt"), trip.archivedAt}});
-    }
-    return items;
+    return archivedItemsOf(m_archived, [](const Trip &trip) {
+        return QVariantMap{{QStringLiteral("title"), displayTitleOf(trip)}};
+    });
 }
 
 TripItineraryModel *TripManager::primaryItinerary() const
@@ -501,11 +496,10 @@ bool TripManager::archiveTripFor(TripItineraryModel *itinerary)
 
 bool TripManager::restoreTrip(int id)
 {
-    const auto found = std::find_if(m_archived.cbegin(), m_archived.cend(),
-                                    [id](const Trip &trip) { return trip.id == id; });
-    if (found == m_archived.cend())
+    std::optional<Trip> taken = takeById(m_archived, id);
+    if (!taken)
         return false;
-    Trip trip = m_archived.takeAt(found - m_archived.cbegin());
+    Trip trip = std::move(*taken);
     trip.archivedAt.clear();
     TripItineraryModel *firstBefore = m_trips.isEmpty() ? nullptr : m_trips.first().itinerary;
     beginInsertRows(QModelIndex(), count(), count());
@@ -524,12 +518,10 @@ bool TripManager::restoreTrip(int id)
 
 bool TripManager::deleteTripForever(int id)
 {
-    const auto found = std::find_if(m_archived.cbegin(), m_archived.cend(),
-                                    [id](const Trip &trip) { return trip.id == id; });
-    if (found == m_archived.cend())
+    const std::optional<Trip> trip = takeById(m_archived, id);
+    if (!trip)
         return false;
-    const Trip trip = m_archived.takeAt(found - m_archived.cbegin());
-    releaseLater(trip.itinerary, this);
+    releaseLater(trip->itinerary, this);
     m_store.markDirty();
     emit archiveChanged();
     return true;
