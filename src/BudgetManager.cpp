@@ -145,9 +145,8 @@ int BudgetManager::entryCount() const
 
 void BudgetManager::setSortMode(int mode)
 {
-    if (mode < RecentSort || mode > DueSoonSort || mode == m_sortMode)
+    if (!takeSortMode(m_sortMode, mode, DueSoonSort))
         return;
-    m_sortMode = mode;
     emit sortModeChanged();
     resort();
 }
@@ -192,12 +191,7 @@ bool BudgetManager::archiveListFor(BudgetEntryModel *entries)
     if (row < 0)
         return false;
     const BudgetEntryModel *primaryBefore = primaryEntries();
-    beginRemoveRows(QModelIndex(), row, row);
-    BudgetList list = m_lists.takeAt(row);
-    endRemoveRows();
-    list.archivedAt = archiveTimestamp();
-    m_archived.append(list);
-    m_store.markDirty();
+    ListRows::archive(*this, m_store, m_lists, m_archived, row);
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -212,13 +206,8 @@ bool BudgetManager::restoreList(int id)
     std::optional<BudgetList> taken = takeById(m_archived, id);
     if (!taken)
         return false;
-    BudgetList list = std::move(*taken);
-    list.archivedAt.clear();
     const BudgetEntryModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryEntries();
-    beginInsertRows(QModelIndex(), count(), count());
-    m_lists.append(list);
-    endInsertRows();
-    m_store.markDirty();
+    ListRows::restore(*this, m_store, m_lists, std::move(*taken));
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -278,7 +267,7 @@ void BudgetManager::setTitleFor(BudgetEntryModel *entries, const QString &title)
     if (row < 0)
         return;
     m_lists[row].title = title.trimmed();
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     resort();
 }
 
@@ -306,7 +295,7 @@ void BudgetManager::setMembersFor(BudgetEntryModel *entries, const QVariantList 
     if (row < 0)
         return;
     m_lists[row].memberIds = normalizedMemberIds(memberIds);
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     emit countsChanged();
     resort();
 }
@@ -478,15 +467,6 @@ void BudgetManager::resort()
         emit primaryEntriesChanged();
 }
 
-void BudgetManager::touch(int row, const QList<int> &roles)
-{
-    if (row < 0 || row >= count())
-        return;
-    m_lists[row].updatedAt = Clock::currentMSecsSinceEpoch();
-    m_store.markDirty();
-    emit dataChanged(index(row), index(row), roles);
-}
-
 void BudgetManager::onEntriesChanged(BudgetEntryModel *entries)
 {
     if (m_refreshingDates)
@@ -494,7 +474,7 @@ void BudgetManager::onEntriesChanged(BudgetEntryModel *entries)
     const int row = indexOfBudgetList(entries);
     if (row < 0)
         return;
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     emit countsChanged();
     if (m_sortMode == RecentSort)
         resort();

@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "BudgetEntryModel.h"
-#include "ListStore.h"
+#include "ListRows.h"
 #include "Manager.h"
 
 class DatabaseManager;
@@ -146,7 +146,6 @@ private:
     [[nodiscard]] const BudgetList *activeList(const BudgetEntryModel *entries) const;
     [[nodiscard]] bool sortsBefore(const BudgetList &a, const BudgetList &b) const;
     void resort();
-    void touch(int row, const QList<int> &roles = {});
     void onEntriesChanged(BudgetEntryModel *entries);
     void bumpRevision();
     [[nodiscard]] BudgetEntryModel *makeEntryModel();
@@ -156,6 +155,8 @@ private:
     void seedSampleData();
     BudgetEntryModel *addSampleList(const QString &title, const QVariantList &memberIds, qint64 updatedAt);
     static void applyCategoryPrefixes(BudgetEntryModel *entries, const QList<std::pair<QString, QString>> &table);
+
+    friend struct ListRows;
 
     ListStore m_store;
     int m_revision = 0;

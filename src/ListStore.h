@@ -139,6 +139,16 @@ template<typename Row>
     return rows.takeAt(found - rows.cbegin());
 }
 
+// A sort mode chosen from the interface: takes `mode` into `current` when it lies in 0..`last` and differs;
+// true when it did.
+[[nodiscard]] inline bool takeSortMode(int &current, int mode, int last)
+{
+    if (mode < 0 || mode > last || mode == current)
+        return false;
+    current = mode;
+    return true;
+}
+
 // A per-item model leaving its manager: cut its connections to the manager and delete it once control is back
 // in the event loop, so that QML still holding it does not crash.
 void releaseLater(QObject *model, const QObject *manager);

@@ -176,12 +176,7 @@ bool NotesManager::archiveNote(int id)
     const int row = rowOf(id);
     if (row < 0)
         return false;
-    beginRemoveRows(QModelIndex(), row, row);
-    Note note = m_notes.takeAt(row);
-    endRemoveRows();
-    note.archivedAt = archiveTimestamp();
-    m_archived.append(note);
-    m_store.markDirty();
+    ListRows::archive(*this, m_store, m_notes, m_archived, row);
     emit countChanged();
     emit archiveChanged();
     return true;
@@ -192,12 +187,7 @@ bool NotesManager::restoreNote(int id)
     std::optional<Note> taken = takeById(m_archived, id);
     if (!taken)
         return false;
-    Note note = std::move(*taken);
-    note.archivedAt.clear();
-    beginInsertRows(QModelIndex(), count(), count());
-    m_notes.append(note);
-    endInsertRows();
-    m_store.markDirty();
+    ListRows::restore(*this, m_store, m_notes, std::move(*taken));
     emit countChanged();
     emit archiveChanged();
     return true;

@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListStore.h"
+#include "ListRows.h"
 #include "Manager.h"
 
 class DatabaseManager;
@@ -116,6 +116,8 @@ private:
     void applySort();
     void save();
     void seedSampleNotes();
+
+    friend struct ListRows;
 
     ListStore m_store;
     QList<Note> m_notes;

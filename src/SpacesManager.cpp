@@ -136,9 +136,8 @@ int SpacesManager::totalBlocks() const
 
 void SpacesManager::setSortMode(int mode)
 {
-    if (mode < RecentSort || mode > MembersSort || mode == m_sortMode)
+    if (!takeSortMode(m_sortMode, mode, MembersSort))
         return;
-    m_sortMode = mode;
     emit sortModeChanged();
     resort();
 }
@@ -311,12 +310,7 @@ bool SpacesManager::archiveSpace(int id)
     const int row = rowOfId(id);
     if (row < 0)
         return false;
-    beginRemoveRows(QModelIndex(), row, row);
-    Space space = m_spaces.takeAt(row);
-    endRemoveRows();
-    space.archivedAt = archiveTimestamp();
-    m_archived.append(space);
-    m_store.markDirty();
+    ListRows::archive(*this, m_store, m_spaces, m_archived, row);
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -332,12 +326,7 @@ bool SpacesManager::restoreSpace(int id)
     std::optional<Space> taken = takeById(m_archived, id);
     if (!taken)
         return false;
-    Space space = std::move(*taken);
-    space.archivedAt.clear();
-    beginInsertRows(QModelIndex(), count(), count());
-    m_spaces.append(space);
-    endInsertRows();
-    m_store.markDirty();
+    ListRows::restore(*this, m_store, m_spaces, std::move(*taken));
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -644,9 +633,7 @@ void SpacesManager::touch(int id)
     const int row = rowOfId(id);
     if (row < 0)
         return;
-    m_spaces[row].updatedAt = Clock::currentMSecsSinceEpoch();
-    m_store.markDirty();
-    emit dataChanged(index(row), index(row));
+    ListRows::touch(*this, m_store, m_spaces, row);
     emit countsChanged();
 }
 

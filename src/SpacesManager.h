@@ -8,7 +8,7 @@
 
 #include "BalanceCalculator.h"
 #include "ExpenseModel.h"
-#include "ListStore.h"
+#include "ListRows.h"
 #include "Manager.h"
 #include "MemberModel.h"
 #include "PageBlockModel.h"
@@ -168,6 +168,8 @@ private:
     void resort();
     void save();
     void seedSampleSpaces();
+
+    friend struct ListRows;
 
     ListStore m_store;
     QList<Space> m_spaces;

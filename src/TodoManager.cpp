@@ -142,9 +142,8 @@ int TodoManager::overdueCount() const
 
 void TodoManager::setSortMode(int mode)
 {
-    if (mode < RecentSort || mode > DueSoonSort || mode == m_sortMode)
+    if (!takeSortMode(m_sortMode, mode, DueSoonSort))
         return;
-    m_sortMode = mode;
     emit sortModeChanged();
     resort();
 }
@@ -182,12 +181,7 @@ bool TodoManager::archiveListFor(TodoTaskModel *tasks)
         return false;
     bumpRevision();
     const TodoTaskModel *primaryBefore = primaryTasks();
-    beginRemoveRows(QModelIndex(), row, row);
-    TodoList list = m_lists.takeAt(row);
-    endRemoveRows();
-    list.archivedAt = archiveTimestamp();
-    m_archived.append(list);
-    m_store.markDirty();
+    ListRows::archive(*this, m_store, m_lists, m_archived, row);
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -203,12 +197,7 @@ bool TodoManager::restoreList(int id)
         return false;
     bumpRevision();
     const TodoTaskModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryTasks();
-    TodoList list = std::move(*taken);
-    list.archivedAt.clear();
-    beginInsertRows(QModelIndex(), count(), count());
-    m_lists.append(list);
-    endInsertRows();
-    m_store.markDirty();
+    ListRows::restore(*this, m_store, m_lists, std::move(*taken));
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -279,7 +268,7 @@ void TodoManager::setTitleFor(TodoTaskModel *tasks, const QString &title)
     if (row < 0)
         return;
     m_lists[row].title = title.trimmed();
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     resort();
 }
 
@@ -289,7 +278,7 @@ void TodoManager::setMembersFor(TodoTaskModel *tasks, const QVariantList &member
     if (row < 0)
         return;
     m_lists[row].memberIds = normalizedMemberIds(memberIds);
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     resort();
 }
 
@@ -436,15 +425,6 @@ void TodoManager::resort()
         emit primaryTasksChanged();
 }
 
-void TodoManager::touch(int row, const QList<int> &roles)
-{
-    if (row < 0 || row >= m_lists.size())
-        return;
-    m_lists[row].updatedAt = Clock::currentMSecsSinceEpoch();
-    m_store.markDirty();
-    emit dataChanged(index(row), index(row), roles);
-}
-
 void TodoManager::onTasksChanged(TodoTaskModel *tasks)
 {
     if (m_refreshing)
@@ -452,7 +432,7 @@ void TodoManager::onTasksChanged(TodoTaskModel *tasks)
     const int row = indexOfTodoList(tasks);
     if (row < 0)
         return;
-    touch(row);
+    ListRows::touch(*this, m_store, m_lists, row);
     emit countsChanged();
     if (m_sortMode == RecentSort)
         resort();

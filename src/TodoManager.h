@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListStore.h"
+#include "ListRows.h"
 #include "Manager.h"
 #include "TodoTaskModel.h"
 
@@ -111,12 +111,13 @@ private:
     [[nodiscard]] static QString displayTitle(const TodoList &list);
     [[nodiscard]] bool sortsBefore(const TodoList &a, const TodoList &b) const;
     void resort();
-    void touch(int row, const QList<int> &roles = {});
     void onTasksChanged(TodoTaskModel *tasks);
     void save();
     void bumpRevision();
     void seedSampleLists();
     [[nodiscard]] TodoTaskModel *makeTaskModel();
+
+    friend struct ListRows;
 
     ListStore m_store;
     int m_revision = 0;

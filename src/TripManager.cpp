@@ -201,9 +201,8 @@ int TripManager::upcomingCount() const
 
 void TripManager::setSortMode(int mode)
 {
-    if (mode < RecentSort || mode > LengthSort || mode == m_sortMode)
+    if (!takeSortMode(m_sortMode, mode, LengthSort))
         return;
-    m_sortMode = mode;
     emit sortModeChanged();
     resort();
 }
@@ -304,7 +303,7 @@ bool TripManager::editTrip(TripItineraryModel *itinerary, Change change, bool le
     const int row = indexOfTrip(itinerary);
     if (row < 0 || !change(m_trips[row]))
         return false;
-    touch(row);
+    ListRows::touch(*this, m_store, m_trips, row);
     if (lengthChanged)
         emit countsChanged();
     resort();
@@ -403,19 +402,12 @@ void TripManager::removeMemberFor(TripItineraryModel *itinerary, int memberId)
     setMembersFor(itinerary, ids);
 }
 
-void TripManager::touch(int row)
-{
-    m_trips[row].updatedAt = Clock::currentMSecsSinceEpoch();
-    m_store.markDirty();
-    emit dataChanged(index(row), index(row), {});
-}
-
 void TripManager::onItineraryChanged(TripItineraryModel *itinerary)
 {
     const int row = indexOfTrip(itinerary);
     if (row < 0)
         return;
-    touch(row);
+    ListRows::touch(*this, m_store, m_trips, row);
     emit countsChanged();
     if (m_sortMode == RecentSort)
         resort();
@@ -479,12 +471,7 @@ bool TripManager::archiveTripFor(TripItineraryModel *itinerary)
     if (row < 0)
         return false;
     TripItineraryModel *primaryBefore = primaryItinerary();
-    beginRemoveRows(QModelIndex(), row, row);
-    Trip trip = m_trips.takeAt(row);
-    endRemoveRows();
-    trip.archivedAt = archiveTimestamp();
-    m_archived.append(trip);
-    m_store.markDirty();
+    ListRows::archive(*this, m_store, m_trips, m_archived, row);
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -499,13 +486,8 @@ bool TripManager::restoreTrip(int id)
     std::optional<Trip> taken = takeById(m_archived, id);
     if (!taken)
         return false;
-    Trip trip = std::move(*taken);
-    trip.archivedAt.clear();
     TripItineraryModel *firstBefore = m_trips.isEmpty() ? nullptr : m_trips.first().itinerary;
-    beginInsertRows(QModelIndex(), count(), count());
-    m_trips.append(trip);
-    endInsertRows();
-    m_store.markDirty();
+    ListRows::restore(*this, m_store, m_trips, std::move(*taken));
     bumpRevision();
     emit countChanged();
     emit countsChanged();

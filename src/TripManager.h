@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListStore.h"
+#include "ListRows.h"
 #include "Manager.h"
 #include "TripItineraryModel.h"
 
@@ -141,7 +141,6 @@ private:
     template <typename Change>
     bool editTrip(TripItineraryModel *itinerary, Change change, bool lengthChanged = false);
     void onItineraryChanged(TripItineraryModel *itinerary);
-    void touch(int row);
     void resort();
     void bumpRevision();
     void save();
@@ -153,6 +152,8 @@ private:
 
     QList<Trip> m_trips;
     QList<Trip> m_archived;
+    friend struct ListRows;
+
     ListStore m_store;
     TripItineraryModel *m_fallback = nullptr;
     int m_sortMode = RecentSort;
