@@ -10,11 +10,9 @@ bool requested()
     return qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE") && !qEnvironmentVariableIsEmpty("QUILLHAVEN_TEST_SCRIPT");
 }
 
-int run(QGuiApplication &app, QQmlApplicationEngine &engine)
+int run(QGuiApplication &, QQmlApplicationEngine &)
 {
-    Q_UNUSED(engine)
     qWarning("TestHarness: scripted runs are not available in this build");
-    Q_UNUSED(app)
     return 2;
 }
 
