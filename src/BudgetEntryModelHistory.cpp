@@ -79,6 +79,6 @@ void BudgetEntryModel::backdateEntries()
         entry.paidDate = QDateTime::fromMSecsSinceEpoch(entry.createdAt).date();
         cap -= MinuteMs;
     }
-    // Stored fields changed without a row change.
-    m_jsonText.drop();
+    if (!m_entries.isEmpty())
+        emit dataChanged(index(0), index(int(m_entries.size()) - 1));
 }
