@@ -9,7 +9,7 @@
 
 #include <sqlite3.h>
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 #include "HeavyDataSet.h"
 
 namespace HeavyHub {

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "AppManager.h"
-#include "Clock.h"
+#include "app/AppManager.h"
+#include "foundation/Clock.h"
 
 namespace HeavyDataSet {
 namespace {

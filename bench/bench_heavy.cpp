@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "AppManager.h"
-#include "Clock.h"
+#include "app/AppManager.h"
+#include "foundation/Clock.h"
 #include "BenchSupport.h"
 #include "HeavyDataSet.h"
 

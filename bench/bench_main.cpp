@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 #include "BenchSupport.h"
 
 // The hub's whole start on the heavy set: open and migrate the database, create and load every manager, first

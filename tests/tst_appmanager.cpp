@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 #include "TestSupport.h"
 
 class AppManagerTest : public QObject

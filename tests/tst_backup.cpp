@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "AppManager.h"
-#include "Clock.h"
+#include "app/AppManager.h"
+#include "foundation/Clock.h"
 #include "TestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "BalanceCalculator.h"
-#include "Clock.h"
+#include "foundation/Clock.h"
+#include "spaces/BalanceCalculator.h"
 
 using Cents = QList<qint64>;
 using Transfers = QList<Transfer>;

@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "BudgetEntryModel.h"
-#include "Clock.h"
+#include "budget/BudgetEntryModel.h"
+#include "foundation/Clock.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "BudgetManager.h"
-#include "Clock.h"
-#include "MemberModel.h"
+#include "account/MemberModel.h"
+#include "budget/BudgetManager.h"
+#include "foundation/Clock.h"
 #include "TestSupport.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "BudgetManager.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "budget/BudgetManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "BudgetEntryModel.h"
-#include "Clock.h"
+#include "budget/BudgetEntryModel.h"
+#include "foundation/Clock.h"
 
 namespace {
 

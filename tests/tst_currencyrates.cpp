@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "Clock.h"
-#include "CurrencyRates.h"
+#include "foundation/Clock.h"
+#include "money/CurrencyRates.h"
 #include "ExchangeRateRoutes.h"
 #include "StandinServer.h"
 #include "TestSupport.h"

@@ -1,13 +1,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "BudgetManager.h"
-#include "Clock.h"
-#include "DashboardManager.h"
-#include "SpacesManager.h"
+#include "app/DashboardManager.h"
+#include "budget/BudgetManager.h"
+#include "foundation/Clock.h"
+#include "spaces/SpacesManager.h"
 #include "TestSupport.h"
-#include "TodoManager.h"
-#include "TripManager.h"
+#include "lists/TodoManager.h"
+#include "lists/TripManager.h"
 
 namespace {
 

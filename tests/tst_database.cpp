@@ -5,7 +5,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
-#include "DatabaseManager.h"
+#include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
 
 class DatabaseTest : public QObject

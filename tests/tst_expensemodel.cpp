@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "Clock.h"
-#include "ExpenseModel.h"
+#include "foundation/Clock.h"
+#include "spaces/ExpenseModel.h"
 
 using Cents = QList<qint64>;
 

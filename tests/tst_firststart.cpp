@@ -1,9 +1,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "AppManager.h"
-#include "MemberModel.h"
-#include "SettingsManager.h"
+#include "account/MemberModel.h"
+#include "account/SettingsManager.h"
+#include "app/AppManager.h"
 #include "TestSupport.h"
 
 namespace {

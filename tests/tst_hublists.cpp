@@ -1,7 +1,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 #include "TestSupport.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <functional>
 
-#include "BudgetEntryModel.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "ExpenseModel.h"
-#include "PageBlockModel.h"
-#include "TodoTaskModel.h"
-#include "TripItineraryModel.h"
+#include "budget/BudgetEntryModel.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "lists/TodoTaskModel.h"
+#include "lists/TripItineraryModel.h"
+#include "spaces/ExpenseModel.h"
+#include "spaces/PageBlockModel.h"
 
 // A save writes a model's kept JSON text: after any change it must be the text of a fresh serialisation.
 // Each row primes the kept text, applies one change and compares.

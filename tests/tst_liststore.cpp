@@ -1,11 +1,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "ListStore.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/ListStore.h"
 #include "TestSupport.h"
-#include "TodoManager.h"
+#include "lists/TodoManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "DatabaseManager.h"
-#include "MemberModel.h"
+#include "account/MemberModel.h"
+#include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
 
 namespace {

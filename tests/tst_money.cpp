@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "Money.h"
+#include "money/Money.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 

@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "NotesManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "lists/NotesManager.h"
 #include "TestSupport.h"
 
 namespace {

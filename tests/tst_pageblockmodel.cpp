@@ -6,8 +6,8 @@
 #include <climits>
 #include <memory>
 
-#include "DatabaseManager.h"
-#include "PageBlockModel.h"
+#include "foundation/DatabaseManager.h"
+#include "spaces/PageBlockModel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "AppManager.h"
-#include "Clock.h"
+#include "app/AppManager.h"
+#include "foundation/Clock.h"
 #include "TestSupport.h"
 
 namespace {

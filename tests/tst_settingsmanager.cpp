@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "Money.h"
-#include "SettingsManager.h"
+#include "account/SettingsManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "money/Money.h"
 #include "TestSupport.h"
 
 namespace {

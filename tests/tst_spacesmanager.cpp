@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "MemberModel.h"
-#include "SpacesManager.h"
+#include "account/MemberModel.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "spaces/SpacesManager.h"
 #include "TestSupport.h"
 
 namespace {

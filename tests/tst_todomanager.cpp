@@ -3,10 +3,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
-#include "TodoManager.h"
+#include "lists/TodoManager.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "TodoTaskModel.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "lists/TodoTaskModel.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "DatabaseManager.h"
-#include "TripItineraryModel.h"
+#include "foundation/DatabaseManager.h"
+#include "lists/TripItineraryModel.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
-#include "TripManager.h"
+#include "lists/TripManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Biometrics.h"
+#include "account/Biometrics.h"
 
 Biometrics::Biometrics(QObject *parent)
     : QObject(parent)

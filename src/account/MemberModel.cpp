@@ -1,10 +1,10 @@
-#include "MemberModel.h"
+#include "account/MemberModel.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "AppManager.h"
-#include "DatabaseManager.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/SampleData.h"
 
 namespace {
 

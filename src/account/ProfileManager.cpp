@@ -1,4 +1,4 @@
-#include "ProfileManager.h"
+#include "account/ProfileManager.h"
 
 ProfileManager::ProfileManager(QObject *parent)
     : QObject(parent)

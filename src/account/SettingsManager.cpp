@@ -1,4 +1,4 @@
-#include "SettingsManager.h"
+#include "account/SettingsManager.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "Money.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "money/Money.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "Manager.h"
+#include "foundation/Manager.h"
 
 class DatabaseManager;
 

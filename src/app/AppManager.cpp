@@ -1,4 +1,4 @@
-#include "AppManager.h"
+#include "app/AppManager.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -45,12 +45,6 @@ bool isNavigationKey(int key)
 constexpr double TapSlop = 16.0;
 
 } // namespace
-
-bool sampleDataEnabled()
-{
-    const QByteArray value = qgetenv("QUILLHAVEN_SAMPLE_DATA").trimmed().toLower();
-    return value == "1" || value == "true" || value == "on" || value == "yes";
-}
 
 const QStringList &dataTables()
 {

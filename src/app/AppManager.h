@@ -13,27 +13,25 @@
 
 #include <functional>
 
-#include "BudgetManager.h"
-#include "Biometrics.h"
-#include "DashboardManager.h"
-#include "DatabaseManager.h"
-#include "Diagnostics.h"
-#include "MemberModel.h"
-#include "NotesManager.h"
-#include "ProfileManager.h"
-#include "SettingsManager.h"
-#include "SpacesManager.h"
-#include "SyncManager.h"
-#include "TodoManager.h"
-#include "TripManager.h"
+#include "account/Biometrics.h"
+#include "account/MemberModel.h"
+#include "account/ProfileManager.h"
+#include "account/SettingsManager.h"
+#include "app/DashboardManager.h"
+#include "budget/BudgetManager.h"
+#include "diagnostics/Diagnostics.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/SampleData.h"
+#include "lists/NotesManager.h"
+#include "lists/TodoManager.h"
+#include "lists/TripManager.h"
+#include "spaces/SpacesManager.h"
+#include "sync/SyncManager.h"
 
 class QJSEngine;
 class QQmlEngine;
 class QTranslator;
 class AppManager;
-
-// The sample-data switch: QUILLHAVEN_SAMPLE_DATA read anew at every call.
-[[nodiscard]] bool sampleDataEnabled();
 
 // The six data tables, in the order that backup, restore and reset walk them.
 [[nodiscard]] const QStringList &dataTables();

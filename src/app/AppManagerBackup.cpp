@@ -1,7 +1,7 @@
 // Backup, data export, restore, reset and erase: the hub's operations that move the whole data set in and out
 // of the database as one JSON file, or wipe it.
 
-#include "AppManager.h"
+#include "app/AppManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +17,7 @@
 
 #include <cmath>
 
-#include "Clock.h"
+#include "foundation/Clock.h"
 
 namespace {
 

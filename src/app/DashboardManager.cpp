@@ -1,9 +1,9 @@
-#include "DashboardManager.h"
+#include "app/DashboardManager.h"
 
-#include "BudgetManager.h"
-#include "SpacesManager.h"
-#include "TodoManager.h"
-#include "TripManager.h"
+#include "budget/BudgetManager.h"
+#include "lists/TodoManager.h"
+#include "lists/TripManager.h"
+#include "spaces/SpacesManager.h"
 
 DashboardManager::DashboardManager(SpacesManager *spaces, TripManager *trips, TodoManager *todos,
                                    BudgetManager *budget, QObject *parent)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include "Manager.h"
+#include "foundation/Manager.h"
 
 class BudgetManager;
 class SpacesManager;

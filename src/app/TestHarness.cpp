@@ -1,4 +1,4 @@
-#include "TestHarness.h"
+#include "app/TestHarness.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "TestHarness.h"
+#include "app/TestHarness.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 

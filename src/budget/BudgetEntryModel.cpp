@@ -1,8 +1,8 @@
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
-#include "Clock.h"
-#include "ListStore.h"
-#include "TodoManager.h"
+#include "foundation/Clock.h"
+#include "foundation/ListStore.h"
+#include "foundation/MemberIds.h"
 
 namespace {
 

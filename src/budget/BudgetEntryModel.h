@@ -14,8 +14,8 @@
 #include <optional>
 #include <utility>
 
-#include "ExpenseModel.h"
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
+#include "spaces/ExpenseModel.h"
 
 // One bill, shared expense or settlement of a budget list. Amounts are cents of `currency`.
 struct BudgetEntry

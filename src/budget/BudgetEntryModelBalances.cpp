@@ -1,9 +1,9 @@
 // Who owes whom: nets in the base currency and per currency, settle-up, recorded payments, the auto-done rule.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
-#include "BalanceCalculator.h"
-#include "Clock.h"
+#include "foundation/Clock.h"
+#include "spaces/BalanceCalculator.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // The activity history of a budget list and the creation data of sample entries.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
 #include <QLocale>
 
 #include <algorithm>
 
-#include "Clock.h"
-#include "ListStore.h"
+#include "foundation/Clock.h"
+#include "foundation/ListStore.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The stored entry JSON (tolerant reader, full writer) and the payer records.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
 #include <QDateTime>
 #include <QJsonValue>
 
 #include <algorithm>
 
-#include "Money.h"
+#include "money/Money.h"
 
 QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount)
 {

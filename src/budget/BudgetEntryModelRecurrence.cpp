@@ -1,9 +1,9 @@
 // Recurring entries: the daily copies of their due occurrences, stopping a rule, bill reminders and the
 // due-soon counters.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
-#include "Clock.h"
+#include "foundation/Clock.h"
 
 namespace {
 

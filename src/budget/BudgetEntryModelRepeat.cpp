@@ -1,6 +1,6 @@
 // Repeat rules of entries: the word, the step, the last date and the next occurrence.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 // Splits of an entry over its members, base-currency amounts, payer credits and base shares.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
-#include "Money.h"
+#include "money/Money.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // Where the money of a list went: totals, counts and the breakdowns by category and person. Settlements
 // are payments between members, not spending, and count in none of them.
 
-#include "BudgetEntryModel.h"
+#include "budget/BudgetEntryModel.h"
 
 #include <algorithm>
 

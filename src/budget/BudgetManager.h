@@ -9,9 +9,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "BudgetEntryModel.h"
-#include "ListRows.h"
-#include "Manager.h"
+#include "budget/BudgetEntryModel.h"
+#include "foundation/ListRows.h"
+#include "foundation/Manager.h"
 
 class DatabaseManager;
 class MemberModel;

@@ -1,12 +1,12 @@
 // Figures across the active budget lists: balances per person, the merged reminders and the merged history.
 
-#include "BudgetManager.h"
+#include "budget/BudgetManager.h"
 
 #include <QSet>
 
 #include <algorithm>
 
-#include "Clock.h"
+#include "foundation/Clock.h"
 
 namespace {
 

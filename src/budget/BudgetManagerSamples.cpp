@@ -1,9 +1,9 @@
 // The sample budget lists of the sample-data switch: a shared trip, a household and a small club.
 
-#include "BudgetManager.h"
+#include "budget/BudgetManager.h"
 
-#include "Clock.h"
-#include "TodoManager.h"
+#include "foundation/Clock.h"
+#include "foundation/MemberIds.h"
 
 namespace {
 

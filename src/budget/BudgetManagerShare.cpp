@@ -1,7 +1,7 @@
 // How one budget list leaves the program: the CSV file in the documents folder and the text summary on the
 // clipboard.
 
-#include "BudgetManager.h"
+#include "budget/BudgetManager.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "Clock.h"
-#include "MemberModel.h"
-#include "Money.h"
+#include "account/MemberModel.h"
+#include "foundation/Clock.h"
+#include "money/Money.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DatabaseManager.h"
+#include "foundation/DatabaseManager.h"
 
 #include <QDir>
 #include <QFileInfo>

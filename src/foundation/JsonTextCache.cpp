@@ -1,8 +1,8 @@
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
 
 #include <QAbstractItemModel>
 
-#include "DatabaseManager.h"
+#include "foundation/DatabaseManager.h"
 
 JsonTextCache::JsonTextCache(QAbstractItemModel *model)
 {

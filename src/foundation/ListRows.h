@@ -4,8 +4,8 @@
 #include <QList>
 #include <utility>
 
-#include "Clock.h"
-#include "ListStore.h"
+#include "foundation/Clock.h"
+#include "foundation/ListStore.h"
 
 // The row moves shared by the list managers (to-do lists, notes, trips, spaces, budget lists) between their
 // active list model and their archive; every move marks the store dirty. `Row` has an `int id`, a

@@ -1,12 +1,12 @@
-#include "ListStore.h"
+#include "foundation/ListStore.h"
 
 #include <QLocale>
 #include <QObject>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 
 namespace {
 

@@ -1,3 +1,3 @@
-#include "Manager.h"
+#include "foundation/Manager.h"
 
 Manager::~Manager() = default;

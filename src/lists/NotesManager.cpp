@@ -1,10 +1,10 @@
-#include "NotesManager.h"
+#include "lists/NotesManager.h"
 
 #include <QSqlQuery>
 
-#include "AppManager.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/SampleData.h"
 
 namespace {
 

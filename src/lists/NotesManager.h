@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListRows.h"
-#include "Manager.h"
+#include "foundation/ListRows.h"
+#include "foundation/Manager.h"
 
 class DatabaseManager;
 

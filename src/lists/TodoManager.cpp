@@ -1,10 +1,10 @@
-#include "TodoManager.h"
+#include "lists/TodoManager.h"
 
 #include <QSqlQuery>
 
-#include "AppManager.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/SampleData.h"
 
 namespace {
 
@@ -24,18 +24,6 @@ int threeWay(const T &x, const T &y)
 }
 
 } // namespace
-
-QVariantList normalizedMemberIds(const QVariantList &memberIds)
-{
-    QVariantList result;
-    for (const QVariant &element : memberIds) {
-        bool ok = false;
-        const int id = element.toInt(&ok);
-        if (ok && !result.contains(QVariant(id)))
-            result.append(id);
-    }
-    return result;
-}
 
 TodoManager::TodoManager(QObject *parent)
     : QAbstractListModel(parent)

@@ -6,15 +6,12 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListRows.h"
-#include "Manager.h"
-#include "TodoTaskModel.h"
+#include "foundation/ListRows.h"
+#include "foundation/Manager.h"
+#include "foundation/MemberIds.h"
+#include "lists/TodoTaskModel.h"
 
 class DatabaseManager;
-
-// Member ids as the interface sends them, made integers: elements that do not convert and repeats are dropped,
-// first occurrences keep their order. Every manager that takes member ids from the interface calls it.
-[[nodiscard]] QVariantList normalizedMemberIds(const QVariantList &memberIds);
 
 // One to-do list; the task model is owned by the manager and shared by copies of the record.
 struct TodoList

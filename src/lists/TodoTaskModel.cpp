@@ -1,9 +1,9 @@
-#include "TodoTaskModel.h"
+#include "lists/TodoTaskModel.h"
 
 #include <QJsonObject>
 
-#include "Clock.h"
-#include "ListStore.h"
+#include "foundation/Clock.h"
+#include "foundation/ListStore.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
 
 // One task of a to-do list or of a space.
 struct TodoTask

@@ -1,4 +1,4 @@
-#include "TripItineraryModel.h"
+#include "lists/TripItineraryModel.h"
 
 #include <QJsonObject>
 

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
 
 // One activity of a trip's plan, on a 1-based day of the trip and optionally at a time of day.
 struct ItineraryItem

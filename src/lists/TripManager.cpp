@@ -1,13 +1,13 @@
-#include "TripManager.h"
+#include "lists/TripManager.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
 
-#include "AppManager.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "TodoManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/MemberIds.h"
+#include "foundation/SampleData.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ListRows.h"
-#include "Manager.h"
-#include "TripItineraryModel.h"
+#include "foundation/ListRows.h"
+#include "foundation/Manager.h"
+#include "lists/TripItineraryModel.h"
 
 class DatabaseManager;
 

@@ -1,4 +1,4 @@
-#include "CurrencyRates.h"
+#include "money/CurrencyRates.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Clock.h"
+#include "foundation/Clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "BalanceCalculator.h"
+#include "spaces/BalanceCalculator.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "ExpenseModel.h"
-#include "MemberModel.h"
+#include "account/MemberModel.h"
+#include "spaces/ExpenseModel.h"
 
 // One suggested payment in one currency. The budgets' settle-up uses the same record.
 struct Settlement

@@ -1,4 +1,4 @@
-#include "DocumentFormatter.h"
+#include "spaces/DocumentFormatter.h"
 
 #include <QTextCharFormat>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "ExpenseModel.h"
+#include "spaces/ExpenseModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AppManager.h"
-#include "Clock.h"
-#include "Money.h"
+#include "foundation/Clock.h"
+#include "foundation/SampleData.h"
+#include "money/Money.h"
 
 namespace {
 

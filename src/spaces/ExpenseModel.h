@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
 
 class QJsonValue;
 

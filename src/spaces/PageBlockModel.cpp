@@ -1,4 +1,4 @@
-#include "PageBlockModel.h"
+#include "spaces/PageBlockModel.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

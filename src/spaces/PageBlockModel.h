@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include "JsonTextCache.h"
+#include "foundation/JsonTextCache.h"
 
 // One card of a space's page. `content` is either the block's own data or a link text ("todo:<id>",
 // "budget:<id>", "note:<id>", a bare trip id, "simplify").

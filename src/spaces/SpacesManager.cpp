@@ -1,4 +1,4 @@
-#include "SpacesManager.h"
+#include "spaces/SpacesManager.h"
 
 #include <QSqlQuery>
 
@@ -6,10 +6,10 @@
 #include <compare>
 #include <optional>
 
-#include "AppManager.h"
-#include "Clock.h"
-#include "DatabaseManager.h"
-#include "TodoManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/MemberIds.h"
+#include "foundation/SampleData.h"
 
 namespace {
 

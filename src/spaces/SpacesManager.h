@@ -6,13 +6,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "BalanceCalculator.h"
-#include "ExpenseModel.h"
-#include "ListRows.h"
-#include "Manager.h"
-#include "MemberModel.h"
-#include "PageBlockModel.h"
-#include "TodoTaskModel.h"
+#include "account/MemberModel.h"
+#include "foundation/ListRows.h"
+#include "foundation/Manager.h"
+#include "lists/TodoTaskModel.h"
+#include "spaces/BalanceCalculator.h"
+#include "spaces/ExpenseModel.h"
+#include "spaces/PageBlockModel.h"
 
 class DatabaseManager;
 

@@ -1,4 +1,4 @@
-#include "SyncManager.h"
+#include "sync/SyncManager.h"
 
 SyncManager::SyncManager(QObject *parent)
     : QObject(parent)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Manager.h"
+#include "foundation/Manager.h"
 
 class DatabaseManager;
 class ProfileManager;

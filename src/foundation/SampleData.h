@@ -1,0 +1,4 @@
+#pragma once
+
+// The sample-data switch: QUILLHAVEN_SAMPLE_DATA read anew at every call.
+[[nodiscard]] bool sampleDataEnabled();
