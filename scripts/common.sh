@@ -29,8 +29,9 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build_project <build folder> [cmake options…]
 build_project() {
     local build_dir=$1
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}" "${@:2}"
     cmake --build "$build_dir"
 }

@@ -149,7 +149,7 @@ void AccountRoutes::note(const QHttpServerRequest &request)
 
 QString AccountRoutes::addUser(const QString &email, const QString &password, const QString &name)
 {
-    const User user{newId(15), email, password, name, QString()};
+    const User user{newId(15), email, password, name, QString(), QString()};
     m_users.append(user);
     return user.id;
 }

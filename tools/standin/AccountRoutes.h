@@ -24,7 +24,7 @@ public:
         QString name;
         QString displayName;
         // The provider's authorization endpoint; empty for "https://accounts.example/<name>/authorize".
-        QString authEndpoint;
+        QString authEndpoint = {};
     };
     // "oauth2": {"enabled", "providers"} of current servers, or the older top-level "authProviders".
     enum class MethodsLayout { Current, Legacy };
