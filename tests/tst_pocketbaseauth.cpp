@@ -377,6 +377,8 @@ void PocketBaseAuthTest::incompleteSavedSessionIsCleared_data()
     QTest::addRow("token without record") << "tok-1" << QByteArray();
     QTest::addRow("record without token") << "" << QByteArray(R"({"id":"u1","email":"a@example.com"})");
     QTest::addRow("record without id") << "tok-1" << QByteArray(R"({"email":"a@example.com"})");
+    QTest::addRow("token with CR LF") << "tok-1\r\nX-Injected: yes"
+                                      << QByteArray(R"({"id":"u1","email":"a@example.com"})");
 }
 
 void PocketBaseAuthTest::incompleteSavedSessionIsCleared()
