@@ -263,7 +263,8 @@ private slots:
     // (stored mapping, the local row, the remote change) -> (written, log entry, pending after, what is kept)
     void conflictRule_data()
     {
-        QTest::addColumn<QString>("stored");      // "none", "live" or "deleted" mapping of to-do list 1
+        // "none", "live", "moved" (live, hash emptied by a move into a group) or "deleted" mapping of to-do list 1
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<qint64>("storedTs");
         QTest::addColumn<QString>("local");       // "same", "edited", "gone" or "reused" (a new local row at id 1)
         QTest::addColumn<QJsonValue>("remoteTs");
@@ -298,6 +299,9 @@ private slots:
             << LocalEditKept << true << "Local edit" << "Local edit";
         QTest::addRow("unpushed deletion beats a newer remote")
             << "live" << qint64(100) << "gone" << t200 << "newer" << Group << "" << false << "local" << LocalEditKept
+            << true << "" << "";
+        QTest::addRow("moved into a group, then deleted here")
+            << "moved" << qint64(100) << "gone" << t200 << "newer" << Group << "" << false << "local" << LocalEditKept
             << true << "" << "";
         QTest::addRow("deletion wins a tie") << "live" << qint64(100) << "same" << t100 << "deletion" << Group << ""
                                              << true << "remote" << RemoteWonTie << false << "" << "";
@@ -361,8 +365,8 @@ private slots:
         const QString localHash = f->store.currentHash("todo_lists", 1);
         QCOMPARE(localHash, SyncStore::hashJson(todoValue("Local")));
         if (stored != "none")
-            f->store.saveMapping("todo_lists", 1, SyncMapping{Uid, Group, stored == "live" ? localHash : "", storedTs,
-                                                              stored == "deleted"});
+            f->store.saveMapping("todo_lists", 1,
+                                 SyncMapping{Uid, Group, stored == "live" ? localHash : "", storedTs, stored == "deleted"});
         if (local == "edited")
             QVERIFY(f->run("UPDATE todo_lists SET title = 'Local edit' WHERE id = 1"));
         if (local == "gone" || local == "reused")

@@ -195,6 +195,53 @@ private slots:
         QCOMPARE(f->store.pendingKeys(Personal), QSet<QString>{"todo_lists:1"});
     }
 
+    void withoutADatabaseNothingHappens()
+    {
+        SyncStore store(nullptr);
+        QVERIFY(!store.open());
+        QCOMPARE(store.meta("hlc"), QString());
+        store.setMeta("hlc", "5");
+        store.beginBatch();
+        store.endBatch();
+        QTest::ignoreMessage(QtWarningMsg, "SyncStore: applyRemote on a closed database");
+        QCOMPARE(store.applyRemote("g", "u", QJsonObject{{"t", "notes"}, {"v", QJsonObject()}, {"ts", 5}}), QString());
+        QCOMPARE(store.conflictCount(), 0);
+        QVERIFY(store.conflictLog(10).isEmpty());
+        store.clearConflicts();
+        QCOMPARE(store.conflictRevision(), 0);
+    }
+
+    void wireIntegers_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<qint64>("expected");
+        const double limit = 9007199254740992.0;
+        QTest::addRow("integer") << QJsonValue(5) << true << qint64(5);
+        QTest::addRow("fraction truncated") << QJsonValue(5.9) << true << qint64(5);
+        QTest::addRow("negative fraction truncated") << QJsonValue(-5.9) << true << qint64(-5);
+        QTest::addRow("2^53") << QJsonValue(limit) << true << qint64(9007199254740992);
+        QTest::addRow("-2^53") << QJsonValue(-limit) << true << qint64(-9007199254740992);
+        QTest::addRow("beyond 2^53") << QJsonValue(limit + 2) << false << qint64(0);
+        QTest::addRow("a large integer") << QJsonValue(qint64(1) << 60) << false << qint64(0);
+        QTest::addRow("not finite") << QJsonValue(qInf()) << false << qint64(0);
+        QTest::addRow("text") << QJsonValue("5") << false << qint64(0);
+        QTest::addRow("null") << QJsonValue(QJsonValue::Null) << false << qint64(0);
+        QTest::addRow("missing") << QJsonValue(QJsonValue::Undefined) << false << qint64(0);
+        QTest::addRow("boolean") << QJsonValue(true) << false << qint64(0);
+    }
+
+    void wireIntegers()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, usable);
+        QFETCH(qint64, expected);
+        const std::optional<qint64> read = SyncStore::wireInteger(value);
+        QCOMPARE(read.has_value(), usable);
+        if (usable)
+            QCOMPARE(*read, expected);
+    }
+
     // ---- identities
 
     void memberUids()
