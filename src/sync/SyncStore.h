@@ -178,7 +178,7 @@ private:
     [[nodiscard]] std::optional<Found> findRecord(const QString &table, const QString &uid);
     [[nodiscard]] bool mappedInOtherTable(const QString &table, const QString &uid);
     [[nodiscard]] QJsonValue mapMemberIdsToLocal(const QJsonValue &value, const QJsonObject &profiles);
-    [[nodiscard]] QJsonValue incomingIds(const QJsonValue &value, const QString &key, const QJsonObject &profiles);
+    [[nodiscard]] QJsonValue incomingIds(const QJsonValue &value, const QJsonObject &profiles);
     [[nodiscard]] QJsonArray withLocalRepeatKeys(int localId, QJsonArray remoteEntries);
     [[nodiscard]] QString deleteRemote(const QString &table, const QString &uid, const QString &groupId,
                                        qint64 stamp, const std::optional<Found> &found);

@@ -339,19 +339,19 @@ QJsonValue SyncStore::mapMemberIdsToLocal(const QJsonValue &value, const QJsonOb
     QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (memberKeys().contains(it.key()))
-            it.value() = incomingIds(it.value(), it.key(), profiles);
+            it.value() = incomingIds(it.value(), profiles);
         else if (it.value().isArray() || it.value().isObject())
             it.value() = mapMemberIdsToLocal(it.value(), profiles);
     }
     return object;
 }
 
-QJsonValue SyncStore::incomingIds(const QJsonValue &value, const QString &key, const QJsonObject &profiles)
+QJsonValue SyncStore::incomingIds(const QJsonValue &value, const QJsonObject &profiles)
 {
     if (value.isArray()) {
         QJsonArray mapped;
         for (const QJsonValue &element : value.toArray())
-            mapped.append(incomingIds(element, key, profiles));
+            mapped.append(incomingIds(element, profiles));
         return mapped;
     }
     if (value.isString())
