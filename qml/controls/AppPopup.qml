@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 
 // The dialog of the design system: a modal card centred in the window, a bottom sheet on phones, or hung off a
 // point. The root takes no room, so a dialog can be declared anywhere; the caller's children go into the
@@ -37,16 +38,18 @@ Item {
     readonly property bool isOpen: popup.visible
     readonly property real kb: Style.keyboardOverlap
     // Header and footer (124) are taken off even when the footer is hidden.
-    readonly property real maxBodyHeight: popup.parent ? Math.max(180, popup.availableHeight - 124) : 360
+    readonly property real maxBodyHeight: popup.windowOverlay ? Math.max(180, popup.usableHeight - 124) : 360
     // Held as a property, not a child, so that every child the caller declares lands in the body.
     property Popup dlg: Popup {
         id: popup
 
-        readonly property real areaWidth: popup.parent ? popup.parent.width : 0
-        readonly property real areaHeight: popup.parent ? popup.parent.height : 0
+        // The window's overlay layer; null until the dialog's declaration is in a window.
+        readonly property Item windowOverlay: root.T.Overlay.overlay
+        readonly property real areaWidth: popup.windowOverlay ? popup.windowOverlay.width : 0
+        readonly property real areaHeight: popup.windowOverlay ? popup.windowOverlay.height : 0
         readonly property bool asSheet: root.sheet
         readonly property bool asAnchored: root.anchored && !root.sheet
-        readonly property real availableHeight: (popup.areaHeight - root.kb) * (popup.asSheet ? 0.94 : 0.9)
+        readonly property real usableHeight: (popup.areaHeight - root.kb) * (popup.asSheet ? 0.94 : 0.9)
         // Only the sheet is lifted by the keyboard; the others only lose height to it.
         readonly property real restingY: {
             if (popup.asSheet)
@@ -60,7 +63,7 @@ Item {
         // Moved by the entry transition, so y keeps its binding.
         property real slide: 0
 
-        parent: root.Overlay.overlay
+        parent: popup.windowOverlay
         z: root.stackZ
         modal: true
         dim: root.dimBackground
@@ -75,7 +78,7 @@ Item {
                 return Math.max(260, Math.min(root.anchoredWidth, popup.areaWidth - 24));
             return Math.min(480, popup.areaWidth - 48);
         }
-        height: Math.min(popup.implicitHeight, popup.availableHeight)
+        height: Math.min(popup.implicitHeight, popup.usableHeight)
         x: {
             if (popup.asSheet)
                 return 0;
@@ -102,7 +105,7 @@ Item {
             NumberAnimation { property: "opacity"; to: 0; duration: 110 }
         }
 
-        Overlay.modal: Rectangle {
+        T.Overlay.modal: Rectangle {
             color: Qt.rgba(0, 0, 0, 0.4)
 
             Behavior on opacity {

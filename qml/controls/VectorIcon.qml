@@ -73,6 +73,7 @@ Item {
         layer.smooth: true
 
         ShapePath {
+            objectName: "vectorIconStroke"
             scale: Qt.size(root.k, root.k)
             strokeColor: root.stroked ? root.color : "transparent"
             strokeWidth: root.lineWidth * root.k
@@ -84,6 +85,7 @@ Item {
         }
 
         ShapePath {
+            objectName: "vectorIconFill"
             scale: Qt.size(root.k, root.k)
             strokeColor: "transparent"
             strokeWidth: -1
