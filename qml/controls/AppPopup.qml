@@ -88,6 +88,8 @@ Item {
         }
         y: popup.restingY + popup.slide
 
+        contentItem: popup.layout
+
         onOpened: root.opened()
         onClosed: root.closed()
 
@@ -120,7 +122,8 @@ Item {
             radius: popup.asSheet ? 18 : 16
         }
 
-        contentItem: Item {
+        // Held as a property because an id inside the deferred contentItem would undo the deferral.
+        readonly property Item layout: Item {
             implicitHeight: header.height + body.neededHeight + footer.height
 
             Accessible.role: Accessible.Dialog

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -125,28 +126,43 @@ Rectangle {
         onClicked: root.activate()
     }
 
-    // Built only while it may show, so rows of chips do not each carry a popup.
-    Loader {
-        objectName: "iconChipTooltip"
-        active: root.tooltip !== "" && (root.hovered || (root.activeFocus && Style.keyboardNav))
-        sourceComponent: Item {
-            ToolTip {
-                objectName: "iconChipTooltipPopup"
-                parent: root
-                visible: true
-                delay: 400
+    // The hint is built only while it may show, so rows of chips do not each carry a popup. Made by hand: Qt 6.4's
+    // Loader cannot build a component bound to this file.
+    QtObject {
+        id: tooltipHost
+
+        property ToolTip tip: null
+        readonly property bool wanted: root.tooltip !== ""
+                                       && (root.hovered || (root.activeFocus && Style.keyboardNav))
+
+        onWantedChanged: {
+            if (tooltipHost.wanted && !tooltipHost.tip) {
+                tooltipHost.tip = tooltipComponent.createObject(root);
+            } else if (!tooltipHost.wanted && tooltipHost.tip) {
+                tooltipHost.tip.destroy();
+                tooltipHost.tip = null;
+            }
+        }
+    }
+
+    Component {
+        id: tooltipComponent
+
+        ToolTip {
+            objectName: "iconChipTooltip"
+            visible: true
+            delay: 400
+            text: root.tooltip
+            contentItem: Text {
+                textFormat: Text.PlainText
                 text: root.tooltip
-                contentItem: Text {
-                    textFormat: Text.PlainText
-                    text: root.tooltip
-                    color: Style.card
-                    font.pixelSize: Style.fs(12)
-                    wrapMode: Text.Wrap
-                }
-                background: Rectangle {
-                    color: Style.textPrimary
-                    radius: 6
-                }
+                color: Style.card
+                font.pixelSize: Style.fs(12)
+                wrapMode: Text.Wrap
+            }
+            background: Rectangle {
+                color: Style.textPrimary
+                radius: 6
             }
         }
     }

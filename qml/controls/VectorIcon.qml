@@ -68,7 +68,7 @@ Item {
     Shape {
         width: root.size
         height: root.size
-        layer.enabled: true
+        layer.enabled: root.size > 0 && (root.stroked || root.filled)
         layer.samples: 4
         layer.smooth: true
 

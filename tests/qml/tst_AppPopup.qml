@@ -39,6 +39,24 @@ Item {
         }
     }
 
+    Component {
+        id: extrasComponent
+
+        AppPopup {
+            title: "Edit task"
+            extraFooter: AppButton {
+                objectName: "extraField"
+                text: "Remove"
+                primary: false
+            }
+
+            AppTextField {
+                objectName: "bodyField"
+                Layout.fillWidth: true
+            }
+        }
+    }
+
     SignalSpy {
         id: openedSpy
 
@@ -72,8 +90,8 @@ Item {
             Style.rootWidth = width;
         }
 
-        function openPopup(properties): AppPopup {
-            const popup = createTemporaryObject(popupComponent, root, properties);
+        function openPopup(properties, component: Component): AppPopup {
+            const popup = createTemporaryObject(component ?? popupComponent, root, properties);
             openedSpy.target = popup;
             closedSpy.target = popup;
             acceptedSpy.target = popup;
@@ -255,6 +273,43 @@ Item {
             verify(Qt.colorEqual(accept.accent, Style[data.accent]));
             compare(accept.text, data.props.acceptText ?? "Save");
             compare(popup.dlg.contentItem.Accessible.name, "Add expense");
+        }
+
+        // Tab walks the body's field, the close chip and the footer buttons, and never leaves the dialog.
+        function test_tabStaysInside() {
+            const popup = openPopup({}, extrasComponent);
+            const visited = [];
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = root.Window.window.activeFocusItem;
+                verify(focused !== null);
+                let inside = false;
+                for (let item = focused; item; item = item.parent)
+                    inside = inside || item === popup.dlg.contentItem;
+                verify(inside, `focus left the dialog for ${focused}`);
+                visited.push(focused.objectName);
+            }
+            verify(visited.indexOf("appPopupAccept") >= 0);
+            verify(visited.indexOf("appPopupCancel") >= 0);
+            verify(visited.indexOf("appPopupClose") >= 0);
+            verify(visited.indexOf("extraField") >= 0);
+            verify(visited.indexOf("bodyField") >= 0);
+            keyClick(Qt.Key_Escape);
+            closedSpy.wait();
+        }
+
+        function test_extraControlsAndBody() {
+            const popup = openPopup({}, extrasComponent);
+            const extra = findChild(popup.dlg.contentItem, "extraField");
+            const body = findChild(popup.dlg.contentItem, "appPopupBody");
+            const cancel = findChild(popup.dlg.contentItem, "appPopupCancel");
+            verify(extra.mapToItem(popup.dlg.contentItem, 0, 0).x < cancel.mapToItem(popup.dlg.contentItem, 0, 0).x);
+            verify(extra.mapToItem(popup.dlg.contentItem, 0, 0).y > body.height, "in the footer");
+            // The declared child sits in the body's column, 20 in from the side and 4 down.
+            const content = findChild(popup.dlg.contentItem, "bodyField");
+            compare(content.mapToItem(body, 0, 0).x, 20);
+            compare(content.mapToItem(body, 0, 0).y, 4);
+            compare(content.width, popup.dlg.width - 40);
         }
 
         function test_stacking() {

@@ -195,16 +195,25 @@ Item {
 
         function test_tooltipAfterDelay() {
             const chip = makeChip({ tooltip: "Add a task" });
+            verify(findChild(chip, "iconChipTooltip") === null, "no hint is built before it may show");
             mouseMove(chip);
-            const loader = findChild(chip, "iconChipTooltip");
-            tryVerify(() => loader.item !== null);
-            const popup = findChild(loader.item, "iconChipTooltipPopup");
-            verify(popup !== null);
-            verify(!popup.opened, "not before the delay");
-            tryVerify(() => popup.opened, 2000);
-            compare(popup.text, "Add a task");
+            const tip = findChild(chip, "iconChipTooltip");
+            verify(tip !== null);
+            verify(!tip.opened, "not before the delay");
+            tryVerify(() => tip.opened, 2000);
+            compare(tip.text, "Add a task");
             mouseMove(root, 390, 290);
-            tryVerify(() => loader.item === null);
+            tryVerify(() => findChild(chip, "iconChipTooltip") === null);
+        }
+
+        function test_tooltipUnderKeyboardNavigation() {
+            const chip = makeChip({ tooltip: "Add a task" });
+            chip.forceActiveFocus();
+            verify(findChild(chip, "iconChipTooltip") === null, "focus alone is no keyboard navigation");
+            Style.keyboardNav = true;
+            const tip = findChild(chip, "iconChipTooltip");
+            verify(tip !== null);
+            tryVerify(() => tip.opened, 2000);
         }
     }
 }
