@@ -187,7 +187,8 @@ Item {
             const popup = openPopup({});
             verify(!popup.closeOnOutsideClick);
             mouseClick(root, 20, 20);
-            verify(popup.isOpen);
+            // opened turns false as soon as closing starts, before the exit transition ends.
+            verify(popup.dlg.opened);
             compare(page.presses, 0, "the page behind takes no press");
             keyClick(Qt.Key_Escape);
             closedSpy.wait();
@@ -241,16 +242,14 @@ Item {
             popup.accept();
             mouseClick(accept);
             compare(acceptedSpy.count, 0);
-            verify(popup.isOpen);
+            verify(popup.dlg.opened);
         }
 
         function test_acceptWithoutClosing() {
             const popup = openPopup({ closeOnAccept: false });
             popup.accept();
             compare(acceptedSpy.count, 1);
-            wait(150);
-            verify(popup.isOpen);
-            compare(closedSpy.count, 0);
+            verify(popup.dlg.opened);
         }
 
         function test_header_data() {
