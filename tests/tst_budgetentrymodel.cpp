@@ -196,9 +196,10 @@ private slots:
         QTest::addRow("rate past 64 bits") << QByteArray(R"([{"title":"a","amount":10,"currency":"GBP","rate":1e30}])")
                                            << QList<int>{1} << 10LL << "GBP" << 1000000LL
                                            << QVariantList{payer(0, 10)} << false << QString();
-        QTest::addRow("conversion past 64 bits drops the entry")
+        QTest::addRow("conversion past 64 bits kept, out of the totals")
             << QByteArray(R"([{"title":"a","amount":9000000000000000000,"currency":"GBP","rate":2000000}])")
-            << QList<int>{} << 0LL << QString() << 0LL << none << false << QString();
+            << QList<int>{1} << 9000000000000000000LL << "GBP" << 2000000LL
+            << QVariantList{payer(0, 9000000000000000000LL)} << false << QString();
         QTest::addRow("payers: negative member skipped, rest rescaled")
             << QByteArray(R"([{"title":"a","amount":1000,"payers":[{"memberId":3,"amount":500},{"memberId":-1,"amount":500}]}])")
             << QList<int>{1} << 1000LL << "USD" << 1000000LL << QVariantList{payer(3, 1000)} << false << QString();
@@ -394,10 +395,13 @@ private slots:
         model.addEntry(QStringLiteral("Boat"), 1000, 0, ints({0, 1}), QString(), false, QString(), {}, QString(),
                        QVariantList{payer(1, Max64 - 10), payer(2, 100)});
         QCOMPARE(role(model, 0, BudgetEntryModel::PayersRole).toList(), QVariantList{payer(1, 1000)});
+        // One entry at a time: together they would take the list's total past 64 bits.
+        model.removeEntry(0);
         model.addEntry(QStringLiteral("Ship"), Max64, 0, ints({0, 1}), QString(), false, QString(), {}, QString(),
                        QVariantList{payer(1, Max64 - 1), payer(2, 1)});
         QCOMPARE(role(model, 0, BudgetEntryModel::PayersRole).toList(),
                  QVariantList({payer(1, Max64 - 1), payer(2, 1)}));
+        model.removeEntry(0);
         // Rescaling multiplies two amounts: exact in 128 bits.
         model.addEntry(QStringLiteral("Fleet"), 4000000000000000000LL, 0, ints({0}), QString(), false, QString(), {},
                        QString(), QVariantList{payer(1, 3000000000000000000LL), payer(2, 500000000000000000LL)});

@@ -4,26 +4,18 @@
 
 #include "money/Money.h"
 
-#include <limits>
-
 namespace {
 
-using Wide = __int128;
-
-bool fitsInt64(Wide value)
-{
-    return value >= std::numeric_limits<qint64>::min() && value <= std::numeric_limits<qint64>::max();
-}
-
-// Wide intermediate parts narrowed back to cents; zeros when any part leaves 64 bits.
-QList<qint64> narrowed(const QList<Wide> &parts)
+// Parts narrowed back to cents; zeros when any part leaves 64 bits.
+QList<qint64> narrowed(const QList<CentsSum> &parts)
 {
     QList<qint64> cents;
     cents.reserve(parts.size());
-    for (Wide part : parts) {
-        if (!fitsInt64(part))
+    for (const CentsSum &part : parts) {
+        const std::optional<qint64> value = part.value();
+        if (!value)
             return QList<qint64>(parts.size(), 0);
-        cents.append(qint64(part));
+        cents.append(*value);
     }
     return cents;
 }
@@ -40,16 +32,16 @@ QList<qint64> splitEqually(qint64 amount, qsizetype members)
 }
 
 // One pass from the first position: each gets a cent while the rest is positive.
-void handOutRest(QList<Wide> &parts, Wide &rest)
+void handOutRest(QList<CentsSum> &parts, CentsSum &rest)
 {
     for (qsizetype i = 0; i < parts.size() && rest > 0; ++i) {
-        ++parts[i];
-        --rest;
+        parts[i] += 1;
+        rest -= 1;
     }
 }
 
-// The budgets' split of an amount over k positions (only the number of members matters). Every product is
-// taken in 128 bits; a part that leaves 64 bits gives the zeros of an unsplittable amount.
+// The budgets' split of an amount over k positions (only the number of members matters). Every product and
+// sum is taken in 128 bits; a part that leaves 64 bits gives the zeros of an unsplittable amount.
 QList<qint64> splitAmount(qint64 amount, const QVariantList &memberIds, const QString &mode,
                           const QVariantList &params)
 {
@@ -69,54 +61,47 @@ QList<qint64> splitAmount(qint64 amount, const QVariantList &memberIds, const QS
     for (const QVariant &param : params)
         values.append(variantToInt64(param));
 
-    QList<Wide> parts;
+    QList<CentsSum> parts;
     parts.reserve(k);
+    CentsSum rest(amount);
     if (price) {
-        Wide sum = 0;
         for (qint64 value : std::as_const(values)) {
-            parts.append(value);
-            sum += value;
+            parts.append(CentsSum(value));
+            rest -= value;
         }
-        parts.last() += Wide(amount) - sum;
+        parts.last() += rest;
         return narrowed(parts);
     }
 
     if (percent) {
-        Wide sum = 0;
         for (qint64 value : std::as_const(values)) {
             const std::optional<qint64> part = Money::checkedMulDiv(amount, value, 100, Money::Rounding::TowardZero);
             if (!part)
                 return zeros;
-            parts.append(*part);
-            sum += *part;
+            parts.append(CentsSum(*part));
+            rest -= *part;
         }
-        Wide rest = Wide(amount) - sum;
         handOutRest(parts, rest);
         for (qsizetype i = 0; i < parts.size() && rest < 0; ++i) {
             if (parts[i] > 0)
-                --parts[i];
-            ++rest;
+                parts[i] -= 1;
+            rest += 1;
         }
         return narrowed(parts);
     }
 
-    Wide weights = 0;
-    for (qint64 value : std::as_const(values)) {
-        if (value >= 1)
-            weights += value;
-    }
-    if (weights == 0 || !fitsInt64(weights))
+    const std::optional<qint64> weights =
+        Money::checkedSum(values, [](qint64 value) { return qMax<qint64>(value, 0); });
+    if (!weights || *weights == 0)
         return zeros;
-    Wide sum = 0;
     for (qint64 value : std::as_const(values)) {
         const std::optional<qint64> part =
-            Money::checkedMulDiv(amount, qMax<qint64>(value, 0), qint64(weights), Money::Rounding::TowardZero);
+            Money::checkedMulDiv(amount, qMax<qint64>(value, 0), *weights, Money::Rounding::TowardZero);
         if (!part)
             return zeros;
-        parts.append(*part);
-        sum += *part;
+        parts.append(CentsSum(*part));
+        rest -= *part;
     }
-    Wide rest = Wide(amount) - sum;
     handOutRest(parts, rest);
     return narrowed(parts);
 }
@@ -126,14 +111,15 @@ std::optional<QList<qint64>> closedOn(const QList<qint64> &parts, qint64 total)
 {
     if (parts.isEmpty())
         return parts;
-    Wide sum = 0;
+    CentsSum last(parts.last());
+    last += total;
     for (qint64 part : parts)
-        sum += part;
-    const Wide last = Wide(parts.last()) + (Wide(total) - sum);
-    if (!fitsInt64(last))
+        last -= part;
+    const std::optional<qint64> value = last.value();
+    if (!value)
         return std::nullopt;
     QList<qint64> closed = parts;
-    closed.last() = qint64(last);
+    closed.last() = *value;
     return closed;
 }
 
@@ -226,14 +212,54 @@ std::optional<QList<qint64>> BudgetEntryModel::baseParts(const BudgetEntry &entr
     return closedOn(converted, *total);
 }
 
-void BudgetEntryModel::addPaidTotals(QMap<int, qint64> &totals, bool includeSettlements) const
+bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsTotals &totals) const
 {
-    for (const BudgetEntry &entry : m_entries) {
-        if (entry.settlement && !includeSettlements)
+    if (!convertible(entry))
+        return false;
+    const qint64 base = entryBaseAmount(entry);
+    totals.add(EveryBaseAmount, 0, QString(), base);
+    if (!entry.settlement)
+        totals.add(Spend, 0, QString(), base);
+    for (const Payer &credit : payerCredits(entry)) {
+        if (credit.memberId < 0)
             continue;
-        for (const Payer &credit : payerCredits(entry)) {
-            if (credit.memberId >= 0)
-                totals[credit.memberId] += credit.amount;
-        }
+        totals.add(MemberNet, credit.memberId, QString(), credit.amount);
+        if (!entry.settlement)
+            totals.add(MemberPaid, credit.memberId, QString(), credit.amount);
     }
+    const QList<qint64> shares = baseShares(entry);
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), shares.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        totals.subtract(MemberNet, memberId, QString(), shares.at(i));
+        if (!entry.settlement)
+            totals.add(MemberShare, memberId, QString(), shares.at(i));
+    }
+
+    // In its own currency, without conversion.
+    const QString code = entry.currency.isEmpty() ? m_baseCurrency : entry.currency;
+    if (entry.payers.isEmpty() && entry.payerId >= 0)
+        totals.add(CurrencyNet, entry.payerId, code, entry.amount);
+    for (const Payer &payer : entry.payers) {
+        if (payer.memberId >= 0)
+            totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+    }
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), entry.splitBreakdown.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        if (memberId >= 0)
+            totals.subtract(CurrencyNet, memberId, code, entry.splitBreakdown.at(i));
+    }
+    return true;
+}
+
+bool BudgetEntryModel::fitsTotals(int row, const BudgetEntry &entry, bool inserting) const
+{
+    return keepsCounting(m_entries, row, entry, inserting,
+                         [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); });
+}
+
+void BudgetEntryModel::recount()
+{
+    m_totals = countRows(
+        m_entries, [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); }, "BudgetEntryModel",
+        "budget_lists");
 }

@@ -7,22 +7,23 @@
 
 qlonglong BudgetEntryModel::totalAmount() const
 {
-    qint64 total = 0;
-    for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement)
-            total += entryBaseAmount(entry);
-    }
-    return total;
+    return m_totals.value(Spend);
 }
 
 qlonglong BudgetEntryModel::doneAmount() const
 {
-    qint64 total = 0;
+    return baseSum([](const BudgetEntry &entry) { return !entry.settlement && entry.done; });
+}
+
+qint64 BudgetEntryModel::baseSum(const std::function<bool(const BudgetEntry &)> &take) const
+{
+    CentsSum sum;
     for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement && entry.done)
-            total += entryBaseAmount(entry);
+        if (entry.inTotals && take(entry))
+            sum += entryBaseAmount(entry);
     }
-    return total;
+    // Base amounts are never negative, so a part of the counted entries stays within their checked total.
+    return sum.value().value_or(0);
 }
 
 int BudgetEntryModel::doneCount() const
@@ -42,15 +43,16 @@ QString BudgetEntryModel::firstTitle() const
 
 QVariantList BudgetEntryModel::categoryTotals() const
 {
-    QMap<QString, qint64> totals;
+    QMap<QString, CentsSum> totals;
     for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement)
+        if (!entry.settlement && entry.inTotals)
             totals[entry.category] += entryBaseAmount(entry);
     }
-    // The map is in ascending text order already; the stable sort keeps it for equal totals.
+    // The map is in ascending text order already; the stable sort keeps it for equal totals. Each total is a
+    // part of the counted entries' checked total, as in baseSum.
     QList<std::pair<QString, qint64>> rows;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
-        rows.append({it.key(), it.value()});
+        rows.append({it.key(), it.value().value().value_or(0)});
     std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     QVariantList result;
     for (const auto &[category, amount] : std::as_const(rows))
@@ -61,16 +63,13 @@ QVariantList BudgetEntryModel::categoryTotals() const
 QVariantList BudgetEntryModel::memberSpending() const
 {
     QMap<int, qint64> paid;
-    addPaidTotals(paid, false);
+    const auto paidTotals = m_totals.figure(MemberPaid);
+    for (auto it = paidTotals.cbegin(); it != paidTotals.cend(); ++it)
+        paid.insert(it.key().first, it.value());
     QMap<int, qint64> shares;
-    for (const BudgetEntry &entry : m_entries) {
-        if (entry.settlement)
-            continue;
-        const QList<qint64> parts = baseShares(entry);
-        const qsizetype positions = qMin(entry.memberIds.size(), parts.size());
-        for (qsizetype i = 0; i < positions; ++i)
-            shares[entry.memberIds.at(i).toInt()] += parts.at(i);
-    }
+    const auto shareTotals = m_totals.figure(MemberShare);
+    for (auto it = shareTotals.cbegin(); it != shareTotals.cend(); ++it)
+        shares.insert(it.key().first, it.value());
     QList<int> members = shares.keys();
     for (auto it = paid.cbegin(); it != paid.cend(); ++it) {
         if (!shares.contains(it.key()))
