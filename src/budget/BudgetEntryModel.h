@@ -250,7 +250,7 @@ private:
     // Parts of the entry's amount converted one by one, the last taking the difference to the base amount;
     // nothing when any of them leaves 64 bits.
     [[nodiscard]] std::optional<QList<qint64>> baseParts(const BudgetEntry &entry, const QList<qint64> &parts) const;
-    // Whether every base figure of the entry fits in 64 bits; entries that do not are refused.
+    // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
     // Adds what the entry brings to each total; false for an entry whose base figures leave 64 bits.
     bool addParts(const BudgetEntry &entry, CentsTotals &totals) const;

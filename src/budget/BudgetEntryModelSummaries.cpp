@@ -1,5 +1,6 @@
 // Where the money of a list went: totals, counts and the breakdowns by category and person. Settlements
-// are payments between members, not spending, and count in none of them.
+// are payments between members, not spending, and count in none of them. The totals are kept over the
+// entries that fit them, so that no figure of a list can wrap around.
 
 #include "budget/BudgetEntryModel.h"
 
@@ -87,4 +88,56 @@ QVariantList BudgetEntryModel::memberSpending() const
                                   {QStringLiteral("paid"), qlonglong(paid.value(memberId))}});
     }
     return result;
+}
+
+bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsTotals &totals) const
+{
+    if (!convertible(entry))
+        return false;
+    const qint64 base = entryBaseAmount(entry);
+    totals.add(EveryBaseAmount, 0, QString(), base);
+    if (!entry.settlement)
+        totals.add(Spend, 0, QString(), base);
+    for (const Payer &credit : payerCredits(entry)) {
+        if (credit.memberId < 0)
+            continue;
+        totals.add(MemberNet, credit.memberId, QString(), credit.amount);
+        if (!entry.settlement)
+            totals.add(MemberPaid, credit.memberId, QString(), credit.amount);
+    }
+    const QList<qint64> shares = baseShares(entry);
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), shares.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        totals.subtract(MemberNet, memberId, QString(), shares.at(i));
+        if (!entry.settlement)
+            totals.add(MemberShare, memberId, QString(), shares.at(i));
+    }
+
+    // In its own currency, without conversion.
+    const QString code = entry.currency.isEmpty() ? m_baseCurrency : entry.currency;
+    if (entry.payers.isEmpty() && entry.payerId >= 0)
+        totals.add(CurrencyNet, entry.payerId, code, entry.amount);
+    for (const Payer &payer : entry.payers) {
+        if (payer.memberId >= 0)
+            totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+    }
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), entry.splitBreakdown.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        if (memberId >= 0)
+            totals.subtract(CurrencyNet, memberId, code, entry.splitBreakdown.at(i));
+    }
+    return true;
+}
+
+bool BudgetEntryModel::fitsTotals(int row, const BudgetEntry &entry, bool inserting) const
+{
+    return keepsCounting(m_entries, row, entry, inserting,
+                         [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); });
+}
+
+void BudgetEntryModel::recount()
+{
+    m_totals = countRows(
+        m_entries, [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); }, "BudgetEntryModel",
+        "budget_lists");
 }

@@ -209,9 +209,9 @@ QVariant ExpenseModel::data(const QModelIndex &index, int role) const
     case UserShareRole:
         return qlonglong(Money::convertAtRate(e.shares.value(0), e.rate).value_or(0));
     case UserDeltaRole: {
-        const std::optional<qint64> paid =
-            e.payers.isEmpty() ? std::optional<qint64>(e.payerId == 0 ? e.amount : 0)
-                               : Money::checkedSum(e.payers, [](const Payer &p) { return p.memberId == 0 ? p.amount : 0; });
+        const auto userPaid = [](const Payer &p) { return p.memberId == 0 ? p.amount : 0; };
+        const std::optional<qint64> paid = e.payers.isEmpty() ? std::optional<qint64>(e.payerId == 0 ? e.amount : 0)
+                                                              : Money::checkedSum(e.payers, userPaid);
         qint64 delta = 0;
         if (!paid || qSubOverflow(*paid, e.shares.value(0), &delta))
             return qlonglong(0);
