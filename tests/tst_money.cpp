@@ -113,7 +113,8 @@ void TestMoney::parse_data()
     QTest::addRow("division sign") << QStringLiteral("10 \u00F7 2") << 0LL;
     QTest::addRow("full-width plus") << QStringLiteral("5\uFF0B3") << 0LL;
     QTest::addRow("heavy plus") << QStringLiteral("5\u27953") << 0LL;
-    QTest::addRow("full-width equals after") << QStringLiteral("12\uFF1D") << 0LL;
+    QTest::addRow("full-width formula") << QStringLiteral("\uFF1D10") << 0LL;
+    QTest::addRow("superscript formula") << QStringLiteral("\u207C10") << 0LL;
     QTest::addRow("hyphen-minus ahead") << QStringLiteral("-12.50") << -1250LL;
     QTest::addRow("euro and group") << QStringLiteral("\u20AC 1,234.50") << 123450LL;
 }
