@@ -43,6 +43,8 @@ struct BudgetEntry
     QDate repeatUntil;
     QDate next;
     int recurringFrom = 0;          // id of the entry an occurrence was generated from
+
+    friend bool operator==(const BudgetEntry &, const BudgetEntry &) = default;
 };
 
 // Payer shares from the interface or the stored JSON: valid ones merged by member and rescaled to the amount.
@@ -178,6 +180,9 @@ public:
 
     // For the list manager: the stored entry JSON, the base currency and the day refresh.
     void loadJson(const QJsonArray &entries);
+    // The entries of `entries` in place of the current ones, row by row (no reset), read as loadJson() reads
+    // them; true when any entry changed.
+    bool reloadJson(const QJsonArray &entries);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
@@ -220,6 +225,8 @@ signals:
     void baseCurrencyChanged();
 
 private:
+    // The entries stored in `entries`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<BudgetEntry> entriesFromJson(const QJsonArray &entries, int &nextId) const;
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_entries.size(); }
     // Trimmed, upper-cased code; the base currency when that is empty.
     [[nodiscard]] QString currencyCode(const QString &code) const;
@@ -248,4 +255,6 @@ private:
     int m_nextId = 1;
     QString m_baseCurrency = QStringLiteral("EUR");
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

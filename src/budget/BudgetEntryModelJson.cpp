@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "foundation/RowUpdate.h"
 #include "money/Money.h"
 
 QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount)
@@ -123,7 +124,22 @@ BudgetEntry BudgetEntryModel::entryFromJson(const QJsonObject &object) const
 void BudgetEntryModel::loadJson(const QJsonArray &entries)
 {
     beginResetModel();
-    m_entries.clear();
+    m_entries = entriesFromJson(entries, m_nextId);
+    endResetModel();
+    emit countsChanged();
+}
+
+bool BudgetEntryModel::reloadJson(const QJsonArray &entries)
+{
+    const bool changed = RowUpdate::applyById(*this, m_entries, entriesFromJson(entries, m_nextId));
+    if (changed)
+        emit countsChanged();
+    return changed;
+}
+
+QList<BudgetEntry> BudgetEntryModel::entriesFromJson(const QJsonArray &entries, int &nextId) const
+{
+    QList<BudgetEntry> read;
     int highest = 0;
     for (const QJsonValue &value : entries) {
         if (!value.isObject())
@@ -134,11 +150,10 @@ void BudgetEntryModel::loadJson(const QJsonArray &entries)
         if (entry.id < 1)
             entry.id = highest + 1;
         highest = qMax(highest, entry.id);
-        m_entries.append(entry);
+        read.append(entry);
     }
-    m_nextId = highest + 1;
-    endResetModel();
-    emit countsChanged();
+    nextId = highest + 1;
+    return read;
 }
 
 QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)

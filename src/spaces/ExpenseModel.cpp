@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "foundation/Clock.h"
+#include "foundation/RowUpdate.h"
 #include "foundation/SampleData.h"
 #include "money/Money.h"
 
@@ -398,8 +399,27 @@ QVariantMap ExpenseModel::expenseAt(int row) const
 void ExpenseModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();
-    m_rows.clear();
-    m_totalSpend = 0;
+    m_rows = expensesFromJson(array, m_nextId);
+    m_totalSpend = spendOfRows();
+    endResetModel();
+    emit countChanged();
+    emit totalsChanged();
+}
+
+bool ExpenseModel::reloadJson(const QJsonArray &array)
+{
+    const bool changed = RowUpdate::applyById(*this, m_rows, expensesFromJson(array, m_nextId));
+    if (!changed)
+        return false;
+    m_totalSpend = spendOfRows();
+    emit countChanged();
+    emit totalsChanged();
+    return true;
+}
+
+QList<Expense> ExpenseModel::expensesFromJson(const QJsonArray &array, int &nextId) const
+{
+    QList<Expense> rows;
     int largestId = 0;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
@@ -409,15 +429,21 @@ void ExpenseModel::loadJson(const QJsonArray &array)
             continue;
         if (expense.id < 1)
             expense.id = largestId + 1;
-        if (!expense.settlement)
-            m_totalSpend += baseAmountOf(expense);
-        m_rows.append(expense);
+        rows.append(expense);
         largestId = qMax(largestId, expense.id);
     }
-    m_nextId = largestId + 1;
-    endResetModel();
-    emit countChanged();
-    emit totalsChanged();
+    nextId = largestId + 1;
+    return rows;
+}
+
+qint64 ExpenseModel::spendOfRows() const
+{
+    qint64 spend = 0;
+    for (const Expense &expense : m_rows) {
+        if (!expense.settlement)
+            spend += baseAmountOf(expense);
+    }
+    return spend;
 }
 
 QJsonArray ExpenseModel::toJson() const

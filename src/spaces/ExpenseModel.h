@@ -39,6 +39,8 @@ struct Expense
     QList<Payer> payers;
     QDate date;
     bool settlement = false;
+
+    friend bool operator==(const Expense &, const Expense &) = default;
 };
 
 // A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
@@ -109,6 +111,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantMap expenseAt(int row) const;
 
     void loadJson(const QJsonArray &array);
+    // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;
+    // true when any row changed.
+    bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
@@ -135,6 +140,10 @@ signals:
     void baseCurrencyChanged();
 
 private:
+    // The rows stored in `array`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<Expense> expensesFromJson(const QJsonArray &array, int &nextId) const;
+    // The group spend of the current rows, in the base currency.
+    [[nodiscard]] qint64 spendOfRows() const;
     // A row converted to the base currency, the payers and shares forced to add up to its amount.
     struct BaseView
     {
@@ -158,4 +167,6 @@ private:
     int m_nextId = 1;
     QString m_baseCurrency;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };
