@@ -34,7 +34,7 @@ QVariantList BudgetManager::memberBalances() const
 {
     QMap<std::pair<int, QString>, qint64> sums;
     QMap<std::pair<int, QString>, int> counts;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         for (const QString &currency : countedCurrencies(nets, list)) {
             const QHash<int, qint64> inCurrency = nets.value(currency);
@@ -66,7 +66,7 @@ QVariantList BudgetManager::balancesForMember(int memberId, const QString &curre
 {
     const QString filter = currency.trimmed().toUpper();
     QVariantList rows;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         const bool member = list.memberIds.contains(QVariant(memberId));
         for (const QString &code : countedCurrencies(nets, list)) {
@@ -88,7 +88,7 @@ QVariantList BudgetManager::billReminders(int days) const
 {
     const QDate today = Clock::today();
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const QString title = displayTitle(list);
         const QVariantList own = list.entries->billReminders(days, today);
         for (const QVariant &value : own) {
@@ -107,7 +107,7 @@ QVariantList BudgetManager::billReminders(int days) const
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
 {
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         if (entries && list.entries != entries)
             continue;
         const QString title = displayTitle(list);
