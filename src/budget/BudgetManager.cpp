@@ -326,7 +326,10 @@ void BudgetManager::load()
     };
     if (m_core.load(readList) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;
-    m_lastDay = QDate();
+    // A local load lets the next heartbeat bring the loaded lists up to today; rows that remote changes wrote
+    // were brought up to date where they were made, and the heartbeat writes nothing back for them.
+    if (!m_core.applyingRemote())
+        m_lastDay = QDate();
     emit countChanged();
     emit countsChanged();
     emit primaryEntriesChanged();
