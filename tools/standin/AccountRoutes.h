@@ -62,6 +62,8 @@ public:
     // "METHOD /path" of every request these routes answered, in order.
     [[nodiscard]] QStringList requestLog() const { return m_log; }
     [[nodiscard]] int count(const QString &entry) const { return int(m_log.count(entry)); }
+    // The entries of requestLog() whose request carried an "Authorization" header.
+    [[nodiscard]] QStringList requestsWithToken() const { return m_logWithToken; }
     // The identities that auth-with-password was asked for, in order.
     [[nodiscard]] QStringList signInIdentities() const { return m_identities; }
     // Addresses of existing accounts that a reset mail went to.
@@ -116,6 +118,7 @@ private:
     MethodsLayout m_layout = MethodsLayout::Current;
     bool m_leakSecrets = false;
     QStringList m_log;
+    QStringList m_logWithToken;
     QStringList m_identities;
     QStringList m_resetMails;
 };
