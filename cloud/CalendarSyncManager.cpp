@@ -1,5 +1,6 @@
 #include "CalendarSyncManager.h"
 
+#include "JsonRequest.h"
 #include "LibraryClock.h"
 #include "LoginManager.h"
 #include "Orvelkit.h"
@@ -145,6 +146,12 @@ void CalendarSyncManager::syncNow()
             return;
         if (!error.isEmpty()) {
             self->finish(error);
+            return;
+        }
+        // The token goes into a header: with control characters it could add headers of its own.
+        if (!OrvelkitPrivate::isSafeHeaderValue(token)) {
+            qWarning() << "Orvelkit: the calendar access token holds control characters; nothing is sent.";
+            self->finish(OrvelkitPrivate::unsafeHeaderError());
             return;
         }
         self->m_accessToken = token;

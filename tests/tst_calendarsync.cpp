@@ -60,6 +60,7 @@ private slots:
     void permissionRefusalEndsTheRun_data();
     void permissionRefusalEndsTheRun();
     void calendarAnswerWithoutIdStoresNothing();
+    void accessTokenWithControlCharactersSendsNothing();
     void needsAProviderAccount();
     void tokenAnswerAfterTheManagerIsGone();
     void listSourceReadsTheFourKeys();
@@ -356,6 +357,24 @@ void CalendarSyncTest::calendarAnswerWithoutIdStoresNothing()
     QVERIFY(!sync.lastError().isEmpty());
     QVERIFY(syncValue("CalendarId").isEmpty());
     QVERIFY(storedKeys().isEmpty());
+}
+
+void CalendarSyncTest::accessTokenWithControlCharactersSendsNothing()
+{
+    m_standin->tokens.setIssuedAccessToken(QStringLiteral("access-1\r\nX-Injected: yes"));
+    const auto login = signedIn(QStringLiteral("google"));
+    QVERIFY(login);
+    ListCalendarEventSource source;
+    source.setEvents({item("1", "One", "2026-03-02")});
+    CalendarSyncManager sync;
+    sync.setLoginManager(login.get());
+    sync.setSource(&source);
+
+    sync.connectCalendar();
+    QTRY_VERIFY(!sync.busy());
+    QVERIFY(m_standin->calendars.requests().isEmpty());
+    QCOMPARE(sync.lastError(), QStringLiteral("The request holds characters that can't be sent."));
+    QVERIFY(syncValue("CalendarId").isEmpty());
 }
 
 void CalendarSyncTest::needsAProviderAccount()

@@ -43,6 +43,7 @@ void HubAccountTest::initTestCase()
         ++m_restarts;
         return true;
     });
+    AppManager::setQuitFunction([] {});
 }
 
 void HubAccountTest::init()

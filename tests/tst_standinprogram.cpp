@@ -484,7 +484,7 @@ void StandinProgramTest::telemetryAddsUp()
         R"({"version":"1.0","platform":"linux","events":[{"name":"page_open","page":"budget","count":3},{"name":"app_start","count":1}]})";
     QCOMPARE(send("POST", Prefix + "/telemetry", QString(), report).status, 204);
     QCOMPARE(send("POST", Prefix + "/telemetry", QString(), report).status, 204);
-    QCOMPARE(m_server->telemetry().reports(), 2);
+    QCOMPARE(m_server->telemetry().requestCount(), 2);
     QCOMPARE(m_server->telemetry().counts().value(QStringLiteral("page_open:budget")), 6);
     QCOMPARE(m_server->telemetry().counts().value(QStringLiteral("app_start")), 2);
 }
