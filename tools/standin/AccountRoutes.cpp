@@ -180,12 +180,6 @@ QString AccountRoutes::codeChallenge(const QString &verifier)
                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-QString AccountRoutes::userIdByEmail(const QString &email) const
-{
-    const User *user = findByEmail(email);
-    return user ? user->id : QString();
-}
-
 QString AccountRoutes::userIdByAddress(const QString &email) const
 {
     for (const User &user : m_users) {

@@ -45,9 +45,8 @@ public:
     bool removeUser(const QString &userId);
     // The signed-in user's id for a request's token; empty when the token is missing, unknown or expired.
     [[nodiscard]] QString userForRequest(const QHttpServerRequest &request) const;
-    // For provider sign-in: the account of an address (empty when none) and a new session for an account.
-    [[nodiscard]] QString userIdByEmail(const QString &email) const;
-    // The account of an address compared without letter case, as lookups and invitations find people.
+    // The account of an address compared without letter case (empty when none), and a new session for an
+    // account: provider sign-in, lookups and invitations find people this way.
     [[nodiscard]] QString userIdByAddress(const QString &email) const;
     [[nodiscard]] QJsonObject startSession(const QString &userId);
     [[nodiscard]] QJsonObject recordFor(const QString &userId) const;
