@@ -1,5 +1,6 @@
 #include "CalendarSyncManager.h"
 
+#include "JsonRequest.h"
 #include "LibraryClock.h"
 #include "LoginManager.h"
 #include "Orvelkit.h"
@@ -26,6 +27,21 @@ QByteArray bodyOf(QNetworkReply *reply)
 {
     // An aborted reply (time-out) is closed already and has nothing to read.
     return reply->isReadable() ? reply->readAll() : QByteArray();
+}
+
+// The day of an event: exactly "yyyy-MM-dd" in ASCII digits, naming a real date. Qt's ISO reader also takes
+// trailing text ("2024-01-31junk", a time of day), which is no event date.
+QDate eventDay(const QString &text)
+{
+    if (text.size() != 10)
+        return {};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool dash = i == 4 || i == 7;
+        if (dash ? c != QLatin1Char('-') : (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return {};
+    }
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
 }
 
 } // namespace
@@ -147,6 +163,12 @@ void CalendarSyncManager::syncNow()
             self->finish(error);
             return;
         }
+        // The token goes into a header: with control characters it could add headers of its own.
+        if (!OrvelkitPrivate::isSafeHeaderValue(token)) {
+            qWarning() << "Orvelkit: the calendar access token holds control characters; nothing is sent.";
+            self->finish(OrvelkitPrivate::unsafeHeaderError());
+            return;
+        }
         self->m_accessToken = token;
         self->m_provider = self->m_loginManager ? self->m_loginManager->provider() : QString();
         self->ensureCalendar([self] {
@@ -213,7 +235,7 @@ QList<CalendarEvent> CalendarSyncManager::currentEvents() const
         return events;
     const QList<CalendarEvent> all = m_source->eventList();
     for (const CalendarEvent &event : all) {
-        if (!event.id.isEmpty() && QDate::fromString(event.date, Qt::ISODate).isValid())
+        if (!event.id.isEmpty() && eventDay(event.date).isValid())
             events.append(event);
     }
     return events;
@@ -361,7 +383,7 @@ QString CalendarSyncManager::contentHash(const CalendarEvent &event)
 
 QJsonObject CalendarSyncManager::googleEventBody(const CalendarEvent &event)
 {
-    const QDate day = QDate::fromString(event.date, Qt::ISODate);
+    const QDate day = eventDay(event.date);
     if (!day.isValid())
         return {};
     return {{QStringLiteral("summary"), event.title},
@@ -374,7 +396,7 @@ QJsonObject CalendarSyncManager::googleEventBody(const CalendarEvent &event)
 
 QJsonObject CalendarSyncManager::graphEventBody(const CalendarEvent &event)
 {
-    const QDate day = QDate::fromString(event.date, Qt::ISODate);
+    const QDate day = eventDay(event.date);
     if (!day.isValid())
         return {};
     return {{QStringLiteral("subject"), event.title},

@@ -7,6 +7,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace OrvelkitPrivate {
 
 namespace {
@@ -46,7 +48,40 @@ QString errorText(QNetworkReply *reply, int status, const QJsonObject &json)
     return error;
 }
 
+// Answers the handler at once, without sending, when a header value is unsafe; true when it did.
+bool refuseUnsafeHeaders(const HeaderList &headers, const ReplyHandler &handler)
+{
+    const bool safe = std::all_of(headers.cbegin(), headers.cend(),
+                                  [](const auto &header) { return isSafeHeaderValue(header.second); });
+    if (safe)
+        return false;
+    // The value is not logged: it is usually the session token.
+    qWarning() << "Orvelkit: refusing to send a header value with control characters";
+    JsonReply refused;
+    refused.error = unsafeHeaderError();
+    handler(refused);
+    return true;
+}
+
 } // namespace
+
+bool isSafeHeaderValue(const QByteArray &value)
+{
+    return std::none_of(value.cbegin(), value.cend(), [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 || code == 0x7F;
+    });
+}
+
+bool isSafeHeaderValue(const QString &value)
+{
+    return isSafeHeaderValue(value.toUtf8());
+}
+
+QString unsafeHeaderError()
+{
+    return QCoreApplication::translate("Orvelkit", "The request holds characters that can't be sent.");
+}
 
 QUrl buildUrl(const QUrl &base, const QString &prefix, const QString &path)
 {
@@ -82,6 +117,8 @@ QNetworkRequest buildRequest(const QUrl &url, const HeaderList &headers, int tra
 void sendJson(QNetworkAccessManager *manager, QObject *context, const QByteArray &method, const QUrl &url,
               const HeaderList &headers, const QJsonObject &body, int transferTimeout, ReplyHandler handler)
 {
+    if (refuseUnsafeHeaders(headers, handler))
+        return;
     QNetworkRequest request = buildRequest(url, headers, transferTimeout);
     QNetworkReply *reply = nullptr;
     if (carriesBody(method, body)) {
@@ -96,6 +133,10 @@ void sendJson(QNetworkAccessManager *manager, QObject *context, const QByteArray
 void sendMultipart(QNetworkAccessManager *manager, QObject *context, const QByteArray &method, const QUrl &url,
                    const HeaderList &headers, QHttpMultiPart *multipart, int transferTimeout, ReplyHandler handler)
 {
+    if (refuseUnsafeHeaders(headers, handler)) {
+        delete multipart;
+        return;
+    }
     QNetworkReply *reply =
         manager->sendCustomRequest(buildRequest(url, headers, transferTimeout), method, multipart);
     multipart->setParent(reply);

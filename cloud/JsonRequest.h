@@ -31,12 +31,20 @@ struct JsonReply
 using ReplyHandler = std::function<void(const JsonReply &)>;
 using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 
+// A control character in a header value (CR LF above all) would end the header early and smuggle in
+// headers of its own; such a value is never sent.
+[[nodiscard]] bool isSafeHeaderValue(const QByteArray &value);
+[[nodiscard]] bool isSafeHeaderValue(const QString &value);
+// The error text of a request refused for such a header.
+[[nodiscard]] QString unsafeHeaderError();
+
 [[nodiscard]] QUrl buildUrl(const QUrl &base, const QString &prefix, const QString &path);
 [[nodiscard]] QNetworkRequest buildRequest(const QUrl &url, const HeaderList &headers, int transferTimeout);
 
+// Requests whose extra headers are not all safe are not sent: the handler is called at once with status 0.
 void sendJson(QNetworkAccessManager *manager, QObject *context, const QByteArray &method, const QUrl &url,
               const HeaderList &headers, const QJsonObject &body, int transferTimeout, ReplyHandler handler);
-// Takes ownership of the multipart; it is freed with the reply.
+// Takes ownership of the multipart; it is freed with the reply, or at once when the request is refused.
 void sendMultipart(QNetworkAccessManager *manager, QObject *context, const QByteArray &method, const QUrl &url,
                    const HeaderList &headers, QHttpMultiPart *multipart, int transferTimeout, ReplyHandler handler);
 

@@ -1,6 +1,7 @@
 #include "PocketBaseAuth.h"
 
 #include "AppleSignIn.h"
+#include "JsonRequest.h"
 #include "PocketBaseClient.h"
 #include "PocketBaseRealtime.h"
 #include "SecureStore.h"
@@ -21,6 +22,12 @@ QJsonObject withoutSecrets(QJsonObject record)
     for (const char *key : {"tokenKey", "password", "passwordHash"})
         record.remove(QLatin1String(key));
     return record;
+}
+
+// The token travels as a raw header: one with control characters could inject headers of its own.
+bool isUsableToken(const QString &token)
+{
+    return !token.isEmpty() && OrvelkitPrivate::isSafeHeaderValue(token);
 }
 
 QString tokenKey(const QString &prefix)
@@ -211,11 +218,12 @@ void PocketBaseAuth::failSignIn(const QString &reason)
     emit signInFailed(m_lastError);
 }
 
-bool PocketBaseAuth::acceptAuthResponse(const QJsonObject &answer)
+bool PocketBaseAuth::acceptAuthResponse(const QJsonObject &answer, const QString &expectedUserId)
 {
     const QString token = answer.value(QStringLiteral("token")).toString();
     const QJsonObject user = answer.value(QStringLiteral("record")).toObject();
-    if (token.isEmpty() || user.value(QStringLiteral("id")).toString().isEmpty())
+    const QString id = user.value(QStringLiteral("id")).toString();
+    if (!isUsableToken(token) || id.isEmpty() || (!expectedUserId.isEmpty() && id != expectedUserId))
         return false;
     const bool tokenDiffers = m_client->token != token;
     m_client->token = token;
@@ -308,7 +316,7 @@ void PocketBaseAuth::refresh()
                        if (self->m_state != SignedIn || self->userId() != id)
                            return;
                        if (error.isEmpty()) {
-                           if (!self->acceptAuthResponse(reply))
+                           if (!self->acceptAuthResponse(reply, id))
                                qWarning() << "Orvelkit: auth-refresh answered without a session.";
                        } else if (status != 401) {
                            // 401 has already ended the session through the client's unauthorized().
@@ -369,7 +377,7 @@ void PocketBaseAuth::restoreSession()
     const QJsonObject saved = document.isObject() ? document.object() : QJsonObject();
     const QJsonObject record = withoutSecrets(saved);
 
-    if (!token.isEmpty() && !record.value(QStringLiteral("id")).toString().isEmpty()) {
+    if (isUsableToken(token) && !record.value(QStringLiteral("id")).toString().isEmpty()) {
         m_client->token = token;
         m_record = record;
         // A record saved by an older build may still hold server secrets: write it back without them.
@@ -703,6 +711,13 @@ std::function<void(const QJsonObject &, int, const QString &)> PocketBaseAuth::p
             return;
         if (!error.isEmpty()) {
             self->setLastError(errorMessage(reply, error));
+            emit self->requestFailed(self->m_lastError);
+            return;
+        }
+        // The answer replaces the whole record: one for another account would change who is signed in.
+        if (reply.value(QStringLiteral("id")).toString() != userId) {
+            qWarning() << "Orvelkit: the profile answer was for another account; it is ignored.";
+            self->setLastError(tr("The server answered for another account. Please try again."));
             emit self->requestFailed(self->m_lastError);
             return;
         }

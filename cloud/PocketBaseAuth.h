@@ -119,7 +119,8 @@ private:
     void failSignIn(const QString &reason);
     void sendPasswordSignIn(int attemptNumber, const QString &identity, const QString &typed,
                             const QString &normalised, const QString &password);
-    [[nodiscard]] bool acceptAuthResponse(const QJsonObject &answer);
+    // A renewal passes the signed-in id: an answer for any other account is refused.
+    [[nodiscard]] bool acceptAuthResponse(const QJsonObject &answer, const QString &expectedUserId = {});
     void saveSession();
     void clearSession();
     void onUnauthorized();

@@ -6,6 +6,19 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <utility>
+
+#include "JsonRequest.h"
+
+namespace {
+
+// The server's events are small JSON objects; a stream whose event grows past this is dropped.
+constexpr qint64 MaxEventBytes = 1024 * 1024;
+// The stream is read in pieces of this size, so the limit is noticed before much more is held.
+constexpr qint64 ReadChunkBytes = 64 * 1024;
+
+} // namespace
+
 PocketBaseRealtime::PocketBaseRealtime(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent)
     , m_network(network)
@@ -45,7 +58,7 @@ void PocketBaseRealtime::closeStream()
 void PocketBaseRealtime::connect()
 {
     clientId.clear();
-    m_buffer.clear();
+    resetParser();
     closeStream();
 
     QNetworkRequest request(realtimeUrl(baseUrl));
@@ -54,6 +67,8 @@ void PocketBaseRealtime::connect()
     // A quiet stream is normal; it must never be cut for lack of traffic.
     request.setTransferTimeout(0);
     m_stream = m_network->get(request);
+    // Holds back the server instead of buffering whatever it sends before the parser sees it.
+    m_stream->setReadBufferSize(ReadChunkBytes);
     QObject::connect(m_stream, &QNetworkReply::readyRead, this, &PocketBaseRealtime::onStreamReadyRead);
     QObject::connect(m_stream, &QNetworkReply::finished, this, &PocketBaseRealtime::onStreamFinished);
 }
@@ -61,34 +76,68 @@ void PocketBaseRealtime::connect()
 void PocketBaseRealtime::disconnect()
 {
     clientId.clear();
-    m_buffer.clear();
+    resetParser();
     closeStream();
 }
 
 void PocketBaseRealtime::onStreamReadyRead()
 {
-    if (!m_stream)
+    QNetworkReply *const stream = m_stream;
+    while (stream && m_stream == stream && stream->bytesAvailable() > 0) {
+        if (feed(stream->read(ReadChunkBytes), stream))
+            continue;
+        qWarning() << "Orvelkit: the realtime stream sent an event larger than 1 MiB; dropping the connection.";
+        closeStream();
+        clientId.clear();
+        resetParser();
+        emit disconnected(tr("The server sent an event that is too large."));
         return;
-    m_buffer += m_stream->readAll();
-    // On the whole buffer, so a CR ending one chunk meets the LF that starts the next.
-    m_buffer.replace("\r\n", "\n");
+    }
+}
 
-    qsizetype end = 0;
-    while ((end = m_buffer.indexOf("\n\n")) >= 0) {
-        const QByteArray block = m_buffer.left(end);
-        m_buffer.remove(0, end + 2);
+bool PocketBaseRealtime::feed(const QByteArray &chunk, const QNetworkReply *stream)
+{
+    qsizetype start = 0;
+    // A handler of an event may close or replace the stream: the rest of the chunk is not for the new one.
+    while (start < chunk.size() && m_stream == stream) {
+        const qsizetype end = chunk.indexOf('\n', start);
+        const qsizetype stop = end < 0 ? chunk.size() : end + 1;
+        m_eventBytes += stop - start;
+        if (m_eventBytes > MaxEventBytes)
+            return false;
+        m_line.append(QByteArrayView(chunk).sliced(start, (end < 0 ? stop : end) - start));
+        start = stop;
+        if (end >= 0)
+            takeLine(std::exchange(m_line, {}));
+    }
+    return true;
+}
 
-        QString event;
-        QByteArray data;
-        for (const QByteArray &line : block.split('\n')) {
-            if (line.startsWith("event:"))
-                event = QString::fromUtf8(line.mid(6).trimmed());
-            else if (line.startsWith("data:"))
-                data += line.mid(5).trimmed();
-        }
+void PocketBaseRealtime::takeLine(QByteArray line)
+{
+    // CR LF ends a line like LF; the CR may have come in the chunk before.
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty()) {
+        // A blank line ends the event; a block without a name is dropped.
+        const QString event = std::exchange(m_event, {});
+        const QByteArray data = std::exchange(m_data, {});
+        m_eventBytes = 0;
         if (!event.isEmpty())
             dispatch(event, data);
+    } else if (line.startsWith("event:")) {
+        m_event = QString::fromUtf8(line.mid(6).trimmed());
+    } else if (line.startsWith("data:")) {
+        m_data += line.mid(5).trimmed();
     }
+}
+
+void PocketBaseRealtime::resetParser()
+{
+    m_line.clear();
+    m_event.clear();
+    m_data.clear();
+    m_eventBytes = 0;
 }
 
 void PocketBaseRealtime::dispatch(const QString &event, const QByteArray &data)
@@ -124,6 +173,10 @@ void PocketBaseRealtime::subscribe(const QStringList &topics, SubscribeCallback 
 {
     if (clientId.isEmpty()) {
         done(tr("Not connected to the server."));
+        return;
+    }
+    if (!OrvelkitPrivate::isSafeHeaderValue(token)) {
+        done(OrvelkitPrivate::unsafeHeaderError());
         return;
     }
     QNetworkRequest request(realtimeUrl(baseUrl));

@@ -49,12 +49,21 @@ private slots:
 
 private:
     [[nodiscard]] static QUrl realtimeUrl(const QUrl &base);
+    // Parses one chunk of the stream; false when the event under way grew past the limit.
+    [[nodiscard]] bool feed(const QByteArray &chunk, const QNetworkReply *stream);
+    void takeLine(QByteArray line);
+    void resetParser();
     void dispatch(const QString &event, const QByteArray &data);
     void closeStream();
 
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_stream;
-    QByteArray m_buffer;
+    // The event under way: its unfinished line, its fields so far and every byte it took from the stream, so
+    // each byte is looked at once and one endless event cannot take all memory.
+    QByteArray m_line;
+    QString m_event;
+    QByteArray m_data;
+    qint64 m_eventBytes = 0;
     // Set while the channel aborts its own stream, so that end is not reported.
     bool m_closing = false;
 };

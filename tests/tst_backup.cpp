@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -162,6 +164,8 @@ class BackupTest : public QObject
 
 private:
     int m_restarts = 0;
+    bool m_restartStarts = true;
+    int m_quits = 0;
 
 private slots:
     void initTestCase()
@@ -170,15 +174,19 @@ private slots:
         Clock::setNow(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)));
         AppManager::setRestartFunction([this] {
             ++m_restarts;
-            return true;
+            return m_restartStarts;
         });
+        AppManager::setQuitFunction([this] { ++m_quits; });
     }
 
     void init()
     {
         TestSupport::clearAppData();
+        QFile::remove(documents());
         QDir(documents()).removeRecursively();
         m_restarts = 0;
+        m_restartStarts = true;
+        m_quits = 0;
     }
 
     void roundTripIntoAFreshDataFolder()
@@ -372,6 +380,99 @@ private slots:
         QVERIFY(QDir(documents()).isEmpty());
     }
 
+    void restoreRefusesIdsTheManagersCannotHold_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<bool>("valid");
+
+        for (const char *id : {"0", "-1", "2147483647", "4294967297", "1.5"})
+            QTest::addRow("notes %s", id) << "notes" << QByteArray(id) << false;
+        for (const char *id : {"-1", "2147483647", "4294967297", "1.5"})
+            QTest::addRow("members %s", id) << "members" << QByteArray(id) << false;
+        // The bounds themselves: member 0 is the user, and the highest id still leaves room for the next.
+        QTest::addRow("members 0") << "members" << QByteArray("0") << true;
+        QTest::addRow("notes 2147483646") << "notes" << QByteArray("2147483646") << true;
+    }
+
+    void restoreRefusesIdsTheManagersCannotHold()
+    {
+        QFETCH(QString, table);
+        QFETCH(QByteArray, id);
+        QFETCH(bool, valid);
+
+        AppManager hub;
+        hub.stopLoop();
+        seedEveryTable(hub);
+        const Snapshot before = snapshot(hub);
+        QTemporaryDir dir;
+        const QUrl url = writeFile(dir, R"({"app": "Quillhaven", "format": 1, "tables": {")" + table.toUtf8()
+                                            + R"(": [{"id": )" + id + "}]}}");
+
+        const QString error = valid ? QString()
+                                    : QCoreApplication::translate("QObject", "The backup is damaged (table %1, id %2).")
+                                          .arg(table, QString::fromLatin1(id));
+        QCOMPARE(hub.previewImport(url).value("error").toString(), error);
+        const QVariantMap result = hub.importData(url);
+        QCOMPARE(result.value("error").toString(), error);
+        if (valid) {
+            QCOMPARE(rowsOf(hub, table).size(), 1);
+            QCOMPARE(rowsOf(hub, table).first().value("id").toLongLong(), id.toLongLong());
+            return;
+        }
+        QCOMPARE(snapshot(hub), before);
+        QVERIFY(QDir(documents()).isEmpty());
+    }
+
+    void restoreRefusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("zero device") << "device";
+        QTest::addRow("named pipe") << "pipe";
+    }
+
+    void restoreRefusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("pipe")) {
+            // Nobody writes to it: opening it for reading would wait for ever.
+            path = dir.filePath(QStringLiteral("backup.json"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+
+        AppManager hub;
+        hub.stopLoop();
+        const QString error = QStringLiteral("The file could not be opened.");
+        QCOMPARE(hub.previewImport(QUrl::fromLocalFile(path)), (QVariantMap{{"ok", false}, {"error", error}}));
+        QCOMPARE(hub.importData(QUrl::fromLocalFile(path)), (QVariantMap{{"ok", false}, {"error", error}}));
+        QVERIFY(QDir(documents()).isEmpty());
+    }
+
+    void twoRestoresInOneSecondKeepBothCopies()
+    {
+        AppManager hub;
+        hub.stopLoop();
+        seedEveryTable(hub);
+        const Rows notes = rowsOf(hub, "notes");
+        QVERIFY(!notes.isEmpty());
+        QTemporaryDir dir;
+        const QUrl url = writeFile(dir, backupText({{"notes", QJsonArray()}}));
+
+        const QVariantMap first = hub.importData(url);
+        const QVariantMap second = hub.importData(url);
+        QVERIFY2(first.value("ok").toBool() && second.value("ok").toBool(),
+                 qPrintable(first.value("error").toString() + second.value("error").toString()));
+        const QString firstCopy = first.value("backupPath").toString();
+        const QString secondCopy = second.value("backupPath").toString();
+        QCOMPARE(firstCopy, QDir::toNativeSeparators(documents() + "/Quillhaven-pre-restore-" + Stamp + ".json"));
+        QCOMPARE(secondCopy, QDir::toNativeSeparators(documents() + "/Quillhaven-pre-restore-" + Stamp + "-2.json"));
+        // The first copy still holds the notes that the first restore replaced.
+        QCOMPARE(jsonRows(readJson(firstCopy).value("tables").toObject().value("notes"), "notes"), notes);
+        QCOMPARE(readJson(secondCopy).value("tables").toObject().value("notes").toArray().size(), 0);
+    }
+
     void restoreBindsValuesIntoRealColumns()
     {
         AppManager hub;
@@ -484,8 +585,11 @@ private slots:
         hub.stopLoop();
         seedEveryTable(hub);
         const Snapshot before = snapshot(hub);
-        // An earlier copy of the same second that cannot be replaced: a folder stands where the file goes.
-        QVERIFY(QDir().mkpath(documents() + "/Quillhaven-pre-restore-" + Stamp + ".json"));
+        // No copy can be written: a file stands where the export folder belongs.
+        QDir(documents()).removeRecursively();
+        QFile blocker(documents());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
 
         QTemporaryDir dir;
         const QVariantMap result = hub.importData(writeFile(dir, backupText({{"notes", QJsonArray()}})));
@@ -497,13 +601,19 @@ private slots:
     void resetAndEraseRestartWithEmptyTables_data()
     {
         QTest::addColumn<bool>("erase");
-        QTest::addRow("reset") << false;
-        QTest::addRow("erase") << true;
+        QTest::addColumn<bool>("started");
+        QTest::addRow("reset") << false << true;
+        QTest::addRow("erase") << true << true;
+        // The new copy did not start: this one quits all the same, as it would save nothing more.
+        QTest::addRow("reset, no new copy") << false << false;
+        QTest::addRow("erase, no new copy") << true << false;
     }
 
     void resetAndEraseRestartWithEmptyTables()
     {
         QFETCH(bool, erase);
+        QFETCH(bool, started);
+        m_restartStarts = started;
         Rows settings;
         {
             AppManager hub;
@@ -517,6 +627,7 @@ private slots:
 
             QVERIFY(erase ? hub.eraseEverythingAndUnlock() : hub.resetToSampleData());
             QCOMPARE(m_restarts, 1);
+            QCOMPARE(m_quits, 1);
             QVERIFY(!hub.running());
             // A heartbeat queued before the stop writes nothing back, nor does the closing hub.
             const int tick = hub.tick();
@@ -575,6 +686,7 @@ private slots:
         QVERIFY(!(erase ? hub.eraseEverythingAndUnlock() : hub.resetToSampleData()));
         QVERIFY(exec(hub, QStringLiteral("DROP TRIGGER refuse")));
         QCOMPARE(m_restarts, 0);
+        QCOMPARE(m_quits, 0);
         QCOMPARE(snapshot(hub), before);
         // The heartbeat runs again and saves as before.
         QVERIFY(hub.running());
@@ -605,6 +717,7 @@ private slots:
             QTRY_VERIFY(hub.tick() > tick);
         }
         QCOMPARE(m_restarts, 0);
+        QCOMPARE(m_quits, 0);
         QVERIFY(QFile::remove(TestSupport::appDataFolder()));
     }
 };

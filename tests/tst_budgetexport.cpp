@@ -117,6 +117,46 @@ private slots:
         QCOMPARE(manager.exportCsv(nullptr), QString());
     }
 
+    void everyTextCellIsGuardedAgainstFormulas_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addRow("equals") << "=";
+        QTest::addRow("plus") << "+";
+        QTest::addRow("minus") << "-";
+        QTest::addRow("at") << "@";
+        QTest::addRow("tab") << "\t";
+        QTest::addRow("carriage return") << "\r";
+    }
+
+    void everyTextCellIsGuardedAgainstFormulas()
+    {
+        QFETCH(QString, start);
+        MemberModel members(nullptr);
+        members.addMember(start + QStringLiteral("Bob"), members.palette().value(1));
+        BudgetManager manager(nullptr);
+        manager.setMembers(&members);
+        BudgetEntryModel *entries = manager.addList(QStringLiteral("Guarded"), {0, 1});
+        entries->addEntry(start + QStringLiteral("cmd|' /C calc'!A0"), 500, 1, {1}, QString(), false,
+                          QStringLiteral("equal"), {}, QStringLiteral("2025-01-30"), {},
+                          start + QStringLiteral("usd"), 1100000);
+        entries->setCategory(0, start + QStringLiteral("fees"));
+
+        const QStringList lines = QString::fromUtf8(readAll(manager.exportCsv(entries))).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.size(), 2);
+        const QStringList cells = lines.last().split(QLatin1Char(','));
+        QCOMPARE(cells.size(), 10);
+        QVERIFY2(cells.at(4).contains(QStringLiteral("USD")), qPrintable(cells.at(4)));
+        for (int column = 0; column < cells.size(); ++column) {
+            if (column == 3)
+                continue; // Amount: a plain number, not quoted
+            const QString cell = cells.at(column);
+            QVERIFY2(cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')), qPrintable(cell));
+            const QString text = cell.mid(1, cell.size() - 2);
+            QVERIFY2(text.isEmpty() || !QStringLiteral("=+-@\t\r").contains(text.front()),
+                     qPrintable(QStringLiteral("column %1: %2").arg(column + 1).arg(text)));
+        }
+    }
+
     void failedWriteKeepsTheEarlierExport()
     {
         Fixture fixture;

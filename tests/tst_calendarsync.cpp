@@ -60,6 +60,7 @@ private slots:
     void permissionRefusalEndsTheRun_data();
     void permissionRefusalEndsTheRun();
     void calendarAnswerWithoutIdStoresNothing();
+    void accessTokenWithControlCharactersSendsNothing();
     void needsAProviderAccount();
     void tokenAnswerAfterTheManagerIsGone();
     void listSourceReadsTheFourKeys();
@@ -139,7 +140,8 @@ void CalendarSyncTest::pushesOnlyTheDifferences()
     QVERIFY(login);
     ListCalendarEventSource source;
     source.setEvents({item("a/b c", "Dentist", "2024-02-29"), item("rent", "Rent", "2026-03-05"),
-                      item("", "No id", "2026-03-06"), item("later", "Some day", "soon")});
+                      item("", "No id", "2026-03-06"), item("later", "Some day", "soon"),
+                      item("timed", "Timed", "2026-03-07T10:00"), item("junk", "Junk", "2026-03-08junk")});
     CalendarSyncManager sync;
     sync.setLoginManager(login.get());
     sync.setSource(&source);
@@ -356,6 +358,24 @@ void CalendarSyncTest::calendarAnswerWithoutIdStoresNothing()
     QVERIFY(!sync.lastError().isEmpty());
     QVERIFY(syncValue("CalendarId").isEmpty());
     QVERIFY(storedKeys().isEmpty());
+}
+
+void CalendarSyncTest::accessTokenWithControlCharactersSendsNothing()
+{
+    m_standin->tokens.setIssuedAccessToken(QStringLiteral("access-1\r\nX-Injected: yes"));
+    const auto login = signedIn(QStringLiteral("google"));
+    QVERIFY(login);
+    ListCalendarEventSource source;
+    source.setEvents({item("1", "One", "2026-03-02")});
+    CalendarSyncManager sync;
+    sync.setLoginManager(login.get());
+    sync.setSource(&source);
+
+    sync.connectCalendar();
+    QTRY_VERIFY(!sync.busy());
+    QVERIFY(m_standin->calendars.requests().isEmpty());
+    QCOMPARE(sync.lastError(), QStringLiteral("The request holds characters that can't be sent."));
+    QVERIFY(syncValue("CalendarId").isEmpty());
 }
 
 void CalendarSyncTest::needsAProviderAccount()

@@ -122,6 +122,8 @@ private slots:
     void withoutServerEveryCallAnswersAtOnce();
     void unreadableUploadNamesTheFile();
     void tokenTravelsAsRawHeader();
+    void tokenWithControlCharactersIsNeverSent_data();
+    void tokenWithControlCharactersIsNeverSent();
     void unauthorizedOnlyForTheCurrentToken_data();
     void unauthorizedOnlyForTheCurrentToken();
     void baseUrlChangeSignalsOnce();
@@ -345,6 +347,37 @@ void CloudRequestsTest::tokenTravelsAsRawHeader()
     QTRY_COMPARE(calls, 2);
     QCOMPARE(standIn.seen.authorization, QByteArray("tok.en-1"));
     QCOMPARE(standIn.seen.query, QStringLiteral("filter=a"));
+}
+
+void CloudRequestsTest::tokenWithControlCharactersIsNeverSent_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addRow("CR LF") << QStringLiteral("tok\r\nX-Injected: yes");
+    QTest::addRow("bare LF") << QStringLiteral("tok\nX-Injected: yes");
+    QTest::addRow("NUL") << QStringLiteral("tok").append(QChar(0)).append(QStringLiteral("en"));
+}
+
+void CloudRequestsTest::tokenWithControlCharactersIsNeverSent()
+{
+    QFETCH(QString, token);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("note.txt"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("hello");
+    out.close();
+
+    StandIn standIn;
+    PocketBaseClient client(standIn.url());
+    client.token = token;
+    QStringList errors;
+    const PocketBaseClient::Callback record = [&](const QJsonObject &, int status, const QString &error) {
+        errors.append(QStringLiteral("%1 %2").arg(status).arg(error));
+    };
+    client.get(QStringLiteral("/x"), record);
+    client.uploadFile("PATCH", QStringLiteral("/x"), QStringLiteral("f"), file, {}, record);
+    // Refused before anything goes out, so the answers are there at once.
+    QCOMPARE(errors, QStringList(2, QStringLiteral("0 The request holds characters that can't be sent.")));
 }
 
 void CloudRequestsTest::unauthorizedOnlyForTheCurrentToken_data()

@@ -5,6 +5,9 @@
 #include "StandinServer.h"
 #include "TestSupport.h"
 
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -23,6 +26,33 @@ QJsonObject savedRecord()
     return QJsonDocument::fromJson(QSettings().value(RecordKey).toByteArray()).object();
 }
 
+// A server that answers each path with a fixed JSON object and status 200, whatever was asked: what a hostile
+// or broken deployment could send.
+class CannedServer
+{
+public:
+    CannedServer()
+    {
+        m_server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            responder.write(QJsonDocument(answers.value(request.url().path())));
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    [[nodiscard]] QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+    QMap<QString, QJsonObject> answers;
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
+};
+
+QJsonObject session(const QString &token, const QString &userId, const QString &name)
+{
+    return {{"token", token}, {"record", QJsonObject{{"id", userId}, {"name", name}}}};
+}
+
 } // namespace
 
 class PocketBaseAuthTest final : public QObject
@@ -37,6 +67,10 @@ private slots:
     void emptyInputStartsNothing();
     void signUpThenSignsIn();
     void signUpFailureListsFields();
+    void tokenWithControlCharactersIsRefused_data();
+    void tokenWithControlCharactersIsRefused();
+    void answerForAnotherAccountIsIgnored_data();
+    void answerForAnotherAccountIsIgnored();
     void signInRetriesOnceAsTyped_data();
     void signInRetriesOnceAsTyped();
     void cancelKeepsTheOldSessionAndDropsTheReply();
@@ -108,6 +142,8 @@ void PocketBaseAuthTest::emptyInputStartsNothing()
 
 void PocketBaseAuthTest::signUpThenSignsIn()
 {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("needs the test keyring (scripts/with-test-keyring)");
     auto auth = makeAuth();
     QSignalSpy succeeded(auth.get(), &PocketBaseAuth::signInSucceeded);
     QSignalSpy signedInChanged(auth.get(), &PocketBaseAuth::signedInChanged);
@@ -138,6 +174,72 @@ void PocketBaseAuthTest::signUpFailureListsFields()
              QStringLiteral("Failed to create record.\nemail: Value must be unique."));
     QCOMPARE(auth->state(), int(PocketBaseAuth::SignedOut));
     QCOMPARE(m_server->accounts().count(SignInRoute), 0);
+}
+
+void PocketBaseAuthTest::tokenWithControlCharactersIsRefused_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addRow("CR LF") << QStringLiteral("tok\r\nX-Injected: yes");
+    QTest::addRow("bare LF") << QStringLiteral("tok\nX-Injected: yes");
+    QTest::addRow("NUL") << QStringLiteral("tok").append(QChar(0)).append(QStringLiteral("en"));
+}
+
+void PocketBaseAuthTest::tokenWithControlCharactersIsRefused()
+{
+    QFETCH(QString, token);
+    CannedServer server;
+    server.answers.insert(QStringLiteral("/api/collections/users/auth-with-password"),
+                          session(token, QStringLiteral("u1"), QStringLiteral("Ada")));
+    auto auth = makeAuth();
+    auth->setBaseUrl(server.baseUrl());
+    QSignalSpy failed(auth.get(), &PocketBaseAuth::signInFailed);
+    auth->signIn(QStringLiteral("ada@example.com"), QStringLiteral("password-a"));
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.first().first().toString(), QStringLiteral("The server didn't start a session. Please try again."));
+    QCOMPARE(auth->state(), int(PocketBaseAuth::SignedOut));
+    QVERIFY(auth->client()->token.isEmpty());
+    QVERIFY(auth->userId().isEmpty());
+    QVERIFY(!QSettings().contains(RecordKey));
+}
+
+void PocketBaseAuthTest::answerForAnotherAccountIsIgnored_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addRow("profile update") << true;
+    QTest::addRow("session renewal") << false;
+}
+
+void PocketBaseAuthTest::answerForAnotherAccountIsIgnored()
+{
+    QFETCH(bool, profile);
+    CannedServer server;
+    server.answers.insert(QStringLiteral("/api/collections/users/auth-with-password"),
+                          session(QStringLiteral("t1"), QStringLiteral("u1"), QStringLiteral("Ada")));
+    server.answers.insert(QStringLiteral("/api/collections/users/records/u1"),
+                          QJsonObject{{"id", "u2"}, {"name", "Mallory"}});
+    server.answers.insert(QStringLiteral("/api/collections/users/auth-refresh"),
+                          session(QStringLiteral("t2"), QStringLiteral("u2"), QStringLiteral("Mallory")));
+    auto auth = makeAuth();
+    auth->setBaseUrl(server.baseUrl());
+    signIn(*auth, QStringLiteral("ada@example.com"), QStringLiteral("password-a"));
+    QSignalSpy saved(auth.get(), &PocketBaseAuth::profileSaved);
+    QSignalSpy profileChanged(auth.get(), &PocketBaseAuth::profileChanged);
+
+    if (profile) {
+        QSignalSpy failed(auth.get(), &PocketBaseAuth::requestFailed);
+        auth->updateProfile(QStringLiteral("Ada L"), QStringLiteral("#10b981"));
+        QVERIFY(failed.wait());
+        QCOMPARE(auth->lastError(), QStringLiteral("The server answered for another account. Please try again."));
+    } else {
+        auth->refresh();
+    }
+    QTRY_VERIFY(!auth->busy());
+    QCOMPARE(auth->userId(), QStringLiteral("u1"));
+    QCOMPARE(auth->name(), QStringLiteral("Ada"));
+    QCOMPARE(auth->client()->token, QStringLiteral("t1"));
+    QCOMPARE(auth->state(), int(PocketBaseAuth::SignedIn));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(profileChanged.count(), 0);
 }
 
 void PocketBaseAuthTest::signInRetriesOnceAsTyped_data()
@@ -275,6 +377,8 @@ void PocketBaseAuthTest::incompleteSavedSessionIsCleared_data()
     QTest::addRow("token without record") << "tok-1" << QByteArray();
     QTest::addRow("record without token") << "" << QByteArray(R"({"id":"u1","email":"a@example.com"})");
     QTest::addRow("record without id") << "tok-1" << QByteArray(R"({"email":"a@example.com"})");
+    QTest::addRow("token with CR LF") << "tok-1\r\nX-Injected: yes"
+                                      << QByteArray(R"({"id":"u1","email":"a@example.com"})");
 }
 
 void PocketBaseAuthTest::incompleteSavedSessionIsCleared()

@@ -1,3 +1,4 @@
+#include "AccountRoutes.h"
 #include "PocketBaseRealtime.h"
 #include "RealtimeRoutes.h"
 #include "StandinServer.h"
@@ -19,6 +20,8 @@ private slots:
     void subscribeNeedsTheClientId();
     void ownClosingIsNotReported();
     void endOfStreamIsReported();
+    void eventPastOneMebibyteDropsTheConnection();
+    void tokenWithControlCharactersIsNeverSent();
 
 private:
     void openChannel();
@@ -105,13 +108,16 @@ void PocketBaseRealtimeTest::subscribeNeedsTheClientId()
     QCOMPARE(m_server->realtime().subscribeRequests(), 0);
 
     openChannel();
+    // The session token goes along, so the signed-in user's own record may be watched.
+    const QString userId = m_server->accounts().addUser(QStringLiteral("a@example.com"), QStringLiteral("password-a"));
+    m_channel->token = m_server->accounts().startSession(userId).value(QStringLiteral("token")).toString();
     QStringList results;
     const auto record = [&](const QString &error) { results.append(error); };
-    m_channel->subscribe({QStringLiteral("@oauth2"), QStringLiteral("users/*")}, record);
+    const QStringList topics{QStringLiteral("@oauth2"), QStringLiteral("users/") + userId};
+    m_channel->subscribe(topics, record);
     QTRY_COMPARE(results.size(), 1);
     QCOMPARE(results.first(), QString());
-    QCOMPARE(m_server->realtime().subscriptions(m_channel->clientId),
-             (QStringList{QStringLiteral("@oauth2"), QStringLiteral("users/*")}));
+    QCOMPARE(m_server->realtime().subscriptions(m_channel->clientId), topics);
 
     m_channel->clientId = QStringLiteral("unknown");
     m_channel->subscribe({QStringLiteral("@oauth2")}, record);
@@ -152,6 +158,40 @@ void PocketBaseRealtimeTest::endOfStreamIsReported()
     m_channel->connect();
     QVERIFY(disconnected.wait());
     QVERIFY(!disconnected.last().first().toString().isEmpty());
+}
+
+void PocketBaseRealtimeTest::eventPastOneMebibyteDropsTheConnection()
+{
+    openChannel();
+    const QString id = m_channel->clientId;
+    QSignalSpy messages(m_channel.get(), &PocketBaseRealtime::message);
+    QSignalSpy disconnected(m_channel.get(), &PocketBaseRealtime::disconnected);
+
+    // An event of exactly 1 MiB, blank line included, still arrives.
+    const QByteArray head = "event: big\ndata: {\"x\":\"";
+    const QByteArray tail = "\"}\n\n";
+    const QByteArray fill(1024 * 1024 - head.size() - tail.size(), 'a');
+    QVERIFY(m_server->realtime().writeRaw(id, head + fill + tail));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().at(1).toJsonObject().value("x").toString().size(), fill.size());
+
+    // One that never ends is cut once it passes the limit.
+    QVERIFY(m_server->realtime().writeRaw(id, "event: flood\ndata: " + QByteArray(1024 * 1024, 'x')));
+    QTRY_COMPARE(disconnected.count(), 1);
+    QCOMPARE(disconnected.first().first().toString(), QStringLiteral("The server sent an event that is too large."));
+    QVERIFY(m_channel->clientId.isEmpty());
+    QCOMPARE(messages.count(), 1);
+    QTRY_COMPARE(m_server->realtime().clientIds().size(), 0);
+}
+
+void PocketBaseRealtimeTest::tokenWithControlCharactersIsNeverSent()
+{
+    openChannel();
+    m_channel->token = QStringLiteral("tok\r\nX-Injected: yes");
+    QString error = QStringLiteral("not called");
+    m_channel->subscribe({QStringLiteral("@oauth2")}, [&](const QString &text) { error = text; });
+    QCOMPARE(error, QStringLiteral("The request holds characters that can't be sent."));
+    QCOMPARE(m_server->realtime().subscribeRequests(), 0);
 }
 
 QTEST_GUILESS_MAIN(PocketBaseRealtimeTest)

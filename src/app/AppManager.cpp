@@ -13,13 +13,17 @@ namespace {
 AppManager::RestartFunction &restartFunction()
 {
     static AppManager::RestartFunction restart = [] {
-        const bool started = QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                                     QCoreApplication::arguments().mid(1));
-        if (started)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-        return started;
+        return QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     };
     return restart;
+}
+
+AppManager::QuitFunction &quitFunction()
+{
+    static AppManager::QuitFunction quit = [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    return quit;
 }
 
 // Keys that mean the user is moving through the interface with the keyboard.
@@ -152,9 +156,17 @@ void AppManager::setRestartFunction(RestartFunction restart)
     restartFunction() = std::move(restart);
 }
 
-bool AppManager::restartProgram()
+void AppManager::setQuitFunction(QuitFunction quit)
 {
-    return restartFunction()();
+    quitFunction() = std::move(quit);
+}
+
+void AppManager::restartProgram()
+{
+    if (!restartFunction()())
+        qWarning() << "AppManager: could not start the program again";
+    // Ends even without a new copy: the reset is saved, and this copy, its heartbeat stopped, would save nothing.
+    quitFunction()();
 }
 
 void AppManager::loadAll()
@@ -239,6 +251,15 @@ void AppManager::reloadTables(const QSet<QString> &tables)
         m_notes->load();
     if (tables.contains(QStringLiteral("spaces")))
         m_spaces->load();
+}
+
+void AppManager::setApplyingRemote(bool on)
+{
+    m_spaces->setApplyingRemote(on);
+    m_trips->setApplyingRemote(on);
+    m_budget->setApplyingRemote(on);
+    m_todos->setApplyingRemote(on);
+    m_notes->setApplyingRemote(on);
 }
 
 void AppManager::testReload()

@@ -83,9 +83,12 @@ public:
 
     static AppManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    // How the program starts a fresh copy of itself after a reset or an erase; tests put their own in its place.
+    // How the program starts a fresh copy of itself after a reset or an erase (true when it started), and how
+    // this copy then ends; tests put their own in their place.
     using RestartFunction = std::function<bool()>;
+    using QuitFunction = std::function<void()>;
     static void setRestartFunction(RestartFunction restart);
+    static void setQuitFunction(QuitFunction quit);
 
     [[nodiscard]] bool isSampleDataEnabled() const { return sampleDataEnabled(); }
     [[nodiscard]] int cycleInterval() const { return 1000; }
@@ -125,6 +128,9 @@ public:
 
     void flushAll();
     void reloadTables(const QSet<QString> &tables);
+    // Around the reload of tables that remote changes wrote: while on, the list managers' reloads mark nothing
+    // for saving, so the next heartbeat writes nothing back.
+    void setApplyingRemote(bool on);
 
 signals:
     void tapped(double x, double y);
@@ -139,8 +145,9 @@ private:
     Q_INVOKABLE void cycle();
     void applyLanguage();
     void loadAll();
-    bool restartProgram();
-    QString writeExport(const QString &prefix, const QJsonObject &account);
+    void restartProgram();
+    // A unique export gets a numbered name when a file of the same second exists, instead of replacing it.
+    QString writeExport(const QString &prefix, const QJsonObject &account, bool unique = false);
     [[nodiscard]] static bool validateBackup(const QUrl &url, QJsonObject &document, QString &error);
     [[nodiscard]] static QVariantMap backupCounts(const QJsonObject &document);
     [[nodiscard]] static QHash<QString, bool> tableColumns(const QSqlDatabase &db, const QString &table);

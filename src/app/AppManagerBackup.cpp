@@ -26,6 +26,8 @@ const QString SettingsTable = QStringLiteral("settings");
 constexpr int BackupFormat = 1;
 // A restore reads the file whole; this bounds what it loads (256 MiB; exactly this size passes).
 constexpr qint64 MaxBackupBytes = 268435456;
+// The managers hold ids as int and step past the highest: a larger id would be cut short and collide.
+constexpr double MaxRowId = 2147483646;
 
 // The data tables followed by the settings: every table a backup holds, in the order all operations walk them.
 const QStringList &backupTables()
@@ -37,6 +39,25 @@ const QStringList &backupTables()
 QString pathOf(const QUrl &url)
 {
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+// Member 0 is the user; every other row starts at 1.
+bool isUsableId(const QJsonValue &id, const QString &table)
+{
+    if (!id.isDouble())
+        return false;
+    const double number = id.toDouble();
+    const double lowest = table == QLatin1String("members") ? 0 : 1;
+    return number >= lowest && number <= MaxRowId && std::trunc(number) == number;
+}
+
+// The next free name of the export folder for a prefix and a second: "…-20261216-143005.json", then "…-2.json".
+QString unusedPath(const QString &folder, const QString &name)
+{
+    QString path = QStringLiteral("%1/%2.json").arg(folder, name);
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = QStringLiteral("%1/%2-%3.json").arg(folder, name, QString::number(copy));
+    return path;
 }
 
 QVariantMap failure(const QString &error)
@@ -180,7 +201,7 @@ QString AppManager::exportMyData()
     return writeExport(QStringLiteral("Quillhaven-my-data-"), account);
 }
 
-QString AppManager::writeExport(const QString &prefix, const QJsonObject &account)
+QString AppManager::writeExport(const QString &prefix, const QJsonObject &account, bool unique)
 {
     if (!m_database || !m_database->ready())
         return {};
@@ -224,8 +245,8 @@ QString AppManager::writeExport(const QString &prefix, const QJsonObject &accoun
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString path = QStringLiteral("%1/%2%3.json").arg(folder, prefix, stamp);
+    const QString name = prefix + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString path = unique ? unusedPath(folder, name) : QStringLiteral("%1/%2.json").arg(folder, name);
 
     // Written aside and renamed at the end, so a failed write never replaces an earlier file of the same name.
     QSaveFile file(path);
@@ -247,14 +268,19 @@ bool AppManager::validateBackup(const QUrl &url, QJsonObject &document, QString 
     const QString path = pathOf(url);
     if (path.isEmpty())
         return fail(QT_TRANSLATE_NOOP("QObject", "No file was chosen."));
+    // A device or a pipe has no size to check and may never end (or never open): only a regular file can be one.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return fail(QT_TRANSLATE_NOOP("QObject", "The file could not be opened."));
     if (file.size() > MaxBackupBytes)
         return fail(QT_TRANSLATE_NOOP("QObject", "The file is too large to be a Quillhaven backup."));
+    // One byte past the limit tells a file that grew since its size was read.
+    const QByteArray bytes = file.read(MaxBackupBytes + 1);
+    if (bytes.size() > MaxBackupBytes)
+        return fail(QT_TRANSLATE_NOOP("QObject", "The file is too large to be a Quillhaven backup."));
 
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || !json.isObject())
         return fail(QT_TRANSLATE_NOOP("QObject", "This is not a Quillhaven backup (not valid JSON)."));
     document = json.object();
@@ -290,6 +316,16 @@ bool AppManager::validateBackup(const QUrl &url, QJsonObject &document, QString 
         if (!sound) {
             error = QCoreApplication::translate("QObject", "The backup is damaged (table %1).").arg(table);
             return false;
+        }
+        if (isSettings)
+            continue;
+        for (const QJsonValue &row : rows.toArray()) {
+            const QJsonValue id = row.toObject().value(QStringLiteral("id"));
+            if (!isUsableId(id, table)) {
+                error = QCoreApplication::translate("QObject", "The backup is damaged (table %1, id %2).")
+                            .arg(table, id.toVariant().toString());
+                return false;
+            }
         }
     }
     if (!holdsData)
@@ -349,7 +385,8 @@ QVariantMap AppManager::importData(const QUrl &url)
     if (!m_database || !m_database->ready())
         return failure(tr("The database is not available."));
     // The copy of the current data must be complete before anything is replaced; it also flushes every manager.
-    const QString backupPath = writeExport(QStringLiteral("Quillhaven-pre-restore-"), {});
+    // Each copy keeps its own name: a second restore within the same second must not replace the first copy.
+    const QString backupPath = writeExport(QStringLiteral("Quillhaven-pre-restore-"), {}, true);
     if (backupPath.isEmpty())
         return failure(tr("Could not back up your current data first, so nothing was changed."));
 
@@ -433,7 +470,6 @@ bool AppManager::resetData(bool eraseLock)
         startLoop();
         return false;
     }
-    if (!restartProgram())
-        qWarning() << "AppManager: could not start the program again";
+    restartProgram();
     return true;
 }

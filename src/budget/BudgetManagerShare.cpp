@@ -16,10 +16,17 @@
 
 namespace {
 
-// Quoted CSV field; inner quotes doubled.
+// A spreadsheet would run a text starting like a formula; a leading apostrophe keeps it text.
+QString spreadsheetText(const QString &text)
+{
+    static const QString FormulaStarts = QStringLiteral("=+-@\t\r");
+    return !text.isEmpty() && FormulaStarts.contains(text.front()) ? QLatin1Char('\'') + text : text;
+}
+
+// A quoted CSV text cell, guarded against formulas; inner quotes doubled.
 QString csvField(const QString &text)
 {
-    QString escaped = text;
+    QString escaped = spreadsheetText(text);
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QStringLiteral("\"%1\"").arg(escaped);
 }
@@ -32,13 +39,6 @@ QString csvAmount(qint64 cents)
         .arg(cents < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
-// A spreadsheet would run a text starting like a formula; a leading apostrophe keeps it text.
-QString spreadsheetText(const QString &text)
-{
-    static const QString FormulaStarts = QStringLiteral("=+-@\t\r");
-    return !text.isEmpty() && FormulaStarts.contains(text.front()) ? QLatin1Char('\'') + text : text;
 }
 
 QString csvFileName(const QString &displayTitle)
@@ -83,16 +83,17 @@ QString BudgetManager::exportCsv(BudgetEntryModel *entries) const
         };
         QStringList names;
         const QVariantList memberIds = item.value(QStringLiteral("memberIds")).toList();
+        // Each name is guarded, not only the one that starts the cell.
         for (const QVariant &memberId : memberIds)
             names.append(spreadsheetText(memberName(memberId.toInt())));
 
         const QStringList fields{
             csvField(createdAt < 1 ? QString() : QDateTime::fromMSecsSinceEpoch(createdAt).toString(Qt::ISODate)),
-            csvField(spreadsheetText(item.value(QStringLiteral("title")).toString())),
-            csvField(spreadsheetText(roleText(BudgetEntryModel::CategoryRole))),
+            csvField(item.value(QStringLiteral("title")).toString()),
+            csvField(roleText(BudgetEntryModel::CategoryRole)),
             csvAmount(item.value(QStringLiteral("amount")).toLongLong()),
             csvField(item.value(QStringLiteral("currency")).toString()),
-            csvField(spreadsheetText(memberName(item.value(QStringLiteral("payerId")).toInt()))),
+            csvField(memberName(item.value(QStringLiteral("payerId")).toInt())),
             csvField(roleText(BudgetEntryModel::PaidIsoRole)),
             csvField(roleText(BudgetEntryModel::DateIsoRole)),
             csvField(names.join(QStringLiteral("; "))),

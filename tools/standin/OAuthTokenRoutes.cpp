@@ -57,7 +57,9 @@ void OAuthTokenRoutes::answerRefresh(const QUrlQuery &form, QHttpServerResponder
 
 QJsonObject OAuthTokenRoutes::tokens(bool withRefreshToken)
 {
-    QJsonObject answer{{QStringLiteral("access_token"), QStringLiteral("access-%1").arg(++m_issued)},
+    ++m_issued;
+    const QString accessToken = m_accessToken.isEmpty() ? QStringLiteral("access-%1").arg(m_issued) : m_accessToken;
+    QJsonObject answer{{QStringLiteral("access_token"), accessToken},
                        {QStringLiteral("token_type"), QStringLiteral("Bearer")}};
     if (m_expiresIn >= 0)
         answer.insert(QStringLiteral("expires_in"), m_expiresIn);

@@ -28,6 +28,9 @@ public:
     // Seconds, or -1 to leave "expires_in" out.
     void setExpiresIn(int seconds) { m_expiresIn = seconds; }
     void setRevoked(bool revoked) { m_revoked = revoked; }
+    // Every access token handed out from now on is this text, as a hostile service could answer; empty numbers
+    // them ("access-1", "access-2", ...).
+    void setIssuedAccessToken(const QString &token) { m_accessToken = token; }
     // Refresh requests wait unanswered until released, so a test can act while one is in flight.
     void setHoldRefreshes(bool hold) { m_holdRefreshes = hold; }
     void releaseRefreshes();
@@ -42,6 +45,7 @@ private:
 
     QJsonObject m_claims;
     QString m_refreshToken = QStringLiteral("refresh-1");
+    QString m_accessToken;
     int m_expiresIn = 3600;
     bool m_revoked = false;
     int m_issued = 0;
