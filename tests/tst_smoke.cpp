@@ -30,22 +30,22 @@ private slots:
         QFETCH(int, starts);
         TestSupport::clearAppData();
 
-        for (int start = 1; start <= starts; ++start) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
-            environment.insert(QStringLiteral("QUILLHAVEN_TEST_QUIT_AFTER_MS"), QStringLiteral("300"));
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            environment.remove(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"));
-            if (sampleData)
-                environment.insert(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"), QStringLiteral("1"));
-            else
-                environment.remove(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_QUIT_AFTER_MS"), QStringLiteral("300"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"));
+        if (sampleData)
+            environment.insert(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"), QStringLiteral("1"));
+        else
+            environment.remove(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"));
 
+        for (int start = 1; start <= starts; ++start) {
             QProcess program;
             program.setProcessEnvironment(environment);
             program.start(QStringLiteral(QUILLHAVEN_PROGRAM), {});
             QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-            // The program ends itself only after its first frame; a generous limit for loaded machines.
+            // The program ends itself only after its first frame; the limit is generous for loaded machines.
             if (!program.waitForFinished(60'000)) {
                 program.kill();
                 program.waitForFinished();
@@ -54,10 +54,9 @@ private slots:
                                      .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
             }
             const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-            QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(errors));
-            QVERIFY2(program.exitCode() == 0,
-                     qPrintable(QStringLiteral("start %1: exit code %2\n%3").arg(start).arg(program.exitCode()).arg(errors)));
-            // QML reports its warnings with the file's address.
+            const QString failure = QStringLiteral("start %1: exit code %2\n%3").arg(start).arg(program.exitCode()).arg(errors);
+            QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(failure));
+            // QML prints its warnings with the file's address.
             static const QRegularExpression qmlWarning(QStringLiteral("qrc:/|file:/"));
             QVERIFY2(!errors.contains(qmlWarning), qPrintable(errors));
         }
