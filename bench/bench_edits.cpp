@@ -57,6 +57,7 @@ void editAndSave(benchmark::State &state, const Edit &edit)
     state.counters["rows_changed"] = value(rowsChanged);
     state.counters["row_kB"] = value(double(bare.rowBytes()) / 1e3);
     state.counters["table_MB"] = value(double(bare.tableBytes()) / 1e6);
+    state.SetLabel(QStringLiteral("journal=%1 synchronous=%2").arg(bare.journalMode()).arg(bare.synchronous()).toStdString());
     HeavyHub::drainDeletes();
 }
 
@@ -71,6 +72,19 @@ int firstNoteId(AppManager &hub)
 {
     NotesManager *notes = hub.notes();
     return notes->data(notes->index(0), NotesManager::IdRole).toInt();
+}
+
+// The first note of at least 4 KB in the list; once edited it is the first note, as the list shows the most
+// recent at the top.
+int typicalNoteId(AppManager &hub)
+{
+    NotesManager *notes = hub.notes();
+    for (int row = 0; row < notes->rowCount(); ++row) {
+        const int id = notes->data(notes->index(row), NotesManager::IdRole).toInt();
+        if (notes->bodyOf(id).size() >= 4096)
+            return id;
+    }
+    return firstNoteId(hub);
 }
 
 // The amount of one expense in the middle of the first space's ledger goes up or down by 1.00, split equally
@@ -145,12 +159,12 @@ void Edit_TickTask_TodoList(benchmark::State &state)
                         [](AppManager &hub) { hub.todos()->cycle(); }});
 }
 
-// A word added to or taken from the end of the body of the note at the top of the list.
+// A word added to or taken from the end of the body of a note of 4 KB or more.
 void Edit_NoteBody(benchmark::State &state)
 {
-    editAndSave(state, {QStringLiteral("notes"), [](AppManager &hub) { return QVariant(firstNoteId(hub)); },
+    editAndSave(state, {QStringLiteral("notes"), [](AppManager &hub) { return QVariant(typicalNoteId(hub)); },
                         [](AppManager &hub, bool flip) {
-                            const int id = firstNoteId(hub);
+                            const int id = typicalNoteId(hub);
                             NotesManager *notes = hub.notes();
                             notes->updateNote(id, notes->titleOf(id), flipped(notes->bodyOf(id), flip));
                         },

@@ -64,5 +64,7 @@ int main(int argc, char **argv)
     FailureNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The shared hub goes before the application does.
+    HeavyHub::release();
     return reporter.failed() ? 1 : 0;
 }

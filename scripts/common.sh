@@ -29,8 +29,10 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build_project <folder> [targets...]: every target when none are named.
 build_project() {
     local build_dir=$1
+    shift
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}"
-    cmake --build "$build_dir"
+    cmake --build "$build_dir" ${1:+--target "$@"}
 }
