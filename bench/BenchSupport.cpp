@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <ctime>
 #include <numeric>
 
 #include "app/AppManager.h"
@@ -168,4 +169,11 @@ qint64 bytesWrittenByProcess()
             return line.mid(6).trimmed().toLongLong();
     }
     return -1;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 class AppManager;
@@ -84,4 +85,23 @@ double secondsOf(F &&f)
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU seconds the calling thread has used so far.
+[[nodiscard]] double threadCpuSeconds();
+
+// Wall and CPU seconds of a callable on the calling thread (the GUI thread runs every save): what the wall time
+// has beyond the CPU time is mostly waiting for the disk.
+struct Spent
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename F>
+Spent spentOn(F &&f)
+{
+    const double cpuBefore = threadCpuSeconds();
+    const double wall = secondsOf(std::forward<F>(f));
+    return {wall, threadCpuSeconds() - cpuBefore};
 }

@@ -33,14 +33,17 @@ void editAndSave(benchmark::State &state, const Edit &edit)
         return;
     }
     IterationTimes program;
+    IterationTimes programCpu;
     IterationTimes baseline;
     int rowsChanged = -1;
     bool flip = true;
     for (auto _ : state) {
-        program.add(state, secondsOf([&] {
+        const Spent spent = spentOn([&] {
             edit.apply(hub, flip);
             edit.save(hub);
-        }));
+        });
+        program.add(state, spent.wall);
+        programCpu.add(spent.cpu);
         if (rowsChanged < 0)
             rowsChanged = bare.rowsDifferingFromCopy();
         bool written = bare.capture(edit.row(hub));
@@ -52,6 +55,7 @@ void editAndSave(benchmark::State &state, const Edit &edit)
         flip = !flip;
     }
     state.counters["median_ms"] = value(program.medianMs());
+    state.counters["cpu_ms"] = value(programCpu.medianMs());
     state.counters["bare_ms"] = value(baseline.medianMs());
     state.counters["ratio"] = value(baseline.medianMs() > 0 ? program.medianMs() / baseline.medianMs() : 0);
     state.counters["rows_changed"] = value(rowsChanged);
@@ -215,6 +219,7 @@ void HubFlushAll(benchmark::State &state)
 {
     AppManager &hub = HeavyHub::acquire();
     IterationTimes times;
+    IterationTimes cpu;
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
@@ -225,9 +230,12 @@ void HubFlushAll(benchmark::State &state)
         changeExpenseAmount(hub, flip);
         hub.settings()->setTheme(flip ? QStringLiteral("dark") : QStringLiteral("light"));
         markEntryPaid(hub, flip);
-        times.add(state, secondsOf([&] { hub.flushAll(); }));
+        const Spent spent = spentOn([&] { hub.flushAll(); });
+        times.add(state, spent.wall);
+        cpu.add(spent.cpu);
     }
     state.counters["median_ms"] = value(times.medianMs());
+    state.counters["cpu_ms"] = value(cpu.medianMs());
     HeavyHub::drainDeletes();
 }
 

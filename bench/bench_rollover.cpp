@@ -30,11 +30,15 @@ void DayRollover_Budgets(benchmark::State &state)
     budget->cycle();
     const int entriesBefore = budgetEntries(budget);
     IterationTimes times;
+    IterationTimes cpu;
     for (auto _ : state) {
         Clock::advance(Day);
-        times.add(state, secondsOf([&] { budget->cycle(); }));
+        const Spent spent = spentOn([&] { budget->cycle(); });
+        times.add(state, spent.wall);
+        cpu.add(spent.cpu);
     }
     state.counters["median_ms"] = value(times.medianMs());
+    state.counters["cpu_ms"] = value(cpu.medianMs());
     state.counters["entries_added"] = value(budgetEntries(budget) - entriesBefore);
 }
 
@@ -47,11 +51,15 @@ void DayRollover_Heartbeat(benchmark::State &state)
     Clock::setNow(Clock::now());
     HeavyHub::heartbeat(hub);
     IterationTimes times;
+    IterationTimes cpu;
     for (auto _ : state) {
         Clock::advance(Day);
-        times.add(state, secondsOf([&] { HeavyHub::heartbeat(hub); }));
+        const Spent spent = spentOn([&] { HeavyHub::heartbeat(hub); });
+        times.add(state, spent.wall);
+        cpu.add(spent.cpu);
     }
     state.counters["median_ms"] = value(times.medianMs());
+    state.counters["cpu_ms"] = value(cpu.medianMs());
 }
 
 } // namespace

@@ -85,16 +85,19 @@ void HubStart(benchmark::State &state)
     (void)HeavyHub::acquire();
     HeavyHub::release();
     IterationTimes start;
+    IterationTimes startCpu;
     IterationTimes close;
     qint64 rowsWritten = 0;
     qint64 bytesWritten = 0;
     for (auto _ : state) {
         std::unique_ptr<AppManager> hub;
         const qint64 bytesBefore = bytesWrittenByProcess();
-        start.add(state, secondsOf([&] {
+        const Spent spent = spentOn([&] {
             hub = std::make_unique<AppManager>();
             HeavyHub::heartbeat(*hub);
-        }));
+        });
+        start.add(state, spent.wall);
+        startCpu.add(spent.cpu);
         bytesWritten = bytesWrittenByProcess() - bytesBefore;
         rowsWritten = HeavyHub::totalChanges(*hub);
         if (hub->tick() != 2) {
@@ -107,6 +110,7 @@ void HubStart(benchmark::State &state)
         }));
     }
     state.counters["median_ms"] = value(start.medianMs());
+    state.counters["cpu_ms"] = value(startCpu.medianMs());
     state.counters["close_ms"] = value(close.medianMs());
     state.counters["rows_written"] = value(double(rowsWritten));
     state.counters["written_MB"] = value(double(bytesWritten) / 1e6);
