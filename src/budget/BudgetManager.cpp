@@ -8,6 +8,7 @@
 #include "foundation/DatabaseManager.h"
 #include "foundation/MemberIds.h"
 #include "foundation/SampleData.h"
+#include "money/Money.h"
 
 namespace {
 
@@ -25,6 +26,16 @@ Sum sumOverLists(const QList<BudgetList> &lists, Of of)
     for (const BudgetList &list : lists)
         sum += of(list);
     return sum;
+}
+
+// Each list's amount is in range, their sum need not be: a list that would take it out of range is left out.
+template <typename Of>
+qlonglong centsOverLists(const QList<BudgetList> &lists, Of of)
+{
+    CentsSum sum;
+    for (const BudgetList &list : lists)
+        sum.tryAdd(of(list));
+    return *sum.value(); // tryAdd keeps it in range
 }
 
 } // namespace
@@ -116,14 +127,14 @@ bool BudgetManager::inDefaultCurrency(const BudgetList &list) const
 // Lists in another currency are left out of the amounts rather than converted; the counts take every list.
 qlonglong BudgetManager::totalAmount() const
 {
-    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+    return centsOverLists(m_lists, [this](const BudgetList &list) {
         return inDefaultCurrency(list) ? list.entries->totalAmount() : 0;
     });
 }
 
 qlonglong BudgetManager::doneAmount() const
 {
-    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+    return centsOverLists(m_lists, [this](const BudgetList &list) {
         return inDefaultCurrency(list) ? list.entries->doneAmount() : 0;
     });
 }

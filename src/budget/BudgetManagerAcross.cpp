@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/Clock.h"
+#include "money/Money.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ MemberNets memberNetsByCurrency(const BudgetEntryModel *entries)
 
 QVariantList BudgetManager::memberBalances() const
 {
-    QMap<std::pair<int, QString>, qint64> sums;
+    // A list whose net would take a person's sum beyond the 64-bit range is left out of that sum and count.
+    QMap<std::pair<int, QString>, CentsSum> sums;
     QMap<std::pair<int, QString>, int> counts;
     for (const BudgetList &list : m_lists) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
@@ -47,8 +49,8 @@ QVariantList BudgetManager::memberBalances() const
                 if (person < 0)
                     continue;
                 const std::pair<int, QString> key{person, currency};
-                sums[key] += inCurrency.value(person, 0);
-                counts[key] += 1;
+                if (sums[key].tryAdd(inCurrency.value(person, 0)))
+                    counts[key] += 1;
             }
         }
     }
@@ -56,7 +58,7 @@ QVariantList BudgetManager::memberBalances() const
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         rows.append(QVariantMap{{QStringLiteral("memberId"), it.key().first},
                                 {QStringLiteral("currency"), it.key().second},
-                                {QStringLiteral("net"), qlonglong(it.value())},
+                                {QStringLiteral("net"), qlonglong(*it.value().value())},
                                 {QStringLiteral("budgetCount"), counts.value(it.key())}});
     }
     return rows;

@@ -3,17 +3,13 @@
 #include <QJsonObject>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
 #include "foundation/ListStore.h"
 
 namespace {
 
 const QString IsoDatePattern = QStringLiteral("yyyy-MM-dd");
 constexpr int DueSoonDays = 7;
-
-QDate parseIsoDate(const QString &text)
-{
-    return QDate::fromString(text, IsoDatePattern);
-}
 
 QString isoText(const QDate &date)
 {

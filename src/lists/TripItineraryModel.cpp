@@ -1,6 +1,7 @@
 #include "lists/TripItineraryModel.h"
 
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace {
 
 int normalizedDay(int day)
 {
-    return std::clamp(day, 1, TripItineraryModel::MaxDay);
+    return std::max(day, 1);
 }
 
 ItineraryItem makeItem(int id, int day, const QString &time, const QString &kind, const QString &title,
@@ -86,9 +87,14 @@ int TripItineraryModel::plannedDayCount() const
 
 QList<int> TripItineraryModel::dayCounts() const
 {
-    QList<int> counts(std::max(plannedDayCount(), 1), 0);
+    QMap<int, int> perDay;
     for (const ItineraryItem &item : m_items)
-        ++counts[item.day - 1];
+        ++perDay[item.day];
+    QList<int> counts;
+    const int days = std::clamp(plannedDayCount(), 1, MaxDay);
+    counts.reserve(days);
+    for (int day = 1; day <= days; ++day)
+        counts.append(perDay.value(day));
     return counts;
 }
 

@@ -47,8 +47,8 @@ public:
     };
     Q_ENUM(Roles)
 
-    // The longest trip has 366 days. Days beyond it are cut back, so that a stored or synced plan with an
-    // absurd day number cannot make the per-day figures and views enormous.
+    // The longest trip has 366 days. An item may lie on any later day, as stored or synced, but the per-day
+    // figures stop here, so that an absurd day number cannot make them enormous.
     static constexpr int MaxDay = 366;
 
     explicit TripItineraryModel(QObject *parent = nullptr);
@@ -60,6 +60,7 @@ public:
     [[nodiscard]] int count() const { return int(m_items.size()); }
     [[nodiscard]] bool isEmpty() const { return m_items.isEmpty(); }
     [[nodiscard]] int plannedDayCount() const;
+    // Items per day from day 1 up to the planned days, at most MaxDay of them.
     [[nodiscard]] QList<int> dayCounts() const;
 
     Q_INVOKABLE void addItem(int day, const QString &time, const QString &kind, const QString &title,

@@ -6,6 +6,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/IsoDate.h"
 #include "foundation/MemberIds.h"
 #include "foundation/SampleData.h"
 
@@ -17,12 +18,6 @@ constexpr qint64 HourMs = 3'600'000;
 const QString LongDatePattern = QStringLiteral("MMM d, yyyy");
 const QString ShortDatePattern = QStringLiteral("MMM d");
 const QString DayLabelPattern = QStringLiteral("ddd, MMM d");
-
-// "yyyy-MM-dd" exactly; anything else, the empty text included, is no date.
-QDate parseIsoDate(const QString &text)
-{
-    return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
-}
 
 QString isoText(const QDate &date)
 {
@@ -176,8 +171,10 @@ QString TripManager::statusOf(const Trip &trip)
 
 QString TripManager::dayLabel(const Trip *trip, int day)
 {
-    if (trip && trip->start.isValid())
-        return localeDateText(trip->start.addDays(day - 1), DayLabelPattern);
+    // Any int may come from the interface; days past the calendar's end read as numbered days.
+    const QDate date = trip && trip->start.isValid() ? trip->start.addDays(qint64(day) - 1) : QDate();
+    if (date.isValid())
+        return localeDateText(date, DayLabelPattern);
     return tr("Day %1").arg(day);
 }
 
@@ -353,7 +350,8 @@ bool TripManager::addDayFor(TripItineraryModel *itinerary)
             } else {
                 const QDate today = Clock::today();
                 trip.start = today;
-                trip.end = today.addDays(std::max(trip.itinerary->plannedDayCount(), 1));
+                // Items may lie on any day; the trip they make is at most as long as the longest trip.
+                trip.end = today.addDays(std::clamp(trip.itinerary->plannedDayCount(), 1, MaxTripDays - 1));
             }
             return true;
         },

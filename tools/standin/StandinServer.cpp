@@ -6,6 +6,7 @@
 #include "ExchangeRateRoutes.h"
 #include "ProviderSignInRoutes.h"
 #include "RealtimeRoutes.h"
+#include "TelemetryRoutes.h"
 
 StandinServer::StandinServer(QObject *parent)
     : QObject(parent)
@@ -14,6 +15,7 @@ StandinServer::StandinServer(QObject *parent)
     m_realtime = addGroup<RealtimeRoutes>();
     m_accounts = addGroup<AccountRoutes>();
     m_providerSignIn = addGroup<ProviderSignInRoutes>(*m_accounts, *m_realtime);
+    m_telemetry = addGroup<TelemetryRoutes>();
 }
 
 StandinServer::~StandinServer() = default;

@@ -13,6 +13,7 @@ class AccountRoutes;
 class ExchangeRateRoutes;
 class ProviderSignInRoutes;
 class RealtimeRoutes;
+class TelemetryRoutes;
 
 // The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
 // in-process on port 0 and reach each route group through its accessor to set what it answers.
@@ -34,6 +35,7 @@ public:
     [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
     [[nodiscard]] AccountRoutes &accounts() { return *m_accounts; }
     [[nodiscard]] ProviderSignInRoutes &providerSignIn() { return *m_providerSignIn; }
+    [[nodiscard]] TelemetryRoutes &telemetry() { return *m_telemetry; }
 
 private:
     template<typename Group, typename... Args>
@@ -46,5 +48,6 @@ private:
     RealtimeRoutes *m_realtime = nullptr;
     AccountRoutes *m_accounts = nullptr;
     ProviderSignInRoutes *m_providerSignIn = nullptr;
+    TelemetryRoutes *m_telemetry = nullptr;
     quint16 m_port = 0;
 };
