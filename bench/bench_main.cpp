@@ -52,6 +52,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Warnings still show; the start line of every hub the benchmarks start does not.
+    qputenv("QT_LOGGING_RULES", "*.info=false");
     qputenv("QUILLHAVEN_TEST_MODE", "1");
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
