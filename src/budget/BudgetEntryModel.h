@@ -48,6 +48,8 @@ struct BudgetEntry
     // Derived, never stored: false for an entry whose amounts would take a total of the list beyond the
     // 64-bit range. Such an entry is kept and saved as it is, but counts in no total or balance.
     bool inTotals = true;
+
+    friend bool operator==(const BudgetEntry &, const BudgetEntry &) = default;
 };
 
 // Payer shares from the interface or the stored JSON: valid ones merged by member and rescaled to the amount.
@@ -183,6 +185,9 @@ public:
 
     // For the list manager: the stored entry JSON, the base currency and the day refresh.
     void loadJson(const QJsonArray &entries);
+    // The entries of `entries` in place of the current ones, row by row (no reset), read as loadJson() reads
+    // them; true when any entry changed.
+    bool reloadJson(const QJsonArray &entries);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
@@ -234,6 +239,8 @@ private:
         CurrencyNet,     // a member's net in one currency, unconverted
     };
 
+    // The entries stored in `entries`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<BudgetEntry> entriesFromJson(const QJsonArray &entries, int &nextId) const;
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_entries.size(); }
     // Trimmed, upper-cased code; the base currency when that is empty.
     [[nodiscard]] QString currencyCode(const QString &code) const;
@@ -271,4 +278,6 @@ private:
     int m_nextId = 1;
     QString m_baseCurrency = QStringLiteral("EUR");
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "foundation/RowUpdate.h"
 #include "money/Money.h"
 
 QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount)
@@ -126,7 +127,25 @@ BudgetEntry BudgetEntryModel::entryFromJson(const QJsonObject &object) const
 void BudgetEntryModel::loadJson(const QJsonArray &entries)
 {
     beginResetModel();
-    m_entries.clear();
+    m_entries = entriesFromJson(entries, m_nextId);
+    recount();
+    endResetModel();
+    emit countsChanged();
+}
+
+bool BudgetEntryModel::reloadJson(const QJsonArray &entries)
+{
+    const bool changed = RowUpdate::applyById(*this, m_entries, entriesFromJson(entries, m_nextId));
+    if (!changed)
+        return false;
+    recount();
+    emit countsChanged();
+    return true;
+}
+
+QList<BudgetEntry> BudgetEntryModel::entriesFromJson(const QJsonArray &entries, int &nextId) const
+{
+    QList<BudgetEntry> read;
     int highest = 0;
     for (const QJsonValue &value : entries) {
         if (!value.isObject())
@@ -138,12 +157,10 @@ void BudgetEntryModel::loadJson(const QJsonArray &entries)
         if (entry.id < 1)
             entry.id = highest + 1;
         highest = qMax(highest, entry.id);
-        m_entries.append(entry);
+        read.append(entry);
     }
-    m_nextId = highest + 1;
-    recount();
-    endResetModel();
-    emit countsChanged();
+    nextId = highest + 1;
+    return read;
 }
 
 QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)

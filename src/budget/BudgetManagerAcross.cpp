@@ -36,7 +36,7 @@ QVariantList BudgetManager::memberBalances() const
     // A list whose net would take a person's sum beyond the 64-bit range is left out of that sum and count.
     QMap<std::pair<int, QString>, CentsSum> sums;
     QMap<std::pair<int, QString>, int> counts;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         for (const QString &currency : countedCurrencies(nets, list)) {
             const QHash<int, qint64> inCurrency = nets.value(currency);
@@ -68,7 +68,7 @@ QVariantList BudgetManager::balancesForMember(int memberId, const QString &curre
 {
     const QString filter = currency.trimmed().toUpper();
     QVariantList rows;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         const bool member = list.memberIds.contains(QVariant(memberId));
         for (const QString &code : countedCurrencies(nets, list)) {
@@ -90,7 +90,7 @@ QVariantList BudgetManager::billReminders(int days) const
 {
     const QDate today = Clock::today();
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const QString title = displayTitle(list);
         const QVariantList own = list.entries->billReminders(days, today);
         for (const QVariant &value : own) {
@@ -109,7 +109,7 @@ QVariantList BudgetManager::billReminders(int days) const
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
 {
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         if (entries && list.entries != entries)
             continue;
         const QString title = displayTitle(list);

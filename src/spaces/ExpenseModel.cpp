@@ -10,6 +10,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
+#include "foundation/RowUpdate.h"
 #include "foundation/SampleData.h"
 #include "money/CentsTotals.h"
 #include "money/Money.h"
@@ -418,7 +419,27 @@ QVariantMap ExpenseModel::expenseAt(int row) const
 void ExpenseModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();
-    m_rows.clear();
+    m_rows = expensesFromJson(array, m_nextId);
+    recount();
+    endResetModel();
+    emit countChanged();
+    emit totalsChanged();
+}
+
+bool ExpenseModel::reloadJson(const QJsonArray &array)
+{
+    const bool changed = RowUpdate::applyById(*this, m_rows, expensesFromJson(array, m_nextId));
+    if (!changed)
+        return false;
+    recount();
+    emit countChanged();
+    emit totalsChanged();
+    return true;
+}
+
+QList<Expense> ExpenseModel::expensesFromJson(const QJsonArray &array, int &nextId) const
+{
+    QList<Expense> rows;
     int largestId = 0;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
@@ -428,14 +449,11 @@ void ExpenseModel::loadJson(const QJsonArray &array)
             continue;
         if (expense.id < 1)
             expense.id = largestId + 1;
-        m_rows.append(expense);
+        rows.append(expense);
         largestId = qMax(largestId, expense.id);
     }
-    m_nextId = largestId + 1;
-    recount();
-    endResetModel();
-    emit countChanged();
-    emit totalsChanged();
+    nextId = largestId + 1;
+    return rows;
 }
 
 QJsonArray ExpenseModel::toJson() const

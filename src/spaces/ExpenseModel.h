@@ -44,6 +44,8 @@ struct Expense
     // Derived, never stored: false for a row whose amounts would take a total of the ledger beyond the
     // 64-bit range. Such a row is kept and saved as it is, but counts in no total.
     bool inTotals = true;
+
+    friend bool operator==(const Expense &, const Expense &) = default;
 };
 
 // A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
@@ -118,6 +120,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantMap expenseAt(int row) const;
 
     void loadJson(const QJsonArray &array);
+    // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;
+    // true when any row changed.
+    bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
@@ -144,6 +149,8 @@ signals:
     void baseCurrencyChanged();
 
 private:
+    // The rows stored in `array`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<Expense> expensesFromJson(const QJsonArray &array, int &nextId) const;
     // A row converted to the base currency, the payers and shares forced to add up to its amount.
     struct BaseView
     {
@@ -173,4 +180,6 @@ private:
     int m_nextId = 1;
     QString m_baseCurrency;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };
