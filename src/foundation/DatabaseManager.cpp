@@ -177,13 +177,20 @@ void DatabaseManager::addColumnIfMissing(QSqlDatabase &db, const QString &table,
         qWarning() << "DatabaseManager: migration error:" << query.lastError().text();
 }
 
-QJsonArray DatabaseManager::parseJsonArray(const QString &text)
+std::optional<QJsonArray> DatabaseManager::readJsonArray(const QString &text)
 {
     const QByteArray utf8 = text.trimmed().toUtf8();
     if (utf8.isEmpty())
-        return {};
+        return QJsonArray();
     const QJsonDocument document = QJsonDocument::fromJson(utf8);
-    return document.isArray() ? document.array() : QJsonArray();
+    if (!document.isArray())
+        return std::nullopt;
+    return document.array();
+}
+
+QJsonArray DatabaseManager::parseJsonArray(const QString &text)
+{
+    return readJsonArray(text).value_or(QJsonArray());
 }
 
 QVariantList DatabaseManager::parseIdList(const QString &text)
