@@ -1,41 +1,29 @@
 #pragma once
 
-#include <QByteArray>
-#include <QHttpServerResponder>
-#include <QJsonObject>
-#include <QList>
+#include <QHash>
+#include <QString>
 
-#include <vector>
+#include "ProgramRouteGroup.h"
 
-#include "StandinRouteGroup.h"
-
-// The usage-count route: POST "/api/quillhaven/v1/telemetry" with a JSON object. It records every body and the
-// Authorization header each request carried (empty when none), and answers 204, or fails as a test asks.
-class TelemetryRoutes final : public StandinRouteGroup
+// POST "/telemetry" {"version", "platform", "events": [{"name", "page", "count"}]} takes the program's usage
+// counts without a session (204); every field is checked and the counts are added up by "name" or "name:page".
+class TelemetryRoutes final : public ProgramRouteGroup
 {
 public:
-    enum class Failure {
-        None,
-        HttpError, // 503 with a JSON message
-        Hold,      // the request waits unanswered until releaseHeld()
-    };
+    static constexpr int MaxEvents = 500;
+    // Names never seen before are dropped once this many are counted.
+    static constexpr int MaxKeys = 10'000;
+
+    using ProgramRouteGroup::ProgramRouteGroup;
 
     void registerRoutes(QHttpServer &server) override;
 
-    void setFailure(Failure failure) { m_failure = failure; }
-    // Answers the held requests as the route would answer now.
-    void releaseHeld();
-
-    [[nodiscard]] int requestCount() const { return static_cast<int>(m_bodies.size()); }
-    [[nodiscard]] int heldCount() const { return static_cast<int>(m_held.size()); }
-    [[nodiscard]] QList<QJsonObject> bodies() const { return m_bodies; }
-    [[nodiscard]] QList<QByteArray> authorizations() const { return m_authorizations; }
+    [[nodiscard]] QHash<QString, qint64> counts() const { return m_counts; }
+    [[nodiscard]] int reports() const { return m_reports; }
 
 private:
-    void answer(QHttpServerResponder &responder, bool validBody) const;
+    void report(const QHttpServerRequest &request, QHttpServerResponder &&responder);
 
-    Failure m_failure = Failure::None;
-    QList<QJsonObject> m_bodies;
-    QList<QByteArray> m_authorizations;
-    std::vector<std::pair<bool, QHttpServerResponder>> m_held;
+    QHash<QString, qint64> m_counts;
+    int m_reports = 0;
 };
