@@ -127,7 +127,7 @@ private:
 
 void SyncManagerTest::init()
 {
-    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(12, 0), QTimeZone::UTC));
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
     m_server = std::make_unique<StandinServer>();
     QVERIFY(m_server->listen(0));
 }
@@ -275,13 +275,15 @@ void SyncManagerTest::pagingFollowsMoreAndStopsOnAStuckCursor()
         QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (%1, 'n%1', %1)").arg(id)));
     QVERIFY(a->runOnce());
     auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
-    QVERIFY(b && b->runOnce() && a->runOnce() && b->runOnce());
+    QVERIFY(b && b->runOnce() && a->runOnce());
     const QString group = a->sync->personalGroupId();
     const QString pulls = QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group);
+    const int pullsBefore = m_server->program().count(pulls);
+    QVERIFY(b->runOnce());
     QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 250);
     // 250 changes arrive as pages of 200 and 50.
     QCOMPARE(b->sync->store()->cursor(group), 250);
-    QCOMPARE(m_server->program().count(pulls), 2);
+    QCOMPARE(m_server->program().count(pulls) - pullsBefore, 2);
 }
 
 void SyncManagerTest::corruptedPayloadHoldsTheCursor()
@@ -366,9 +368,9 @@ void SyncManagerTest::sharingASpaceMovesItsLinkedItems()
     addAccount(QStringLiteral("b@example.com"));
     auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
     QVERIFY(a && a->runOnce());
-    QVERIFY(a->exec(QStringLiteral("INSERT INTO trips (id, name, position) VALUES (4, 'Lisbon', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO trips (id, title, position) VALUES (4, 'Lisbon', 1)")));
     QVERIFY(a->exec(QStringLiteral("INSERT INTO todo_lists (id, title, position) VALUES (5, 'Pack', 1)")));
-    QVERIFY(a->exec(QStringLiteral("INSERT INTO budget_lists (id, name, position) VALUES (6, 'Costs', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO budget_lists (id, title, position) VALUES (6, 'Costs', 1)")));
     QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (7, 'Ideas', 1)")));
     QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (8, 'Not linked', 2)")));
     QVERIFY(a->exec(QStringLiteral(
@@ -414,6 +416,7 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
 {
     addAccount(QStringLiteral("a@example.com"));
     addAccount(QStringLiteral("b@example.com"));
+    addAccount(QStringLiteral("c@example.com"));
     auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
     QVERIFY(a && a->runOnce());
     QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'One', 1)")));
@@ -425,23 +428,30 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
 
     auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
     QVERIFY(b);
-    b->profile->setJoinPolicy(QStringLiteral("auto"));
-    QVERIFY(QTest::qWaitFor([&] { return !b->profile->busy(); }, 5000));
-    a->sync->share(QStringLiteral("notes"), 2, QStringLiteral("b@example.com"));
-    QVERIFY(finished.wait(5000));
-    QCOMPARE(finished.constLast().at(1).toString(),
-             QStringLiteral("b@example.com joined right away — their account accepts invitations automatically."));
-    QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing; }, 10000));
-
-    // The invite of note 1 into B's account: B's automatic policy answers it once over two status answers.
+    // B's device accepts on its own while its account record still asks for review.
+    b->settings->setJoinPolicy(QStringLiteral("auto"));
     a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));
     QVERIFY(finished.wait(5000));
     QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing; }, 10000));
+    const auto responses = [this] {
+        return m_server->program().requestLog().filter(QRegularExpression(QStringLiteral("^POST .*/invites/.*/respond$"))).size();
+    };
     QVERIFY(b->runOnce());
+    QTRY_COMPARE(responses(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() != SyncManager::Syncing; }, 10000));
+    // Until the next status answer the invite is still listed; it is not answered again.
     QVERIFY(b->runOnce());
-    QTest::qWait(100);
-    const QStringList log = m_server->program().requestLog();
-    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^POST .*/invites/.*/respond$"))).size(), 1);
+    QCOMPARE(responses(), 1);
+
+    // An account whose record says "auto" joins at once.
+    auto c = device(QStringLiteral("c"), QStringLiteral("c@example.com"));
+    QVERIFY(c);
+    c->profile->setJoinPolicy(QStringLiteral("auto"));
+    QVERIFY(QTest::qWaitFor([&] { return !c->profile->busy(); }, 5000));
+    a->sync->share(QStringLiteral("notes"), 2, QStringLiteral("c@example.com"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.constLast().at(1).toString(),
+             QStringLiteral("c@example.com joined right away — their account accepts invitations automatically."));
 }
 
 void SyncManagerTest::recentJoins_data()
