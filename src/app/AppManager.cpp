@@ -253,6 +253,15 @@ void AppManager::reloadTables(const QSet<QString> &tables)
         m_spaces->load();
 }
 
+void AppManager::setApplyingRemote(bool on)
+{
+    m_spaces->setApplyingRemote(on);
+    m_trips->setApplyingRemote(on);
+    m_budget->setApplyingRemote(on);
+    m_todos->setApplyingRemote(on);
+    m_notes->setApplyingRemote(on);
+}
+
 void AppManager::testReload()
 {
     if (!qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE"))

@@ -128,6 +128,9 @@ public:
 
     void flushAll();
     void reloadTables(const QSet<QString> &tables);
+    // Around the reload of tables that remote changes wrote: while on, the list managers' reloads mark nothing
+    // for saving, so the next heartbeat writes nothing back.
+    void setApplyingRemote(bool on);
 
 signals:
     void tapped(double x, double y);

@@ -1,5 +1,6 @@
 #include "foundation/ListStore.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QObject>
 #include <QSqlError>
@@ -141,4 +142,24 @@ RelativeAge relativeAge(qint64 ageMs)
     if (ageMs < 7 * DayMs)
         return {RelativeAge::Days, ageMs / DayMs};
     return {RelativeAge::Date, 0};
+}
+
+QString relativeUpdatedText(qint64 updatedAtMs)
+{
+    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    switch (age.unit) {
+    case RelativeAge::JustNow:
+        return QCoreApplication::translate("QObject", "Just now");
+    case RelativeAge::Minutes:
+        return QCoreApplication::translate("QObject", "%1 min ago").arg(age.amount);
+    case RelativeAge::Hours:
+        return QCoreApplication::translate("QObject", "%1 h ago").arg(age.amount);
+    case RelativeAge::Yesterday:
+        return QCoreApplication::translate("QObject", "Yesterday");
+    case RelativeAge::Days:
+        return QCoreApplication::translate("QObject", "%1 days ago").arg(age.amount);
+    case RelativeAge::Date:
+        break;
+    }
+    return localeDateText(QDateTime::fromMSecsSinceEpoch(updatedAtMs).date(), QStringLiteral("MMM d"));
 }

@@ -166,3 +166,7 @@ struct RelativeAge
     qint64 amount = 0;
 };
 [[nodiscard]] RelativeAge relativeAge(qint64 ageMs);
+
+// "Just now", "%1 min ago", "%1 h ago", "Yesterday", "%1 days ago" or the date ("MMM d") for an edit at
+// `updatedAtMs`: the "updated" text of the list managers' rows.
+[[nodiscard]] QString relativeUpdatedText(qint64 updatedAtMs);

@@ -3,17 +3,14 @@
 #include <QJsonObject>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
 #include "foundation/ListStore.h"
+#include "foundation/RowUpdate.h"
 
 namespace {
 
 const QString IsoDatePattern = QStringLiteral("yyyy-MM-dd");
 constexpr int DueSoonDays = 7;
-
-QDate parseIsoDate(const QString &text)
-{
-    return QDate::fromString(text, IsoDatePattern);
-}
 
 QString isoText(const QDate &date)
 {
@@ -265,7 +262,22 @@ int TodoTaskModel::assigneeAt(int row) const
 void TodoTaskModel::loadJson(const QJsonArray &tasks)
 {
     beginResetModel();
-    m_tasks.clear();
+    m_tasks = tasksFromJson(tasks, m_nextId);
+    endResetModel();
+    emit countsChanged();
+}
+
+bool TodoTaskModel::reloadJson(const QJsonArray &tasks)
+{
+    const bool changed = RowUpdate::applyById(*this, m_tasks, tasksFromJson(tasks, m_nextId));
+    if (changed)
+        emit countsChanged();
+    return changed;
+}
+
+QList<TodoTask> TodoTaskModel::tasksFromJson(const QJsonArray &tasks, int &nextId)
+{
+    QList<TodoTask> read;
     int highestId = 0;
     for (const QJsonValue &value : tasks) {
         if (!value.isObject())
@@ -280,11 +292,10 @@ void TodoTaskModel::loadJson(const QJsonArray &tasks)
         if (task.id < 1)
             task.id = highestId + 1;
         highestId = std::max(highestId, task.id);
-        m_tasks.append(task);
+        read.append(task);
     }
-    m_nextId = highestId + 1;
-    endResetModel();
-    emit countsChanged();
+    nextId = highestId + 1;
+    return read;
 }
 
 QJsonArray TodoTaskModel::toJson() const

@@ -1,14 +1,17 @@
 #include "lists/TripItineraryModel.h"
 
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
+
+#include "foundation/RowUpdate.h"
 
 namespace {
 
 int normalizedDay(int day)
 {
-    return std::clamp(day, 1, TripItineraryModel::MaxDay);
+    return std::max(day, 1);
 }
 
 ItineraryItem makeItem(int id, int day, const QString &time, const QString &kind, const QString &title,
@@ -86,9 +89,14 @@ int TripItineraryModel::plannedDayCount() const
 
 QList<int> TripItineraryModel::dayCounts() const
 {
-    QList<int> counts(std::max(plannedDayCount(), 1), 0);
+    QMap<int, int> perDay;
     for (const ItineraryItem &item : m_items)
-        ++counts[item.day - 1];
+        ++perDay[item.day];
+    QList<int> counts;
+    const int days = std::clamp(plannedDayCount(), 1, MaxDay);
+    counts.reserve(days);
+    for (int day = 1; day <= days; ++day)
+        counts.append(perDay.value(day));
     return counts;
 }
 
@@ -278,7 +286,22 @@ QVariantMap TripItineraryModel::itemAt(int row) const
 void TripItineraryModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();
-    m_items.clear();
+    m_items = itemsFromJson(array, m_nextId);
+    endResetModel();
+    emit countsChanged();
+}
+
+bool TripItineraryModel::reloadJson(const QJsonArray &array)
+{
+    const bool changed = RowUpdate::applyById(*this, m_items, itemsFromJson(array, m_nextId));
+    if (changed)
+        emit countsChanged();
+    return changed;
+}
+
+QList<ItineraryItem> TripItineraryModel::itemsFromJson(const QJsonArray &array, int &nextId)
+{
+    QList<ItineraryItem> items;
     int largestId = 0;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
@@ -291,17 +314,16 @@ void TripItineraryModel::loadJson(const QJsonArray &array)
         if (id < 1)
             id = largestId + 1;
         largestId = std::max(largestId, id);
-        m_items.append(makeItem(id, object.value(QStringLiteral("day")).toInt(1),
+        items.append(makeItem(id, object.value(QStringLiteral("day")).toInt(1),
                                 object.value(QStringLiteral("time")).toString(),
                                 object.value(QStringLiteral("kind")).toString(), title,
                                 object.value(QStringLiteral("subtitle")).toString(),
                                 object.value(QStringLiteral("booking")).toString(),
                                 object.value(QStringLiteral("details")).toString()));
     }
-    m_nextId = largestId + 1;
-    std::stable_sort(m_items.begin(), m_items.end(), comesBefore);
-    endResetModel();
-    emit countsChanged();
+    nextId = largestId + 1;
+    std::stable_sort(items.begin(), items.end(), comesBefore);
+    return items;
 }
 
 QJsonArray TripItineraryModel::toJson() const

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
 #include "foundation/ServiceAddress.h"
 
 namespace {
@@ -121,7 +122,7 @@ void CurrencyRates::loadCache()
     const QJsonObject cache = document.object();
     if (!replaceTable(cache))
         return;
-    m_ratesDate = QDate::fromString(cache.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    m_ratesDate = parseIsoDate(cache.value(QStringLiteral("date")).toString());
     m_fetchedAt = toMilliseconds(cache.value(QStringLiteral("fetchedAt")).toDouble());
     ++m_revision;
     emit ratesChanged();
@@ -157,7 +158,7 @@ void CurrencyRates::applyReply(QNetworkReply *reply)
     const QJsonObject answer = document.object();
     if (!replaceTable(answer))
         return;
-    m_ratesDate = QDate::fromString(answer.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    m_ratesDate = parseIsoDate(answer.value(QStringLiteral("date")).toString());
     if (!m_ratesDate.isValid())
         m_ratesDate = Clock::today();
     m_fetchedAt = Clock::currentMSecsSinceEpoch();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "foundation/RowUpdate.h"
+
 namespace {
 
 // The five block types the page knows, in the order of the summary, with the texts that belong to each.
@@ -217,7 +219,22 @@ void PageBlockModel::moveBlock(int from, int to)
 void PageBlockModel::loadJson(const QJsonArray &blocks)
 {
     beginResetModel();
-    m_blocks.clear();
+    m_blocks = blocksFromJson(blocks, m_nextId);
+    endResetModel();
+    emit countChanged();
+}
+
+bool PageBlockModel::reloadJson(const QJsonArray &blocks)
+{
+    const bool changed = RowUpdate::applyById(*this, m_blocks, blocksFromJson(blocks, m_nextId));
+    if (changed)
+        emit countChanged();
+    return changed;
+}
+
+QList<PageBlock> PageBlockModel::blocksFromJson(const QJsonArray &blocks, qint64 &nextId)
+{
+    QList<PageBlock> read;
     qint64 maxId = 0;
     for (const QJsonValue &value : blocks) {
         if (!value.isObject())
@@ -232,11 +249,10 @@ void PageBlockModel::loadJson(const QJsonArray &blocks)
         if (block.id < 1)
             block.id = int(qMin<qint64>(maxId + 1, INT_MAX));
         maxId = qMax(maxId, qint64(block.id));
-        m_blocks.append(block);
+        read.append(block);
     }
-    m_nextId = maxId + 1;
-    endResetModel();
-    emit countChanged();
+    nextId = maxId + 1;
+    return read;
 }
 
 QJsonArray PageBlockModel::toJson() const
