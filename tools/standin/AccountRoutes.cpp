@@ -115,7 +115,10 @@ void AccountRoutes::registerRoutes(QHttpServer &server)
 void AccountRoutes::note(const QHttpServerRequest &request)
 {
     const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    m_log.append(QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + request.url().path());
+    const QString entry = QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + request.url().path();
+    m_log.append(entry);
+    if (!request.value("Authorization").isEmpty())
+        m_logWithToken.append(entry);
 }
 
 QString AccountRoutes::addUser(const QString &email, const QString &password, const QString &name)
@@ -175,12 +178,6 @@ QString AccountRoutes::codeChallenge(const QString &verifier)
 {
     return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
-QString AccountRoutes::userIdByEmail(const QString &email) const
-{
-    const User *user = findByEmail(email);
-    return user ? user->id : QString();
 }
 
 QString AccountRoutes::userIdByAddress(const QString &email) const

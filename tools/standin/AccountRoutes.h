@@ -45,9 +45,8 @@ public:
     bool removeUser(const QString &userId);
     // The signed-in user's id for a request's token; empty when the token is missing, unknown or expired.
     [[nodiscard]] QString userForRequest(const QHttpServerRequest &request) const;
-    // For provider sign-in: the account of an address (empty when none) and a new session for an account.
-    [[nodiscard]] QString userIdByEmail(const QString &email) const;
-    // The account of an address compared without letter case, as lookups and invitations find people.
+    // The account of an address compared without letter case (empty when none), and a new session for an
+    // account: provider sign-in, lookups and invitations find people this way.
     [[nodiscard]] QString userIdByAddress(const QString &email) const;
     [[nodiscard]] QJsonObject startSession(const QString &userId);
     [[nodiscard]] QJsonObject recordFor(const QString &userId) const;
@@ -62,6 +61,8 @@ public:
     // "METHOD /path" of every request these routes answered, in order.
     [[nodiscard]] QStringList requestLog() const { return m_log; }
     [[nodiscard]] int count(const QString &entry) const { return int(m_log.count(entry)); }
+    // The entries of requestLog() whose request carried an "Authorization" header.
+    [[nodiscard]] QStringList requestsWithToken() const { return m_logWithToken; }
     // The identities that auth-with-password was asked for, in order.
     [[nodiscard]] QStringList signInIdentities() const { return m_identities; }
     // Addresses of existing accounts that a reset mail went to.
@@ -116,6 +117,7 @@ private:
     MethodsLayout m_layout = MethodsLayout::Current;
     bool m_leakSecrets = false;
     QStringList m_log;
+    QStringList m_logWithToken;
     QStringList m_identities;
     QStringList m_resetMails;
 };

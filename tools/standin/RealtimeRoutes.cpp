@@ -4,7 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -56,8 +55,7 @@ void RealtimeRoutes::registerRoutes(QHttpServer &server)
 
 void RealtimeRoutes::openStream(QHttpServerResponder &&responder)
 {
-    auto client = std::make_unique<Client>(Client{QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                                  std::move(responder), nullptr, {}});
+    auto client = std::make_unique<Client>(Client{Standin::newId(40), std::move(responder), nullptr, {}});
     client->socket = client->responder.socket();
     if (client->socket) {
         QObject::connect(client->socket, &QTcpSocket::disconnected, &m_context,

@@ -1,8 +1,9 @@
 #include "TelemetryRoutes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
-#include "StandinHttp.h"
+#include <utility>
 
 namespace {
 
@@ -18,12 +19,16 @@ bool isShortText(const QJsonValue &value, bool allowEmpty)
 
 void TelemetryRoutes::registerRoutes(QHttpServer &server)
 {
-    add(server, QStringLiteral("/telemetry"), Method::Post, &TelemetryRoutes::report);
+    add(server, QStringLiteral("/telemetry"), Method::Post, &TelemetryRoutes::receive);
 }
 
-void TelemetryRoutes::report(const QHttpServerRequest &request, QHttpServerResponder &&responder)
+void TelemetryRoutes::receive(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
-    Standin::RequestBody body(request);
+    m_bodies.append(QJsonDocument::fromJson(request.body()).object());
+    m_authorizations.append(request.value("Authorization"));
+
+    Report report{Standin::RequestBody(request), {}};
+    Standin::RequestBody &body = report.body;
     for (const QString key : {QStringLiteral("version"), QStringLiteral("platform")}) {
         if (body.text(key).size() > MaxTextLength)
             body.refuse(key, QStringLiteral("validation_length_out_of_range"), QStringLiteral("Must be at most 64 characters."));
@@ -32,7 +37,6 @@ void TelemetryRoutes::report(const QHttpServerRequest &request, QHttpServerRespo
     if (events.size() > MaxEvents)
         body.refuse(QStringLiteral("events"), QStringLiteral("validation_length_out_of_range"),
                     QStringLiteral("Must hold at most %1 events.").arg(MaxEvents));
-    QHash<QString, int> counted;
     for (const QJsonValue &value : events) {
         const QJsonObject event = value.toObject();
         const QJsonValue page = event.value(QStringLiteral("page"));
@@ -49,14 +53,33 @@ void TelemetryRoutes::report(const QHttpServerRequest &request, QHttpServerRespo
         QString key = event.value(QStringLiteral("name")).toString();
         if (!page.isUndefined())
             key += QLatin1Char(':') + page.toString();
-        counted[key] += count.toInt();
+        report.counts[key] += count.toInt();
     }
-    if (!body.accept(responder))
+
+    if (m_failure == Failure::Hold) {
+        m_held.push_back({std::move(report), std::move(responder)});
         return;
-    for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+    }
+    answer(responder, report);
+}
+
+void TelemetryRoutes::releaseHeld()
+{
+    for (Held &held : std::exchange(m_held, {}))
+        answer(held.responder, held.report);
+}
+
+void TelemetryRoutes::answer(QHttpServerResponder &responder, const Report &report)
+{
+    if (m_failure == Failure::HttpError) {
+        Standin::writeError(responder, Standin::Status::ServiceUnavailable, QStringLiteral("service unavailable"));
+        return;
+    }
+    if (!report.body.accept(responder))
+        return;
+    for (auto it = report.counts.cbegin(); it != report.counts.cend(); ++it) {
         if (m_counts.contains(it.key()) || m_counts.size() < MaxKeys)
             m_counts[it.key()] += it.value();
     }
-    ++m_reports;
     responder.write(Standin::Status::NoContent);
 }
