@@ -123,6 +123,8 @@ AppManager::AppManager(QObject *parent)
     m_sync = new SyncManager(this);
     m_sync->attach(m_database, m_profile, m_settings, [this] { flushAll(); },
                    [this](const QSet<QString> &tables) { reloadTables(tables); });
+    // A reload of rows that the sync wrote marks nothing dirty, so it is never pushed back as a local edit.
+    connect(m_sync, &SyncManager::applyingRemoteChanged, this, [this] { setApplyingRemote(m_sync->applyingRemote()); });
     m_sync->start();
 
     m_diagnostics->setDatabase(m_database);
