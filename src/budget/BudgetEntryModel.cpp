@@ -2,6 +2,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
 #include "foundation/MemberIds.h"
 
@@ -244,7 +245,9 @@ void BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int paye
     applyRepeat(entry, repeat, repeatEvery, repeatUntil, QDate());
     if (!fitsTotals(0, entry, true))
         return;
-    entry.id = m_nextId++;
+    entry.id = takeItemId(m_nextId);
+    if (entry.id == 0)
+        return;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
     recount();
@@ -357,13 +360,14 @@ bool BudgetEntryModel::restoreEntry(const QVariantMap &snapshot)
     if (snapshot.isEmpty())
         return false;
     BudgetEntry entry;
-    entry.id = snapshot.value(QStringLiteral("id")).toInt();
+    const QVariant rememberedId = snapshot.value(QStringLiteral("id"));
     entry.title = snapshot.value(QStringLiteral("title")).toString();
     entry.amount = variantToInt64(snapshot.value(QStringLiteral("amount")));
     if (entry.title.isEmpty() || entry.amount < 1)
         return false;
     // Undo applied twice, or the entry came back meanwhile: a second copy would double its money.
-    if (entry.id >= 1 && rowOfId(entry.id) >= 0)
+    const qint64 storedId = storedItemId(QJsonValue::fromVariant(rememberedId));
+    if (isItemId(storedId) && rowOfId(int(storedId)) >= 0)
         return false;
     setMoneyFields(entry, snapshot.value(QStringLiteral("payerId")).toInt(),
                    snapshot.value(QStringLiteral("payers")).toList(),
@@ -391,14 +395,14 @@ bool BudgetEntryModel::restoreEntry(const QVariantMap &snapshot)
         ++row;
     if (!fitsTotals(row, entry, true))
         return false;
-    if (entry.id < 1)
-        entry.id = m_nextId++;
+    entry.id = restoredItemId(rememberedId, m_nextId, [](int) { return false; });
+    if (entry.id == 0)
+        return false;
 
     beginInsertRows(QModelIndex(), row, row);
     m_entries.insert(row, entry);
     recount();
     endInsertRows();
-    m_nextId = qMax(m_nextId, entry.id + 1);
 
     const QVariantList settledIds = snapshot.value(QStringLiteral("settledIds")).toList();
     for (const QVariant &settledId : settledIds) {

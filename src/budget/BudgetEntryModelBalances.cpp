@@ -3,6 +3,7 @@
 #include "budget/BudgetEntryModel.h"
 
 #include "foundation/Clock.h"
+#include "foundation/ItemIds.h"
 #include "spaces/BalanceCalculator.h"
 
 #include <algorithm>
@@ -101,7 +102,9 @@ bool BudgetEntryModel::addSettlement(int fromId, int toId, qlonglong amount, con
     entry.createdAt = Clock::currentMSecsSinceEpoch();
     if (!fitsTotals(0, entry, true))
         return false;
-    entry.id = m_nextId++;
+    entry.id = takeItemId(m_nextId);
+    if (entry.id == 0)
+        return false;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
     recount();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "foundation/ItemIds.h"
 #include "foundation/RowUpdate.h"
 #include "money/Money.h"
 
@@ -146,20 +147,25 @@ bool BudgetEntryModel::reloadJson(const QJsonArray &entries)
 QList<BudgetEntry> BudgetEntryModel::entriesFromJson(const QJsonArray &entries, int &nextId) const
 {
     QList<BudgetEntry> read;
-    int highest = 0;
+    QList<qint64> storedIds;
+    QList<qint64> storedSources;
     for (const QJsonValue &value : entries) {
         if (!value.isObject())
             continue;
-        BudgetEntry entry = entryFromJson(value.toObject());
+        const QJsonObject object = value.toObject();
+        BudgetEntry entry = entryFromJson(object);
         // An entry whose amounts do not fit the totals is kept and saved as it is; recount leaves it out.
         if (entry.title.isEmpty() || entry.amount < 1)
             continue;
-        if (entry.id < 1)
-            entry.id = highest + 1;
-        highest = qMax(highest, entry.id);
         read.append(entry);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
+        storedSources.append(storedItemId(object.value(QLatin1String("recurringFrom"))));
     }
-    nextId = highest + 1;
+    const ItemIdReading ids = giveStoredIds(read, storedIds);
+    // A copy follows its template to the template's new id.
+    for (qsizetype i = 0; i < read.size(); ++i)
+        read[i].recurringFrom = ids.linkTo(storedSources.at(i));
+    nextId = ids.nextId;
     return read;
 }
 

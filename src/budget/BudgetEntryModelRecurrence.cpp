@@ -4,6 +4,7 @@
 #include "budget/BudgetEntryModel.h"
 
 #include "foundation/Clock.h"
+#include "foundation/ItemIds.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ int BudgetEntryModel::generateDue(const QDate &today)
                 // comes once the list has room for it.
                 if (!fitsTotals(0, copy, true))
                     break;
-                copy.id = m_nextId++;
+                copy.id = takeItemId(m_nextId);
+                if (copy.id == 0)
+                    break;
                 beginInsertRows(QModelIndex(), 0, 0);
                 m_entries.prepend(copy);
                 recount();

@@ -181,6 +181,8 @@ BudgetEntryModel *BudgetManager::primaryEntries() const
 
 BudgetEntryModel *BudgetManager::addList(const QString &title, const QVariantList &memberIds, const QString &currency)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     const QString code = currency.trimmed().toUpper();
     BudgetEntryModel *entries = makeEntryModel();
     const BudgetList list{m_core.takeId(),
@@ -332,7 +334,7 @@ void BudgetManager::load()
                         row.value(3).toLongLong(),
                         row.value(6).toString()};
         list.entries->setBaseCurrency(list.currency);
-        itemsChanged = list.entries->reloadJson(DatabaseManager::parseJsonArray(row.value(4).toString()));
+        itemsChanged = m_core.readItems(*list.entries, row, 4);
         return list;
     };
     if (m_core.load(readList) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDebug>
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QJsonArray>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariantList>
 
 #include <functional>
 #include <optional>
 
 #include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
 #include "foundation/RowUpdate.h"
 
@@ -103,6 +108,8 @@ public:
         if (!m_applyingRemote)
             m_store.markDirty();
     }
+    // An add with no id left is refused like any other refused add.
+    [[nodiscard]] bool hasFreeId() const { return m_store.hasFreeId(); }
     [[nodiscard]] int takeId() { return m_store.takeId(); }
 
     // While on, a load is the reload of rows that remote changes wrote: nothing marks the rows dirty and the
@@ -114,9 +121,13 @@ public:
 
     LoadResult load(const ReadRow &readRow)
     {
-        QList<Row> active;
-        QList<Row> archived;
-        QSet<int> itemsChanged;
+        struct StoredRow
+        {
+            Row row;
+            qint64 storedId;
+            bool itemsChanged;
+        };
+        QList<StoredRow> stored;
         QHash<int, const Row *> held;
         for (const QList<Row> *rows : {&m_active, &m_archived}) {
             for (const Row &row : *rows)
@@ -124,12 +135,12 @@ public:
         }
         m_loading = true;
         const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &query) {
-            const Row *previous = held.value(query.value(QStringLiteral("id")).toInt());
+            // An id out of range is no row held now, whatever int it would be cut to.
+            const qint64 storedId = query.value(QStringLiteral("id")).toLongLong();
+            const Row *previous = isItemId(storedId) ? held.value(int(storedId)) : nullptr;
             bool changed = false;
             Row row = readRow(query, previous, changed);
-            if (changed)
-                itemsChanged.insert(row.id);
-            (row.archivedAt.isEmpty() ? active : archived).append(row);
+            stored.append({row, storedId, changed});
         });
         if (result != ListStore::ReadResult::Loaded) {
             m_loading = false;
@@ -137,6 +148,28 @@ public:
                 return LoadResult::Unread;
             save();
             return LoadResult::SavedFirst;
+        }
+
+        QList<qint64> storedIds;
+        for (const StoredRow &read : std::as_const(stored))
+            storedIds.append(read.storedId);
+        const ItemIdReading ids = readItemIds(storedIds, NewIds::AfterHighest);
+        bool renumbered = false;
+        QList<Row> active;
+        QList<Row> archived;
+        QSet<int> itemsChanged;
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            Row &row = stored[i].row;
+            row.id = ids.ids.at(i);
+            if (row.id != stored.at(i).storedId) {
+                qWarning().noquote() << m_store.table() << "row id" << stored.at(i).storedId
+                                     << "is out of range; renumbered to" << row.id;
+                m_store.reserveId(row.id);
+                renumbered = true;
+            }
+            if (stored.at(i).itemsChanged)
+                itemsChanged.insert(row.id);
+            (row.archivedAt.isEmpty() ? active : archived).append(row);
         }
 
         QSet<int> kept;
@@ -156,7 +189,32 @@ public:
         for (const Row &row : archivedBefore)
             releaseGone(row);
         m_loading = false;
+        // The table gets the new ids with the next save.
+        if (renumbered)
+            markDirty();
         return LoadResult::Loaded;
+    }
+
+    // Reads the stored JSON column `column` of the row into its item model (which has reloadJson and
+    // keepStoredText); true when the items changed. A text that is no JSON array loads as no items and is logged
+    // once; the model writes it back unchanged until its items change, so an unreadable value is never lost.
+    template <typename ItemModel>
+    bool readItems(ItemModel &model, const QSqlQuery &query, int column)
+    {
+        const QString text = query.value(column).toString();
+        const std::optional<QJsonArray> items = DatabaseManager::readJsonArray(text);
+        const bool changed = model.reloadJson(items.value_or(QJsonArray()));
+        if (items)
+            return changed;
+        model.keepStoredText(text);
+        const QString where = QStringLiteral("%1 %2 of row %3")
+                                  .arg(m_store.table(), query.record().fieldName(column),
+                                       QString::number(query.value(QStringLiteral("id")).toLongLong()));
+        if (!m_unreadableLogged.contains(where)) {
+            m_unreadableLogged.insert(where);
+            qWarning().noquote() << "unreadable stored value kept as it is:" << where;
+        }
+        return changed;
     }
 
     void save() { m_store.save(m_active, m_archived, m_rules.valuesOf); }
@@ -267,4 +325,6 @@ private:
     int m_sortMode = 0;
     bool m_applyingRemote = false;
     bool m_loading = false;
+    // Unreadable stored values already logged ("<table> <column> of row <id>").
+    QSet<QString> m_unreadableLogged;
 };

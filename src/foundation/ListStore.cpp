@@ -41,7 +41,9 @@ ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &
     bool anyRow = false;
     while (query.next()) {
         anyRow = true;
-        highestId = std::max(highestId, query.value(QStringLiteral("id")).toInt());
+        const qint64 id = query.value(QStringLiteral("id")).toLongLong();
+        if (isItemId(id))
+            highestId = std::max(highestId, int(id));
         readRow(query);
     }
     const bool loadedBefore = m_loadedOnce;
@@ -55,7 +57,10 @@ ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &
 void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt)
 {
     if (!m_database || !m_database->ready()) {
-        m_dirty = false;
+        // The edits stay in memory and go out with the first heartbeat that has a database.
+        if (!m_unavailableLogged)
+            qWarning().noquote() << "save of" << m_table << "postponed: no database is open";
+        m_unavailableLogged = true;
         return;
     }
     QSqlDatabase db = m_database->database();
@@ -94,10 +99,12 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
             return;
         }
     }
-    if (db.commit())
+    if (db.commit()) {
         m_dirty = false;
-    else
+        m_unavailableLogged = false;
+    } else {
         db.rollback();
+    }
 }
 
 bool ListStore::archiveExpired(const QString &archivedAt, const QDateTime &now)

@@ -150,6 +150,8 @@ QVariantList NotesManager::archivedItems() const
 
 int NotesManager::addNote(const QString &title, const QString &body)
 {
+    if (!m_core.hasFreeId())
+        return -1;
     const qint64 now = Clock::currentMSecsSinceEpoch();
     const Note note{m_core.takeId(), title.trimmed(), body, now, updatedTextFor(now), QString()};
     m_core.append(note);

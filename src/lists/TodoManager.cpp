@@ -154,6 +154,8 @@ TodoTaskModel *TodoManager::primaryTasks() const
 
 TodoTaskModel *TodoManager::addList(const QString &title, const QVariantList &memberIds)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     TodoTaskModel *tasks = makeTaskModel();
     m_core.append(TodoList{m_core.takeId(), title.trimmed(), normalizedMemberIds(memberIds), tasks,
                            Clock::currentMSecsSinceEpoch(), QString()});
@@ -283,7 +285,7 @@ void TodoManager::load()
                       previous ? previous->tasks : makeTaskModel(),
                       row.value(3).toLongLong(),
                       row.value(5).toString()};
-        itemsChanged = list.tasks->reloadJson(DatabaseManager::parseJsonArray(row.value(4).toString()));
+        itemsChanged = m_core.readItems(*list.tasks, row, 4);
         return list;
     };
     if (m_core.load(readList) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)

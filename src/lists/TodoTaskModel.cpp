@@ -4,6 +4,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
 #include "foundation/RowUpdate.h"
 
@@ -140,8 +141,11 @@ void TodoTaskModel::addTask(const QString &title, int assigneeId, const QString 
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty())
         return;
+    const int id = takeItemId(m_nextId);
+    if (id == 0)
+        return;
     beginInsertRows(QModelIndex(), count(), count());
-    m_tasks.append(TodoTask{m_nextId++, trimmed, false, assigneeId, parseIsoDate(dueIso)});
+    m_tasks.append(TodoTask{id, trimmed, false, assigneeId, parseIsoDate(dueIso)});
     endInsertRows();
     emit countsChanged();
 }
@@ -205,10 +209,10 @@ void TodoTaskModel::restoreTask(const QVariantMap &snapshot)
     const QString title = snapshot.value(QStringLiteral("title")).toString();
     if (title.isEmpty())
         return;
-    int id = snapshot.value(QStringLiteral("id")).toInt();
-    if (id <= 0 || containsId(id))
-        id = m_nextId;
-    m_nextId = std::max(m_nextId, id + 1);
+    const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
+                                  [this](int taken) { return containsId(taken); });
+    if (id == 0)
+        return;
     const TodoTask task{id, title, snapshot.value(QStringLiteral("done")).toBool(),
                         snapshot.value(QStringLiteral("assignee"), -1).toInt(),
                         parseIsoDate(snapshot.value(QStringLiteral("due")).toString())};
@@ -278,23 +282,21 @@ bool TodoTaskModel::reloadJson(const QJsonArray &tasks)
 QList<TodoTask> TodoTaskModel::tasksFromJson(const QJsonArray &tasks, int &nextId)
 {
     QList<TodoTask> read;
-    int highestId = 0;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : tasks) {
         if (!value.isObject())
             continue;
         const QJsonObject object = value.toObject();
-        TodoTask task{object.value(QLatin1String("id")).toInt(0), object.value(QLatin1String("title")).toString(),
+        TodoTask task{0, object.value(QLatin1String("title")).toString(),
                       object.value(QLatin1String("done")).toBool(false),
                       object.value(QLatin1String("assignee")).toInt(-1),
                       parseIsoDate(object.value(QLatin1String("due")).toString())};
         if (task.title.isEmpty())
             continue;
-        if (task.id < 1)
-            task.id = highestId + 1;
-        highestId = std::max(highestId, task.id);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
         read.append(task);
     }
-    nextId = highestId + 1;
+    nextId = giveStoredIds(read, storedIds).nextId;
     return read;
 }
 

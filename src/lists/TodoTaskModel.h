@@ -87,6 +87,8 @@ public:
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
     void refreshDay();
 
     // "Today", "Tomorrow", "Yesterday" or the date in the system locale; "" for no date.

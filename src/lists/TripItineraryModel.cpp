@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "foundation/ItemIds.h"
 #include "foundation/RowUpdate.h"
 
 namespace {
@@ -173,7 +174,10 @@ void TripItineraryModel::addItem(int day, const QString &time, const QString &ki
 {
     if (title.trimmed().isEmpty())
         return;
-    const ItineraryItem item = makeItem(m_nextId++, day, time, kind, title.trimmed(), subtitle.trimmed(),
+    const int id = takeItemId(m_nextId);
+    if (id == 0)
+        return;
+    const ItineraryItem item = makeItem(id, day, time, kind, title.trimmed(), subtitle.trimmed(),
                                         booking.trimmed(), details.trimmed());
     insertAt(insertionRow(item), item);
 }
@@ -229,10 +233,10 @@ void TripItineraryModel::restoreItem(const QVariantMap &snapshot)
     const QString title = snapshot.value(QStringLiteral("title")).toString();
     if (title.isEmpty())
         return;
-    int id = snapshot.value(QStringLiteral("id")).toInt();
-    if (id < 1 || hasId(id))
-        id = m_nextId;
-    m_nextId = std::max(m_nextId, id + 1);
+    const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
+                                  [this](int taken) { return hasId(taken); });
+    if (id == 0)
+        return;
 
     const ItineraryItem item = makeItem(id, snapshot.value(QStringLiteral("day"), 1).toInt(),
                                         snapshot.value(QStringLiteral("time")).toString(),
@@ -302,7 +306,7 @@ bool TripItineraryModel::reloadJson(const QJsonArray &array)
 QList<ItineraryItem> TripItineraryModel::itemsFromJson(const QJsonArray &array, int &nextId)
 {
     QList<ItineraryItem> items;
-    int largestId = 0;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
             continue;
@@ -310,18 +314,15 @@ QList<ItineraryItem> TripItineraryModel::itemsFromJson(const QJsonArray &array, 
         const QString title = object.value(QStringLiteral("title")).toString();
         if (title.isEmpty())
             continue;
-        int id = object.value(QStringLiteral("id")).toInt();
-        if (id < 1)
-            id = largestId + 1;
-        largestId = std::max(largestId, id);
-        items.append(makeItem(id, object.value(QStringLiteral("day")).toInt(1),
+        storedIds.append(storedItemId(object.value(QStringLiteral("id"))));
+        items.append(makeItem(0, object.value(QStringLiteral("day")).toInt(1),
                                 object.value(QStringLiteral("time")).toString(),
                                 object.value(QStringLiteral("kind")).toString(), title,
                                 object.value(QStringLiteral("subtitle")).toString(),
                                 object.value(QStringLiteral("booking")).toString(),
                                 object.value(QStringLiteral("details")).toString()));
     }
-    nextId = largestId + 1;
+    nextId = giveStoredIds(items, storedIds).nextId;
     std::stable_sort(items.begin(), items.end(), comesBefore);
     return items;
 }

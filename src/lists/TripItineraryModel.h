@@ -84,6 +84,8 @@ public:
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
 
     // "activity" for a blank kind; any other word as typed (trimmed).
     [[nodiscard]] static QString normalizedKind(const QString &kind);

@@ -273,6 +273,8 @@ TripItineraryModel *TripManager::makeItinerary()
 TripItineraryModel *TripManager::addTrip(const QString &title, const QString &destination, const QString &startIso,
                                          const QString &endIso, const QVariantList &memberIds)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     TripItineraryModel *itinerary = makeItinerary();
     Trip trip;
     trip.id = m_core.takeId();
@@ -614,7 +616,7 @@ void TripManager::load()
         trip.memberIds = DatabaseManager::parseIdList(query.value(5).toString());
         trip.updatedAt = query.value(6).toLongLong();
         trip.itinerary = previous ? previous->itinerary : makeItinerary();
-        itemsChanged = trip.itinerary->reloadJson(DatabaseManager::parseJsonArray(query.value(7).toString()));
+        itemsChanged = m_core.readItems(*trip.itinerary, query, 7);
         trip.status = statusOf(trip);
         trip.archivedAt = query.value(8).toString();
         return trip;

@@ -10,6 +10,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
 #include "foundation/RowUpdate.h"
 #include "foundation/SampleData.h"
 #include "money/CentsTotals.h"
@@ -285,7 +286,9 @@ bool ExpenseModel::insertExpense(const QString &title, const QString &category, 
     expense.date = date.isValid() ? date : Clock::today();
     if (!fitsTotals(0, expense, true))
         return false;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
+    if (expense.id == 0)
+        return false;
     insertRow(0, expense);
     return true;
 }
@@ -310,7 +313,9 @@ bool ExpenseModel::addSettlement(int fromId, int toId, qlonglong amount, const Q
     expense.settlement = true;
     if (!fitsTotals(0, expense, true))
         return false;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
+    if (expense.id == 0)
+        return false;
     insertRow(0, expense);
     return true;
 }
@@ -381,11 +386,11 @@ void ExpenseModel::restoreExpense(const QVariantMap &snapshot)
     const int position = qBound(0, snapshot.value(QStringLiteral("row")).toInt(), count());
     if ((expense.title.isEmpty() && expense.amount <= 0) || !fitsTotals(position, expense, true))
         return;
-    const bool idTaken = std::any_of(m_rows.cbegin(), m_rows.cend(),
-                                     [&expense](const Expense &row) { return row.id == expense.id; });
-    if (expense.id <= 0 || idTaken)
-        expense.id = m_nextId;
-    m_nextId = qMax(m_nextId, expense.id + 1);
+    expense.id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId, [this](int id) {
+        return std::any_of(m_rows.cbegin(), m_rows.cend(), [id](const Expense &row) { return row.id == id; });
+    });
+    if (expense.id == 0)
+        return;
     insertRow(position, expense);
 }
 
@@ -440,19 +445,18 @@ bool ExpenseModel::reloadJson(const QJsonArray &array)
 QList<Expense> ExpenseModel::expensesFromJson(const QJsonArray &array, int &nextId) const
 {
     QList<Expense> rows;
-    int largestId = 0;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
             continue;
-        Expense expense = expenseFromJson(value.toObject());
+        const QJsonObject object = value.toObject();
+        Expense expense = expenseFromJson(object);
         if (expense.title.isEmpty() && expense.amount <= 0)
             continue;
-        if (expense.id < 1)
-            expense.id = largestId + 1;
         rows.append(expense);
-        largestId = qMax(largestId, expense.id);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
     }
-    nextId = largestId + 1;
+    nextId = giveStoredIds(rows, storedIds).nextId;
     return rows;
 }
 
@@ -713,7 +717,7 @@ void ExpenseModel::appendSample(const QString &title, const QString &category, i
                                 const QString &mode, const QList<qint64> &params, const QDate &date)
 {
     Expense expense;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
     expense.title = title;
     expense.category = category;
     expense.payerId = payerId;

@@ -126,6 +126,8 @@ public:
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
     void setBaseCurrency(const QString &code);
     bool insertExpense(const QString &title, const QString &category, qint64 amount, int payerId,
                        const QString &mode, const QList<qint64> &shareCents, const QDate &date,

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
 
 signals:
     void countChanged();
@@ -69,15 +71,13 @@ signals:
 
 private:
     // The blocks stored in `blocks`, with ids given to those without; `nextId` becomes the next free id.
-    [[nodiscard]] static QList<PageBlock> blocksFromJson(const QJsonArray &blocks, qint64 &nextId);
+    [[nodiscard]] static QList<PageBlock> blocksFromJson(const QJsonArray &blocks, int &nextId);
     [[nodiscard]] bool hasId(int id) const;
-    [[nodiscard]] int takeNextId();
     int appendBlock(const QString &type, const QString &title, const QString &content);
     void insertBlock(int row, const PageBlock &block);
 
     QList<PageBlock> m_blocks;
-    // Wider than a block id so that a stored id of INT_MAX cannot make the counter wrap.
-    qint64 m_nextId = 1;
+    int m_nextId = 1;
     JsonTextCache m_jsonText{this};
 
     friend struct RowUpdate;

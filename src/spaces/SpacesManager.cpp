@@ -305,6 +305,8 @@ BalanceCalculator *SpacesManager::calcOf(int id) const
 int SpacesManager::addSpace(const QString &name, const QString &icon, const QString &description,
                             const QVariantList &memberIds, const QString &currency)
 {
+    if (!m_core.hasFreeId())
+        return -1;
     const int id = makeSpace(name, icon, description, memberIds, Clock::currentMSecsSinceEpoch(), currency).id;
     emit countChanged();
     if (m_primaryId < 0) {
@@ -437,9 +439,9 @@ void SpacesManager::load()
             createModels(space);
             wireSpace(space);
         }
-        const bool blocks = space.blocks->reloadJson(DatabaseManager::parseJsonArray(row.value(7).toString()));
-        const bool tasks = space.tasks->reloadJson(DatabaseManager::parseJsonArray(row.value(8).toString()));
-        const bool expenses = space.expenses->reloadJson(DatabaseManager::parseJsonArray(row.value(9).toString()));
+        const bool blocks = m_core.readItems(*space.blocks, row, 7);
+        const bool tasks = m_core.readItems(*space.tasks, row, 8);
+        const bool expenses = m_core.readItems(*space.expenses, row, 9);
         itemsChanged = blocks || tasks || expenses;
         return space;
     };
