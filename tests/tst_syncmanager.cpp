@@ -277,7 +277,8 @@ void SyncManagerTest::everyBoxForThisDeviceIsTried()
     const QString account = addAccount(QStringLiteral("a@example.com"));
     auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
     QVERIFY(a);
-    const QString aName = QStringLiteral("a%1").arg(m_devices);
+    // Read while A's application name still names the credentials.
+    const QByteArray aKey = a->publicKey(QStringLiteral("a%1").arg(m_devices));
     QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'From A', 1)")));
     QVERIFY(a->runOnce());
     auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
@@ -287,7 +288,7 @@ void SyncManagerTest::everyBoxForThisDeviceIsTried()
     const QString group = a->sync->personalGroupId();
     ProgramStore::Group *stored = m_server->program().group(group);
     QVERIFY(stored);
-    stored->keyBoxes.prepend({account, b->sync->deviceId(), GroupCrypto::encodeKey(a->publicKey(aName)),
+    stored->keyBoxes.prepend({account, b->sync->deviceId(), GroupCrypto::encodeKey(aKey),
                               GroupCrypto::sealGroupKey(GroupCrypto::randomKey(), GroupCrypto::generateKeyPair(),
                                                         b->publicKey(bName), group)});
     QVERIFY(b->runOnce());
