@@ -427,6 +427,8 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
 
     auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
     QVERIFY(b);
+    // At sign-in the record without a policy takes the device's "review"; once that is back, the record holds it.
+    QVERIFY(QTest::qWaitFor([&] { return b->profile->profileJson().contains(QLatin1String("\"review\"")); }, 5000));
     // B's device accepts on its own while its account record still asks for review.
     b->settings->setJoinPolicy(QStringLiteral("auto"));
     a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));
