@@ -38,13 +38,13 @@ Item {
             failOnWarning(/.*/);
         }
 
-        // The box is 22 wide at (100, 100); its click area reaches 6 past each edge and no further.
+        // The box covers pixels 100 to 121; its click area reaches 6 pixels past each edge and no further.
         function test_clickArea_data() {
             return [
-                { tag: "6 px left", x: 94.5, y: 110, count: 1 },
-                { tag: "6 px right", x: 127.5, y: 110, count: 1 },
-                { tag: "6 px above", x: 110, y: 94.5, count: 1 },
-                { tag: "6 px below", x: 110, y: 127.5, count: 1 },
+                { tag: "6 px left", x: 94, y: 110, count: 1 },
+                { tag: "6 px right", x: 127, y: 110, count: 1 },
+                { tag: "6 px above", x: 110, y: 94, count: 1 },
+                { tag: "6 px below", x: 110, y: 127, count: 1 },
                 { tag: "8 px left", x: 92, y: 110, count: 0 },
                 { tag: "8 px below", x: 110, y: 130, count: 0 }
             ];

@@ -173,6 +173,7 @@ Item {
             verify(list.visible);
             const row = findChild(picker, "memberSuggestion_1");
             compare(row.Accessible.name, "Add Anna");
+            waitForItemPolished(picker);
             mouseClick(row);
             compare(picker.selectedIds, [1]);
             // Tab from an empty field keeps the list up, so its rows are reachable by keyboard.
