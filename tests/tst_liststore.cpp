@@ -144,14 +144,14 @@ private slots:
         QTest::addRow("unchanged") << QList<Row>{a, b, c} << 0;
         QTest::addRow("one title") << QList<Row>{a, {2, QStringLiteral("B"), {}}, c} << 1;
         QTest::addRow("two swapped") << QList<Row>{b, a, c} << 2;
-        QTest::addRow("one gone") << QList<Row>{a, c} << 2; // the delete and the position of c
+        QTest::addRow("one gone") << QList<Row>{a, c} << 1; // the rest keep their order and positions
         QTest::addRow("one new") << QList<Row>{a, b, c, {9, QStringLiteral("d"), {}}} << 1;
         QTest::addRow("archived") << QList<Row>{a, b, {3, QStringLiteral("c"), QStringLiteral("2026-01-01T00:00:00Z")}}
                                   << 1;
     }
 
-    // After a read the store writes only the rows that differ from the table, and the table ends as a full
-    // rewrite would leave it.
+    // After a read the store writes only the rows that differ from the table, and the table ends holding the
+    // rows in their order.
     void writesOnlyWhatDiffers()
     {
         QFETCH(QList<Row>, next);
@@ -172,16 +172,15 @@ private slots:
         QVERIFY(!store.isDirty());
         QCOMPARE(totalChanges(db) - before, written);
 
-        QList<QVariantList> expected;
-        for (int i = 0; i < next.size(); ++i)
-            expected.append({next.at(i).id, i, next.at(i).archivedAt, false});
-        QCOMPARE(storedRows(db), expected);
-        QSqlQuery titles(db.database());
-        titles.exec(QStringLiteral("SELECT title FROM notes ORDER BY position"));
+        QSqlQuery stored(db.database());
+        stored.exec(QStringLiteral("SELECT id, title, archived_at FROM notes ORDER BY position"));
         for (const Row &row : std::as_const(next)) {
-            QVERIFY(titles.next());
-            QCOMPARE(titles.value(0).toString(), row.title);
+            QVERIFY(stored.next());
+            QCOMPARE(stored.value(0).toInt(), row.id);
+            QCOMPARE(stored.value(1).toString(), row.title);
+            QCOMPARE(stored.value(2).toString(), row.archivedAt);
         }
+        QVERIFY(!stored.next());
         // Saved again unchanged, nothing is written.
         const qint64 after = totalChanges(db);
         store.markDirty();

@@ -193,8 +193,9 @@ public:
         if (announce)
             announce();
         m_loading = false;
-        // The table gets the new ids with the next save.
-        if (renumbered)
+        // Rows read as they were stored need no save; a row the load repaired (an unreadable value replaced, an
+        // id out of range renumbered) is written back by the next one.
+        if (!m_applyingRemote && (renumbered || m_store.differs(m_active, m_archived, m_rules.valuesOf)))
             markDirty();
         return LoadResult::Loaded;
     }

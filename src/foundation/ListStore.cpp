@@ -93,7 +93,59 @@ bool ListStore::sameValues(const QVariantList &a, const QVariantList &b)
     return true;
 }
 
-void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt)
+ListStore::Plan ListStore::planWrites(qsizetype count, const ValuesAt &valuesAt) const
+{
+    Plan plan;
+    plan.replaceAll = !m_known;
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    // The stored positions stay while every row is stored and they still run in the rows' order (a table from
+    // elsewhere may number them with gaps); otherwise the rows are numbered from 0 again.
+    bool keepPositions = m_known;
+    int lastPosition = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        QVariantList values = valuesAt(i);
+        for (QVariant &value : values) {
+            // The text columns are NOT NULL: a null QString would bind as NULL.
+            if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                value = QStringLiteral("");
+        }
+        if (keepPositions) {
+            const auto stored = m_stored.constFind(values.at(m_idIndex).toLongLong());
+            keepPositions = stored != m_stored.cend() && (i == 0 || stored->position > lastPosition);
+            if (keepPositions)
+                lastPosition = stored->position;
+        }
+        rows.append(std::move(values));
+    }
+
+    QSet<qint64> kept;
+    kept.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        QVariantList &values = rows[i];
+        const qint64 id = values.at(m_idIndex).toLongLong();
+        kept.insert(id);
+        const auto stored = m_stored.constFind(id);
+        if (!m_known || stored == m_stored.cend()) {
+            plan.writes.append({id, int(i), std::move(values)});
+            continue;
+        }
+        const int position = keepPositions ? stored->position : int(i);
+        if (!sameValues(stored->values, values))
+            plan.writes.append({id, position, std::move(values)});
+        else if (stored->position != position)
+            plan.writes.append({id, position, {}});
+    }
+    if (m_known) {
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
+            if (!kept.contains(it.key()))
+                plan.gone.append(it.key());
+        }
+    }
+    return plan;
+}
+
+void ListStore::writeRows(const Plan &plan)
 {
     if (!m_database || !m_database->ready()) {
         // The edits stay in memory and go out with the first heartbeat that has a database.
@@ -102,41 +154,13 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
         m_unavailableLogged = true;
         return;
     }
-
-    struct Write
-    {
-        qint64 id;
-        int position;
-        QVariantList values; // empty: only the position changed
-    };
-    QList<Write> writes;
-    QSet<qint64> kept;
-    kept.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        QVariantList values = valuesAt(i);
-        for (QVariant &value : values) {
-            // The text columns are NOT NULL: a null QString would bind as NULL.
-            if (value.typeId() == QMetaType::QString && value.toString().isNull())
-                value = QStringLiteral("");
-        }
-        const qint64 id = values.at(m_idIndex).toLongLong();
-        kept.insert(id);
-        const auto stored = m_stored.constFind(id);
-        if (!m_known || stored == m_stored.cend() || !sameValues(stored->values, values))
-            writes.append({id, int(i), std::move(values)});
-        else if (stored->position != int(i))
-            writes.append({id, int(i), {}});
-    }
-    QList<qint64> gone;
-    for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
-        if (!kept.contains(it.key()))
-            gone.append(it.key());
-    }
-    if (m_known && writes.isEmpty() && gone.isEmpty()) {
+    if (plan.empty()) {
         m_dirty = false;
         m_unavailableLogged = false;
         return;
     }
+    const QList<Write> &writes = plan.writes;
+    const QList<qint64> &gone = plan.gone;
 
     QSqlDatabase db = m_database->database();
     if (!db.transaction())
@@ -147,7 +171,7 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
     };
 
     QSqlQuery remove(db);
-    if (!m_known && !remove.exec(QStringLiteral("DELETE FROM %1").arg(m_table))) {
+    if (plan.replaceAll && !remove.exec(QStringLiteral("DELETE FROM %1").arg(m_table))) {
         fail(remove);
         return;
     }
@@ -211,11 +235,13 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
     m_known = true;
     for (const qint64 id : std::as_const(gone))
         m_stored.remove(id);
-    for (Write &write : writes) {
+    if (plan.replaceAll)
+        m_stored.clear();
+    for (const Write &write : writes) {
         StoredRow &stored = m_stored[write.id];
         stored.position = write.position;
         if (!write.values.isEmpty())
-            stored.values = std::move(write.values);
+            stored.values = write.values;
     }
 }
 

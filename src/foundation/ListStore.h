@@ -66,9 +66,15 @@ public:
     template <typename Row, typename ValuesOf>
     void save(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
     {
-        writeRows(active.size() + archived.size(), [&](qsizetype i) {
-            return i < active.size() ? valuesOf(active.at(i)) : valuesOf(archived.at(i - active.size()));
-        });
+        writeRows(planWrites(active.size() + archived.size(), valuesAt(active, archived, valuesOf)));
+    }
+
+    // A save would write something: a row differs from the table (a load that repaired a stored value), or the
+    // store knows nothing of the table yet.
+    template <typename Row, typename ValuesOf>
+    [[nodiscard]] bool differs(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf) const
+    {
+        return !planWrites(active.size() + archived.size(), valuesAt(active, archived, valuesOf)).empty();
     }
 
     // The 30-day purge run at the end of a load: drops every archived row whose archive time lies more than
@@ -106,9 +112,34 @@ private:
         QVariantList values;
     };
 
+    // What a save writes: upserts of changed rows and position updates of moved ones, and the ids to delete.
+    struct Write
+    {
+        qint64 id;
+        int position;
+        QVariantList values; // empty: only the position changed
+    };
+    struct Plan
+    {
+        QList<Write> writes;
+        QList<qint64> gone;
+        bool replaceAll = false; // the table is emptied first
+        [[nodiscard]] bool empty() const { return writes.isEmpty() && gone.isEmpty() && !replaceAll; }
+    };
+    using ValuesAt = std::function<QVariantList(qsizetype)>;
+
+    template <typename Row, typename ValuesOf>
+    static ValuesAt valuesAt(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
+    {
+        return [&active, &archived, valuesOf](qsizetype i) {
+            return i < active.size() ? valuesOf(active.at(i)) : valuesOf(archived.at(i - active.size()));
+        };
+    }
+
     [[nodiscard]] static QDateTime currentUtc();
     [[nodiscard]] static bool sameValues(const QVariantList &a, const QVariantList &b);
-    void writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt);
+    [[nodiscard]] Plan planWrites(qsizetype count, const ValuesAt &valuesAt) const;
+    void writeRows(const Plan &plan);
 
     QString m_table;
     QStringList m_columns;
