@@ -222,7 +222,7 @@ private slots:
 
             // The PIN hash and the device's own state never leave it.
             const Rows settings = jsonRows(tables.value("settings"), "settings");
-            for (const char *key : {"lockFailures", "lockUntil", "shareUsageStats", "tourDone"})
+            for (const char *key : {"lockFailures", "lockUntil", "shareUsageStats", "tourDone", "lastProcessedDay"})
                 QVERIFY2(!valueOf(settings, key).isValid(), key);
             QCOMPARE(valueOf(settings, "theme").toString(), QStringLiteral("dark"));
             const auto pinRow = std::find_if(settings.cbegin(), settings.cend(),
@@ -528,7 +528,7 @@ private slots:
 
         QJsonArray rows;
         for (const char *key : {"lockPin", "lockEnabled", "useBiometric", "cloudServerUrl", "guestMode",
-                                "lockFailures", "lockUntil", "shareUsageStats", "tourDone"})
+                                "lockFailures", "lockUntil", "shareUsageStats", "tourDone", "lastProcessedDay"})
             rows.append(QJsonObject{{"key", key}, {"value", "0"}});
         rows.append(QJsonObject{{"key", "theme"}, {"value", "dark"}});
         rows.append(QJsonObject{{"key", "accent"}});

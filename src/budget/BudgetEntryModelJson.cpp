@@ -218,5 +218,5 @@ QJsonArray BudgetEntryModel::toJson() const
 
 QString BudgetEntryModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }

@@ -28,8 +28,8 @@ bool isDueSoon(const TodoTask &task, const QDate &today)
     return !task.done && task.due.isValid() && task.due <= today.addDays(DueSoonDays);
 }
 
-const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::DueDateRole, TodoTaskModel::IsDueSoonRole,
-                           TodoTaskModel::IsOverdueRole};
+// The roles that follow today; no stored field changes with them.
+const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::IsDueSoonRole, TodoTaskModel::IsOverdueRole};
 
 } // namespace
 
@@ -303,19 +303,23 @@ QList<TodoTask> TodoTaskModel::tasksFromJson(const QJsonArray &tasks, int &nextI
 QJsonArray TodoTaskModel::toJson() const
 {
     QJsonArray array;
-    for (const TodoTask &task : m_tasks) {
-        array.append(QJsonObject{{QLatin1String("assignee"), task.assigneeId},
-                                 {QLatin1String("done"), task.done},
-                                 {QLatin1String("due"), isoText(task.due)},
-                                 {QLatin1String("id"), task.id},
-                                 {QLatin1String("title"), task.title}});
-    }
+    for (const TodoTask &task : m_tasks)
+        array.append(taskToJson(task));
     return array;
+}
+
+QJsonObject TodoTaskModel::taskToJson(const TodoTask &task)
+{
+    return QJsonObject{{QLatin1String("assignee"), task.assigneeId},
+                       {QLatin1String("done"), task.done},
+                       {QLatin1String("due"), isoText(task.due)},
+                       {QLatin1String("id"), task.id},
+                       {QLatin1String("title"), task.title}};
 }
 
 QString TodoTaskModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }
 
 void TodoTaskModel::refreshDay()

@@ -470,7 +470,12 @@ QJsonArray ExpenseModel::toJson() const
 
 QString ExpenseModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
+}
+
+QJsonValue ExpenseModel::rowJson(int row) const
+{
+    return expenseToJson(m_rows.at(row));
 }
 
 void ExpenseModel::setBaseCurrency(const QString &code)

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -124,7 +125,7 @@ public:
     // true when any row changed.
     bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -181,7 +182,9 @@ private:
     CentsTotals m_totals;
     int m_nextId = 1;
     QString m_baseCurrency;
-    JsonTextCache m_jsonText{this};
+    [[nodiscard]] QJsonValue rowJson(int row) const;
+
+    JsonTextCache m_jsonText{this, [this](int row) { return rowJson(row); }};
 
     friend struct RowUpdate;
 };
