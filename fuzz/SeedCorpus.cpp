@@ -250,7 +250,7 @@ void writeStandinSeeds()
     QByteArray crlf = first + message;
     crlf.replace("\n", "\r\n");
     writeSeed(QStringLiteral("realtime"), QStringLiteral("crlf"), QByteArray(1, '\0') + bigEndian(quint64(0x0101010101010101)) + crlf);
-    writeSeed(QStringLiteral("realtime"), QStringLiteral("oversized"), QByteArray(1, '\x01') + bigEndian(quint64(0)) + first);
+    writeSeed(QStringLiteral("realtime"), QStringLiteral("oversized"), QByteArray(1, 'L') + bigEndian(quint64(0)) + first);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The realtime channel's event-stream parser: PocketBaseRealtime reading a server-sent event stream that arrives
 // in pieces cut anywhere, compared with the stream read as the whole text it is, event by event.
 //
-// Input: 1 byte of flags (bit 0: an event larger than 1 MiB follows the stream), 8 bytes of cut positions, then
-// the stream.
+// Input: 1 byte that is "L" when an event larger than 1 MiB follows the stream (rare, as it is slow), 8 bytes of
+// cut positions, then the stream.
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -83,7 +83,7 @@ QUILLHAVEN_FUZZ_TARGET(realtime)
 {
     Fuzz::start();
     Fuzz::Input input(data, size);
-    const bool oversized = input.takeBool();
+    const bool oversized = input.take<quint8>() == 'L';
     const quint64 cuts = input.take<quint64>();
     QByteArray stream = input.takeBytes(64 * 1024);
 
