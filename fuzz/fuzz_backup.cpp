@@ -106,7 +106,16 @@ AppManager &hub(QUrl *baseline)
         QFile exported(QDir::fromNativeSeparators(made->exportBackup()));
         if (!exported.open(QIODevice::ReadOnly))
             Fuzz::fail(Name, QStringLiteral("the sample data cannot be exported"));
-        sample = write(QStringLiteral("sample.json"), exported.readAll());
+        // One row of each table is enough to see a refused restore change something, and restores quickly.
+        QJsonObject document = QJsonDocument::fromJson(exported.readAll()).object();
+        QJsonObject tables = document.value(QLatin1String("tables")).toObject();
+        for (auto table = tables.begin(); table != tables.end(); ++table) {
+            const QJsonArray rows = table.value().toArray();
+            if (table.key() != QLatin1String("settings") && !rows.isEmpty())
+                table.value() = QJsonArray{rows.first()};
+        }
+        document.insert(QStringLiteral("tables"), tables);
+        sample = write(QStringLiteral("sample.json"), QJsonDocument(document).toJson());
         removeExports();
     }
     *baseline = sample;
@@ -120,9 +129,14 @@ QUILLHAVEN_FUZZ_TARGET(backup)
     Fuzz::start();
     QUrl baseline;
     AppManager &app = hub(&baseline);
-    const QVariantMap reset = app.importData(baseline);
-    FUZZ_CHECK(Name, reset.value(QStringLiteral("ok")).toBool(),
-               QStringLiteral("the sample data does not restore: %1").arg(reset.value(QStringLiteral("error")).toString()));
+    // Only a restore changes the data; after a refused file the baseline is still in place.
+    static bool changed = true;
+    if (changed) {
+        const QVariantMap reset = app.importData(baseline);
+        FUZZ_CHECK(Name, reset.value(QStringLiteral("ok")).toBool(),
+                   QStringLiteral("the sample data does not restore: %1").arg(reset.value(QStringLiteral("error")).toString()));
+        changed = false;
+    }
 
     const QUrl url = write(QStringLiteral("chosen.json"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     const QVariantMap preview = app.previewImport(url);
@@ -147,6 +161,7 @@ QUILLHAVEN_FUZZ_TARGET(backup)
         removeExports();
         return 0;
     }
+    changed = true;
     const Tables first = snapshot(app);
     checkIds(first);
 

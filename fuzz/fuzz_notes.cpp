@@ -37,10 +37,12 @@ struct StoredNote
     friend bool operator==(const StoredNote &, const StoredNote &) = default;
 };
 
+// As restore binds an integer column: the exact integer when the JSON holds one, a double cut to 64 bits
+// when it fits, 0 otherwise.
 qint64 integerOf(const QJsonValue &value)
 {
     const double number = value.toDouble();
-    return std::isfinite(number) && std::fabs(number) < 9.2e18 ? value.toInteger(qint64(number)) : 0;
+    return value.toInteger(std::isfinite(number) && std::fabs(number) < 9.2e18 ? qint64(number) : 0);
 }
 
 QString textOf(const QJsonValue &value)

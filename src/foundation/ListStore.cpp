@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
+
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 
@@ -141,4 +143,12 @@ RelativeAge relativeAge(qint64 ageMs)
     if (ageMs < 7 * DayMs)
         return {RelativeAge::Days, ageMs / DayMs};
     return {RelativeAge::Date, 0};
+}
+
+RelativeAge relativeAgeSince(qint64 updatedAtMs)
+{
+    qint64 ageMs = 0;
+    if (qSubOverflow(Clock::currentMSecsSinceEpoch(), updatedAtMs, &ageMs))
+        ageMs = std::numeric_limits<qint64>::max();
+    return relativeAge(ageMs);
 }

@@ -166,3 +166,6 @@ struct RelativeAge
     qint64 amount = 0;
 };
 [[nodiscard]] RelativeAge relativeAge(qint64 ageMs);
+// The relative age of an edit made at `updatedAtMs`; a stored time so far back that the age leaves 64 bits is
+// simply old.
+[[nodiscard]] RelativeAge relativeAgeSince(qint64 updatedAtMs);

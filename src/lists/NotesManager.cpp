@@ -232,7 +232,7 @@ QString NotesManager::previewOf(const QString &body)
 
 QString NotesManager::updatedTextFor(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    const RelativeAge age = relativeAgeSince(updatedAtMs);
     switch (age.unit) {
     case RelativeAge::JustNow:
         return tr("Just now");

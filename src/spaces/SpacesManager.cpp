@@ -513,7 +513,7 @@ QString SpacesManager::displayName(const Space &space)
 
 QString SpacesManager::updatedLabelFor(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    const RelativeAge age = relativeAgeSince(updatedAtMs);
     switch (age.unit) {
     case RelativeAge::JustNow:
         return tr("Just now");
