@@ -11,11 +11,18 @@
 #include <QTimeZone>
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
 
 #include "foundation/Clock.h"
+
+#ifdef QUILLHAVEN_LIBFUZZER
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+#endif
 
 namespace Fuzz {
 
@@ -72,7 +79,174 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
     std::abort();
 }
 
+using Random = std::minstd_rand;
+
+// Values that readers of ids, amounts, dates, links and member uids find hard.
+QJsonValue hardValue(Random &random)
+{
+    static const QList<QJsonValue> values{
+        0, -1, 1, 2, 366, 367, 1000000, 0.5, 1.5, -0.5, 1e300, -1e300, 1e-300,
+        qint64(2147483646), qint64(2147483647), qint64(2147483648), qint64(-2147483648LL), qint64(4294967297LL),
+        qint64(9007199254740992LL), qint64(9007199254740993LL), qint64(9223372036854775807LL),
+        qint64(-9223372036854775807LL - 1), qint64(-9223372036854775807LL), QJsonValue(QJsonValue::Null), true, false,
+        QString(), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("2147483647"), QStringLiteral("2026-11-20"),
+        QStringLiteral("2026-02-30"), QStringLiteral("2024-01-31junk"), QStringLiteral("0001-01-01"),
+        QStringLiteral("9999-12-31"), QStringLiteral("2026-11-20T10:00:00Z"), QStringLiteral("2000-01-01T00:00:00Z"),
+        QStringLiteral("EUR"), QStringLiteral("usd"), QStringLiteral("JPY"), QStringLiteral("note:1"),
+        QStringLiteral("todo:1"), QStringLiteral("budget:1"), QStringLiteral("1"), QStringLiteral("rec:trips-1"),
+        QStringLiteral("todo:rec:todo_lists-1"), QStringLiteral("note:rec:notes-1"), QStringLiteral("m:1"),
+        QStringLiteral("m:2147483646"), QStringLiteral("acct:me"), QStringLiteral("notes-1"), QStringLiteral("spaces-1"),
+        QStringLiteral("g-personal"), QStringLiteral("g-shared"), QStringLiteral("own-device"), QStringLiteral("weekly"),
+        QStringLiteral("monthly"), QStringLiteral("yearly"), QStringLiteral("equal"), QStringLiteral("exact"),
+        QStringLiteral("shares"), QStringLiteral("percent"), QStringLiteral("price"), QStringLiteral("settle"),
+        QStringLiteral("Payment"), QStringLiteral("note"), QStringLiteral("checklist"), QStringLiteral("trip"),
+        QStringLiteral("expense"), QStringLiteral("budget"), QStringLiteral("09:30"), QStringLiteral("24:00"),
+        QStringLiteral("\u00e9\U0001F363 \u202e"), QString(300, QLatin1Char('x')), QJsonArray(), QJsonObject(),
+        QJsonArray{0, 1, 2}, QJsonArray{qint64(2147483647)}, QJsonArray{QStringLiteral("m:new")}};
+    return values.at(int(random() % values.size()));
+}
+
+// Keys of the formats the targets read, for an object to gain.
+QString someKey(Random &random)
+{
+    static const QStringList keys{
+        QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("amount"), QStringLiteral("currency"),
+        QStringLiteral("rate"), QStringLiteral("payerId"), QStringLiteral("payers"), QStringLiteral("memberId"),
+        QStringLiteral("memberIds"), QStringLiteral("shares"), QStringLiteral("mode"), QStringLiteral("date"),
+        QStringLiteral("settlement"), QStringLiteral("splitMode"), QStringLiteral("splitParams"),
+        QStringLiteral("repeat"), QStringLiteral("repeatEvery"), QStringLiteral("repeatUntil"),
+        QStringLiteral("nextIso"), QStringLiteral("recurringFrom"), QStringLiteral("paidDate"), QStringLiteral("done"),
+        QStringLiteral("createdAt"), QStringLiteral("createdBy"), QStringLiteral("category"), QStringLiteral("type"),
+        QStringLiteral("content"), QStringLiteral("day"), QStringLiteral("time"), QStringLiteral("kind"),
+        QStringLiteral("assignee"), QStringLiteral("due"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
+        QStringLiteral("archived_at"), QStringLiteral("position"), QStringLiteral("blocks"), QStringLiteral("tasks"),
+        QStringLiteral("expenses"), QStringLiteral("entries"), QStringLiteral("itinerary"), QStringLiteral("body"),
+        QStringLiteral("name"), QStringLiteral("t"), QStringLiteral("v"), QStringLiteral("del"), QStringLiteral("ts"),
+        QStringLiteral("m"), QStringLiteral("g"), QStringLiteral("u"), QStringLiteral("d"), QStringLiteral("c"),
+        QStringLiteral("key"), QStringLiteral("value"), QStringLiteral("format"), QStringLiteral("app")};
+    return keys.at(int(random() % keys.size()));
+}
+
+int countValues(const QJsonValue &value)
+{
+    int count = 1;
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            count += countValues(element);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            count += countValues(it.value());
+    }
+    return count;
+}
+
+QJsonValue mutated(const QJsonValue &value, Random &random);
+
+// Changes the `target`-th value (in walking order) of the tree; `target` counts down as values are passed.
+QJsonValue mutateAt(const QJsonValue &value, int &target, Random &random)
+{
+    if (target-- == 0)
+        return mutated(value, random);
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end() && target >= 0; ++it)
+            *it = mutateAt(*it, target, random);
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end() && target >= 0; ++it)
+            it.value() = mutateAt(it.value(), target, random);
+        return object;
+    }
+    return value;
+}
+
+QJsonValue mutated(const QJsonValue &value, Random &random)
+{
+    switch (random() % 4) {
+    case 0:
+        return hardValue(random);
+    case 1:
+        if (value.isDouble()) {
+            // One up or down, never past the ends of 64 bits.
+            const qint64 number = value.toInteger(0);
+            const qint64 step = qint64(random() % 2) * 2 - 1;
+            return number == std::numeric_limits<qint64>::max() || number == std::numeric_limits<qint64>::min()
+                ? number - (number > 0 ? 1 : -1)
+                : number + step;
+        }
+        if (value.isString()) {
+            // A JSON text inside a string (a column of a backup) is changed inside.
+            const QJsonDocument inner = QJsonDocument::fromJson(value.toString().toUtf8());
+            if (inner.isArray() || inner.isObject()) {
+                const QJsonValue root = inner.isArray() ? QJsonValue(inner.array()) : QJsonValue(inner.object());
+                int target = int(random() % countValues(root));
+                return jsonText(mutateAt(root, target, random));
+            }
+            return value.toString() + hardValue(random).toVariant().toString();
+        }
+        return hardValue(random);
+    default:
+        break;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        const int at = array.isEmpty() ? 0 : int(random() % array.size());
+        switch (random() % 3) {
+        case 0:
+            if (!array.isEmpty())
+                array.insert(at, array.at(at));
+            break;
+        case 1:
+            if (!array.isEmpty())
+                array.removeAt(at);
+            break;
+        default:
+            array.insert(at, hardValue(random));
+            break;
+        }
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        if (!object.isEmpty() && random() % 2 == 0) {
+            object.remove(object.keys().at(int(random() % object.size())));
+        } else {
+            object.insert(someKey(random), hardValue(random));
+        }
+        return object;
+    }
+    return hardValue(random);
+}
+
 } // namespace
+
+size_t mutateJson(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    Random random(seed);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    if ((document.isArray() || document.isObject()) && random() % 4 != 0) {
+        QJsonValue root = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+        const int rounds = 1 + int(random() % 3);
+        for (int round = 0; round < rounds; ++round) {
+            int target = int(random() % countValues(root));
+            root = mutateAt(root, target, random);
+        }
+        const QByteArray text = jsonText(root).toUtf8();
+        if (size_t(text.size()) <= maxSize && (root.isArray() || root.isObject())) {
+            std::memcpy(data, text.constData(), size_t(text.size()));
+            return size_t(text.size());
+        }
+    }
+#ifdef QUILLHAVEN_LIBFUZZER
+    return LLVMFuzzerMutate(data, size, maxSize);
+#else
+    return size;
+#endif
+}
 
 void start()
 {

@@ -76,6 +76,11 @@ private:
     size_t m_at = 0;
 };
 
+// A structure-aware mutation for targets whose input is JSON: most of the time one value of the document (also
+// inside JSON texts held in strings, as the columns of a backup) is replaced, dropped, copied or changed to one of
+// the values readers find hard, and the document is written back; otherwise libFuzzer's own byte mutation.
+size_t mutateJson(uint8_t *data, size_t size, size_t maxSize, unsigned int seed);
+
 } // namespace Fuzz
 
 #define FUZZ_CHECK(target, condition, what)                                                                   \
@@ -86,7 +91,14 @@ private:
 
 #ifdef QUILLHAVEN_LIBFUZZER
 #define QUILLHAVEN_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// Placed in a target whose input is a JSON document.
+#define QUILLHAVEN_FUZZ_JSON_INPUT()                                                                              \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)      \
+    {                                                                                                          \
+        return ::Fuzz::mutateJson(data, size, maxSize, seed);                                                  \
+    }
 #else
+#define QUILLHAVEN_FUZZ_JSON_INPUT()
 #define QUILLHAVEN_FUZZ_TARGET(name)                                                                          \
     static int fuzzTarget_##name(const uint8_t *data, size_t size);                                            \
     [[maybe_unused]] static const bool fuzzRegistered_##name = ::Fuzz::registerTarget(#name, &fuzzTarget_##name); \

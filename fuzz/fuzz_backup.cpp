@@ -124,6 +124,8 @@ AppManager &hub(QUrl *baseline)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(backup)
 {
     Fuzz::start();

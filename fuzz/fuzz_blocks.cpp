@@ -35,6 +35,8 @@ void checkIds(const PageBlockModel &model)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(blocks)
 {
     Fuzz::start();

@@ -99,6 +99,8 @@ void checkStable(const BudgetEntryModel &model, const char *after)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(budget_entries)
 {
     Fuzz::start();

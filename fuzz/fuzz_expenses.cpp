@@ -126,6 +126,8 @@ bool smallIds(const ExpenseModel &model)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(expenses)
 {
     Fuzz::start();

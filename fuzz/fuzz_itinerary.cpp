@@ -59,6 +59,8 @@ void checkItems(const TripItineraryModel &model)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(itinerary)
 {
     Fuzz::start();

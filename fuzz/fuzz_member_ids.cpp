@@ -15,6 +15,8 @@ constexpr const char *Name = "member_ids";
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(member_ids)
 {
     Fuzz::start();

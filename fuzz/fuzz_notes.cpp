@@ -94,6 +94,8 @@ QString describe(const QMap<qint64, StoredNote> &notes)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(notes)
 {
     Fuzz::start();

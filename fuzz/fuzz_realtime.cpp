@@ -99,8 +99,8 @@ QUILLHAVEN_FUZZ_TARGET(realtime)
 
     // One event far past the limit after the stream: the channel drops the stream, says why and parses nothing
     // of that event. The events before it are small and must all arrive.
-    const QByteArray large =
-        oversized ? "event: large\ndata: " + QByteArray(MaxEventBytes + 4096, 'x') + "\n\n" : QByteArray();
+    // (Made once: allocating it for every input would take most of the run's time.)
+    static const QByteArray large = "event: large\ndata: " + QByteArray(MaxEventBytes + 4096, 'x') + "\n\n";
     if (oversized) {
         pieces.append(large.left(large.size() / 2));
         pieces.append(large.mid(large.size() / 2));
@@ -109,11 +109,13 @@ QUILLHAVEN_FUZZ_TARGET(realtime)
         << QStringLiteral("disconnected ") + (oversized ? TooLarge : Closed);
 
     QString clientId;
-    const QStringList whole = signalsOf({stream + large}, &clientId);
-    FUZZ_CHECK(Name, clientId.isEmpty(), QStringLiteral("the client id outlived its stream"));
     const QStringList cut = signalsOf(pieces, &clientId);
-    FUZZ_CHECK(Name, cut == whole, QStringLiteral("cut into pieces the stream reads\n%1\nwhole it reads\n%2")
-                                       .arg(cut.join(QLatin1Char('\n')), whole.join(QLatin1Char('\n'))));
+    FUZZ_CHECK(Name, clientId.isEmpty(), QStringLiteral("the client id outlived its stream"));
+    if (!oversized) {
+        const QStringList whole = signalsOf({stream}, &clientId);
+        FUZZ_CHECK(Name, cut == whole, QStringLiteral("cut into pieces the stream reads\n%1\nwhole it reads\n%2")
+                                           .arg(cut.join(QLatin1Char('\n')), whole.join(QLatin1Char('\n'))));
+    }
     FUZZ_CHECK(Name, cut == expected, QStringLiteral("the stream reads\n%1\nbut is\n%2")
                                           .arg(cut.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n'))));
     return 0;

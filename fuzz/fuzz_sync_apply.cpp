@@ -202,6 +202,8 @@ void checkFixtureRows(const Rows &before, const Rows &after, const QList<Step> &
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(sync_apply)
 {
     Fuzz::start();

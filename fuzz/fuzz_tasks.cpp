@@ -52,6 +52,8 @@ void checkStable(const TodoTaskModel &model, const char *after)
 
 } // namespace
 
+QUILLHAVEN_FUZZ_JSON_INPUT()
+
 QUILLHAVEN_FUZZ_TARGET(tasks)
 {
     Fuzz::start();
