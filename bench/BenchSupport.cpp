@@ -2,15 +2,30 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QStringList>
 
-#include <sqlite3.h>
+#include <algorithm>
+#include <ctime>
+#include <numeric>
 
 #include "app/AppManager.h"
+#include "foundation/Clock.h"
 #include "HeavyDataSet.h"
+
+namespace BenchRun {
+
+bool smoke()
+{
+    static const bool on = qEnvironmentVariableIsSet("QUILLHAVEN_BENCH_SMOKE");
+    return on;
+}
+
+int iterations(int full)
+{
+    return smoke() ? 1 : full;
+}
+
+} // namespace BenchRun
 
 namespace HeavyHub {
 namespace {
@@ -19,6 +34,12 @@ std::unique_ptr<AppManager> &hub()
 {
     static std::unique_ptr<AppManager> instance;
     return instance;
+}
+
+QString &path()
+{
+    static QString databasePath;
+    return databasePath;
 }
 
 std::unique_ptr<AppManager> startHub()
@@ -38,8 +59,9 @@ AppManager &acquire()
         release();
         std::unique_ptr<AppManager> writer = startHub();
         // A kept data folder may hold the set already.
-        if (writer->spaces()->count() < HeavyDataSet::Spaces)
+        if (writer->spaces()->count() < HeavyDataSet::size().spaces)
             HeavyDataSet::populate(*writer);
+        path() = writer->database()->path();
         writer.reset();
         drainDeletes();
         written = true;
@@ -60,84 +82,98 @@ void drainDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QString databasePath()
+{
+    (void)acquire();
+    return path();
+}
+
+void heartbeat(AppManager &hub)
+{
+    QMetaObject::invokeMethod(&hub, "cycle", Qt::DirectConnection);
+}
+
+qint64 totalChanges(AppManager &hub)
+{
+    QSqlQuery query(hub.database()->database());
+    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+RestorePoint::RestorePoint()
+{
+    const QString database = databasePath();
+    release();
+    m_copy = database + QStringLiteral(".restore-point");
+    QFile::remove(m_copy);
+    if (!QFile::copy(database, m_copy))
+        m_copy.clear();
+}
+
+RestorePoint::~RestorePoint()
+{
+    release();
+    Clock::reset();
+    if (m_copy.isEmpty())
+        return;
+    QFile::remove(path());
+    QFile::rename(m_copy, path());
+}
+
 } // namespace HeavyHub
 
-BareTableWriter::BareTableWriter(const QString &table)
+void IterationTimes::add(benchmark::State &state, double seconds)
 {
-    AppManager &app = HeavyHub::acquire();
-    QSqlDatabase db = app.database()->database();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"));
-    query.addBindValue(table);
-    if (!query.exec() || !query.next())
-        return;
-    const QByteArray createSql = query.value(0).toString().toUtf8();
-
-    QStringList columns;
-    QSqlQuery rows(db);
-    rows.setForwardOnly(true);
-    const bool hasPosition = db.record(table).contains(QStringLiteral("position"));
-    if (!rows.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, hasPosition ? QStringLiteral("position") : QStringLiteral("rowid"))))
-        return;
-    const QSqlRecord record = rows.record();
-    for (int c = 0; c < record.count(); ++c)
-        columns.append(record.fieldName(c));
-    while (rows.next()) {
-        QList<QVariant> row;
-        for (int c = 0; c < record.count(); ++c) {
-            const QVariant value = rows.value(c);
-            if (value.typeId() == QMetaType::QString) {
-                const QByteArray utf8 = value.toString().toUtf8();
-                m_bytes += utf8.size();
-                row.append(utf8);
-            } else {
-                m_bytes += 8;
-                row.append(value.toLongLong());
-            }
-        }
-        m_rows.append(row);
-    }
-
-    const QString path = QFileInfo(app.database()->path()).absolutePath() + QStringLiteral("/bare-") + table + QStringLiteral(".db");
-    QFile::remove(path);
-    if (sqlite3_open(path.toUtf8().constData(), &m_db) != SQLITE_OK)
-        return;
-    if (sqlite3_exec(m_db, createSql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return;
-    QStringList placeholders(columns.size(), QStringLiteral("?"));
-    const QByteArray insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
-                                     .toUtf8();
-    m_deleteSql = QStringLiteral("DELETE FROM %1").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(m_db, insertSql.constData(), -1, &m_insert, nullptr) != SQLITE_OK)
-        m_insert = nullptr;
+    state.SetIterationTime(seconds);
+    add(seconds);
 }
 
-BareTableWriter::~BareTableWriter()
+double IterationTimes::medianMs() const
 {
-    sqlite3_finalize(m_insert);
-    sqlite3_close(m_db);
+    if (m_seconds.empty())
+        return 0;
+    std::vector<double> sorted = m_seconds;
+    const auto middle = sorted.begin() + qsizetype(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    double median = *middle;
+    if (sorted.size() % 2 == 0)
+        median = (median + *std::max_element(sorted.begin(), middle)) / 2;
+    return median * 1e3;
 }
 
-bool BareTableWriter::write()
+double IterationTimes::meanMs() const
 {
-    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
-    bool good = sqlite3_exec(m_db, m_deleteSql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (const QList<QVariant> &row : std::as_const(m_rows)) {
-        if (!good)
-            break;
-        for (int c = 0; c < row.size(); ++c) {
-            const QVariant &value = row.at(c);
-            if (value.typeId() == QMetaType::QByteArray) {
-                const QByteArray &text = *static_cast<const QByteArray *>(value.constData());
-                sqlite3_bind_text(m_insert, c + 1, text.constData(), int(text.size()), SQLITE_STATIC);
-            } else {
-                sqlite3_bind_int64(m_insert, c + 1, value.toLongLong());
-            }
-        }
-        good = sqlite3_step(m_insert) == SQLITE_DONE;
-        sqlite3_reset(m_insert);
+    if (m_seconds.empty())
+        return 0;
+    return std::accumulate(m_seconds.begin(), m_seconds.end(), 0.0) / double(m_seconds.size()) * 1e3;
+}
+
+long procStatusKb(qint64 pid, const QByteArray &field)
+{
+    QFile status(pid == 0 ? QStringLiteral("/proc/self/status") : QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
-    return sqlite3_exec(m_db, good ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && good;
+    return -1;
+}
+
+qint64 bytesWrittenByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QVariant>
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+#include <utility>
+#include <vector>
 
 class AppManager;
-struct sqlite3;
-struct sqlite3_stmt;
+
+// How long the benchmarks run. The smoke run (QUILLHAVEN_BENCH_SMOKE set) runs every benchmark once on a small
+// data set, so that CTest notices a broken benchmark without waiting for figures.
+namespace BenchRun {
+
+[[nodiscard]] bool smoke();
+// The iterations of a benchmark: the given count in a full run, one in the smoke run.
+[[nodiscard]] int iterations(int full);
+
+} // namespace BenchRun
 
 // The hub over the heavy data set, shared by the benchmarks that edit and save. The database has one
 // connection name, so a benchmark that opens its own first releases the shared hub.
@@ -21,32 +30,53 @@ namespace HeavyHub {
 void release();
 // Deletes the per-item models that managers hand to deleteLater.
 void drainDeletes();
+// The program's database file, once the data set is written.
+[[nodiscard]] QString databasePath();
+// One heartbeat, the call the heartbeat thread queues on the GUI thread.
+void heartbeat(AppManager &hub);
+// Rows that the hub's connection has inserted, updated or deleted since it opened.
+[[nodiscard]] qint64 totalChanges(AppManager &hub);
+
+// Keeps a copy of the database file and puts it back when it leaves scope (with the system clock), for
+// benchmarks that move the data on. The shared hub is released on both ends.
+class RestorePoint final
+{
+public:
+    RestorePoint();
+    ~RestorePoint();
+    RestorePoint(const RestorePoint &) = delete;
+    RestorePoint &operator=(const RestorePoint &) = delete;
+
+private:
+    QString m_copy;
+};
 
 } // namespace HeavyHub
 
-// The same rows a manager's save writes, written by a bare SQLite transaction with one prepared statement,
-// into a copy of the table in a database file beside the program's own.
-class BareTableWriter final
+// Wall times of the iterations of one benchmark: each is handed to the benchmark as its manual time and kept,
+// so the median can be reported beside the mean that the library prints.
+class IterationTimes final
 {
 public:
-    // Reads the table's schema and current rows (in position order) from the program's database.
-    explicit BareTableWriter(const QString &table);
-    ~BareTableWriter();
-    BareTableWriter(const BareTableWriter &) = delete;
-    BareTableWriter &operator=(const BareTableWriter &) = delete;
-
-    [[nodiscard]] bool ok() const { return m_insert != nullptr; }
-    [[nodiscard]] qsizetype bytes() const { return m_bytes; }
-    // DELETE then INSERT of every row in one transaction; false when any step failed.
-    bool write();
+    void add(double seconds) { m_seconds.push_back(seconds); }
+    void add(benchmark::State &state, double seconds);
+    [[nodiscard]] double medianMs() const;
+    [[nodiscard]] double meanMs() const;
 
 private:
-    QList<QList<QVariant>> m_rows; // texts as UTF-8 QByteArray, integers as qlonglong
-    qsizetype m_bytes = 0;
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_insert = nullptr;
-    QByteArray m_deleteSql;
+    std::vector<double> m_seconds;
 };
+
+// A counter shown as a plain value, not scaled by iterations.
+[[nodiscard]] inline benchmark::Counter value(double v)
+{
+    return benchmark::Counter(v);
+}
+
+// A figure in kB of /proc/<pid>/status ("VmHWM", "VmRSS"), or -1; pid 0 means this process.
+[[nodiscard]] long procStatusKb(qint64 pid, const QByteArray &field);
+// Bytes this process has handed to write calls so far ("wchar" of /proc/self/io), or -1.
+[[nodiscard]] qint64 bytesWrittenByProcess();
 
 // Seconds of wall time a callable takes.
 template <typename F>
@@ -55,4 +85,23 @@ double secondsOf(F &&f)
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU seconds the calling thread has used so far.
+[[nodiscard]] double threadCpuSeconds();
+
+// Wall and CPU seconds of a callable on the calling thread (the GUI thread runs every save): what the wall time
+// has beyond the CPU time is mostly waiting for the disk.
+struct Spent
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+template <typename F>
+Spent spentOn(F &&f)
+{
+    const double cpuBefore = threadCpuSeconds();
+    const double wall = secondsOf(std::forward<F>(f));
+    return {wall, threadCpuSeconds() - cpuBefore};
 }

@@ -6,18 +6,31 @@ class AppManager;
 // stored bytes are the ones the program itself writes.
 namespace HeavyDataSet {
 
-constexpr int TodoLists = 40;
-constexpr int TasksPerList = 60;
-constexpr int Notes = 300;
-constexpr int Trips = 25;
-constexpr int ItemsPerTrip = 40;
-constexpr int Spaces = 30;
-constexpr int BlocksPerSpace = 20;
-constexpr int ExpensesPerSpace = 400;
-constexpr int BudgetLists = 12;
-constexpr int EntriesPerList = 800;
-constexpr int RecurringPerList = 60;
-constexpr int Members = 8;
+// How much of everything; the archived rows come on top of the active ones.
+struct Size
+{
+    int todoLists;
+    int archivedTodoLists;
+    int tasksPerList;
+    int notes;             // bodies of 0.5 to 8 KB
+    int archivedNotes;
+    int trips;
+    int archivedTrips;
+    int itemsPerTrip;
+    int spaces;
+    int archivedSpaces;
+    int blocksPerSpace;
+    int tasksPerSpace;
+    int expensesPerSpace;
+    int budgetLists;
+    int archivedBudgetLists;
+    int entriesPerList;
+    int recurringPerList;
+    int members;
+};
+
+// The heavy user, or a small set of the same shape for the smoke run.
+[[nodiscard]] const Size &size();
 
 // Fills a hub that holds no user data yet and flushes every manager.
 void populate(AppManager &hub);

@@ -1,71 +1,72 @@
-#include <QFile>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
-#include "app/AppManager.h"
+#include "BenchSupport.h"
 
 namespace {
 
-// A figure of /proc/self/status in kB ("VmHWM", "VmRSS"), or -1.
-long statusKb(const QByteArray &field)
+// Prints through the reporter the command line chose and remembers whether any benchmark failed, so a broken
+// benchmark fails the run (and the smoke test).
+class FailureNotingReporter final : public benchmark::BenchmarkReporter
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
+public:
+    explicit FailureNotingReporter(benchmark::BenchmarkReporter *display)
+        : m_display(display)
+    {
     }
-    return -1;
-}
 
-// The memory probe: a fresh process that starts the hub on the database its parent wrote and prints
-// "<peak kB> <resident kB> <before-load kB>".
-int memoryProbe()
-{
-    const long before = statusKb("VmRSS");
-    auto hub = std::make_unique<AppManager>();
-    hub->stopLoop();
-    std::printf("%ld %ld %ld\n", statusKb("VmHWM"), statusKb("VmRSS"), before);
-    return 0;
-}
+    bool ReportContext(const Context &context) override { return m_display->ReportContext(context); }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            m_failed = m_failed || run.error_occurred;
+        m_display->ReportRuns(runs);
+    }
+    void Finalize() override { m_display->Finalize(); }
+
+    [[nodiscard]] bool failed() const { return m_failed; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_display;
+    bool m_failed = false;
+};
 
 } // namespace
 
 // Benchmarks run in a throw-away data folder with the offscreen platform, so they never touch real data.
-// QUILLHAVEN_BENCH_HOME names a folder to keep instead (a profiler run then skips writing the data set again);
-// the memory probe inherits its parent's folder.
+// QUILLHAVEN_BENCH_HOME names a folder to keep instead (a profiler run then skips writing the data set again).
 int main(int argc, char **argv)
 {
-    const bool probe = qEnvironmentVariableIsSet("QUILLHAVEN_BENCH_PROBE");
     std::unique_ptr<QTemporaryDir> temporary;
-    if (!probe) {
-        QString home = qEnvironmentVariable("QUILLHAVEN_BENCH_HOME");
-        if (home.isEmpty()) {
-            temporary = std::make_unique<QTemporaryDir>();
-            home = temporary->path();
-        }
-        qputenv("HOME", home.toUtf8());
-        qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    QString home = qEnvironmentVariable("QUILLHAVEN_BENCH_HOME");
+    if (home.isEmpty()) {
+        temporary = std::make_unique<QTemporaryDir>();
+        home = temporary->path();
     }
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Warnings still show; the start line of every hub the benchmarks start does not.
+    qputenv("QT_LOGGING_RULES", "*.info=false");
     qputenv("QUILLHAVEN_TEST_MODE", "1");
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillhaven"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quillhaven"));
-    if (probe)
-        return memoryProbe();
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    FailureNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    // The shared hub goes before the application does.
+    HeavyHub::release();
+    return reporter.failed() ? 1 : 0;
 }

@@ -29,6 +29,21 @@ QByteArray bodyOf(QNetworkReply *reply)
     return reply->isReadable() ? reply->readAll() : QByteArray();
 }
 
+// The day of an event: exactly "yyyy-MM-dd" in ASCII digits, naming a real date. Qt's ISO reader also takes
+// trailing text ("2024-01-31junk", a time of day), which is no event date.
+QDate eventDay(const QString &text)
+{
+    if (text.size() != 10)
+        return {};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool dash = i == 4 || i == 7;
+        if (dash ? c != QLatin1Char('-') : (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return {};
+    }
+    return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+}
+
 } // namespace
 
 CalendarSyncManager::CalendarSyncManager(QObject *parent)
@@ -220,7 +235,7 @@ QList<CalendarEvent> CalendarSyncManager::currentEvents() const
         return events;
     const QList<CalendarEvent> all = m_source->eventList();
     for (const CalendarEvent &event : all) {
-        if (!event.id.isEmpty() && QDate::fromString(event.date, Qt::ISODate).isValid())
+        if (!event.id.isEmpty() && eventDay(event.date).isValid())
             events.append(event);
     }
     return events;
@@ -368,7 +383,7 @@ QString CalendarSyncManager::contentHash(const CalendarEvent &event)
 
 QJsonObject CalendarSyncManager::googleEventBody(const CalendarEvent &event)
 {
-    const QDate day = QDate::fromString(event.date, Qt::ISODate);
+    const QDate day = eventDay(event.date);
     if (!day.isValid())
         return {};
     return {{QStringLiteral("summary"), event.title},
@@ -381,7 +396,7 @@ QJsonObject CalendarSyncManager::googleEventBody(const CalendarEvent &event)
 
 QJsonObject CalendarSyncManager::graphEventBody(const CalendarEvent &event)
 {
-    const QDate day = QDate::fromString(event.date, Qt::ISODate);
+    const QDate day = eventDay(event.date);
     if (!day.isValid())
         return {};
     return {{QStringLiteral("subject"), event.title},

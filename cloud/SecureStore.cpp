@@ -29,6 +29,8 @@ const SecretSchema *schema()
             {"target", SECRET_SCHEMA_ATTRIBUTE_STRING},
             {nullptr, SecretSchemaAttributeType(0)},
         },
+        // libsecret's reserved fields, zero as its own schemas leave them.
+        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     };
     return &credentialSchema;
 }

@@ -35,8 +35,16 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build_project <folder> [targets...]: every target when none are named. In CI (CI set) a compiler warning in
+# our own code fails the build.
 build_project() {
     local build_dir=$1
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}"
-    cmake --build "$build_dir"
+    shift
+    local werror=OFF
+    if [ -n "${CI:-}" ]; then
+        werror=ON
+    fi
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}" \
+        -DQUILLHAVEN_WERROR="$werror"
+    cmake --build "$build_dir" ${1:+--target "$@"}
 }

@@ -2,17 +2,51 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
 
+#include <cstdio>
+
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+int strayWarnings = 0;
+
+// Qt Test takes over the message handler only while a TestCase runs, where failOnWarning() sees every warning.
+// A warning printed outside that (a TypeError while the file's items are created, say) reaches this handler
+// and fails the run instead of scrolling past.
+void countStrayWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        ++strayWarnings;
+    previousHandler(type, context, message);
+}
+
+} // namespace
 
 // Every QML test imports module "Quillhaven" from the compiled-in resources.
 class Setup : public QObject
 {
     Q_OBJECT
 
+public:
+    Setup() { previousHandler = qInstallMessageHandler(countStrayWarning); }
+    ~Setup() override { qInstallMessageHandler(previousHandler); }
+
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(quillhaven, Setup)
+// QUICK_TEST_MAIN_WITH_SETUP written out, so that stray warnings decide the exit code as failures do.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int failures = quick_test_main_with_setup(argc, argv, "quillhaven", nullptr, &setup);
+    if (failures == 0 && strayWarnings > 0) {
+        std::fprintf(stderr, "FAIL: %d warning(s) printed outside the test functions (see above)\n", strayWarnings);
+        return 1;
+    }
+    return failures;
+}
 
 #include "qml_tests.moc"

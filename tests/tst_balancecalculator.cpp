@@ -1,7 +1,10 @@
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include "foundation/Clock.h"
@@ -49,6 +52,17 @@ QStringList nets(const QVariantList &rows)
                          .arg(map.value(QStringLiteral("net")).toLongLong()));
     }
     return lines;
+}
+
+// A stored payment from one member to another, as the ledger writes it.
+QJsonObject storedPayment(int id, int from, int to, qint64 amount)
+{
+    QJsonArray shares;
+    for (int i = 0; i < to; ++i)
+        shares.append(0);
+    shares.append(amount);
+    return {{"id", id}, {"title", "Paid"}, {"payerId", from}, {"amount", amount}, {"currency", "EUR"},
+            {"mode", "exact"}, {"shares", shares}, {"settlement", true}};
 }
 
 } // namespace
@@ -216,6 +230,64 @@ private slots:
         QCOMPARE(stranger.value(QStringLiteral("name")).toString(), QString());
         QCOMPARE(space.calc.netBalance(6), 0);
         QCOMPARE(describe(space.calc.settlements()), (QStringList{"6→0 600 EUR", "3→0 300 EUR"}));
+    }
+
+    // A payer id from outside (a restored backup, a peer) has no share position a payment could be stored in:
+    // settle-up records nothing rather than sizing a list by it.
+    void settleUpWithAStrayId_data()
+    {
+        QTest::addColumn<int>("payer");
+        QTest::addColumn<int>("settling");
+        QTest::addRow("the user settles with the largest id") << 2147483647 << 0;
+        QTest::addRow("the largest id settles") << 2147483647 << 2147483647;
+        QTest::addRow("the user settles with the largest member id") << 2147483646 << 0;
+    }
+
+    void settleUpWithAStrayId()
+    {
+        QFETCH(int, payer);
+        QFETCH(int, settling);
+        Space space(QStringLiteral("EUR"));
+        space.expenses->loadJson(QJsonArray{QJsonObject{
+            {"id", 1}, {"title", "Tickets"}, {"payerId", payer}, {"amount", 500}, {"shares", QJsonArray{500}}}});
+        QCOMPARE(describe(space.calc.settlements()), QStringList{QStringLiteral("0→%1 500 EUR").arg(payer)});
+        QCOMPARE(space.calc.settleUp(settling), 0);
+        QCOMPARE(space.expenses->count(), 1);
+        QCOMPARE(space.calc.userNet(), -500);
+    }
+
+    // Nets of the counted rows always fit: a row that would take one past the 64-bit range counts nowhere,
+    // and the most negative net is still settled.
+    void netsNeverWrap_data()
+    {
+        constexpr qint64 Max = std::numeric_limits<qint64>::max();
+        QTest::addColumn<QJsonArray>("rows");
+        QTest::addColumn<bool>("leftOut");
+        QTest::addColumn<QStringList>("expectedNets");
+        QTest::addColumn<QStringList>("expectedPayments");
+        QTest::addRow("one cent past the largest")
+            << QJsonArray{storedPayment(1, 0, 1, Max), storedPayment(2, 0, 1, 1)} << true
+            << QStringList{QStringLiteral("0:%1").arg(Max), QStringLiteral("1:-%1").arg(Max), "2:0", "3:0"}
+            << QStringList{QStringLiteral("1→0 %1 EUR").arg(Max)};
+        QTest::addRow("the most negative net")
+            << QJsonArray{storedPayment(1, 0, 1, Max), storedPayment(2, 2, 1, 1)} << false
+            << QStringList{QStringLiteral("0:%1").arg(Max),
+                           QStringLiteral("1:%1").arg(std::numeric_limits<qint64>::min()), "2:1", "3:0"}
+            << QStringList{QStringLiteral("1→0 %1 EUR").arg(Max), "1→2 1 EUR"};
+    }
+
+    void netsNeverWrap()
+    {
+        QFETCH(QJsonArray, rows);
+        QFETCH(bool, leftOut);
+        QFETCH(QStringList, expectedNets);
+        QFETCH(QStringList, expectedPayments);
+        Space space(QStringLiteral("EUR"));
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("row 2 of table spaces is left out")));
+        space.expenses->loadJson(rows);
+        QCOMPARE(nets(space.calc.nets()), expectedNets);
+        QCOMPARE(describe(space.calc.settlements()), expectedPayments);
     }
 
     void recomputesOnSignals()

@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,7 +91,9 @@ QList<std::tuple<int, int, qlonglong, QString>> suggestions(const BudgetEntryMod
     return result;
 }
 
-QMap<int, qlonglong> baseNets(const BudgetEntryModel &model)
+using Nets = QMap<int, qlonglong>;
+
+Nets baseNets(const BudgetEntryModel &model)
 {
     QMap<int, qlonglong> nets;
     for (const QVariant &item : model.netBalances())
@@ -196,9 +200,10 @@ private slots:
         QTest::addRow("rate past 64 bits") << QByteArray(R"([{"title":"a","amount":10,"currency":"GBP","rate":1e30}])")
                                            << QList<int>{1} << 10LL << "GBP" << 1000000LL
                                            << QVariantList{payer(0, 10)} << false << QString();
-        QTest::addRow("conversion past 64 bits drops the entry")
+        QTest::addRow("conversion past 64 bits kept, out of the totals")
             << QByteArray(R"([{"title":"a","amount":9000000000000000000,"currency":"GBP","rate":2000000}])")
-            << QList<int>{} << 0LL << QString() << 0LL << none << false << QString();
+            << QList<int>{1} << 9000000000000000000LL << "GBP" << 2000000LL
+            << QVariantList{payer(0, 9000000000000000000LL)} << false << QString();
         QTest::addRow("payers: negative member skipped, rest rescaled")
             << QByteArray(R"([{"title":"a","amount":1000,"payers":[{"memberId":3,"amount":500},{"memberId":-1,"amount":500}]}])")
             << QList<int>{1} << 1000LL << "USD" << 1000000LL << QVariantList{payer(3, 1000)} << false << QString();
@@ -410,10 +415,13 @@ private slots:
         model.addEntry(QStringLiteral("Boat"), 1000, 0, ints({0, 1}), QString(), false, QString(), {}, QString(),
                        QVariantList{payer(1, Max64 - 10), payer(2, 100)});
         QCOMPARE(role(model, 0, BudgetEntryModel::PayersRole).toList(), QVariantList{payer(1, 1000)});
+        // One entry at a time: together they would take the list's total past 64 bits.
+        model.removeEntry(0);
         model.addEntry(QStringLiteral("Ship"), Max64, 0, ints({0, 1}), QString(), false, QString(), {}, QString(),
                        QVariantList{payer(1, Max64 - 1), payer(2, 1)});
         QCOMPARE(role(model, 0, BudgetEntryModel::PayersRole).toList(),
                  QVariantList({payer(1, Max64 - 1), payer(2, 1)}));
+        model.removeEntry(0);
         // Rescaling multiplies two amounts: exact in 128 bits.
         model.addEntry(QStringLiteral("Fleet"), 4000000000000000000LL, 0, ints({0}), QString(), false, QString(), {},
                        QString(), QVariantList{payer(1, 3000000000000000000LL), payer(2, 500000000000000000LL)});
@@ -616,6 +624,64 @@ private slots:
         model.loadJson(parse(R"([{"title":"Payment","amount":5,"done":true,"memberIds":[1]},{"title":" ","amount":5},)"
                              R"({"title":"Second","amount":5}])"));
         QCOMPARE(model.firstTitle(), QStringLiteral("Second"));
+    }
+
+    // A stored entry that would take a total one cent past the 64-bit range is kept and written back as it is,
+    // but counts in no total or balance; adding it again is refused.
+    void totalsNeverWrap_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qlonglong>("total");
+        QTest::addColumn<Nets>("nets");
+        const QByteArray max = QByteArray::number(Max64);
+        QTest::addRow("the list's total")
+            << QByteArray(R"([{"id":1,"title":"A","amount":)" + max + R"(,"memberIds":[0]},)"
+                          R"({"id":2,"title":"B","amount":1,"memberIds":[0]}])")
+            << qlonglong(Max64) << Nets{{0, 0}};
+        QTest::addRow("a member's balance")
+            << QByteArray(R"([{"id":1,"title":"A","amount":)" + max + R"(,"memberIds":[1],"settlement":true},)"
+                          R"({"id":2,"title":"B","amount":1,"memberIds":[1],"settlement":true}])")
+            << 0LL << Nets{{0, Max64}, {1, -Max64}};
+    }
+
+    void totalsNeverWrap()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(qlonglong, total);
+        QFETCH(Nets, nets);
+        Watched watched;
+        BudgetEntryModel &model = watched.model;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^BudgetEntryModel: row 2 of table budget_lists")));
+        model.loadJson(parse(json));
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(model.totalAmount(), total);
+        QCOMPARE(model.dueSoonAmount() + model.doneAmount(), 0);
+        QCOMPARE(baseNets(model), nets);
+        QCOMPARE(model.toJson().at(1).toObject().value("amount").toInteger(), 1);
+        for (const QVariant &item : model.memberSpending())
+            QCOMPARE(item.toMap().value("paid").toLongLong(), total);
+
+        QVariantMap again = parse(json).at(1).toObject().toVariantMap();
+        again.insert(QStringLiteral("id"), 9);
+        QVERIFY(!model.restoreEntry(again));
+        QCOMPARE(model.count(), 2);
+    }
+
+    // An add or an edit that would take a total past the 64-bit range is refused like an invalid amount.
+    void changesPastRangeAreRefused()
+    {
+        Watched watched;
+        BudgetEntryModel &model = watched.model;
+        addExpense(model, QStringLiteral("Small"), 1, 0, ints({0}));
+        addExpense(model, QStringLiteral("Large"), Max64 - 1, 0, ints({0}));
+        QSignalSpy counts(&model, &BudgetEntryModel::countsChanged);
+        addExpense(model, QStringLiteral("Refused"), 1, 0, ints({0}));
+        model.updateEntry(1, QStringLiteral("Small"), 2, 0, ints({0}), QString());
+        QVERIFY(!model.addSettlement(1, 0, 1, QStringLiteral("Refused")));
+        QCOMPARE(counts.count(), 0);
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(model.totalAmount(), Max64);
     }
 
     void dueFlagsAndDayTexts_data()

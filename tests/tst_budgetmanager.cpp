@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <limits>
+
 #include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -473,6 +475,26 @@ private slots:
         QCOMPARE(former.size(), 1);
         QCOMPARE(row(former, 0).value(QStringLiteral("net")).toLongLong(), 3000);
         QVERIFY(manager.balancesForMember(9).isEmpty());
+    }
+
+    // Each list's figures fit; a list that would take a sum across lists past the 64-bit range is left out of it.
+    void sumsAcrossListsNeverWrap()
+    {
+        constexpr qlonglong Max = std::numeric_limits<qint64>::max();
+        BudgetManager manager(nullptr);
+        addExpense(manager.addList(QStringLiteral("first"), {0, 1}), QStringLiteral("big"), Max, 1, {0});
+        addExpense(manager.addList(QStringLiteral("second"), {0, 1}), QStringLiteral("small"), 1, 1, {0});
+        QCOMPARE(manager.totalAmount(), Max);
+        QStringList balances;
+        for (const QVariant &value : manager.memberBalances()) {
+            const QVariantMap map = value.toMap();
+            balances.append(QStringLiteral("%1 %2 %3")
+                                .arg(map.value(QStringLiteral("memberId")).toInt())
+                                .arg(map.value(QStringLiteral("net")).toLongLong())
+                                .arg(map.value(QStringLiteral("budgetCount")).toInt()));
+        }
+        QCOMPARE(balances, (QStringList{QStringLiteral("0 %1 2").arg(std::numeric_limits<qint64>::min()),
+                                        QStringLiteral("1 %1 1").arg(Max)}));
     }
 
     void mergedRemindersAndHistory()

@@ -140,7 +140,8 @@ void CalendarSyncTest::pushesOnlyTheDifferences()
     QVERIFY(login);
     ListCalendarEventSource source;
     source.setEvents({item("a/b c", "Dentist", "2024-02-29"), item("rent", "Rent", "2026-03-05"),
-                      item("", "No id", "2026-03-06"), item("later", "Some day", "soon")});
+                      item("", "No id", "2026-03-06"), item("later", "Some day", "soon"),
+                      item("timed", "Timed", "2026-03-07T10:00"), item("junk", "Junk", "2026-03-08junk")});
     CalendarSyncManager sync;
     sync.setLoginManager(login.get());
     sync.setSource(&source);

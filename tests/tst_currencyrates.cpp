@@ -58,6 +58,7 @@ private slots:
     void refresh();
     void cacheRoundTrip();
     void oneRequestAtATime();
+    void noServiceWithoutItsVariable();
 
 private:
     // Runs a refresh and waits until its reply has been handled.
@@ -272,6 +273,20 @@ void TestCurrencyRates::oneRequestAtATime()
     QTRY_VERIFY_WITH_TIMEOUT(!rates.loading(), 5000);
     QCOMPARE(loading.count(), 2);
     QCOMPARE(m_server->exchangeRates().requestCount(), 1);
+}
+
+// A test run that names no rate stand-in asks no one, not even the built-in service.
+void TestCurrencyRates::noServiceWithoutItsVariable()
+{
+    qunsetenv("QUILLHAVEN_RATES_URL");
+    QVERIFY(CurrencyRates::latestRatesUrl().isEmpty());
+    CurrencyRates rates;
+    QSignalSpy loading(&rates, &CurrencyRates::loadingChanged);
+    rates.refresh();
+    rates.refreshIfStale();
+    QVERIFY(!rates.loading());
+    QCOMPARE(loading.count(), 0);
+    QCOMPARE(rates.rate(QStringLiteral("EUR"), QStringLiteral("EUR")), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestCurrencyRates)

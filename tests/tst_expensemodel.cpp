@@ -1,5 +1,7 @@
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,6 +45,17 @@ QVariantList payerMaps(const QList<Payer> &payers)
 QVariant role(const ExpenseModel &model, int row, ExpenseModel::Role role)
 {
     return model.data(model.index(row), role);
+}
+
+// A stored row as the model writes it, paid by member 0.
+QJsonObject storedRow(int id, qint64 amount, const Cents &shares, const QString &currency, bool settlement)
+{
+    QJsonArray owed;
+    for (qint64 share : shares)
+        owed.append(share);
+    return {{"id", id},           {"title", "Row"},     {"category", "food"},       {"payerId", 0},
+            {"amount", amount},   {"currency", currency}, {"rate", 500000.0},       {"mode", "exact"},
+            {"shares", owed},     {"payers", QJsonArray()}, {"date", "2026-11-01"}, {"settlement", settlement}};
 }
 
 } // namespace
@@ -407,6 +420,68 @@ private slots:
         QVERIFY(model->sharesInBase(row).isEmpty());
         QVERIFY(model->payersInBase(row).isEmpty());
         QCOMPARE(model->toJson().at(0).toObject().value("amount").toInteger(), Max64);
+    }
+
+    // A stored row that would take a total one cent past the 64-bit range is kept and written back as it is,
+    // but counts in no total; putting it back in by undo is refused.
+    void storedRowsPastRangeAreLeftOut_data()
+    {
+        QTest::addColumn<QJsonArray>("stored");
+        QTest::addColumn<qint64>("spend");
+        QTest::addColumn<qint64>("baseNet");
+        QTest::addColumn<qint64>("currencyNet");
+
+        QTest::addRow("group spend") << QJsonArray{storedRow(1, Max64, {Max64}, "EUR", false),
+                                                   storedRow(2, 1, {1}, "EUR", false)}
+                                     << Max64 << qint64(0) << qint64(0);
+        QTest::addRow("a member's net") << QJsonArray{storedRow(1, Max64, {0, Max64}, "EUR", true),
+                                                      storedRow(2, 1, {0, 1}, "EUR", true)}
+                                        << qint64(0) << Max64 << Max64;
+        // At rate 0.5 the base net has room; the net in the row's own currency has none.
+        QTest::addRow("a member's net in its currency") << QJsonArray{storedRow(1, Max64, {0, Max64}, "USD", true),
+                                                                      storedRow(2, 1, {0, 1}, "USD", true)}
+                                                        << qint64(0) << Max64 / 2 + 1 << Max64;
+    }
+
+    void storedRowsPastRangeAreLeftOut()
+    {
+        QFETCH(QJsonArray, stored);
+        QFETCH(qint64, spend);
+        QFETCH(qint64, baseNet);
+        QFETCH(qint64, currencyNet);
+
+        auto model = newModel();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ExpenseModel: row 2 of table spaces")));
+        model->loadJson(stored);
+        QCOMPARE(model->count(), 2);
+        QCOMPARE(model->totalSpend(), spend);
+        QCOMPARE(model->memberNets().value(0), baseNet);
+        const QString currency = stored.at(0).toObject().value("currency").toString();
+        QCOMPARE(model->currencyNets().value({0, currency}), currencyNet);
+        QCOMPARE(model->toJson(), stored);
+
+        QVariantMap again = stored.at(1).toObject().toVariantMap();
+        again.insert(QStringLiteral("id"), 9);
+        model->restoreExpense(again);
+        QCOMPARE(model->count(), 2);
+    }
+
+    // An add or an edit that would take a total past the 64-bit range is refused like an invalid amount.
+    void changesPastRangeAreRefused()
+    {
+        auto model = newModel();
+        QVERIFY(addEqual(*model, QStringLiteral("Small"), 1, 0, 1));
+        QVERIFY(addEqual(*model, QStringLiteral("Large"), Max64 - 1, 0, 1));
+        QSignalSpy totals(model.get(), &ExpenseModel::totalsChanged);
+        QVERIFY(!addEqual(*model, QStringLiteral("Refused"), 1, 1, 1));
+        QVERIFY(!model->updateExpense(1, QStringLiteral("Small"), QStringLiteral("food"), 2, 0,
+                                      QStringLiteral("exact"), variants({2})));
+        QVERIFY(model->addSettlement(1, 0, Max64, QStringLiteral("Paid")));
+        QVERIFY(!model->addSettlement(1, 0, 1, QStringLiteral("Refused")));
+        QCOMPARE(totals.count(), 1);
+        QCOMPARE(model->count(), 3);
+        QCOMPARE(model->totalSpend(), Max64);
+        QCOMPARE(model->memberNets().value(1), Max64);
     }
 
     void sampleRows()

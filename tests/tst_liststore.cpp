@@ -85,13 +85,20 @@ private slots:
         QCOMPARE(store.nextId(), 1);
     }
 
-    void withoutDatabaseNothingIsReadAndSaveOnlyClearsDirty()
+    void withoutDatabaseNothingIsReadAndEditsStayDirty()
     {
         ListStore store(QStringLiteral("notes"), NoteColumns);
         QCOMPARE(store.read([](const QSqlQuery &) {}), ListStore::ReadResult::Unread);
         store.markDirty();
+        QTest::ignoreMessage(QtWarningMsg, "save of notes postponed: no database is open");
+        store.save(QList<Row>{{1, QStringLiteral("a"), {}}}, QList<Row>(), valuesOf);
+        QVERIFY(store.isDirty());
+
+        DatabaseManager db;
+        store.setDatabase(&db);
         store.save(QList<Row>{{1, QStringLiteral("a"), {}}}, QList<Row>(), valuesOf);
         QVERIFY(!store.isDirty());
+        QCOMPARE(storedRows(db).size(), 1);
     }
 
     void failedStatementRollsBackAndStaysDirty()

@@ -105,6 +105,18 @@ void TestMoney::parse_data()
     QTest::addRow("cents beyond range") << QStringLiteral("92233720368547758.08") << 0LL;
     QTest::addRow("units beyond range") << QStringLiteral("92233720368547759") << 0LL;
     QTest::addRow("too long") << QStringLiteral("123456789012345678901234") << 0LL;
+    // A sign inside the number makes a sum, not an amount; "=" makes a formula wherever it stands.
+    QTest::addRow("a sum") << QStringLiteral("2+2") << 0LL;
+    QTest::addRow("a product") << QStringLiteral("5 \u00D7 3") << 0LL;
+    QTest::addRow("a formula") << QStringLiteral("=10") << 0LL;
+    QTest::addRow("minus sign inside") << QStringLiteral("10\u22123") << 0LL;
+    QTest::addRow("division sign") << QStringLiteral("10 \u00F7 2") << 0LL;
+    QTest::addRow("full-width plus") << QStringLiteral("5\uFF0B3") << 0LL;
+    QTest::addRow("heavy plus") << QStringLiteral("5\u27953") << 0LL;
+    QTest::addRow("full-width formula") << QStringLiteral("\uFF1D10") << 0LL;
+    QTest::addRow("superscript formula") << QStringLiteral("\u207C10") << 0LL;
+    QTest::addRow("hyphen-minus ahead") << QStringLiteral("-12.50") << -1250LL;
+    QTest::addRow("euro and group") << QStringLiteral("\u20AC 1,234.50") << 123450LL;
 }
 
 void TestMoney::parse()

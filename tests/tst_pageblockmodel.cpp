@@ -453,18 +453,26 @@ void PageBlockModelTest::summary()
 
 void PageBlockModelTest::idsStopAtTheIntRange()
 {
+    // 2147483647 is out of range and renumbered; nothing is lost.
     m_model->loadJson(parse(R"([{"id":2147483647,"type":"note"},{"id":0,"type":"trip"}])"));
-    // Nothing is lost, though no id is left for the second block.
-    QCOMPARE(ids(), QList<int>({INT_MAX, INT_MAX}));
-    QCOMPARE(m_model->nextId(), qint64(INT_MAX) + 1);
+    QCOMPARE(ids(), QList<int>({1, 2}));
+    QCOMPARE(m_model->nextId(), qint64(3));
+
+    // After the last id in range no id is left for a new block.
+    m_model->loadJson(parse(R"([{"id":2147483646,"type":"note"},{"id":0,"type":"trip"}])"));
+    QCOMPARE(ids(), QList<int>({INT_MAX - 1, 1}));
+    QCOMPARE(m_model->nextId(), qint64(INT_MAX));
 
     QCOMPARE(m_model->addBlock(QStringLiteral("note")), -1);
     QCOMPARE(m_model->addLinkedBlock(QStringLiteral("trip"), QString(), QStringLiteral("3")), -1);
+    // An undone removal keeps its free id; a snapshot without one finds none.
     const QVariantMap snapshot = m_model->removeBlock(1);
     m_model->restoreBlock(snapshot);
-    QCOMPARE(m_model->count(), 1);
+    QCOMPARE(ids(), QList<int>({INT_MAX - 1, 1}));
+    m_model->restoreBlock({{QStringLiteral("type"), QStringLiteral("trip")}});
+    QCOMPARE(m_model->count(), 2);
     m_model->restoreBlock({{QStringLiteral("id"), 5}, {QStringLiteral("type"), QStringLiteral("trip")}});
-    QCOMPARE(ids(), QList<int>({5, INT_MAX}));
+    QCOMPARE(ids(), QList<int>({5, INT_MAX - 1, 1}));
 }
 
 QTEST_GUILESS_MAIN(PageBlockModelTest)

@@ -1,3 +1,4 @@
+#include "AccountRoutes.h"
 #include "PocketBaseRealtime.h"
 #include "RealtimeRoutes.h"
 #include "StandinServer.h"
@@ -107,13 +108,16 @@ void PocketBaseRealtimeTest::subscribeNeedsTheClientId()
     QCOMPARE(m_server->realtime().subscribeRequests(), 0);
 
     openChannel();
+    // The session token goes along, so the signed-in user's own record may be watched.
+    const QString userId = m_server->accounts().addUser(QStringLiteral("a@example.com"), QStringLiteral("password-a"));
+    m_channel->token = m_server->accounts().startSession(userId).value(QStringLiteral("token")).toString();
     QStringList results;
     const auto record = [&](const QString &error) { results.append(error); };
-    m_channel->subscribe({QStringLiteral("@oauth2"), QStringLiteral("users/*")}, record);
+    const QStringList topics{QStringLiteral("@oauth2"), QStringLiteral("users/") + userId};
+    m_channel->subscribe(topics, record);
     QTRY_COMPARE(results.size(), 1);
     QCOMPARE(results.first(), QString());
-    QCOMPARE(m_server->realtime().subscriptions(m_channel->clientId),
-             (QStringList{QStringLiteral("@oauth2"), QStringLiteral("users/*")}));
+    QCOMPARE(m_server->realtime().subscriptions(m_channel->clientId), topics);
 
     m_channel->clientId = QStringLiteral("unknown");
     m_channel->subscribe({QStringLiteral("@oauth2")}, record);

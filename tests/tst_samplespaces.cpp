@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(spaces->index(spaces->rowOfId(spaceId)).data(SpacesManager::SpendRole).toLongLong(), total);
         const BalanceCalculator *calc = spaces->calcOf(spaceId);
         QCOMPARE(calc->members(), app.members());
-        QCOMPARE(calc->computeNets(), nets);
+        QCOMPARE(calc->computeNets().values(), nets);
         QCOMPARE(paymentsOf(calc), payments);
     }
 

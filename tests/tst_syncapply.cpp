@@ -459,7 +459,7 @@ private slots:
         QVERIFY(f->addMember(0, "Me", "ME", "#000000"));
         QVERIFY(f->addMember(Top, "Far", "F", "#111111"));
         QSet<int> ids;
-        for (const QString &uid : {"n1", "n2", "n3"}) {
+        for (const char *uid : {"n1", "n2", "n3"}) {
             QCOMPARE(f->store.applyRemote(Group, uid, liveChange("notes", QJsonObject{{"title", uid}}, 50)),
                      QStringLiteral("notes"));
             const int id = f->store.localIdOf("notes", uid);

@@ -1,11 +1,14 @@
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "foundation/DatabaseManager.h"
 #include "lists/TripItineraryModel.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -63,7 +66,8 @@ private slots:
     void removeAndRestore();
     void removeAllOnDayKeepsLaterDays();
     void dayFlagsAndCounts();
-    void daysBeyondTheLongestTripAreCut();
+    void farDaysAreKept_data();
+    void farDaysAreKept();
     void loadSkipsBadElementsAndNumbersIds();
     void jsonRoundTrip();
 };
@@ -302,19 +306,39 @@ void TestTripItinerary::dayFlagsAndCounts()
         QCOMPARE(roles.value(Qt::UserRole + 1 + i), names.at(i));
 }
 
-void TestTripItinerary::daysBeyondTheLongestTripAreCut()
+void TestTripItinerary::farDaysAreKept_data()
 {
+    QTest::addColumn<int>("day");
+    QTest::addRow("the day after the longest trip") << 367;
+    QTest::addRow("a hundred thousand") << 100000;
+    QTest::addRow("the largest int") << std::numeric_limits<int>::max();
+}
+
+// Stored and synced days stay as they are; only the per-day figures stop at the longest trip.
+void TestTripItinerary::farDaysAreKept()
+{
+    QFETCH(int, day);
     CheckedModel checked;
     TripItineraryModel &model = checked.model;
-    model.loadJson(QJsonDocument::fromJson(R"([{"id": 1, "day": 2147483647, "title": "Far"}])").array());
-    QCOMPARE(model.plannedDayCount(), 366);
-    QCOMPARE(model.dayCounts().size(), 366);
-    QCOMPARE(model.dayCounts().last(), 1);
-    model.addItem(400, QString(), QString(), QStringLiteral("Later"));
-    model.updateItem(0, 367, QString(), QString(), QStringLiteral("Far"));
-    model.restoreItem({{"title", "Back"}, {"day", 100000}});
-    QCOMPARE(model.countOfDay(366), 3);
-    QCOMPARE(model.plannedDayCount(), 366);
+    QJsonArray stored{QJsonObject{{"id", 1}, {"day", day}, {"title", "Far"}},
+                      QJsonObject{{"id", 2}, {"day", 2}, {"title", "Near"}}};
+    model.loadJson(stored);
+    QCOMPARE(model.plannedDayCount(), day);
+    QCOMPARE(model.countOfDay(day), 1);
+    const QList<int> counts = model.dayCounts();
+    QCOMPARE(counts.size(), TripItineraryModel::MaxDay);
+    QCOMPARE(counts.at(1), 1);
+    QCOMPARE(counts.count(1), 1);
+
+    TripItineraryModel reloaded;
+    reloaded.loadJson(QJsonDocument::fromJson(QJsonDocument(model.toJson()).toJson()).array());
+    QCOMPARE(reloaded.itemAt(1).value(QStringLiteral("day")).toInt(), day);
+
+    model.addItem(day, QString(), QString(), QStringLiteral("Later"));
+    model.updateItem(0, day, QString(), QString(), QStringLiteral("Near"));
+    model.restoreItem({{"title", "Back"}, {"day", day}});
+    QCOMPARE(model.countOfDay(day), 4);
+    QCOMPARE(model.plannedDayCount(), day);
 }
 
 void TestTripItinerary::loadSkipsBadElementsAndNumbersIds()

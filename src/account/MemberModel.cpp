@@ -3,6 +3,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 #include "foundation/DatabaseManager.h"
 #include "foundation/SampleData.h"
 
@@ -75,6 +77,16 @@ int MemberModel::idLimit() const
     for (const Member &member : m_members)
         limit = qMax(limit, member.id + 1);
     return limit;
+}
+
+QList<int> MemberModel::ids() const
+{
+    QList<int> ids;
+    ids.reserve(m_members.size());
+    for (const Member &member : m_members)
+        ids.append(member.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 QString MemberModel::nameOf(int id) const

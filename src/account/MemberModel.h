@@ -41,6 +41,8 @@ public:
     [[nodiscard]] int count() const;
     [[nodiscard]] int currentUserId() const { return 0; }
     [[nodiscard]] int idLimit() const;
+    // Every member id, hidden members included, ascending.
+    [[nodiscard]] QList<int> ids() const;
     [[nodiscard]] int revision() const { return m_revision; }
 
     Q_INVOKABLE [[nodiscard]] QString nameOf(int id) const;

@@ -123,6 +123,8 @@ AppManager::AppManager(QObject *parent)
     m_sync = new SyncManager(this);
     m_sync->attach(m_database, m_profile, m_settings, [this] { flushAll(); },
                    [this](const QSet<QString> &tables) { reloadTables(tables); });
+    // A reload of rows that the sync wrote marks nothing dirty, so it is never pushed back as a local edit.
+    connect(m_sync, &SyncManager::applyingRemoteChanged, this, [this] { setApplyingRemote(m_sync->applyingRemote()); });
     m_sync->start();
 
     m_diagnostics->setDatabase(m_database);
@@ -191,6 +193,7 @@ void AppManager::cycle()
     m_todos->cycle();
     m_notes->cycle();
     m_settings->cycle();
+    checkSaves();
     m_sync->cycle();
     m_diagnostics->cycle();
     m_dashboard->cycle();
@@ -235,6 +238,19 @@ void AppManager::flushAll()
         m_notes->flush();
     if (m_settings)
         m_settings->saveIfDirty();
+    checkSaves();
+}
+
+void AppManager::checkSaves()
+{
+    if (!m_spaces || !m_trips || !m_budget || !m_todos || !m_notes || !m_settings)
+        return;
+    const bool failed = m_spaces->isDirty() || m_trips->isDirty() || m_budget->isDirty() || m_todos->isDirty()
+                        || m_notes->isDirty() || m_settings->isDirty();
+    if (failed == m_saveFailed)
+        return;
+    m_saveFailed = failed;
+    emit saveFailedChanged();
 }
 
 void AppManager::reloadTables(const QSet<QString> &tables)
@@ -251,6 +267,15 @@ void AppManager::reloadTables(const QSet<QString> &tables)
         m_notes->load();
     if (tables.contains(QStringLiteral("spaces")))
         m_spaces->load();
+}
+
+void AppManager::setApplyingRemote(bool on)
+{
+    m_spaces->setApplyingRemote(on);
+    m_trips->setApplyingRemote(on);
+    m_budget->setApplyingRemote(on);
+    m_todos->setApplyingRemote(on);
+    m_notes->setApplyingRemote(on);
 }
 
 void AppManager::testReload()

@@ -76,6 +76,9 @@ class AppManager final : public QObject
     Q_PROPERTY(int tick READ tick NOTIFY cycled)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(bool keyboardNavigation READ keyboardNavigation NOTIFY keyboardNavigationChanged)
+    // A manager's edits could not be written (no database, a failed statement or commit); they stay in memory and
+    // the next heartbeat tries again. Cleared once every manager is saved.
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveFailedChanged)
 
 public:
     explicit AppManager(QObject *parent = nullptr);
@@ -95,6 +98,7 @@ public:
     [[nodiscard]] int tick() const { return m_tick; }
     [[nodiscard]] bool running() const { return m_loopThread != nullptr; }
     [[nodiscard]] bool keyboardNavigation() const { return m_keyboardNavigation; }
+    [[nodiscard]] bool saveFailed() const { return m_saveFailed; }
 
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
     [[nodiscard]] MemberModel *members() const { return m_members; }
@@ -128,12 +132,16 @@ public:
 
     void flushAll();
     void reloadTables(const QSet<QString> &tables);
+    // Around the reload of tables that remote changes wrote: while on, the list managers' reloads mark nothing
+    // for saving, so the next heartbeat writes nothing back.
+    void setApplyingRemote(bool on);
 
 signals:
     void tapped(double x, double y);
     void cycled(int tick);
     void runningChanged();
     void keyboardNavigationChanged();
+    void saveFailedChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -150,6 +158,8 @@ private:
     [[nodiscard]] static QHash<QString, bool> tableColumns(const QSqlDatabase &db, const QString &table);
     bool resetData(bool eraseLock);
     void setKeyboardNavigation(bool on);
+    // After the managers' saves: any of them still holding edits means its save failed or could not run.
+    void checkSaves();
 
     QTranslator *m_translator = nullptr;
     double m_pressX = 0;
@@ -172,4 +182,5 @@ private:
     AppLoopThread *m_loopThread = nullptr;
     int m_tick = 0;
     bool m_restarting = false;
+    bool m_saveFailed = false;
 };

@@ -419,6 +419,13 @@ QVariantMap AppManager::importData(const QUrl &url)
         return failure(tr("Restoring failed (%1). Your data was not changed.").arg(error));
     }
 
+    // The restored rows replace this device's copy only: the sync must not read them as edits of the old items.
+    QSet<QString> restoredTables;
+    for (const QString &table : dataTables()) {
+        if (tables.contains(table))
+            restoredTables.insert(table);
+    }
+    m_sync->forgetTables(restoredTables);
     loadAll();
     cycle();
     return {{QStringLiteral("ok"), true},
@@ -474,6 +481,8 @@ bool AppManager::resetData(bool eraseLock)
         startLoop();
         return false;
     }
+    // Emptied here only: without this the next run would send the deletions to every device of the account.
+    m_sync->forgetTables(QSet<QString>(dataTables().cbegin(), dataTables().cend()));
     restartProgram();
     return true;
 }

@@ -1,7 +1,97 @@
 #include "app/TestHarness.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "diagnostics/Diagnostics.h"
+
+#include <cstdio>
+
+namespace {
+
+// The script library every step can use: the window as `win`, screenshots, keys and a search of the item tree.
+// One line, so that a step's own first line is line 2 of its source.
+const QString Prelude = QStringLiteral(
+    "var win = this; "
+    "function shot(n) { return __qhShooter.shot(n); } "
+    "function sendKey(k) { return __qhShooter.sendKey(k); } "
+    "function walk(it, pred, seen) { if (!it || seen.indexOf(it) >= 0) return null; seen.push(it); "
+    "if (pred(it)) return it; var kids = it.children || []; "
+    "for (var i = 0; i < kids.length; ++i) { var a = walk(kids[i], pred, seen); if (a) return a; } "
+    "if (it.data) { for (var j = 0; j < it.data.length; ++j) { var b = walk(it.data[j], pred, seen); "
+    "if (b) return b; } } return null; } "
+    "function find(pred) { var safe = function (x) { try { return pred(x); } catch (e) { return false; } }; "
+    "return walk(win.contentItem, safe, []) || walk(win.contentItem.parent, safe, []); } ");
+
+constexpr int DefaultStepMs = 600;
+constexpr int StartDelayMs = 1500;
+
+// Lives until the process ends: the message handler may still write while the program shuts down.
+struct HarnessState
+{
+    QMutex resultsLock;
+    QFile results;
+    QtMessageHandler previousHandler = nullptr;
+    QStringList steps;
+    int nextStep = 0;
+    bool failed = false;
+    QTimer *timer = nullptr;
+    QQmlEngine *engine = nullptr;
+    QQuickWindow *window = nullptr;
+};
+
+HarnessState &state()
+{
+    static auto *harness = new HarnessState;
+    return *harness;
+}
+
+void setSingleton(QQmlEngine &engine, const char *name)
+{
+    const int typeId = qmlTypeId("Quillhaven", 1, 0, name);
+    if (typeId < 0)
+        return;
+    if (auto *instance = engine.singletonInstance<QObject *>(typeId))
+        engine.rootContext()->setContextProperty(QString::fromLatin1(name), instance);
+}
+
+void runStep()
+{
+    HarnessState &harness = state();
+    if (harness.nextStep >= harness.steps.size()) {
+        harness.timer->stop();
+        QCoreApplication::exit(harness.failed ? 3 : 0);
+        return;
+    }
+    const int index = harness.nextStep++;
+    QQmlExpression expression(harness.engine->rootContext(), harness.window,
+                              TestHarness::stepSource(harness.steps.at(index)));
+    const QVariant value = expression.evaluate();
+
+    QJsonObject line{{QStringLiteral("step"), index}};
+    if (expression.hasError()) {
+        harness.failed = true;
+        line.insert(QStringLiteral("ok"), false);
+        line.insert(QStringLiteral("error"), expression.error().toString());
+    } else {
+        line.insert(QStringLiteral("ok"), true);
+        line.insert(QStringLiteral("value"), TestHarness::toJsonValue(value));
+    }
+    TestHarness::writeResult(line);
+}
+
+} // namespace
 
 namespace TestHarness {
 
@@ -10,10 +100,123 @@ bool requested()
     return qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE") && !qEnvironmentVariableIsEmpty("QUILLHAVEN_TEST_SCRIPT");
 }
 
-int run(QGuiApplication &, QQmlApplicationEngine &)
+QStringList splitSteps(const QString &script)
 {
-    qWarning("TestHarness: scripted runs are not available in this build");
-    return 2;
+    static const QRegularExpression separator(QStringLiteral(R"((?:\r?\n|^)---[ \t]*(?:\r?\n|$))"));
+    return script.split(separator, Qt::SkipEmptyParts);
+}
+
+QString stepSource(const QString &step)
+{
+    const QString trimmed = step.trimmed();
+    const qsizetype lastBreak = trimmed.lastIndexOf(QLatin1Char('\n'));
+    const QString statements = lastBreak < 0 ? QString() : trimmed.left(lastBreak);
+    QString result = trimmed.mid(lastBreak + 1).trimmed();
+    if (result.endsWith(QLatin1Char(';')))
+        result.chop(1);
+    return Prelude + QStringLiteral("(function () {\n") + statements + QStringLiteral("\nreturn (") + result
+        + QStringLiteral(")\n})()");
+}
+
+QJsonValue toJsonValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QJsonValue::Null;
+    if (value.canConvert<QObject *>()) {
+        const QObject *object = value.value<QObject *>();
+        if (!object)
+            return QJsonValue::Null;
+        return QStringLiteral("[%1]").arg(QString::fromLatin1(object->metaObject()->className()));
+    }
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    return json.isUndefined() ? QJsonValue(value.toString()) : json;
+}
+
+void writeResult(const QJsonObject &line)
+{
+    HarnessState &harness = state();
+    if (!harness.results.isOpen())
+        return;
+    QMutexLocker lock(&harness.resultsLock);
+    harness.results.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+    harness.results.flush();
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        writeResult({{QStringLiteral("warning"), Diagnostics::redact(message)}});
+    if (const QtMessageHandler previous = state().previousHandler)
+        previous(type, context, message);
+}
+
+int run(QGuiApplication &app, QQmlApplicationEngine &engine)
+{
+    HarnessState &harness = state();
+    const QString out = qEnvironmentVariable("QUILLHAVEN_TEST_OUT");
+    if (!out.isEmpty()) {
+        QDir().mkpath(out);
+        harness.results.setFileName(out + QStringLiteral("/results.jsonl"));
+        if (!harness.results.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "TestHarness: cannot write %s\n",
+                         QFile::encodeName(harness.results.fileName()).constData());
+        }
+    }
+    harness.previousHandler = qInstallMessageHandler(&TestHarness::messageHandler);
+
+    QFile script(qEnvironmentVariable("QUILLHAVEN_TEST_SCRIPT"));
+    if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fputs("TestHarness: cannot read script\n", stderr);
+        return 3;
+    }
+    harness.steps = splitSteps(QString::fromUtf8(script.readAll()));
+
+    const QList<QObject *> roots = engine.rootObjects();
+    harness.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+    if (!harness.window)
+        return -1;
+    harness.engine = &engine;
+
+    setSingleton(engine, "AppManager");
+    setSingleton(engine, "Dialogs");
+    engine.rootContext()->setContextProperty(QStringLiteral("__qhShooter"),
+                                             new HarnessShooter(harness.window, out, &app));
+
+    const int interval = qEnvironmentVariableIsSet("QUILLHAVEN_TEST_STEP_MS")
+        ? qEnvironmentVariable("QUILLHAVEN_TEST_STEP_MS").toInt()
+        : DefaultStepMs;
+    harness.timer = new QTimer(&app);
+    harness.timer->setInterval(interval);
+    QObject::connect(harness.timer, &QTimer::timeout, harness.timer, &runStep);
+    QTimer::singleShot(StartDelayMs, harness.timer, qOverload<>(&QTimer::start));
+    return QGuiApplication::exec();
 }
 
 } // namespace TestHarness
+
+HarnessShooter::HarnessShooter(QQuickWindow *window, const QString &outputFolder, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_outputFolder(outputFolder)
+{
+}
+
+QString HarnessShooter::shot(const QString &name)
+{
+    if (m_outputFolder.isEmpty() || !m_window)
+        return {};
+    QDir().mkpath(m_outputFolder);
+    const QString path = m_outputFolder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return m_window->grabWindow().save(path) ? path : QString();
+}
+
+bool HarnessShooter::sendKey(int key)
+{
+    if (!m_window)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    const bool delivered = QCoreApplication::sendEvent(m_window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &release);
+    return delivered;
+}

@@ -1,12 +1,53 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
 class QGuiApplication;
 class QQmlApplicationEngine;
+class QQuickWindow;
 
-// The scripted UI test runner that QUILLHAVEN_TEST_MODE and QUILLHAVEN_TEST_SCRIPT switch on.
+// The scripted UI test runner that QUILLHAVEN_TEST_MODE and QUILLHAVEN_TEST_SCRIPT switch on: it evaluates a
+// script's steps one by one against the live main window and writes one JSON line per step, and per warning,
+// to "results.jsonl" in QUILLHAVEN_TEST_OUT. The exit code says whether every step passed.
 namespace TestHarness {
 
 [[nodiscard]] bool requested();
+// Runs the script with its own event loop; 0 when every step passed, 3 when one failed or the script cannot
+// be read, -1 without a main window.
 int run(QGuiApplication &app, QQmlApplicationEngine &engine);
 
+// The steps of a script: pieces between lines of "---" followed by nothing but blanks and tabs.
+[[nodiscard]] QStringList splitSteps(const QString &script);
+// A step's source: the script library, then the step's statements and its last line as the result.
+[[nodiscard]] QString stepSource(const QString &step);
+[[nodiscard]] QJsonValue toJsonValue(const QVariant &value);
+// Appends one line to the results file, when it is open.
+void writeResult(const QJsonObject &line);
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
 } // namespace TestHarness
+
+// What scripts reach as __qhShooter: screenshots of the window and key presses sent to it.
+class HarnessShooter final : public QObject
+{
+    Q_OBJECT
+
+public:
+    HarnessShooter(QQuickWindow *window, const QString &outputFolder, QObject *parent);
+
+    // Saves the window's current image as <name>.png in the output folder; its path, or "" when nothing was
+    // written.
+    Q_INVOKABLE QString shot(const QString &name);
+    // A press and a release of the key, without modifiers; whether the press was delivered.
+    Q_INVOKABLE bool sendKey(int key);
+
+private:
+    QPointer<QQuickWindow> m_window;
+    QString m_outputFolder;
+};

@@ -1,12 +1,35 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include "app/TestHarness.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
+
+namespace {
+
+// The smoke test runs the real program: in test mode QUILLHAVEN_TEST_QUIT_AFTER_MS ends it cleanly that many
+// milliseconds after its window drew its first frame.
+void quitAfterFirstFrameInTestMode(const QQmlApplicationEngine &engine)
+{
+    bool isNumber = false;
+    const int delay = qEnvironmentVariableIntValue("QUILLHAVEN_TEST_QUIT_AFTER_MS", &isNumber);
+    if (!qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE") || !isNumber || engine.rootObjects().isEmpty())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [delay] { QTimer::singleShot(delay, QCoreApplication::instance(), &QCoreApplication::quit); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -25,6 +48,7 @@ int main(int argc, char *argv[])
         Qt::QueuedConnection);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
+    quitAfterFirstFrameInTestMode(engine);
 
     if (TestHarness::requested())
         return TestHarness::run(app, engine);

@@ -1,6 +1,8 @@
 #include "budget/BudgetEntryModel.h"
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
 #include "foundation/MemberIds.h"
 
@@ -214,7 +216,7 @@ QString BudgetEntryModel::isoText(const QDate &date)
 
 QDate BudgetEntryModel::isoDate(const QString &text)
 {
-    return QDate::fromString(text, Qt::ISODate);
+    return parseIsoDate(text);
 }
 
 void BudgetEntryModel::emitRowChanged(int row, const QList<int> &roles)
@@ -241,11 +243,14 @@ void BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int paye
     entry.done = done;
     entry.createdAt = Clock::currentMSecsSinceEpoch();
     applyRepeat(entry, repeat, repeatEvery, repeatUntil, QDate());
-    if (!convertible(entry))
+    if (!fitsTotals(0, entry, true))
         return;
-    entry.id = m_nextId++;
+    entry.id = takeItemId(m_nextId);
+    if (entry.id == 0)
+        return;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
+    recount();
     endInsertRows();
     emit countsChanged();
 }
@@ -286,9 +291,10 @@ void BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amou
         entry.next = nextOccurrence(entry, entry.paidDate);
     }
 
-    if (!convertible(entry))
+    if (!fitsTotals(row, entry, false))
         return;
     m_entries[row] = entry;
+    recount();
     emit dataChanged(index(row), index(row));
     emit countsChanged();
 }
@@ -336,6 +342,7 @@ QVariantMap BudgetEntryModel::removeEntryById(int id)
 
     beginRemoveRows(QModelIndex(), row, row);
     m_entries.removeAt(row);
+    recount();
     endRemoveRows();
 
     QList<int> settled;
@@ -353,13 +360,14 @@ bool BudgetEntryModel::restoreEntry(const QVariantMap &snapshot)
     if (snapshot.isEmpty())
         return false;
     BudgetEntry entry;
-    entry.id = snapshot.value(QStringLiteral("id")).toInt();
+    const QVariant rememberedId = snapshot.value(QStringLiteral("id"));
     entry.title = snapshot.value(QStringLiteral("title")).toString();
     entry.amount = variantToInt64(snapshot.value(QStringLiteral("amount")));
     if (entry.title.isEmpty() || entry.amount < 1)
         return false;
     // Undo applied twice, or the entry came back meanwhile: a second copy would double its money.
-    if (entry.id >= 1 && rowOfId(entry.id) >= 0)
+    const qint64 storedId = storedItemId(QJsonValue::fromVariant(rememberedId));
+    if (isItemId(storedId) && rowOfId(int(storedId)) >= 0)
         return false;
     setMoneyFields(entry, snapshot.value(QStringLiteral("payerId")).toInt(),
                    snapshot.value(QStringLiteral("payers")).toList(),
@@ -382,18 +390,19 @@ bool BudgetEntryModel::restoreEntry(const QVariantMap &snapshot)
     entry.repeatUntil = isoDate(snapshot.value(QStringLiteral("repeatUntil")).toString());
     if (!entry.repeat.isEmpty())
         entry.next = isoDate(snapshot.value(QStringLiteral("nextIso")).toString());
-    if (!convertible(entry))
-        return false;
-    if (entry.id < 1)
-        entry.id = m_nextId++;
-
     int row = 0;
     while (row < count() && m_entries.at(row).createdAt > entry.createdAt)
         ++row;
+    if (!fitsTotals(row, entry, true))
+        return false;
+    entry.id = restoredItemId(rememberedId, m_nextId, [](int) { return false; });
+    if (entry.id == 0)
+        return false;
+
     beginInsertRows(QModelIndex(), row, row);
     m_entries.insert(row, entry);
+    recount();
     endInsertRows();
-    m_nextId = qMax(m_nextId, entry.id + 1);
 
     const QVariantList settledIds = snapshot.value(QStringLiteral("settledIds")).toList();
     for (const QVariant &settledId : settledIds) {
@@ -462,6 +471,8 @@ void BudgetEntryModel::setBaseCurrency(const QString &code)
     if (normalized.isEmpty() || normalized == m_baseCurrency)
         return;
     m_baseCurrency = normalized;
+    // Conversions depend on the base, so which entries fit the totals may change.
+    recount();
     emit baseCurrencyChanged();
     emit countsChanged();
 }

@@ -11,10 +11,12 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "foundation/JsonTextCache.h"
+#include "money/CentsTotals.h"
 #include "spaces/ExpenseModel.h"
 
 // One bill, shared expense or settlement of a budget list. Amounts are cents of `currency`.
@@ -43,6 +45,11 @@ struct BudgetEntry
     QDate repeatUntil;
     QDate next;
     int recurringFrom = 0;          // id of the entry an occurrence was generated from
+    // Derived, never stored: false for an entry whose amounts would take a total of the list beyond the
+    // 64-bit range. Such an entry is kept and saved as it is, but counts in no total or balance.
+    bool inTotals = true;
+
+    friend bool operator==(const BudgetEntry &, const BudgetEntry &) = default;
 };
 
 // Payer shares from the interface or the stored JSON: valid ones merged by member and rescaled to the amount.
@@ -178,9 +185,14 @@ public:
 
     // For the list manager: the stored entry JSON, the base currency and the day refresh.
     void loadJson(const QJsonArray &entries);
+    // The entries of `entries` in place of the current ones, row by row (no reset), read as loadJson() reads
+    // them; true when any entry changed.
+    bool reloadJson(const QJsonArray &entries);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
     void setBaseCurrency(const QString &code);
     void refreshDates();
 
@@ -194,7 +206,6 @@ public:
     [[nodiscard]] QList<Payer> payerCredits(const BudgetEntry &entry) const;
     // The split in the base currency, same order; adds up to the base amount unless empty.
     [[nodiscard]] QList<qint64> baseShares(const BudgetEntry &entry) const;
-    void addPaidTotals(QMap<int, qint64> &totals, bool includeSettlements) const;
     [[nodiscard]] MemberCurrencyNets currencyNets() const;
     // Marks the open expenses done when every per-currency net is 0; their ids go to `settledIds`.
     bool applyAutoDone(QList<int> *settledIds);
@@ -220,6 +231,18 @@ signals:
     void baseCurrencyChanged();
 
 private:
+    // The totals a list keeps over its counted entries, in the base currency unless named otherwise.
+    enum Figure {
+        EveryBaseAmount, // every entry, settlements included: bounds every partial sum of base amounts
+        Spend,           // the expenses
+        MemberNet,       // what a member paid minus the member's shares, settlements included
+        MemberPaid,      // what a member paid towards the expenses
+        MemberShare,     // a member's shares of the expenses
+        CurrencyNet,     // a member's net in one currency, unconverted
+    };
+
+    // The entries stored in `entries`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<BudgetEntry> entriesFromJson(const QJsonArray &entries, int &nextId) const;
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_entries.size(); }
     // Trimmed, upper-cased code; the base currency when that is empty.
     [[nodiscard]] QString currencyCode(const QString &code) const;
@@ -236,8 +259,16 @@ private:
     // Parts of the entry's amount converted one by one, the last taking the difference to the base amount;
     // nothing when any of them leaves 64 bits.
     [[nodiscard]] std::optional<QList<qint64>> baseParts(const BudgetEntry &entry, const QList<qint64> &parts) const;
-    // Whether every base figure of the entry fits in 64 bits; entries that do not are refused.
+    // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
+    // Adds what the entry brings to each total; false for an entry whose base figures leave 64 bits.
+    bool addParts(const BudgetEntry &entry, CentsTotals &totals) const;
+    // Whether the list, with `entry` inserted at or replacing `row`, counts it and every entry it counts now.
+    [[nodiscard]] bool fitsTotals(int row, const BudgetEntry &entry, bool inserting) const;
+    // Recomputes the totals and which entries count in them, after every change of amounts or rows.
+    void recount();
+    // The sum of the base amounts of the counted entries that `take` accepts.
+    [[nodiscard]] qint64 baseSum(const std::function<bool(const BudgetEntry &)> &take) const;
     static void recomputeSplit(BudgetEntry &entry);
     [[nodiscard]] static QVariantMap commonMap(const BudgetEntry &entry);
     [[nodiscard]] BudgetEntry entryFromJson(const QJsonObject &object) const;
@@ -245,7 +276,10 @@ private:
     void emitRowChanged(int row, const QList<int> &roles);
 
     QList<BudgetEntry> m_entries;
+    CentsTotals m_totals;
     int m_nextId = 1;
     QString m_baseCurrency = QStringLiteral("EUR");
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

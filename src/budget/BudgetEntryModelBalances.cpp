@@ -3,6 +3,7 @@
 #include "budget/BudgetEntryModel.h"
 
 #include "foundation/Clock.h"
+#include "foundation/ItemIds.h"
 #include "spaces/BalanceCalculator.h"
 
 #include <algorithm>
@@ -15,25 +16,7 @@ int BudgetEntryModel::settlementCount() const
 
 BudgetEntryModel::MemberCurrencyNets BudgetEntryModel::currencyNets() const
 {
-    MemberCurrencyNets nets;
-    for (const BudgetEntry &entry : m_entries) {
-        const QString code = entry.currency.isEmpty() ? m_baseCurrency : entry.currency;
-        if (entry.payers.isEmpty()) {
-            if (entry.payerId >= 0)
-                nets[{entry.payerId, code}] += entry.amount;
-        }
-        for (const Payer &payer : entry.payers) {
-            if (payer.memberId >= 0)
-                nets[{payer.memberId, code}] += payer.amount;
-        }
-        const qsizetype positions = qMin(entry.memberIds.size(), entry.splitBreakdown.size());
-        for (qsizetype i = 0; i < positions; ++i) {
-            const int memberId = entry.memberIds.at(i).toInt();
-            if (memberId >= 0)
-                nets[{memberId, code}] -= entry.splitBreakdown.at(i);
-        }
-    }
-    return nets;
+    return m_totals.figure(CurrencyNet);
 }
 
 bool BudgetEntryModel::applyAutoDone(QList<int> *settledIds)
@@ -58,17 +41,11 @@ bool BudgetEntryModel::applyAutoDone(QList<int> *settledIds)
 
 QVariantList BudgetEntryModel::netBalances() const
 {
-    QMap<int, qint64> nets;
-    addPaidTotals(nets, true);
-    for (const BudgetEntry &entry : m_entries) {
-        const QList<qint64> shares = baseShares(entry);
-        const qsizetype positions = qMin(entry.memberIds.size(), shares.size());
-        for (qsizetype i = 0; i < positions; ++i)
-            nets[entry.memberIds.at(i).toInt()] -= shares.at(i);
-    }
+    const auto nets = m_totals.figure(MemberNet);
     QVariantList result;
     for (auto it = nets.cbegin(); it != nets.cend(); ++it)
-        result.append(QVariantMap{{QStringLiteral("memberId"), it.key()}, {QStringLiteral("net"), qlonglong(it.value())}});
+        result.append(QVariantMap{{QStringLiteral("memberId"), it.key().first},
+                                  {QStringLiteral("net"), qlonglong(it.value())}});
     return result;
 }
 
@@ -123,11 +100,14 @@ bool BudgetEntryModel::addSettlement(int fromId, int toId, qlonglong amount, con
     entry.done = true;
     entry.settlement = true;
     entry.createdAt = Clock::currentMSecsSinceEpoch();
-    if (!convertible(entry))
+    if (!fitsTotals(0, entry, true))
         return false;
-    entry.id = m_nextId++;
+    entry.id = takeItemId(m_nextId);
+    if (entry.id == 0)
+        return false;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
+    recount();
     endInsertRows();
     applyAutoDone(nullptr);
     emit countsChanged();
@@ -145,6 +125,7 @@ void BudgetEntryModel::clearSettlements()
         else
             m_entries[row].done = false;
     }
+    recount();
     endResetModel();
     emit countsChanged();
 }

@@ -7,19 +7,21 @@
 
 #include <algorithm>
 
+#include "foundation/ItemIds.h"
+#include "foundation/RowUpdate.h"
 #include "money/Money.h"
 
 QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount)
 {
     QList<Payer> payers;
-    qint64 sum = 0;
+    CentsSum sum;
     for (const QVariant &share : shares) {
         const QVariantMap map = share.toMap();
         bool ok = false;
         const int memberId = map.value(QStringLiteral("memberId")).toInt(&ok);
         const qint64 cents = variantToInt64(map.value(QStringLiteral("amount")));
         // A share that would carry the sum past 64 bits is refused like an invalid one.
-        if (!ok || memberId < 0 || cents < 1 || qAddOverflow(sum, cents, &sum))
+        if (!ok || memberId < 0 || cents < 1 || !sum.tryAdd(cents))
             continue;
         const auto same = std::find_if(payers.begin(), payers.end(),
                                        [memberId](const Payer &payer) { return payer.memberId == memberId; });
@@ -33,14 +35,17 @@ QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 am
             return {Payer{payerId, amount}};
         return {};
     }
-    if (sum != amount && amount > 0) {
-        qint64 rescaled = 0;
+    // tryAdd keeps the sum within 64 bits.
+    const qint64 paid = *sum.value();
+    if (paid != amount && amount > 0) {
+        CentsSum rest(amount);
         for (Payer &payer : payers) {
             // Never above the amount, since each payer is at most the sum.
-            payer.amount = Money::checkedMulDiv(amount, payer.amount, sum, Money::Rounding::TowardZero).value_or(0);
-            rescaled += payer.amount;
+            payer.amount = Money::checkedMulDiv(amount, payer.amount, paid, Money::Rounding::TowardZero).value_or(0);
+            rest -= payer.amount;
         }
-        payers.last().amount += amount - rescaled;
+        // The truncated parts add up to at most the amount, so the rest is a few cents.
+        payers.last().amount += rest.value().value_or(0);
     }
     payers.removeIf([](const Payer &payer) { return payer.amount < 1; });
     return payers;
@@ -123,22 +128,45 @@ BudgetEntry BudgetEntryModel::entryFromJson(const QJsonObject &object) const
 void BudgetEntryModel::loadJson(const QJsonArray &entries)
 {
     beginResetModel();
-    m_entries.clear();
-    int highest = 0;
+    m_entries = entriesFromJson(entries, m_nextId);
+    recount();
+    endResetModel();
+    emit countsChanged();
+}
+
+bool BudgetEntryModel::reloadJson(const QJsonArray &entries)
+{
+    const bool changed = RowUpdate::applyById(*this, m_entries, entriesFromJson(entries, m_nextId));
+    if (!changed)
+        return false;
+    recount();
+    emit countsChanged();
+    return true;
+}
+
+QList<BudgetEntry> BudgetEntryModel::entriesFromJson(const QJsonArray &entries, int &nextId) const
+{
+    QList<BudgetEntry> read;
+    QList<qint64> storedIds;
+    QList<qint64> storedSources;
     for (const QJsonValue &value : entries) {
         if (!value.isObject())
             continue;
-        BudgetEntry entry = entryFromJson(value.toObject());
-        if (entry.title.isEmpty() || entry.amount < 1 || !convertible(entry))
+        const QJsonObject object = value.toObject();
+        BudgetEntry entry = entryFromJson(object);
+        // An entry whose amounts do not fit the totals is kept and saved as it is; recount leaves it out.
+        if (entry.title.isEmpty() || entry.amount < 1)
             continue;
-        if (entry.id < 1)
-            entry.id = highest + 1;
-        highest = qMax(highest, entry.id);
-        m_entries.append(entry);
+        read.append(entry);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
+        storedSources.append(storedItemId(object.value(QLatin1String("recurringFrom"))));
     }
-    m_nextId = highest + 1;
-    endResetModel();
-    emit countsChanged();
+    const ItemIdReading ids = giveStoredIds(read, storedIds);
+    // A copy follows its template to the template's new id.
+    for (qsizetype i = 0; i < read.size(); ++i)
+        read[i].recurringFrom = ids.linkTo(storedSources.at(i));
+    nextId = ids.nextId;
+    return read;
 }
 
 QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)

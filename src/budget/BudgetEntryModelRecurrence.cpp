@@ -4,6 +4,7 @@
 #include "budget/BudgetEntryModel.h"
 
 #include "foundation/Clock.h"
+#include "foundation/ItemIds.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ int BudgetEntryModel::dueSoonCount() const
 qlonglong BudgetEntryModel::dueSoonAmount() const
 {
     const QDate horizon = Clock::today().addDays(DueSoonDays);
-    qlonglong sum = 0;
-    for (const BudgetEntry &entry : m_entries) {
-        if (dueWithin(entry, horizon))
-            sum += entryBaseAmount(entry);
-    }
-    return sum;
+    return baseSum([&horizon](const BudgetEntry &entry) { return dueWithin(entry, horizon); });
 }
 
 int BudgetEntryModel::generateDue()
@@ -91,7 +87,6 @@ int BudgetEntryModel::generateDue(const QDate &today)
             });
             if (withinRule && !present) {
                 BudgetEntry copy = source;
-                copy.id = m_nextId++;
                 clearRule(copy);
                 copy.recurringFrom = templateId;
                 copy.paidDate = occurrence;
@@ -101,8 +96,16 @@ int BudgetEntryModel::generateDue(const QDate &today)
                 copy.done = false;
                 copy.settlement = false;
                 copy.createdAt = Clock::currentMSecsSinceEpoch();
+                // A copy that would take a total out of range is not made; the rule stays due, so the copy
+                // comes once the list has room for it.
+                if (!fitsTotals(0, copy, true))
+                    break;
+                copy.id = takeItemId(m_nextId);
+                if (copy.id == 0)
+                    break;
                 beginInsertRows(QModelIndex(), 0, 0);
                 m_entries.prepend(copy);
+                recount();
                 endInsertRows();
                 ++created;
             }

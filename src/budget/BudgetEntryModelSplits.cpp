@@ -4,26 +4,18 @@
 
 #include "money/Money.h"
 
-#include <limits>
-
 namespace {
 
-using Wide = __int128;
-
-bool fitsInt64(Wide value)
-{
-    return value >= std::numeric_limits<qint64>::min() && value <= std::numeric_limits<qint64>::max();
-}
-
-// Wide intermediate parts narrowed back to cents; zeros when any part leaves 64 bits.
-QList<qint64> narrowed(const QList<Wide> &parts)
+// Parts narrowed back to cents; zeros when any part leaves 64 bits.
+QList<qint64> narrowed(const QList<CentsSum> &parts)
 {
     QList<qint64> cents;
     cents.reserve(parts.size());
-    for (Wide part : parts) {
-        if (!fitsInt64(part))
+    for (const CentsSum &part : parts) {
+        const std::optional<qint64> value = part.value();
+        if (!value)
             return QList<qint64>(parts.size(), 0);
-        cents.append(qint64(part));
+        cents.append(*value);
     }
     return cents;
 }
@@ -40,16 +32,16 @@ QList<qint64> splitEqually(qint64 amount, qsizetype members)
 }
 
 // One pass from the first position: each gets a cent while the rest is positive.
-void handOutRest(QList<Wide> &parts, Wide &rest)
+void handOutRest(QList<CentsSum> &parts, CentsSum &rest)
 {
     for (qsizetype i = 0; i < parts.size() && rest > 0; ++i) {
-        ++parts[i];
-        --rest;
+        parts[i] += 1;
+        rest -= 1;
     }
 }
 
-// The budgets' split of an amount over k positions (only the number of members matters). Every product is
-// taken in 128 bits; a part that leaves 64 bits gives the zeros of an unsplittable amount.
+// The budgets' split of an amount over k positions (only the number of members matters). Every product and
+// sum is taken in 128 bits; a part that leaves 64 bits gives the zeros of an unsplittable amount.
 QList<qint64> splitAmount(qint64 amount, const QVariantList &memberIds, const QString &mode,
                           const QVariantList &params)
 {
@@ -69,54 +61,47 @@ QList<qint64> splitAmount(qint64 amount, const QVariantList &memberIds, const QS
     for (const QVariant &param : params)
         values.append(variantToInt64(param));
 
-    QList<Wide> parts;
+    QList<CentsSum> parts;
     parts.reserve(k);
+    CentsSum rest(amount);
     if (price) {
-        Wide sum = 0;
         for (qint64 value : std::as_const(values)) {
-            parts.append(value);
-            sum += value;
+            parts.append(CentsSum(value));
+            rest -= value;
         }
-        parts.last() += Wide(amount) - sum;
+        parts.last() += rest;
         return narrowed(parts);
     }
 
     if (percent) {
-        Wide sum = 0;
         for (qint64 value : std::as_const(values)) {
             const std::optional<qint64> part = Money::checkedMulDiv(amount, value, 100, Money::Rounding::TowardZero);
             if (!part)
                 return zeros;
-            parts.append(*part);
-            sum += *part;
+            parts.append(CentsSum(*part));
+            rest -= *part;
         }
-        Wide rest = Wide(amount) - sum;
         handOutRest(parts, rest);
         for (qsizetype i = 0; i < parts.size() && rest < 0; ++i) {
             if (parts[i] > 0)
-                --parts[i];
-            ++rest;
+                parts[i] -= 1;
+            rest += 1;
         }
         return narrowed(parts);
     }
 
-    Wide weights = 0;
-    for (qint64 value : std::as_const(values)) {
-        if (value >= 1)
-            weights += value;
-    }
-    if (weights == 0 || !fitsInt64(weights))
+    const std::optional<qint64> weights =
+        Money::checkedSum(values, [](qint64 value) { return qMax<qint64>(value, 0); });
+    if (!weights || *weights == 0)
         return zeros;
-    Wide sum = 0;
     for (qint64 value : std::as_const(values)) {
         const std::optional<qint64> part =
-            Money::checkedMulDiv(amount, qMax<qint64>(value, 0), qint64(weights), Money::Rounding::TowardZero);
+            Money::checkedMulDiv(amount, qMax<qint64>(value, 0), *weights, Money::Rounding::TowardZero);
         if (!part)
             return zeros;
-        parts.append(*part);
-        sum += *part;
+        parts.append(CentsSum(*part));
+        rest -= *part;
     }
-    Wide rest = Wide(amount) - sum;
     handOutRest(parts, rest);
     return narrowed(parts);
 }
@@ -126,14 +111,15 @@ std::optional<QList<qint64>> closedOn(const QList<qint64> &parts, qint64 total)
 {
     if (parts.isEmpty())
         return parts;
-    Wide sum = 0;
+    CentsSum last(parts.last());
+    last += total;
     for (qint64 part : parts)
-        sum += part;
-    const Wide last = Wide(parts.last()) + (Wide(total) - sum);
-    if (!fitsInt64(last))
+        last -= part;
+    const std::optional<qint64> value = last.value();
+    if (!value)
         return std::nullopt;
     QList<qint64> closed = parts;
-    closed.last() = qint64(last);
+    closed.last() = *value;
     return closed;
 }
 
@@ -224,16 +210,4 @@ std::optional<QList<qint64>> BudgetEntryModel::baseParts(const BudgetEntry &entr
         converted.append(*value);
     }
     return closedOn(converted, *total);
-}
-
-void BudgetEntryModel::addPaidTotals(QMap<int, qint64> &totals, bool includeSettlements) const
-{
-    for (const BudgetEntry &entry : m_entries) {
-        if (entry.settlement && !includeSettlements)
-            continue;
-        for (const Payer &credit : payerCredits(entry)) {
-            if (credit.memberId >= 0)
-                totals[credit.memberId] += credit.amount;
-        }
-    }
 }

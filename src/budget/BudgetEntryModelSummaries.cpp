@@ -1,5 +1,6 @@
 // Where the money of a list went: totals, counts and the breakdowns by category and person. Settlements
-// are payments between members, not spending, and count in none of them.
+// are payments between members, not spending, and count in none of them. The totals are kept over the
+// entries that fit them, so that no figure of a list can wrap around.
 
 #include "budget/BudgetEntryModel.h"
 
@@ -7,22 +8,23 @@
 
 qlonglong BudgetEntryModel::totalAmount() const
 {
-    qint64 total = 0;
-    for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement)
-            total += entryBaseAmount(entry);
-    }
-    return total;
+    return m_totals.value(Spend);
 }
 
 qlonglong BudgetEntryModel::doneAmount() const
 {
-    qint64 total = 0;
+    return baseSum([](const BudgetEntry &entry) { return !entry.settlement && entry.done; });
+}
+
+qint64 BudgetEntryModel::baseSum(const std::function<bool(const BudgetEntry &)> &take) const
+{
+    CentsSum sum;
     for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement && entry.done)
-            total += entryBaseAmount(entry);
+        if (entry.inTotals && take(entry))
+            sum += entryBaseAmount(entry);
     }
-    return total;
+    // Base amounts are never negative, so a part of the counted entries stays within their checked total.
+    return sum.value().value_or(0);
 }
 
 int BudgetEntryModel::doneCount() const
@@ -42,15 +44,16 @@ QString BudgetEntryModel::firstTitle() const
 
 QVariantList BudgetEntryModel::categoryTotals() const
 {
-    QMap<QString, qint64> totals;
+    QMap<QString, CentsSum> totals;
     for (const BudgetEntry &entry : m_entries) {
-        if (!entry.settlement)
+        if (!entry.settlement && entry.inTotals)
             totals[entry.category] += entryBaseAmount(entry);
     }
-    // The map is in ascending text order already; the stable sort keeps it for equal totals.
+    // The map is in ascending text order already; the stable sort keeps it for equal totals. Each total is a
+    // part of the counted entries' checked total, as in baseSum.
     QList<std::pair<QString, qint64>> rows;
     for (auto it = totals.cbegin(); it != totals.cend(); ++it)
-        rows.append({it.key(), it.value()});
+        rows.append({it.key(), it.value().value().value_or(0)});
     std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
     QVariantList result;
     for (const auto &[category, amount] : std::as_const(rows))
@@ -61,16 +64,13 @@ QVariantList BudgetEntryModel::categoryTotals() const
 QVariantList BudgetEntryModel::memberSpending() const
 {
     QMap<int, qint64> paid;
-    addPaidTotals(paid, false);
+    const auto paidTotals = m_totals.figure(MemberPaid);
+    for (auto it = paidTotals.cbegin(); it != paidTotals.cend(); ++it)
+        paid.insert(it.key().first, it.value());
     QMap<int, qint64> shares;
-    for (const BudgetEntry &entry : m_entries) {
-        if (entry.settlement)
-            continue;
-        const QList<qint64> parts = baseShares(entry);
-        const qsizetype positions = qMin(entry.memberIds.size(), parts.size());
-        for (qsizetype i = 0; i < positions; ++i)
-            shares[entry.memberIds.at(i).toInt()] += parts.at(i);
-    }
+    const auto shareTotals = m_totals.figure(MemberShare);
+    for (auto it = shareTotals.cbegin(); it != shareTotals.cend(); ++it)
+        shares.insert(it.key().first, it.value());
     QList<int> members = shares.keys();
     for (auto it = paid.cbegin(); it != paid.cend(); ++it) {
         if (!shares.contains(it.key()))
@@ -88,4 +88,56 @@ QVariantList BudgetEntryModel::memberSpending() const
                                   {QStringLiteral("paid"), qlonglong(paid.value(memberId))}});
     }
     return result;
+}
+
+bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsTotals &totals) const
+{
+    if (!convertible(entry))
+        return false;
+    const qint64 base = entryBaseAmount(entry);
+    totals.add(EveryBaseAmount, 0, QString(), base);
+    if (!entry.settlement)
+        totals.add(Spend, 0, QString(), base);
+    for (const Payer &credit : payerCredits(entry)) {
+        if (credit.memberId < 0)
+            continue;
+        totals.add(MemberNet, credit.memberId, QString(), credit.amount);
+        if (!entry.settlement)
+            totals.add(MemberPaid, credit.memberId, QString(), credit.amount);
+    }
+    const QList<qint64> shares = baseShares(entry);
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), shares.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        totals.subtract(MemberNet, memberId, QString(), shares.at(i));
+        if (!entry.settlement)
+            totals.add(MemberShare, memberId, QString(), shares.at(i));
+    }
+
+    // In its own currency, without conversion.
+    const QString code = entry.currency.isEmpty() ? m_baseCurrency : entry.currency;
+    if (entry.payers.isEmpty() && entry.payerId >= 0)
+        totals.add(CurrencyNet, entry.payerId, code, entry.amount);
+    for (const Payer &payer : entry.payers) {
+        if (payer.memberId >= 0)
+            totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+    }
+    for (qsizetype i = 0; i < qMin(entry.memberIds.size(), entry.splitBreakdown.size()); ++i) {
+        const int memberId = entry.memberIds.at(i).toInt();
+        if (memberId >= 0)
+            totals.subtract(CurrencyNet, memberId, code, entry.splitBreakdown.at(i));
+    }
+    return true;
+}
+
+bool BudgetEntryModel::fitsTotals(int row, const BudgetEntry &entry, bool inserting) const
+{
+    return keepsCounting(m_entries, row, entry, inserting,
+                         [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); });
+}
+
+void BudgetEntryModel::recount()
+{
+    m_totals = countRows(
+        m_entries, [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); }, "BudgetEntryModel",
+        "budget_lists");
 }

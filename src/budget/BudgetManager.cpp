@@ -8,15 +8,9 @@
 #include "foundation/DatabaseManager.h"
 #include "foundation/MemberIds.h"
 #include "foundation/SampleData.h"
+#include "money/Money.h"
 
 namespace {
-
-// -1, 0 or 1 as x orders before, with or after y.
-template <typename T>
-int threeWay(const T &x, const T &y)
-{
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
 
 template <typename Sum, typename Of>
 Sum sumOverLists(const QList<BudgetList> &lists, Of of)
@@ -27,17 +21,39 @@ Sum sumOverLists(const QList<BudgetList> &lists, Of of)
     return sum;
 }
 
+// Each list's amount is in range, their sum need not be: a list that would take it out of range is left out.
+template <typename Of>
+qlonglong centsOverLists(const QList<BudgetList> &lists, Of of)
+{
+    CentsSum sum;
+    for (const BudgetList &list : lists)
+        sum.tryAdd(of(list));
+    return *sum.value(); // tryAdd keeps it in range
+}
+
 } // namespace
 
 BudgetManager::BudgetManager(QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(QStringLiteral("budget_lists"),
-              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("member_ids"),
-               QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("entries"),
-               QStringLiteral("currency"), QStringLiteral("archived_at")})
+    , m_core(*this, QStringLiteral("budget_lists"),
+             {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("member_ids"),
+              QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("entries"),
+              QStringLiteral("currency"), QStringLiteral("archived_at")},
+             {[](const BudgetList &list) {
+                  return QVariantList{list.id,
+                                      list.title,
+                                      DatabaseManager::idListToJson(list.memberIds),
+                                      list.updatedAt,
+                                      list.entries->toJsonText(),
+                                      list.currency,
+                                      list.archivedAt};
+              },
+              [this](const BudgetList &a, const BudgetList &b) { return sortsBefore(a, b); },
+              [this](const BudgetList &list) { releaseLater(list.entries, this); }})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &BudgetManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &BudgetManager::bumpRevision);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &BudgetManager::bumpRevision);
     connect(this, &BudgetManager::countChanged, this, &BudgetManager::bumpRevision);
     connect(this, &BudgetManager::countsChanged, this, &BudgetManager::bumpRevision);
 
@@ -47,8 +63,8 @@ BudgetManager::BudgetManager(QObject *parent)
         seedSampleData();
 
     // After the samples: seeding is not an edit, though the stamped sample lists are dirty all the same.
-    connect(this, &BudgetManager::countChanged, this, [this] { m_store.markDirty(); });
-    connect(this, &BudgetManager::countsChanged, this, [this] { m_store.markDirty(); });
+    connect(this, &BudgetManager::countChanged, this, [this] { m_core.markDirty(); });
+    connect(this, &BudgetManager::countsChanged, this, [this] { m_core.markDirty(); });
 }
 
 BudgetManager::~BudgetManager() = default;
@@ -62,7 +78,7 @@ QVariant BudgetManager::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= count())
         return {};
-    const BudgetList &list = m_lists.at(index.row());
+    const BudgetList &list = m_core.rows().at(index.row());
     switch (role) {
     case IdRole:
         return list.id;
@@ -116,36 +132,36 @@ bool BudgetManager::inDefaultCurrency(const BudgetList &list) const
 // Lists in another currency are left out of the amounts rather than converted; the counts take every list.
 qlonglong BudgetManager::totalAmount() const
 {
-    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+    return centsOverLists(m_core.rows(), [this](const BudgetList &list) {
         return inDefaultCurrency(list) ? list.entries->totalAmount() : 0;
     });
 }
 
 qlonglong BudgetManager::doneAmount() const
 {
-    return sumOverLists<qlonglong>(m_lists, [this](const BudgetList &list) {
+    return centsOverLists(m_core.rows(), [this](const BudgetList &list) {
         return inDefaultCurrency(list) ? list.entries->doneAmount() : 0;
     });
 }
 
 int BudgetManager::doneCount() const
 {
-    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->doneCount(); });
+    return sumOverLists<int>(m_core.rows(), [](const BudgetList &list) { return list.entries->doneCount(); });
 }
 
 int BudgetManager::dueSoonCount() const
 {
-    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->dueSoonCount(); });
+    return sumOverLists<int>(m_core.rows(), [](const BudgetList &list) { return list.entries->dueSoonCount(); });
 }
 
 int BudgetManager::entryCount() const
 {
-    return sumOverLists<int>(m_lists, [](const BudgetList &list) { return list.entries->expenseCount(); });
+    return sumOverLists<int>(m_core.rows(), [](const BudgetList &list) { return list.entries->expenseCount(); });
 }
 
 void BudgetManager::setSortMode(int mode)
 {
-    if (!takeSortMode(m_sortMode, mode, DueSoonSort))
+    if (!m_core.setSortMode(mode, DueSoonSort))
         return;
     emit sortModeChanged();
     resort();
@@ -153,21 +169,23 @@ void BudgetManager::setSortMode(int mode)
 
 QVariantList BudgetManager::archivedItems() const
 {
-    return archivedItemsOf(m_archived, [](const BudgetList &list) {
+    return m_core.archivedItems([](const BudgetList &list) {
         return QVariantMap{{QStringLiteral("title"), displayTitle(list)}};
     });
 }
 
 BudgetEntryModel *BudgetManager::primaryEntries() const
 {
-    return m_lists.isEmpty() ? m_fallbackEntries : m_lists.first().entries;
+    return m_core.rows().isEmpty() ? m_fallbackEntries : m_core.rows().first().entries;
 }
 
 BudgetEntryModel *BudgetManager::addList(const QString &title, const QVariantList &memberIds, const QString &currency)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     const QString code = currency.trimmed().toUpper();
     BudgetEntryModel *entries = makeEntryModel();
-    const BudgetList list{m_store.takeId(),
+    const BudgetList list{m_core.takeId(),
                           title.trimmed(),
                           code.isEmpty() ? m_defaultCurrency : code,
                           normalizedMemberIds(memberIds),
@@ -175,9 +193,7 @@ BudgetEntryModel *BudgetManager::addList(const QString &title, const QVariantLis
                           Clock::currentMSecsSinceEpoch(),
                           QString()};
     entries->setBaseCurrency(list.currency);
-    beginInsertRows(QModelIndex(), count(), count());
-    m_lists.append(list);
-    endInsertRows();
+    m_core.append(list);
     emit countChanged();
     emit countsChanged();
     emit primaryEntriesChanged();
@@ -191,7 +207,7 @@ bool BudgetManager::archiveListFor(BudgetEntryModel *entries)
     if (row < 0)
         return false;
     const BudgetEntryModel *primaryBefore = primaryEntries();
-    ListRows::archive(*this, m_store, m_lists, m_archived, row);
+    m_core.archive(row);
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -203,11 +219,9 @@ bool BudgetManager::archiveListFor(BudgetEntryModel *entries)
 
 bool BudgetManager::restoreList(int id)
 {
-    std::optional<BudgetList> taken = takeById(m_archived, id);
-    if (!taken)
+    const BudgetEntryModel *primaryBefore = m_core.rows().isEmpty() ? nullptr : primaryEntries();
+    if (!m_core.restore(id))
         return false;
-    const BudgetEntryModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryEntries();
-    ListRows::restore(*this, m_store, m_lists, std::move(*taken));
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -220,11 +234,8 @@ bool BudgetManager::restoreList(int id)
 
 bool BudgetManager::deleteListForever(int id)
 {
-    const std::optional<BudgetList> list = takeById(m_archived, id);
-    if (!list)
+    if (!m_core.deleteForever(id))
         return false;
-    releaseLater(list->entries, this);
-    m_store.markDirty();
     emit archiveChanged();
     return true;
 }
@@ -233,17 +244,13 @@ int BudgetManager::indexOfBudgetList(BudgetEntryModel *entries) const
 {
     if (!entries)
         return -1;
-    for (int row = 0; row < count(); ++row) {
-        if (m_lists.at(row).entries == entries)
-            return row;
-    }
-    return -1;
+    return m_core.rowWhere([entries](const BudgetList &list) { return list.entries == entries; });
 }
 
 const BudgetList *BudgetManager::activeList(const BudgetEntryModel *entries) const
 {
     const int row = indexOfBudgetList(const_cast<BudgetEntryModel *>(entries));
-    return row < 0 ? nullptr : &m_lists.at(row);
+    return row < 0 ? nullptr : &m_core.rows().at(row);
 }
 
 int BudgetManager::idFor(BudgetEntryModel *entries) const
@@ -254,11 +261,8 @@ int BudgetManager::idFor(BudgetEntryModel *entries) const
 
 BudgetEntryModel *BudgetManager::entriesForId(int listId) const
 {
-    for (const BudgetList &list : m_lists) {
-        if (list.id == listId)
-            return list.entries;
-    }
-    return nullptr;
+    const BudgetList *list = m_core.find(listId);
+    return list ? list->entries : nullptr;
 }
 
 void BudgetManager::setTitleFor(BudgetEntryModel *entries, const QString &title)
@@ -266,8 +270,8 @@ void BudgetManager::setTitleFor(BudgetEntryModel *entries, const QString &title)
     const int row = indexOfBudgetList(entries);
     if (row < 0)
         return;
-    m_lists[row].title = title.trimmed();
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.rows()[row].title = title.trimmed();
+    m_core.touch(row);
     resort();
 }
 
@@ -294,31 +298,22 @@ void BudgetManager::setMembersFor(BudgetEntryModel *entries, const QVariantList 
     const int row = indexOfBudgetList(entries);
     if (row < 0)
         return;
-    m_lists[row].memberIds = normalizedMemberIds(memberIds);
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.rows()[row].memberIds = normalizedMemberIds(memberIds);
+    m_core.touch(row);
     emit countsChanged();
     resort();
 }
 
 void BudgetManager::addMemberFor(BudgetEntryModel *entries, int memberId)
 {
-    const BudgetList *list = activeList(entries);
-    if (!list)
-        return;
-    QVariantList ids = list->memberIds;
-    if (!ids.contains(QVariant(memberId)))
-        ids.append(memberId);
-    setMembersFor(entries, ids);
+    if (const BudgetList *list = activeList(entries))
+        setMembersFor(entries, withMember(list->memberIds, memberId));
 }
 
 void BudgetManager::removeMemberFor(BudgetEntryModel *entries, int memberId)
 {
-    const BudgetList *list = activeList(entries);
-    if (!list)
-        return;
-    QVariantList ids = list->memberIds;
-    ids.removeAll(QVariant(memberId));
-    setMembersFor(entries, ids);
+    if (const BudgetList *list = activeList(entries))
+        setMembersFor(entries, withoutMember(list->memberIds, memberId));
 }
 
 QVariantList BudgetManager::membersFor(BudgetEntryModel *entries) const
@@ -329,37 +324,25 @@ QVariantList BudgetManager::membersFor(BudgetEntryModel *entries) const
 
 void BudgetManager::load()
 {
-    QList<BudgetList> active;
-    QList<BudgetList> archived;
-    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+    const auto readList = [this](const QSqlQuery &row, const BudgetList *previous, bool &itemsChanged) {
         const QString code = row.value(5).toString().trimmed().toUpper();
         BudgetList list{row.value(0).toInt(),
                         row.value(1).toString(),
                         code.isEmpty() ? m_defaultCurrency : code,
                         DatabaseManager::parseIdList(row.value(2).toString()),
-                        makeEntryModel(),
+                        previous ? previous->entries : makeEntryModel(),
                         row.value(3).toLongLong(),
                         row.value(6).toString()};
         list.entries->setBaseCurrency(list.currency);
-        list.entries->loadJson(DatabaseManager::parseJsonArray(row.value(4).toString()));
-        (list.archivedAt.isEmpty() ? active : archived).append(list);
-    });
-    if (result == ListStore::ReadResult::Unread)
+        itemsChanged = m_core.readItems(*list.entries, row, 4);
+        return list;
+    };
+    if (m_core.load(readList) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;
-    if (result == ListStore::ReadResult::FirstLoadEmpty) {
-        save();
-        return;
-    }
-
-    beginResetModel();
-    for (const QList<BudgetList> *old : {&m_lists, &m_archived}) {
-        for (const BudgetList &list : *old)
-            releaseLater(list.entries, this);
-    }
-    m_lists = active;
-    m_archived = archived;
-    m_lastDay = QDate();
-    endResetModel();
+    // A local load lets the next heartbeat bring the loaded lists up to today; rows that remote changes wrote
+    // were brought up to date where they were made, and the heartbeat writes nothing back for them.
+    if (!m_core.applyingRemote())
+        m_lastDay = QDate();
     emit countChanged();
     emit countsChanged();
     emit primaryEntriesChanged();
@@ -370,27 +353,17 @@ void BudgetManager::load()
 
 void BudgetManager::save()
 {
-    m_store.save(m_lists, m_archived, [](const BudgetList &list) {
-        return QVariantList{list.id,
-                            list.title,
-                            DatabaseManager::idListToJson(list.memberIds),
-                            list.updatedAt,
-                            list.entries->toJsonText(),
-                            list.currency,
-                            list.archivedAt};
-    });
+    m_core.save();
 }
 
 void BudgetManager::flush()
 {
-    if (m_store.isDirty())
-        save();
+    m_core.flush();
 }
 
 int BudgetManager::purgeArchived(const QDateTime &now)
 {
-    const int removed = m_store.purgeArchived(
-        m_archived, [this](const BudgetList &list) { releaseLater(list.entries, this); }, now);
+    const int removed = m_core.purgeArchived(now);
     if (removed > 0)
         emit archiveChanged();
     return removed;
@@ -402,7 +375,7 @@ void BudgetManager::cycle()
     if (today != m_lastDay) {
         m_lastDay = today;
         QList<BudgetEntryModel *> models;
-        for (const BudgetList &list : std::as_const(m_lists))
+        for (const BudgetList &list : std::as_const(m_core.rows()))
             models.append(list.entries);
         m_refreshingDates = true;
         for (BudgetEntryModel *entries : std::as_const(models))
@@ -430,7 +403,7 @@ QString BudgetManager::displayTitle(const BudgetList &list)
 bool BudgetManager::sortsBefore(const BudgetList &a, const BudgetList &b) const
 {
     int order = 0;
-    switch (m_sortMode) {
+    switch (sortMode()) {
     case NameSort:
         order = displayTitle(a).compare(displayTitle(b), Qt::CaseInsensitive);
         break;
@@ -449,34 +422,22 @@ bool BudgetManager::sortsBefore(const BudgetList &a, const BudgetList &b) const
 
 void BudgetManager::resort()
 {
-    if (m_lists.size() < 2)
-        return;
-    QList<BudgetList> sorted = m_lists;
-    std::sort(sorted.begin(), sorted.end(),
-              [this](const BudgetList &a, const BudgetList &b) { return sortsBefore(a, b); });
-    const bool same = std::equal(sorted.cbegin(), sorted.cend(), m_lists.cbegin(),
-                                 [](const BudgetList &a, const BudgetList &b) { return a.id == b.id; });
-    if (same)
-        return;
     const BudgetEntryModel *primaryBefore = primaryEntries();
-    beginResetModel();
-    m_lists = sorted;
-    endResetModel();
-    m_store.markDirty();
-    if (primaryEntries() != primaryBefore)
+    if (m_core.resort() && primaryEntries() != primaryBefore)
         emit primaryEntriesChanged();
 }
 
 void BudgetManager::onEntriesChanged(BudgetEntryModel *entries)
 {
-    if (m_refreshingDates)
+    // A load updating the entry models is no edit of the lists.
+    if (m_refreshingDates || m_core.loading())
         return;
     const int row = indexOfBudgetList(entries);
     if (row < 0)
         return;
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.touch(row);
     emit countsChanged();
-    if (m_sortMode == RecentSort)
+    if (sortMode() == RecentSort)
         resort();
 }
 

@@ -10,7 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "budget/BudgetEntryModel.h"
-#include "foundation/ListRows.h"
+#include "foundation/ListCore.h"
 #include "foundation/Manager.h"
 
 class DatabaseManager;
@@ -26,6 +26,8 @@ struct BudgetList
     BudgetEntryModel *entries = nullptr;
     qint64 updatedAt = 0;
     QString archivedAt;
+
+    friend bool operator==(const BudgetList &, const BudgetList &) = default;
 };
 
 // Non-zero nets of one list: currency code (ascending) to member id to cents of that currency.
@@ -81,15 +83,18 @@ public:
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "budget"; }
 
-    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void setMembers(MemberModel *members) { m_members = members; }
     void load();
     void save();
     void flush();
     // Drops the lists archived more than 30 days before `now`; returns how many went.
     int purgeArchived(const QDateTime &now);
+    [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
+    // While on, loads take rows that remote changes wrote and mark nothing for saving.
+    void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
 
-    [[nodiscard]] int count() const { return int(m_lists.size()); }
+    [[nodiscard]] int count() const { return m_core.count(); }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] qlonglong totalAmount() const;
     [[nodiscard]] qlonglong doneAmount() const;
@@ -97,7 +102,7 @@ public:
     [[nodiscard]] int doneCount() const;
     [[nodiscard]] int dueSoonCount() const;
     [[nodiscard]] int entryCount() const;
-    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    [[nodiscard]] int sortMode() const { return m_core.sortMode(); }
     void setSortMode(int mode);
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] BudgetEntryModel *primaryEntries() const;
@@ -156,16 +161,13 @@ private:
     BudgetEntryModel *addSampleList(const QString &title, const QVariantList &memberIds, qint64 updatedAt);
     static void applyCategoryPrefixes(BudgetEntryModel *entries, const QList<std::pair<QString, QString>> &table);
 
-    friend struct ListRows;
+    friend struct RowUpdate;
 
-    ListStore m_store;
+    ListCore<BudgetManager, BudgetList> m_core;
     int m_revision = 0;
     bool m_refreshingDates = false;
-    QList<BudgetList> m_lists;
-    QList<BudgetList> m_archived;
     BudgetEntryModel *m_fallbackEntries = nullptr;
     MemberModel *m_members = nullptr;
-    int m_sortMode = RecentSort;
     const QString m_defaultCurrency = QStringLiteral("EUR");
     QDate m_lastDay;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "foundation/Clock.h"
+#include "money/Money.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ MemberNets memberNetsByCurrency(const BudgetEntryModel *entries)
 
 QVariantList BudgetManager::memberBalances() const
 {
-    QMap<std::pair<int, QString>, qint64> sums;
+    // A list whose net would take a person's sum beyond the 64-bit range is left out of that sum and count.
+    QMap<std::pair<int, QString>, CentsSum> sums;
     QMap<std::pair<int, QString>, int> counts;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         for (const QString &currency : countedCurrencies(nets, list)) {
             const QHash<int, qint64> inCurrency = nets.value(currency);
@@ -47,8 +49,8 @@ QVariantList BudgetManager::memberBalances() const
                 if (person < 0)
                     continue;
                 const std::pair<int, QString> key{person, currency};
-                sums[key] += inCurrency.value(person, 0);
-                counts[key] += 1;
+                if (sums[key].tryAdd(inCurrency.value(person, 0)))
+                    counts[key] += 1;
             }
         }
     }
@@ -56,7 +58,7 @@ QVariantList BudgetManager::memberBalances() const
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         rows.append(QVariantMap{{QStringLiteral("memberId"), it.key().first},
                                 {QStringLiteral("currency"), it.key().second},
-                                {QStringLiteral("net"), qlonglong(it.value())},
+                                {QStringLiteral("net"), qlonglong(*it.value().value())},
                                 {QStringLiteral("budgetCount"), counts.value(it.key())}});
     }
     return rows;
@@ -66,7 +68,7 @@ QVariantList BudgetManager::balancesForMember(int memberId, const QString &curre
 {
     const QString filter = currency.trimmed().toUpper();
     QVariantList rows;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const MemberNets nets = memberNetsByCurrency(list.entries);
         const bool member = list.memberIds.contains(QVariant(memberId));
         for (const QString &code : countedCurrencies(nets, list)) {
@@ -88,7 +90,7 @@ QVariantList BudgetManager::billReminders(int days) const
 {
     const QDate today = Clock::today();
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         const QString title = displayTitle(list);
         const QVariantList own = list.entries->billReminders(days, today);
         for (const QVariant &value : own) {
@@ -107,7 +109,7 @@ QVariantList BudgetManager::billReminders(int days) const
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
 {
     QVariantList items;
-    for (const BudgetList &list : m_lists) {
+    for (const BudgetList &list : m_core.rows()) {
         if (entries && list.entries != entries)
             continue;
         const QString title = displayTitle(list);

@@ -89,10 +89,10 @@ void BudgetManager::seedSampleData()
                                                             QStringLiteral("Book club")}));
 
     // Every sample entry stamped its list and may have moved it; the samples keep their own order and times.
-    std::sort(m_lists.begin(), m_lists.end(), [](const BudgetList &a, const BudgetList &b) { return a.id < b.id; });
-    for (qsizetype i = 0; i < m_lists.size(); ++i) {
-        m_lists[i].updatedAt = now - i * HourMs;
-        m_lists[i].entries->backdateEntries();
+    std::sort(m_core.rows().begin(), m_core.rows().end(), [](const BudgetList &a, const BudgetList &b) { return a.id < b.id; });
+    for (qsizetype i = 0; i < m_core.rows().size(); ++i) {
+        m_core.rows()[i].updatedAt = now - i * HourMs;
+        m_core.rows()[i].entries->backdateEntries();
     }
 }
 
@@ -100,7 +100,7 @@ BudgetEntryModel *BudgetManager::addSampleList(const QString &title, const QVari
 {
     BudgetEntryModel *entries = makeEntryModel();
     entries->setBaseCurrency(m_defaultCurrency);
-    m_lists.append(BudgetList{m_store.takeId(), title, m_defaultCurrency, normalizedMemberIds(memberIds), entries,
+    m_core.rows().append(BudgetList{m_core.takeId(), title, m_defaultCurrency, normalizedMemberIds(memberIds), entries,
                               updatedAt, QString()});
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "foundation/DatabaseManager.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -85,11 +87,18 @@ QStringList columnNames(QSqlDatabase &db, const QString &table)
     return names;
 }
 
+int nextConnectionNumber()
+{
+    static std::atomic<int> next{0};
+    return next++;
+}
+
 } // namespace
 
 DatabaseManager::DatabaseManager(QObject *parent)
     : QObject(parent)
-    , m_connectionName(QStringLiteral("quillhaven"))
+    // A connection of its own per instance: two copies side by side (tests of sync) must not share one file handle.
+    , m_connectionName(QStringLiteral("quillhaven-%1").arg(nextConnectionNumber()))
     , m_path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/quillhaven.db"))
 {
     openDatabase();
@@ -177,13 +186,20 @@ void DatabaseManager::addColumnIfMissing(QSqlDatabase &db, const QString &table,
         qWarning() << "DatabaseManager: migration error:" << query.lastError().text();
 }
 
-QJsonArray DatabaseManager::parseJsonArray(const QString &text)
+std::optional<QJsonArray> DatabaseManager::readJsonArray(const QString &text)
 {
     const QByteArray utf8 = text.trimmed().toUtf8();
     if (utf8.isEmpty())
-        return {};
+        return QJsonArray();
     const QJsonDocument document = QJsonDocument::fromJson(utf8);
-    return document.isArray() ? document.array() : QJsonArray();
+    if (!document.isArray())
+        return std::nullopt;
+    return document.array();
+}
+
+QJsonArray DatabaseManager::parseJsonArray(const QString &text)
+{
+    return readJsonArray(text).value_or(QJsonArray());
 }
 
 QVariantList DatabaseManager::parseIdList(const QString &text)

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+#include <optional>
+
 // Owns the one SQLite connection: opens "quillhaven.db" in the application data folder, creates and migrates the
 // schema, and hands the connection to every manager, which runs its own statements and transactions on it.
 class DatabaseManager final : public QObject
@@ -25,6 +27,9 @@ public:
     bool createSchema(QSqlDatabase &db);
     void addColumnIfMissing(QSqlDatabase &db, const QString &table, const QString &column, const QString &definition);
 
+    // A stored JSON array; an empty or blank text is an empty array, any other text that is no array is nothing.
+    [[nodiscard]] static std::optional<QJsonArray> readJsonArray(const QString &text);
+    // As readJsonArray, with an empty array for a text that is none.
     [[nodiscard]] static QJsonArray parseJsonArray(const QString &text);
     [[nodiscard]] static QVariantList parseIdList(const QString &text);
     [[nodiscard]] static QString toJsonText(const QJsonArray &array);

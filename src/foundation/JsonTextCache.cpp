@@ -30,3 +30,9 @@ void JsonTextCache::drop()
     m_valid = false;
     m_text.clear();
 }
+
+void JsonTextCache::keep(const QString &storedText)
+{
+    m_text = storedText;
+    m_valid = true;
+}

@@ -22,9 +22,10 @@ public:
     [[nodiscard]] QString text(const std::function<QJsonArray()> &build) const;
     // For a model that changes stored fields without telling its views.
     void drop();
+    // Stored text that could not be read: written back as it was until the model changes.
+    void keep(const QString &storedText);
 
 private:
-
     mutable QString m_text;
     mutable bool m_valid = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/ListStore.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QObject>
 #include <QSqlError>
@@ -42,7 +43,9 @@ ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &
     bool anyRow = false;
     while (query.next()) {
         anyRow = true;
-        highestId = std::max(highestId, query.value(QStringLiteral("id")).toInt());
+        const qint64 id = query.value(QStringLiteral("id")).toLongLong();
+        if (isItemId(id))
+            highestId = std::max(highestId, int(id));
         readRow(query);
     }
     const bool loadedBefore = m_loadedOnce;
@@ -56,7 +59,10 @@ ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &
 void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt)
 {
     if (!m_database || !m_database->ready()) {
-        m_dirty = false;
+        // The edits stay in memory and go out with the first heartbeat that has a database.
+        if (!m_unavailableLogged)
+            qWarning().noquote() << "save of" << m_table << "postponed: no database is open";
+        m_unavailableLogged = true;
         return;
     }
     QSqlDatabase db = m_database->database();
@@ -95,10 +101,12 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
             return;
         }
     }
-    if (db.commit())
+    if (db.commit()) {
         m_dirty = false;
-    else
+        m_unavailableLogged = false;
+    } else {
         db.rollback();
+    }
 }
 
 bool ListStore::archiveExpired(const QString &archivedAt, const QDateTime &now)
@@ -145,10 +153,26 @@ RelativeAge relativeAge(qint64 ageMs)
     return {RelativeAge::Date, 0};
 }
 
-RelativeAge relativeAgeSince(qint64 updatedAtMs)
+QString relativeUpdatedText(qint64 updatedAtMs)
 {
+    // A stored time so far back that the age leaves 64 bits is simply old.
     qint64 ageMs = 0;
     if (qSubOverflow(Clock::currentMSecsSinceEpoch(), updatedAtMs, &ageMs))
         ageMs = std::numeric_limits<qint64>::max();
-    return relativeAge(ageMs);
+    const RelativeAge age = relativeAge(ageMs);
+    switch (age.unit) {
+    case RelativeAge::JustNow:
+        return QCoreApplication::translate("QObject", "Just now");
+    case RelativeAge::Minutes:
+        return QCoreApplication::translate("QObject", "%1 min ago").arg(age.amount);
+    case RelativeAge::Hours:
+        return QCoreApplication::translate("QObject", "%1 h ago").arg(age.amount);
+    case RelativeAge::Yesterday:
+        return QCoreApplication::translate("QObject", "Yesterday");
+    case RelativeAge::Days:
+        return QCoreApplication::translate("QObject", "%1 days ago").arg(age.amount);
+    case RelativeAge::Date:
+        break;
+    }
+    return localeDateText(QDateTime::fromMSecsSinceEpoch(updatedAtMs).date(), QStringLiteral("MMM d"));
 }

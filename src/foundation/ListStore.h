@@ -14,6 +14,8 @@
 #include <numeric>
 #include <optional>
 
+#include "foundation/ItemIds.h"
+
 class DatabaseManager;
 class QObject;
 
@@ -31,13 +33,18 @@ public:
 
     void setDatabase(DatabaseManager *database) { m_database = database; }
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
+    [[nodiscard]] const QString &table() const { return m_table; }
 
     [[nodiscard]] bool isDirty() const { return m_dirty; }
     void markDirty() { m_dirty = true; }
 
     [[nodiscard]] int nextId() const { return m_nextId; }
-    // Hands out the next free id and moves past it.
-    [[nodiscard]] int takeId() { return m_nextId++; }
+    // Hands out the next free id and moves past it; 0 when no id is left.
+    [[nodiscard]] int takeId() { return takeItemId(m_nextId); }
+    // An id is left for the next row.
+    [[nodiscard]] bool hasFreeId() const { return isItemId(m_nextId); }
+    // Moves the next id past `id`, one now in use.
+    void reserveId(int id) { reserveItemId(m_nextId, id); }
 
     enum class ReadResult {
         Unread,         // no ready database or the query failed: the manager keeps what it holds
@@ -45,12 +52,14 @@ public:
         Loaded,         // the manager installs the rows it was handed (possibly none); the next id is set
     };
     // Runs "SELECT <columns but position> FROM <table> ORDER BY position, id" and hands each row to `readRow`.
+    // The next id follows the highest id in range; rows with other ids are for the caller to renumber.
     ReadResult read(const std::function<void(const QSqlQuery &)> &readRow);
 
     // Rewrites the table: every active row, then every archived row, `position` counting over both.
     // `valuesOf(row)` gives the values of every column but position, in column order; null texts are stored as ''.
-    // Without a ready database only the dirty flag is cleared. A transaction that cannot begin, a failed statement
-    // ("save failed:" and a rollback) or a failed commit leaves the store dirty for the next heartbeat.
+    // A save without a ready database (logged once until a save succeeds), a transaction that cannot begin, a
+    // failed statement ("save failed:" and a rollback) or a failed commit leaves the store dirty for the next
+    // heartbeat.
     template <typename Row, typename ValuesOf>
     void save(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
     {
@@ -95,6 +104,7 @@ private:
     DatabaseManager *m_database = nullptr;
     bool m_dirty = false;
     bool m_loadedOnce = false;
+    bool m_unavailableLogged = false;
     int m_nextId = 1;
 };
 
@@ -166,6 +176,7 @@ struct RelativeAge
     qint64 amount = 0;
 };
 [[nodiscard]] RelativeAge relativeAge(qint64 ageMs);
-// The relative age of an edit made at `updatedAtMs`; a stored time so far back that the age leaves 64 bits is
-// simply old.
-[[nodiscard]] RelativeAge relativeAgeSince(qint64 updatedAtMs);
+
+// "Just now", "%1 min ago", "%1 h ago", "Yesterday", "%1 days ago" or the date ("MMM d") for an edit at
+// `updatedAtMs`: the "updated" text of the list managers' rows.
+[[nodiscard]] QString relativeUpdatedText(qint64 updatedAtMs);

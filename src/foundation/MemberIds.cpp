@@ -11,3 +11,16 @@ QVariantList normalizedMemberIds(const QVariantList &memberIds)
     }
     return result;
 }
+
+QVariantList withMember(QVariantList memberIds, int memberId)
+{
+    if (!memberIds.contains(QVariant(memberId)))
+        memberIds.append(memberId);
+    return memberIds;
+}
+
+QVariantList withoutMember(QVariantList memberIds, int memberId)
+{
+    memberIds.removeAll(QVariant(memberId));
+    return memberIds;
+}

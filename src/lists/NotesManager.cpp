@@ -51,9 +51,14 @@ bool NotesFilterModel::lessThan(const QModelIndex &left, const QModelIndex &righ
 
 NotesManager::NotesManager(QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(QStringLiteral("notes"),
-              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("body"), QStringLiteral("updated_at"),
-               QStringLiteral("position"), QStringLiteral("archived_at")})
+    , m_core(*this, QStringLiteral("notes"),
+             {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("body"), QStringLiteral("updated_at"),
+              QStringLiteral("position"), QStringLiteral("archived_at")},
+             {[](const Note &note) {
+                  return QVariantList{note.id, note.title, note.body, note.updatedAt, note.archivedAt};
+              },
+              {},
+              {}})
 {
     if (sampleDataEnabled())
         seedSampleNotes();
@@ -76,9 +81,9 @@ int NotesManager::rowCount(const QModelIndex &parent) const
 
 QVariant NotesManager::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_notes.size())
+    if (!index.isValid() || !m_core.validRow(index.row()))
         return {};
-    const Note &note = m_notes.at(index.row());
+    const Note &note = m_core.rows().at(index.row());
     switch (role) {
     case IdRole:
         return note.id;
@@ -122,10 +127,8 @@ void NotesManager::setSearchQuery(const QString &query)
 
 void NotesManager::setSortMode(int mode)
 {
-    mode = std::clamp(mode, int(RecentSort), int(OldestSort));
-    if (mode == m_sortMode)
+    if (!m_core.setSortMode(std::clamp(mode, int(RecentSort), int(OldestSort)), OldestSort))
         return;
-    m_sortMode = mode;
     applySort();
     emit sortModeChanged();
     emit visibleCountChanged();
@@ -133,13 +136,13 @@ void NotesManager::setSortMode(int mode)
 
 void NotesManager::applySort()
 {
-    m_filter->setSortRole(m_sortMode == TitleSort ? TitleRole : UpdatedRole);
-    m_filter->sort(0, m_sortMode == RecentSort ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_filter->setSortRole(sortMode() == TitleSort ? TitleRole : UpdatedRole);
+    m_filter->sort(0, sortMode() == RecentSort ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 QVariantList NotesManager::archivedItems() const
 {
-    return archivedItemsOf(m_archived, [](const Note &note) {
+    return m_core.archivedItems([](const Note &note) {
         const QString title = note.title.trimmed();
         return QVariantMap{{QStringLiteral("title"), title.isEmpty() ? tr("Untitled note") : title}};
     });
@@ -147,36 +150,33 @@ QVariantList NotesManager::archivedItems() const
 
 int NotesManager::addNote(const QString &title, const QString &body)
 {
+    if (!m_core.hasFreeId())
+        return -1;
     const qint64 now = Clock::currentMSecsSinceEpoch();
-    const Note note{m_store.takeId(), title.trimmed(), body, now, updatedTextFor(now), QString()};
-    beginInsertRows(QModelIndex(), count(), count());
-    m_notes.append(note);
-    endInsertRows();
-    m_store.markDirty();
+    const Note note{m_core.takeId(), title.trimmed(), body, now, updatedTextFor(now), QString()};
+    m_core.append(note);
     emit countChanged();
     return note.id;
 }
 
 void NotesManager::updateNote(int id, const QString &title, const QString &body)
 {
-    const int row = rowOf(id);
+    const int row = m_core.rowOf(id);
     if (row < 0)
         return;
-    Note &note = m_notes[row];
+    Note &note = m_core.rows()[row];
     note.title = title.trimmed();
     note.body = body;
-    note.updatedAt = Clock::currentMSecsSinceEpoch();
-    note.updatedText = updatedTextFor(note.updatedAt);
-    m_store.markDirty();
-    emit dataChanged(index(row), index(row));
+    note.updatedText = updatedTextFor(Clock::currentMSecsSinceEpoch());
+    m_core.touch(row);
 }
 
 bool NotesManager::archiveNote(int id)
 {
-    const int row = rowOf(id);
+    const int row = m_core.rowOf(id);
     if (row < 0)
         return false;
-    ListRows::archive(*this, m_store, m_notes, m_archived, row);
+    m_core.archive(row);
     emit countChanged();
     emit archiveChanged();
     return true;
@@ -184,10 +184,8 @@ bool NotesManager::archiveNote(int id)
 
 bool NotesManager::restoreNote(int id)
 {
-    std::optional<Note> taken = takeById(m_archived, id);
-    if (!taken)
+    if (!m_core.restore(id))
         return false;
-    ListRows::restore(*this, m_store, m_notes, std::move(*taken));
     emit countChanged();
     emit archiveChanged();
     return true;
@@ -195,28 +193,27 @@ bool NotesManager::restoreNote(int id)
 
 bool NotesManager::deleteNoteForever(int id)
 {
-    if (!takeById(m_archived, id))
+    if (!m_core.deleteForever(id))
         return false;
-    m_store.markDirty();
     emit archiveChanged();
     return true;
 }
 
 bool NotesManager::hasNote(int id) const
 {
-    return rowOf(id) >= 0;
+    return m_core.rowOf(id) >= 0;
 }
 
 QString NotesManager::titleOf(int id) const
 {
-    const int row = rowOf(id);
-    return row < 0 ? QString() : m_notes.at(row).title;
+    const Note *note = m_core.find(id);
+    return note ? note->title : QString();
 }
 
 QString NotesManager::bodyOf(int id) const
 {
-    const int row = rowOf(id);
-    return row < 0 ? QString() : m_notes.at(row).body;
+    const Note *note = m_core.find(id);
+    return note ? note->body : QString();
 }
 
 QString NotesManager::previewOf(const QString &body)
@@ -232,69 +229,33 @@ QString NotesManager::previewOf(const QString &body)
 
 QString NotesManager::updatedTextFor(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAgeSince(updatedAtMs);
-    switch (age.unit) {
-    case RelativeAge::JustNow:
-        return tr("Just now");
-    case RelativeAge::Minutes:
-        return tr("%1 min ago").arg(age.amount);
-    case RelativeAge::Hours:
-        return tr("%1 h ago").arg(age.amount);
-    case RelativeAge::Yesterday:
-        return tr("Yesterday");
-    case RelativeAge::Days:
-        return tr("%1 days ago").arg(age.amount);
-    case RelativeAge::Date:
-        break;
-    }
-    return localeDateText(QDateTime::fromMSecsSinceEpoch(updatedAtMs).date(), QStringLiteral("MMM d"));
+    return relativeUpdatedText(updatedAtMs);
 }
 
 void NotesManager::load()
 {
-    QList<Note> active;
-    QList<Note> archived;
-    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+    const auto readNote = [](const QSqlQuery &row, const Note *, bool &) {
         const qint64 updatedAt = row.value(3).toLongLong();
-        const Note note{row.value(0).toInt(),     row.value(1).toString(),  row.value(2).toString(),
-                        updatedAt, updatedTextFor(updatedAt), row.value(4).toString()};
-        (note.archivedAt.isEmpty() ? active : archived).append(note);
-    });
-    if (result == ListStore::ReadResult::Unread)
+        return Note{row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(),
+                    updatedAt,            updatedTextFor(updatedAt), row.value(4).toString()};
+    };
+    if (m_core.load(readNote) != ListCore<NotesManager, Note>::LoadResult::Loaded)
         return;
-    if (result == ListStore::ReadResult::FirstLoadEmpty) {
-        save();
-        return;
-    }
-
-    beginResetModel();
-    m_notes = active;
-    m_archived = archived;
-    endResetModel();
     emit countChanged();
     emit archiveChanged();
-
-    if (m_store.purgeArchived(m_archived, [](const Note &) {}) > 0)
+    if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }
 
 void NotesManager::flush()
 {
-    if (m_store.isDirty())
-        save();
-}
-
-void NotesManager::save()
-{
-    m_store.save(m_notes, m_archived, [](const Note &note) {
-        return QVariantList{note.id, note.title, note.body, note.updatedAt, note.archivedAt};
-    });
+    m_core.flush();
 }
 
 void NotesManager::cycle()
 {
-    for (int row = 0; row < m_notes.size(); ++row) {
-        Note &note = m_notes[row];
+    for (int row = 0; row < count(); ++row) {
+        Note &note = m_core.rows()[row];
         const QString text = updatedTextFor(note.updatedAt);
         if (text == note.updatedText)
             continue;
@@ -302,15 +263,6 @@ void NotesManager::cycle()
         emit dataChanged(index(row), index(row), {UpdatedTextRole});
     }
     flush();
-}
-
-int NotesManager::rowOf(int id) const
-{
-    for (int row = 0; row < m_notes.size(); ++row) {
-        if (m_notes.at(row).id == id)
-            return row;
-    }
-    return -1;
 }
 
 void NotesManager::seedSampleNotes()
@@ -338,6 +290,6 @@ void NotesManager::seedSampleNotes()
     const qint64 now = Clock::currentMSecsSinceEpoch();
     for (const SampleNote &sample : samples) {
         const qint64 updatedAt = now - sample.ageMs;
-        m_notes.append(Note{m_store.takeId(), sample.title, sample.body, updatedAt, updatedTextFor(updatedAt), QString()});
+        m_core.rows().append(Note{m_core.takeId(), sample.title, sample.body, updatedAt, updatedTextFor(updatedAt), QString()});
     }
 }

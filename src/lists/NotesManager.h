@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "foundation/ListRows.h"
+#include "foundation/ListCore.h"
 #include "foundation/Manager.h"
 
 class DatabaseManager;
@@ -20,6 +20,8 @@ struct Note
     qint64 updatedAt = 0;
     QString updatedText; // cached relative text, not stored
     QString archivedAt;
+
+    friend bool operator==(const Note &, const Note &) = default;
 };
 
 // The notes page's view of the notes: filtered by the search text (title or body) and sorted by the sort mode.
@@ -77,15 +79,18 @@ public:
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "notes"; }
 
-    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void load();
     void flush();
+    [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
+    // While on, loads take rows that remote changes wrote and mark nothing for saving.
+    void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
 
-    [[nodiscard]] int count() const { return int(m_notes.size()); }
+    [[nodiscard]] int count() const { return m_core.count(); }
     [[nodiscard]] int visibleCount() const;
     [[nodiscard]] QString searchQuery() const { return m_searchQuery; }
     void setSearchQuery(const QString &query);
-    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    [[nodiscard]] int sortMode() const { return m_core.sortMode(); }
     void setSortMode(int mode);
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] QAbstractItemModel *visible() const { return m_filter; }
@@ -112,17 +117,12 @@ signals:
     void archiveChanged();
 
 private:
-    [[nodiscard]] int rowOf(int id) const;
     void applySort();
-    void save();
     void seedSampleNotes();
 
-    friend struct ListRows;
+    friend struct RowUpdate;
 
-    ListStore m_store;
-    QList<Note> m_notes;
-    QList<Note> m_archived;
+    ListCore<NotesManager, Note> m_core;
     NotesFilterModel *m_filter = nullptr;
     QString m_searchQuery;
-    int m_sortMode = RecentSort;
 };

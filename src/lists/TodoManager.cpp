@@ -16,23 +16,27 @@ double completionOf(const TodoTaskModel *tasks)
     return total == 0 ? 0.0 : double(total - tasks->openCount()) / double(total);
 }
 
-// -1, 0 or 1 as x orders before, with or after y.
-template <typename T>
-int threeWay(const T &x, const T &y)
-{
-    return x < y ? -1 : (y < x ? 1 : 0);
-}
-
 } // namespace
 
 TodoManager::TodoManager(QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(QStringLiteral("todo_lists"),
-              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
-               QStringLiteral("position"), QStringLiteral("tasks"), QStringLiteral("archived_at")})
+    , m_core(*this, QStringLiteral("todo_lists"),
+             {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
+              QStringLiteral("position"), QStringLiteral("tasks"), QStringLiteral("archived_at")},
+             {[](const TodoList &list) {
+                  return QVariantList{list.id,
+                                      list.title,
+                                      DatabaseManager::idListToJson(list.memberIds),
+                                      list.updatedAt,
+                                      list.tasks->toJsonText(),
+                                      list.archivedAt};
+              },
+              [this](const TodoList &a, const TodoList &b) { return sortsBefore(a, b); },
+              [this](const TodoList &list) { releaseLater(list.tasks, this); }})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TodoManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TodoManager::bumpRevision);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &TodoManager::bumpRevision);
     connect(this, &TodoManager::countChanged, this, &TodoManager::bumpRevision);
     connect(this, &TodoManager::countsChanged, this, &TodoManager::bumpRevision);
 
@@ -41,8 +45,8 @@ TodoManager::TodoManager(QObject *parent)
     if (sampleDataEnabled())
         seedSampleLists();
 
-    connect(this, &TodoManager::countChanged, this, [this] { m_store.markDirty(); });
-    connect(this, &TodoManager::countsChanged, this, [this] { m_store.markDirty(); });
+    connect(this, &TodoManager::countChanged, this, [this] { m_core.markDirty(); });
+    connect(this, &TodoManager::countsChanged, this, [this] { m_core.markDirty(); });
 }
 
 TodoManager::~TodoManager() = default;
@@ -54,9 +58,9 @@ int TodoManager::rowCount(const QModelIndex &parent) const
 
 QVariant TodoManager::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_lists.size())
+    if (!index.isValid() || !m_core.validRow(index.row()))
         return {};
-    const TodoList &list = m_lists.at(index.row());
+    const TodoList &list = m_core.rows().at(index.row());
     switch (role) {
     case IdRole:
         return list.id;
@@ -99,7 +103,7 @@ QHash<int, QByteArray> TodoManager::roleNames() const
 int TodoManager::openCount() const
 {
     int sum = 0;
-    for (const TodoList &list : m_lists)
+    for (const TodoList &list : m_core.rows())
         sum += list.tasks->openCount();
     return sum;
 }
@@ -107,7 +111,7 @@ int TodoManager::openCount() const
 int TodoManager::doneCount() const
 {
     int sum = 0;
-    for (const TodoList &list : m_lists)
+    for (const TodoList &list : m_core.rows())
         sum += list.tasks->doneCount();
     return sum;
 }
@@ -115,7 +119,7 @@ int TodoManager::doneCount() const
 int TodoManager::dueSoonCount() const
 {
     int sum = 0;
-    for (const TodoList &list : m_lists)
+    for (const TodoList &list : m_core.rows())
         sum += list.tasks->dueSoonCount();
     return sum;
 }
@@ -123,14 +127,14 @@ int TodoManager::dueSoonCount() const
 int TodoManager::overdueCount() const
 {
     int sum = 0;
-    for (const TodoList &list : m_lists)
+    for (const TodoList &list : m_core.rows())
         sum += list.tasks->overdueCount();
     return sum;
 }
 
 void TodoManager::setSortMode(int mode)
 {
-    if (!takeSortMode(m_sortMode, mode, DueSoonSort))
+    if (!m_core.setSortMode(mode, DueSoonSort))
         return;
     emit sortModeChanged();
     resort();
@@ -138,23 +142,23 @@ void TodoManager::setSortMode(int mode)
 
 QVariantList TodoManager::archivedItems() const
 {
-    return archivedItemsOf(m_archived, [](const TodoList &list) {
+    return m_core.archivedItems([](const TodoList &list) {
         return QVariantMap{{QStringLiteral("title"), displayTitle(list)}};
     });
 }
 
 TodoTaskModel *TodoManager::primaryTasks() const
 {
-    return m_lists.isEmpty() ? m_fallbackTasks : m_lists.first().tasks;
+    return m_core.rows().isEmpty() ? m_fallbackTasks : m_core.rows().first().tasks;
 }
 
 TodoTaskModel *TodoManager::addList(const QString &title, const QVariantList &memberIds)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     TodoTaskModel *tasks = makeTaskModel();
-    beginInsertRows(QModelIndex(), count(), count());
-    m_lists.append(TodoList{m_store.takeId(), title.trimmed(), normalizedMemberIds(memberIds), tasks,
-                            Clock::currentMSecsSinceEpoch(), QString()});
-    endInsertRows();
+    m_core.append(TodoList{m_core.takeId(), title.trimmed(), normalizedMemberIds(memberIds), tasks,
+                           Clock::currentMSecsSinceEpoch(), QString()});
     emit countChanged();
     emit countsChanged();
     emit primaryTasksChanged();
@@ -169,7 +173,7 @@ bool TodoManager::archiveListFor(TodoTaskModel *tasks)
         return false;
     bumpRevision();
     const TodoTaskModel *primaryBefore = primaryTasks();
-    ListRows::archive(*this, m_store, m_lists, m_archived, row);
+    m_core.archive(row);
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -180,12 +184,10 @@ bool TodoManager::archiveListFor(TodoTaskModel *tasks)
 
 bool TodoManager::restoreList(int id)
 {
-    std::optional<TodoList> taken = takeById(m_archived, id);
-    if (!taken)
+    const TodoTaskModel *primaryBefore = count() == 0 ? nullptr : primaryTasks();
+    if (!m_core.restore(id))
         return false;
     bumpRevision();
-    const TodoTaskModel *primaryBefore = m_lists.isEmpty() ? nullptr : primaryTasks();
-    ListRows::restore(*this, m_store, m_lists, std::move(*taken));
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -197,11 +199,8 @@ bool TodoManager::restoreList(int id)
 
 bool TodoManager::deleteListForever(int id)
 {
-    const std::optional<TodoList> list = takeById(m_archived, id);
-    if (!list)
+    if (!m_core.deleteForever(id))
         return false;
-    releaseLater(list->tasks, this);
-    m_store.markDirty();
     emit archiveChanged();
     return true;
 }
@@ -210,44 +209,37 @@ int TodoManager::indexOfTodoList(TodoTaskModel *tasks) const
 {
     if (!tasks)
         return -1;
-    for (int row = 0; row < m_lists.size(); ++row) {
-        if (m_lists.at(row).tasks == tasks)
-            return row;
-    }
-    return -1;
+    return m_core.rowWhere([tasks](const TodoList &list) { return list.tasks == tasks; });
 }
 
 int TodoManager::idFor(TodoTaskModel *tasks) const
 {
     const int row = indexOfTodoList(tasks);
-    return row < 0 ? -1 : m_lists.at(row).id;
+    return row < 0 ? -1 : m_core.rows().at(row).id;
 }
 
 TodoTaskModel *TodoManager::tasksForId(int listId) const
 {
-    for (const TodoList &list : m_lists) {
-        if (list.id == listId)
-            return list.tasks;
-    }
-    return nullptr;
+    const TodoList *list = m_core.find(listId);
+    return list ? list->tasks : nullptr;
 }
 
 QString TodoManager::titleFor(TodoTaskModel *tasks) const
 {
     const int row = indexOfTodoList(tasks);
-    return row < 0 ? QString() : m_lists.at(row).title;
+    return row < 0 ? QString() : m_core.rows().at(row).title;
 }
 
 QString TodoManager::displayTitleFor(TodoTaskModel *tasks) const
 {
     const int row = indexOfTodoList(tasks);
-    return row < 0 ? QString() : displayTitle(m_lists.at(row));
+    return row < 0 ? QString() : displayTitle(m_core.rows().at(row));
 }
 
 QVariantList TodoManager::membersFor(TodoTaskModel *tasks) const
 {
     const int row = indexOfTodoList(tasks);
-    return row < 0 ? QVariantList() : m_lists.at(row).memberIds;
+    return row < 0 ? QVariantList() : m_core.rows().at(row).memberIds;
 }
 
 void TodoManager::setTitleFor(TodoTaskModel *tasks, const QString &title)
@@ -255,8 +247,8 @@ void TodoManager::setTitleFor(TodoTaskModel *tasks, const QString &title)
     const int row = indexOfTodoList(tasks);
     if (row < 0)
         return;
-    m_lists[row].title = title.trimmed();
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.rows()[row].title = title.trimmed();
+    m_core.touch(row);
     resort();
 }
 
@@ -265,86 +257,50 @@ void TodoManager::setMembersFor(TodoTaskModel *tasks, const QVariantList &member
     const int row = indexOfTodoList(tasks);
     if (row < 0)
         return;
-    m_lists[row].memberIds = normalizedMemberIds(memberIds);
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.rows()[row].memberIds = normalizedMemberIds(memberIds);
+    m_core.touch(row);
     resort();
 }
 
 void TodoManager::addMemberFor(TodoTaskModel *tasks, int memberId)
 {
     const int row = indexOfTodoList(tasks);
-    if (row < 0)
-        return;
-    QVariantList ids = m_lists.at(row).memberIds;
-    if (!ids.contains(QVariant(memberId)))
-        ids.append(memberId);
-    setMembersFor(tasks, ids);
+    if (row >= 0)
+        setMembersFor(tasks, withMember(m_core.rows().at(row).memberIds, memberId));
 }
 
 void TodoManager::removeMemberFor(TodoTaskModel *tasks, int memberId)
 {
     const int row = indexOfTodoList(tasks);
-    if (row < 0)
-        return;
-    QVariantList ids = m_lists.at(row).memberIds;
-    ids.removeAll(QVariant(memberId));
-    setMembersFor(tasks, ids);
+    if (row >= 0)
+        setMembersFor(tasks, withoutMember(m_core.rows().at(row).memberIds, memberId));
 }
 
 void TodoManager::load()
 {
-    QList<TodoList> active;
-    QList<TodoList> archived;
-    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+    const auto readList = [this](const QSqlQuery &row, const TodoList *previous, bool &itemsChanged) {
         TodoList list{row.value(0).toInt(),
                       row.value(1).toString(),
                       DatabaseManager::parseIdList(row.value(2).toString()),
-                      makeTaskModel(),
+                      previous ? previous->tasks : makeTaskModel(),
                       row.value(3).toLongLong(),
                       row.value(5).toString()};
-        list.tasks->loadJson(DatabaseManager::parseJsonArray(row.value(4).toString()));
-        (list.archivedAt.isEmpty() ? active : archived).append(list);
-    });
-    if (result == ListStore::ReadResult::Unread)
+        itemsChanged = m_core.readItems(*list.tasks, row, 4);
+        return list;
+    };
+    if (m_core.load(readList) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)
         return;
-    if (result == ListStore::ReadResult::FirstLoadEmpty) {
-        save();
-        return;
-    }
-
-    beginResetModel();
-    for (const QList<TodoList> *old : {&m_lists, &m_archived}) {
-        for (const TodoList &list : *old)
-            releaseLater(list.tasks, this);
-    }
-    m_lists = active;
-    m_archived = archived;
-    endResetModel();
     emit countChanged();
     emit countsChanged();
     emit primaryTasksChanged();
     emit archiveChanged();
-
-    if (m_store.purgeArchived(m_archived, [this](const TodoList &list) { releaseLater(list.tasks, this); }) > 0)
+    if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }
 
 void TodoManager::flush()
 {
-    if (m_store.isDirty())
-        save();
-}
-
-void TodoManager::save()
-{
-    m_store.save(m_lists, m_archived, [](const TodoList &list) {
-        return QVariantList{list.id,
-                            list.title,
-                            DatabaseManager::idListToJson(list.memberIds),
-                            list.updatedAt,
-                            list.tasks->toJsonText(),
-                            list.archivedAt};
-    });
+    m_core.flush();
 }
 
 void TodoManager::cycle()
@@ -353,7 +309,7 @@ void TodoManager::cycle()
     if (today != m_lastDay) {
         m_lastDay = today;
         m_refreshing = true;
-        for (const TodoList &list : std::as_const(m_lists))
+        for (const TodoList &list : std::as_const(m_core.rows()))
             list.tasks->refreshDay();
         m_refreshing = false;
         emit countsChanged();
@@ -375,7 +331,7 @@ QString TodoManager::displayTitle(const TodoList &list)
 bool TodoManager::sortsBefore(const TodoList &a, const TodoList &b) const
 {
     int order = 0;
-    switch (m_sortMode) {
+    switch (sortMode()) {
     case RecentSort:
         order = threeWay(b.updatedAt, a.updatedAt);
         break;
@@ -396,33 +352,22 @@ bool TodoManager::sortsBefore(const TodoList &a, const TodoList &b) const
 
 void TodoManager::resort()
 {
-    if (m_lists.size() < 2)
-        return;
-    QList<TodoList> sorted = m_lists;
-    std::sort(sorted.begin(), sorted.end(), [this](const TodoList &a, const TodoList &b) { return sortsBefore(a, b); });
-    const bool same = std::equal(sorted.cbegin(), sorted.cend(), m_lists.cbegin(),
-                                 [](const TodoList &a, const TodoList &b) { return a.id == b.id; });
-    if (same)
-        return;
     const TodoTaskModel *primaryBefore = primaryTasks();
-    beginResetModel();
-    m_lists = sorted;
-    endResetModel();
-    m_store.markDirty();
-    if (primaryTasks() != primaryBefore)
+    if (m_core.resort() && primaryTasks() != primaryBefore)
         emit primaryTasksChanged();
 }
 
 void TodoManager::onTasksChanged(TodoTaskModel *tasks)
 {
-    if (m_refreshing)
+    // A load updating the task models is no edit of the lists.
+    if (m_refreshing || m_core.loading())
         return;
     const int row = indexOfTodoList(tasks);
     if (row < 0)
         return;
-    ListRows::touch(*this, m_store, m_lists, row);
+    m_core.touch(row);
     emit countsChanged();
-    if (m_sortMode == RecentSort)
+    if (sortMode() == RecentSort)
         resort();
 }
 
@@ -452,7 +397,7 @@ void TodoManager::seedSampleLists()
     const QDate today = Clock::today();
     auto addSample = [&](const QString &title, const QVariantList &members, const QList<SampleTask> &tasks) {
         TodoTaskModel *model = makeTaskModel();
-        m_lists.append(TodoList{m_store.takeId(), title, members, model, Clock::currentMSecsSinceEpoch(), QString()});
+        m_core.rows().append(TodoList{m_core.takeId(), title, members, model, Clock::currentMSecsSinceEpoch(), QString()});
         for (const SampleTask &task : tasks) {
             const QString due = task.dueInDays == NoDue ? QString() : today.addDays(task.dueInDays).toString(Qt::ISODate);
             model->addTask(task.title, task.assignee, due);
@@ -481,8 +426,9 @@ void TodoManager::seedSampleLists()
                {tr("Bring snacks for the meeting"), 3, NoDue, false}});
 
     // The task additions touched and re-sorted the lists; the samples start in their own order and ages.
-    std::sort(m_lists.begin(), m_lists.end(), [](const TodoList &a, const TodoList &b) { return a.id < b.id; });
+    QList<TodoList> &lists = m_core.rows();
+    std::sort(lists.begin(), lists.end(), [](const TodoList &a, const TodoList &b) { return a.id < b.id; });
     const qint64 now = Clock::currentMSecsSinceEpoch();
-    for (int row = 0; row < m_lists.size(); ++row)
-        m_lists[row].updatedAt = now - row * HourMs;
+    for (int row = 0; row < lists.size(); ++row)
+        lists[row].updatedAt = now - row * HourMs;
 }

@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "foundation/ListRows.h"
+#include "foundation/ListCore.h"
 #include "foundation/Manager.h"
 #include "foundation/MemberIds.h"
 #include "lists/TodoTaskModel.h"
@@ -22,6 +22,8 @@ struct TodoList
     TodoTaskModel *tasks = nullptr;
     qint64 updatedAt = 0;
     QString archivedAt;
+
+    friend bool operator==(const TodoList &, const TodoList &) = default;
 };
 
 // The user's to-do lists: the active ones as a sorted list model, the archived ones beside them, table
@@ -66,17 +68,20 @@ public:
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "todos"; }
 
-    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void load();
     void flush();
+    [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
+    // While on, loads take rows that remote changes wrote and mark nothing for saving.
+    void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
 
-    [[nodiscard]] int count() const { return int(m_lists.size()); }
+    [[nodiscard]] int count() const { return m_core.count(); }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] int openCount() const;
     [[nodiscard]] int doneCount() const;
     [[nodiscard]] int dueSoonCount() const;
     [[nodiscard]] int overdueCount() const;
-    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    [[nodiscard]] int sortMode() const { return m_core.sortMode(); }
     void setSortMode(int mode);
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] TodoTaskModel *primaryTasks() const;
@@ -109,19 +114,15 @@ private:
     [[nodiscard]] bool sortsBefore(const TodoList &a, const TodoList &b) const;
     void resort();
     void onTasksChanged(TodoTaskModel *tasks);
-    void save();
     void bumpRevision();
     void seedSampleLists();
     [[nodiscard]] TodoTaskModel *makeTaskModel();
 
-    friend struct ListRows;
+    friend struct RowUpdate;
 
-    ListStore m_store;
+    ListCore<TodoManager, TodoList> m_core;
     int m_revision = 0;
     bool m_refreshing = false;
-    QList<TodoList> m_lists;
-    QList<TodoList> m_archived;
     TodoTaskModel *m_fallbackTasks = nullptr;
-    int m_sortMode = RecentSort;
     QDate m_lastDay;
 };

@@ -3,17 +3,15 @@
 #include <QJsonObject>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
+#include "foundation/RowUpdate.h"
 
 namespace {
 
 const QString IsoDatePattern = QStringLiteral("yyyy-MM-dd");
 constexpr int DueSoonDays = 7;
-
-QDate parseIsoDate(const QString &text)
-{
-    return QDate::fromString(text, IsoDatePattern);
-}
 
 QString isoText(const QDate &date)
 {
@@ -143,8 +141,11 @@ void TodoTaskModel::addTask(const QString &title, int assigneeId, const QString 
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty())
         return;
+    const int id = takeItemId(m_nextId);
+    if (id == 0)
+        return;
     beginInsertRows(QModelIndex(), count(), count());
-    m_tasks.append(TodoTask{m_nextId++, trimmed, false, assigneeId, parseIsoDate(dueIso)});
+    m_tasks.append(TodoTask{id, trimmed, false, assigneeId, parseIsoDate(dueIso)});
     endInsertRows();
     emit countsChanged();
 }
@@ -208,10 +209,10 @@ void TodoTaskModel::restoreTask(const QVariantMap &snapshot)
     const QString title = snapshot.value(QStringLiteral("title")).toString();
     if (title.isEmpty())
         return;
-    int id = snapshot.value(QStringLiteral("id")).toInt();
-    if (id <= 0 || containsId(id))
-        id = m_nextId;
-    m_nextId = std::max(m_nextId, id + 1);
+    const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
+                                  [this](int taken) { return containsId(taken); });
+    if (id == 0)
+        return;
     const TodoTask task{id, title, snapshot.value(QStringLiteral("done")).toBool(),
                         snapshot.value(QStringLiteral("assignee"), -1).toInt(),
                         parseIsoDate(snapshot.value(QStringLiteral("due")).toString())};
@@ -265,26 +266,38 @@ int TodoTaskModel::assigneeAt(int row) const
 void TodoTaskModel::loadJson(const QJsonArray &tasks)
 {
     beginResetModel();
-    m_tasks.clear();
-    int highestId = 0;
+    m_tasks = tasksFromJson(tasks, m_nextId);
+    endResetModel();
+    emit countsChanged();
+}
+
+bool TodoTaskModel::reloadJson(const QJsonArray &tasks)
+{
+    const bool changed = RowUpdate::applyById(*this, m_tasks, tasksFromJson(tasks, m_nextId));
+    if (changed)
+        emit countsChanged();
+    return changed;
+}
+
+QList<TodoTask> TodoTaskModel::tasksFromJson(const QJsonArray &tasks, int &nextId)
+{
+    QList<TodoTask> read;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : tasks) {
         if (!value.isObject())
             continue;
         const QJsonObject object = value.toObject();
-        TodoTask task{object.value(QLatin1String("id")).toInt(0), object.value(QLatin1String("title")).toString(),
+        TodoTask task{0, object.value(QLatin1String("title")).toString(),
                       object.value(QLatin1String("done")).toBool(false),
                       object.value(QLatin1String("assignee")).toInt(-1),
                       parseIsoDate(object.value(QLatin1String("due")).toString())};
         if (task.title.isEmpty())
             continue;
-        if (task.id < 1)
-            task.id = highestId + 1;
-        highestId = std::max(highestId, task.id);
-        m_tasks.append(task);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
+        read.append(task);
     }
-    m_nextId = highestId + 1;
-    endResetModel();
-    emit countsChanged();
+    nextId = giveStoredIds(read, storedIds).nextId;
+    return read;
 }
 
 QJsonArray TodoTaskModel::toJson() const

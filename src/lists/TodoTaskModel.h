@@ -18,6 +18,8 @@ struct TodoTask
     bool done = false;
     int assigneeId = -1;
     QDate due; // null: no due date
+
+    friend bool operator==(const TodoTask &, const TodoTask &) = default;
 };
 
 // The ordered tasks of one to-do list or one space, with counters and the edits the interface makes. The owner
@@ -79,9 +81,14 @@ public:
 
     // For the owners: the stored task JSON, and the day refresh of the date-dependent roles.
     void loadJson(const QJsonArray &tasks);
+    // The rows of `tasks` in place of the current ones, row by row (no reset), read as loadJson() reads them;
+    // true when any row changed.
+    bool reloadJson(const QJsonArray &tasks);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
     void refreshDay();
 
     // "Today", "Tomorrow", "Yesterday" or the date in the system locale; "" for no date.
@@ -91,6 +98,8 @@ signals:
     void countsChanged();
 
 private:
+    // The tasks stored in `tasks`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] static QList<TodoTask> tasksFromJson(const QJsonArray &tasks, int &nextId);
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_tasks.size(); }
     [[nodiscard]] bool containsId(int id) const;
     [[nodiscard]] static QVariantMap snapshotOf(const TodoTask &task, int row);
@@ -99,4 +108,6 @@ private:
     QList<TodoTask> m_tasks;
     int m_nextId = 1;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

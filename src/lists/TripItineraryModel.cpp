@@ -1,14 +1,18 @@
 #include "lists/TripItineraryModel.h"
 
 #include <QJsonObject>
+#include <QMap>
 
 #include <algorithm>
+
+#include "foundation/ItemIds.h"
+#include "foundation/RowUpdate.h"
 
 namespace {
 
 int normalizedDay(int day)
 {
-    return std::clamp(day, 1, TripItineraryModel::MaxDay);
+    return std::max(day, 1);
 }
 
 ItineraryItem makeItem(int id, int day, const QString &time, const QString &kind, const QString &title,
@@ -86,9 +90,14 @@ int TripItineraryModel::plannedDayCount() const
 
 QList<int> TripItineraryModel::dayCounts() const
 {
-    QList<int> counts(std::max(plannedDayCount(), 1), 0);
+    QMap<int, int> perDay;
     for (const ItineraryItem &item : m_items)
-        ++counts[item.day - 1];
+        ++perDay[item.day];
+    QList<int> counts;
+    const int days = std::clamp(plannedDayCount(), 1, MaxDay);
+    counts.reserve(days);
+    for (int day = 1; day <= days; ++day)
+        counts.append(perDay.value(day));
     return counts;
 }
 
@@ -165,7 +174,10 @@ void TripItineraryModel::addItem(int day, const QString &time, const QString &ki
 {
     if (title.trimmed().isEmpty())
         return;
-    const ItineraryItem item = makeItem(m_nextId++, day, time, kind, title.trimmed(), subtitle.trimmed(),
+    const int id = takeItemId(m_nextId);
+    if (id == 0)
+        return;
+    const ItineraryItem item = makeItem(id, day, time, kind, title.trimmed(), subtitle.trimmed(),
                                         booking.trimmed(), details.trimmed());
     insertAt(insertionRow(item), item);
 }
@@ -221,10 +233,10 @@ void TripItineraryModel::restoreItem(const QVariantMap &snapshot)
     const QString title = snapshot.value(QStringLiteral("title")).toString();
     if (title.isEmpty())
         return;
-    int id = snapshot.value(QStringLiteral("id")).toInt();
-    if (id < 1 || hasId(id))
-        id = m_nextId;
-    m_nextId = std::max(m_nextId, id + 1);
+    const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
+                                  [this](int taken) { return hasId(taken); });
+    if (id == 0)
+        return;
 
     const ItineraryItem item = makeItem(id, snapshot.value(QStringLiteral("day"), 1).toInt(),
                                         snapshot.value(QStringLiteral("time")).toString(),
@@ -278,8 +290,23 @@ QVariantMap TripItineraryModel::itemAt(int row) const
 void TripItineraryModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();
-    m_items.clear();
-    int largestId = 0;
+    m_items = itemsFromJson(array, m_nextId);
+    endResetModel();
+    emit countsChanged();
+}
+
+bool TripItineraryModel::reloadJson(const QJsonArray &array)
+{
+    const bool changed = RowUpdate::applyById(*this, m_items, itemsFromJson(array, m_nextId));
+    if (changed)
+        emit countsChanged();
+    return changed;
+}
+
+QList<ItineraryItem> TripItineraryModel::itemsFromJson(const QJsonArray &array, int &nextId)
+{
+    QList<ItineraryItem> items;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : array) {
         if (!value.isObject())
             continue;
@@ -287,21 +314,17 @@ void TripItineraryModel::loadJson(const QJsonArray &array)
         const QString title = object.value(QStringLiteral("title")).toString();
         if (title.isEmpty())
             continue;
-        int id = object.value(QStringLiteral("id")).toInt();
-        if (id < 1)
-            id = largestId + 1;
-        largestId = std::max(largestId, id);
-        m_items.append(makeItem(id, object.value(QStringLiteral("day")).toInt(1),
+        storedIds.append(storedItemId(object.value(QStringLiteral("id"))));
+        items.append(makeItem(0, object.value(QStringLiteral("day")).toInt(1),
                                 object.value(QStringLiteral("time")).toString(),
                                 object.value(QStringLiteral("kind")).toString(), title,
                                 object.value(QStringLiteral("subtitle")).toString(),
                                 object.value(QStringLiteral("booking")).toString(),
                                 object.value(QStringLiteral("details")).toString()));
     }
-    m_nextId = largestId + 1;
-    std::stable_sort(m_items.begin(), m_items.end(), comesBefore);
-    endResetModel();
-    emit countsChanged();
+    nextId = giveStoredIds(items, storedIds).nextId;
+    std::stable_sort(items.begin(), items.end(), comesBefore);
+    return items;
 }
 
 QJsonArray TripItineraryModel::toJson() const

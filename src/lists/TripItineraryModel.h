@@ -19,6 +19,8 @@ struct ItineraryItem
     QString subtitle;
     QString booking;
     QString details;
+
+    friend bool operator==(const ItineraryItem &, const ItineraryItem &) = default;
 };
 
 // The day-by-day plan of one trip, kept in itinerary order (by day, timed before untimed, then by time).
@@ -47,8 +49,8 @@ public:
     };
     Q_ENUM(Roles)
 
-    // The longest trip has 366 days. Days beyond it are cut back, so that a stored or synced plan with an
-    // absurd day number cannot make the per-day figures and views enormous.
+    // The longest trip has 366 days. An item may lie on any later day, as stored or synced, but the per-day
+    // figures stop here, so that an absurd day number cannot make them enormous.
     static constexpr int MaxDay = 366;
 
     explicit TripItineraryModel(QObject *parent = nullptr);
@@ -60,6 +62,7 @@ public:
     [[nodiscard]] int count() const { return int(m_items.size()); }
     [[nodiscard]] bool isEmpty() const { return m_items.isEmpty(); }
     [[nodiscard]] int plannedDayCount() const;
+    // Items per day from day 1 up to the planned days, at most MaxDay of them.
     [[nodiscard]] QList<int> dayCounts() const;
 
     Q_INVOKABLE void addItem(int day, const QString &time, const QString &kind, const QString &title,
@@ -75,9 +78,14 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantMap itemAt(int row) const;
 
     void loadJson(const QJsonArray &array);
+    // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;
+    // true when any row changed.
+    bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
 
     // "activity" for a blank kind; any other word as typed (trimmed).
     [[nodiscard]] static QString normalizedKind(const QString &kind);
@@ -90,6 +98,9 @@ signals:
     void countsChanged();
 
 private:
+    // The items stored in `array` in itinerary order, with ids given to those without; `nextId` becomes the
+    // next free id.
+    [[nodiscard]] static QList<ItineraryItem> itemsFromJson(const QJsonArray &array, int &nextId);
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < count(); }
     [[nodiscard]] int insertionRow(const ItineraryItem &item) const;
     [[nodiscard]] bool hasId(int id) const;
@@ -99,4 +110,6 @@ private:
     QList<ItineraryItem> m_items;
     int m_nextId = 1;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

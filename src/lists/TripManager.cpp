@@ -6,6 +6,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/IsoDate.h"
 #include "foundation/MemberIds.h"
 #include "foundation/SampleData.h"
 
@@ -17,12 +18,6 @@ constexpr qint64 HourMs = 3'600'000;
 const QString LongDatePattern = QStringLiteral("MMM d, yyyy");
 const QString ShortDatePattern = QStringLiteral("MMM d");
 const QString DayLabelPattern = QStringLiteral("ddd, MMM d");
-
-// "yyyy-MM-dd" exactly; anything else, the empty text included, is no date.
-QDate parseIsoDate(const QString &text)
-{
-    return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
-}
 
 QString isoText(const QDate &date)
 {
@@ -57,14 +52,17 @@ QVariantList valuesOf(const Trip &trip)
 
 TripManager::TripManager(QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(QStringLiteral("trips"),
-              {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("destination"),
-               QStringLiteral("start_date"), QStringLiteral("end_date"), QStringLiteral("member_ids"),
-               QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("itinerary"),
-               QStringLiteral("archived_at")})
+    , m_core(*this, QStringLiteral("trips"),
+             {QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("destination"),
+              QStringLiteral("start_date"), QStringLiteral("end_date"), QStringLiteral("member_ids"),
+              QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("itinerary"),
+              QStringLiteral("archived_at")},
+             {valuesOf, [this](const Trip &a, const Trip &b) { return sortsBefore(sortMode(), a, b); },
+              [this](const Trip &trip) { releaseLater(trip.itinerary, this); }})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TripManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TripManager::bumpRevision);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &TripManager::bumpRevision);
     connect(this, &TripManager::countChanged, this, &TripManager::bumpRevision);
     connect(this, &TripManager::countsChanged, this, &TripManager::bumpRevision);
 
@@ -73,7 +71,7 @@ TripManager::TripManager(QObject *parent)
         seedSampleTrips();
 
     // Connected only now, so that building the sample trips is not what marks the table for saving.
-    const auto markDirty = [this] { m_store.markDirty(); };
+    const auto markDirty = [this] { m_core.markDirty(); };
     connect(this, &TripManager::countChanged, this, markDirty);
     connect(this, &TripManager::countsChanged, this, markDirty);
 }
@@ -87,7 +85,7 @@ QVariant TripManager::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= count())
         return {};
-    const Trip &trip = m_trips.at(index.row());
+    const Trip &trip = m_core.rows().at(index.row());
     switch (role) {
     case IdRole:
         return trip.id;
@@ -176,8 +174,10 @@ QString TripManager::statusOf(const Trip &trip)
 
 QString TripManager::dayLabel(const Trip *trip, int day)
 {
-    if (trip && trip->start.isValid())
-        return localeDateText(trip->start.addDays(day - 1), DayLabelPattern);
+    // Any int may come from the interface; days past the calendar's end read as numbered days.
+    const QDate date = trip && trip->start.isValid() ? trip->start.addDays(qint64(day) - 1) : QDate();
+    if (date.isValid())
+        return localeDateText(date, DayLabelPattern);
     return tr("Day %1").arg(day);
 }
 
@@ -186,14 +186,14 @@ QString TripManager::dayLabel(const Trip *trip, int day)
 int TripManager::itemCount() const
 {
     int items = 0;
-    for (const Trip &trip : m_trips)
+    for (const Trip &trip : m_core.rows())
         items += trip.itinerary->count();
     return items;
 }
 
 int TripManager::upcomingCount() const
 {
-    return int(std::count_if(m_trips.cbegin(), m_trips.cend(), [](const Trip &trip) {
+    return int(std::count_if(m_core.rows().cbegin(), m_core.rows().cend(), [](const Trip &trip) {
         const QString status = statusOf(trip);
         return status == QLatin1String("upcoming") || status == QLatin1String("ongoing");
     }));
@@ -201,7 +201,7 @@ int TripManager::upcomingCount() const
 
 void TripManager::setSortMode(int mode)
 {
-    if (!takeSortMode(m_sortMode, mode, LengthSort))
+    if (!m_core.setSortMode(mode, LengthSort))
         return;
     emit sortModeChanged();
     resort();
@@ -209,19 +209,19 @@ void TripManager::setSortMode(int mode)
 
 QVariantList TripManager::archivedItems() const
 {
-    return archivedItemsOf(m_archived, [](const Trip &trip) {
+    return m_core.archivedItems([](const Trip &trip) {
         return QVariantMap{{QStringLiteral("title"), displayTitleOf(trip)}};
     });
 }
 
 TripItineraryModel *TripManager::primaryItinerary() const
 {
-    return m_trips.isEmpty() ? m_fallback : m_trips.first().itinerary;
+    return m_core.rows().isEmpty() ? m_fallback : m_core.rows().first().itinerary;
 }
 
 int TripManager::primaryDayCount() const
 {
-    return m_trips.isEmpty() ? 1 : dayCountOf(m_trips.first());
+    return m_core.rows().isEmpty() ? 1 : dayCountOf(m_core.rows().first());
 }
 
 // Finding trips
@@ -230,31 +230,27 @@ int TripManager::indexOfTrip(TripItineraryModel *itinerary) const
 {
     if (!itinerary)
         return -1;
-    for (int row = 0; row < count(); ++row) {
-        if (m_trips.at(row).itinerary == itinerary)
-            return row;
-    }
-    return -1;
+    return m_core.rowWhere([itinerary](const Trip &trip) { return trip.itinerary == itinerary; });
 }
 
 const Trip *TripManager::findTrip(TripItineraryModel *itinerary) const
 {
     const int row = indexOfTrip(itinerary);
-    return row < 0 ? nullptr : &m_trips.at(row);
+    return row < 0 ? nullptr : &m_core.rows().at(row);
 }
 
 TripItineraryModel *TripManager::itineraryForId(int tripId) const
 {
-    const auto found = std::find_if(m_trips.cbegin(), m_trips.cend(),
+    const auto found = std::find_if(m_core.rows().cbegin(), m_core.rows().cend(),
                                     [tripId](const Trip &trip) { return trip.id == tripId; });
-    return found == m_trips.cend() ? nullptr : found->itinerary;
+    return found == m_core.rows().cend() ? nullptr : found->itinerary;
 }
 
 const Trip *TripManager::nextUpcomingTrip() const
 {
     const QDate today = Clock::today();
     const Trip *next = nullptr;
-    for (const Trip &trip : m_trips) {
+    for (const Trip &trip : m_core.rows()) {
         const QDate first = firstDay(trip);
         if (!first.isValid() || lastDay(trip) < today)
             continue;
@@ -277,10 +273,11 @@ TripItineraryModel *TripManager::makeItinerary()
 TripItineraryModel *TripManager::addTrip(const QString &title, const QString &destination, const QString &startIso,
                                          const QString &endIso, const QVariantList &memberIds)
 {
+    if (!m_core.hasFreeId())
+        return nullptr;
     TripItineraryModel *itinerary = makeItinerary();
-    beginInsertRows(QModelIndex(), count(), count());
     Trip trip;
-    trip.id = m_store.takeId();
+    trip.id = m_core.takeId();
     trip.title = title.trimmed();
     trip.destination = destination.trimmed();
     trip.start = parseIsoDate(startIso);
@@ -288,8 +285,7 @@ TripItineraryModel *TripManager::addTrip(const QString &title, const QString &de
     trip.memberIds = normalizedMemberIds(memberIds);
     trip.itinerary = itinerary;
     trip.updatedAt = Clock::currentMSecsSinceEpoch();
-    m_trips.append(trip);
-    endInsertRows();
+    m_core.append(trip);
     emit countChanged();
     emit countsChanged();
     emit primaryItineraryChanged();
@@ -301,9 +297,9 @@ template <typename Change>
 bool TripManager::editTrip(TripItineraryModel *itinerary, Change change, bool lengthChanged)
 {
     const int row = indexOfTrip(itinerary);
-    if (row < 0 || !change(m_trips[row]))
+    if (row < 0 || !change(m_core.rows()[row]))
         return false;
-    ListRows::touch(*this, m_store, m_trips, row);
+    m_core.touch(row);
     if (lengthChanged)
         emit countsChanged();
     resort();
@@ -353,7 +349,8 @@ bool TripManager::addDayFor(TripItineraryModel *itinerary)
             } else {
                 const QDate today = Clock::today();
                 trip.start = today;
-                trip.end = today.addDays(std::max(trip.itinerary->plannedDayCount(), 1));
+                // Items may lie on any day; the trip they make is at most as long as the longest trip.
+                trip.end = today.addDays(std::clamp(trip.itinerary->plannedDayCount(), 1, MaxTripDays - 1));
             }
             return true;
         },
@@ -383,77 +380,63 @@ void TripManager::setMembersFor(TripItineraryModel *itinerary, const QVariantLis
 
 void TripManager::addMemberFor(TripItineraryModel *itinerary, int memberId)
 {
-    const Trip *trip = findTrip(itinerary);
-    if (!trip)
-        return;
-    QVariantList ids = trip->memberIds;
-    if (!ids.contains(QVariant(memberId)))
-        ids.append(memberId);
-    setMembersFor(itinerary, ids);
+    if (const Trip *trip = findTrip(itinerary))
+        setMembersFor(itinerary, withMember(trip->memberIds, memberId));
 }
 
 void TripManager::removeMemberFor(TripItineraryModel *itinerary, int memberId)
 {
-    const Trip *trip = findTrip(itinerary);
-    if (!trip)
-        return;
-    QVariantList ids = trip->memberIds;
-    ids.removeAll(QVariant(memberId));
-    setMembersFor(itinerary, ids);
+    if (const Trip *trip = findTrip(itinerary))
+        setMembersFor(itinerary, withoutMember(trip->memberIds, memberId));
 }
 
 void TripManager::onItineraryChanged(TripItineraryModel *itinerary)
 {
+    // A load updating the itineraries is no edit of the trips.
+    if (m_core.loading())
+        return;
     const int row = indexOfTrip(itinerary);
     if (row < 0)
         return;
-    ListRows::touch(*this, m_store, m_trips, row);
+    m_core.touch(row);
     emit countsChanged();
-    if (m_sortMode == RecentSort)
+    if (sortMode() == RecentSort)
         resort();
+}
+
+bool TripManager::sortsBefore(int mode, const Trip &a, const Trip &b)
+{
+    switch (mode) {
+    case RecentSort:
+        if (a.updatedAt != b.updatedAt)
+            return a.updatedAt > b.updatedAt;
+        break;
+    case NameSort:
+        if (const int order = displayTitleOf(a).compare(displayTitleOf(b), Qt::CaseInsensitive))
+            return order < 0;
+        break;
+    case StartSort:
+        if (a.start.isValid() != b.start.isValid())
+            return a.start.isValid();
+        if (a.start != b.start)
+            return a.start < b.start;
+        break;
+    case LengthSort:
+        if (const int lengthA = dayCountOf(a), lengthB = dayCountOf(b); lengthA != lengthB)
+            return lengthA > lengthB;
+        break;
+    default:
+        break;
+    }
+    return a.id < b.id;
 }
 
 void TripManager::resort()
 {
-    if (m_trips.size() < 2)
+    if (count() < 2)
         return;
-    QList<Trip> sorted = m_trips;
-    const int mode = m_sortMode;
-    std::sort(sorted.begin(), sorted.end(), [mode](const Trip &a, const Trip &b) {
-        switch (mode) {
-        case RecentSort:
-            if (a.updatedAt != b.updatedAt)
-                return a.updatedAt > b.updatedAt;
-            break;
-        case NameSort:
-            if (const int order = displayTitleOf(a).compare(displayTitleOf(b), Qt::CaseInsensitive))
-                return order < 0;
-            break;
-        case StartSort:
-            if (a.start.isValid() != b.start.isValid())
-                return a.start.isValid();
-            if (a.start != b.start)
-                return a.start < b.start;
-            break;
-        case LengthSort:
-            if (const int lengthA = dayCountOf(a), lengthB = dayCountOf(b); lengthA != lengthB)
-                return lengthA > lengthB;
-            break;
-        default:
-            break;
-        }
-        return a.id < b.id;
-    });
-    const bool sameOrder = std::equal(sorted.cbegin(), sorted.cend(), m_trips.cbegin(),
-                                      [](const Trip &a, const Trip &b) { return a.id == b.id; });
-    if (sameOrder)
-        return;
-    TripItineraryModel *firstBefore = m_trips.first().itinerary;
-    beginResetModel();
-    m_trips = sorted;
-    endResetModel();
-    m_store.markDirty();
-    if (m_trips.first().itinerary != firstBefore)
+    TripItineraryModel *firstBefore = m_core.rows().first().itinerary;
+    if (m_core.resort() && m_core.rows().first().itinerary != firstBefore)
         emit primaryItineraryChanged();
 }
 
@@ -471,7 +454,7 @@ bool TripManager::archiveTripFor(TripItineraryModel *itinerary)
     if (row < 0)
         return false;
     TripItineraryModel *primaryBefore = primaryItinerary();
-    ListRows::archive(*this, m_store, m_trips, m_archived, row);
+    m_core.archive(row);
     bumpRevision();
     emit countChanged();
     emit countsChanged();
@@ -483,16 +466,14 @@ bool TripManager::archiveTripFor(TripItineraryModel *itinerary)
 
 bool TripManager::restoreTrip(int id)
 {
-    std::optional<Trip> taken = takeById(m_archived, id);
-    if (!taken)
+    TripItineraryModel *firstBefore = m_core.rows().isEmpty() ? nullptr : m_core.rows().first().itinerary;
+    if (!m_core.restore(id))
         return false;
-    TripItineraryModel *firstBefore = m_trips.isEmpty() ? nullptr : m_trips.first().itinerary;
-    ListRows::restore(*this, m_store, m_trips, std::move(*taken));
     bumpRevision();
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
-    if (m_trips.first().itinerary != firstBefore)
+    if (m_core.rows().first().itinerary != firstBefore)
         emit primaryItineraryChanged();
     resort();
     return true;
@@ -500,11 +481,8 @@ bool TripManager::restoreTrip(int id)
 
 bool TripManager::deleteTripForever(int id)
 {
-    const std::optional<Trip> trip = takeById(m_archived, id);
-    if (!trip)
+    if (!m_core.deleteForever(id))
         return false;
-    releaseLater(trip->itinerary, this);
-    m_store.markDirty();
     emit archiveChanged();
     return true;
 }
@@ -572,7 +550,7 @@ QString TripManager::dayLabelFor(TripItineraryModel *itinerary, int day) const
 
 QString TripManager::primaryDayLabel(int day) const
 {
-    return dayLabel(m_trips.isEmpty() ? nullptr : &m_trips.first(), day);
+    return dayLabel(m_core.rows().isEmpty() ? nullptr : &m_core.rows().first(), day);
 }
 
 int TripManager::idFor(TripItineraryModel *itinerary) const
@@ -584,7 +562,7 @@ int TripManager::idFor(TripItineraryModel *itinerary) const
 QVariantList TripManager::tripChoices() const
 {
     QVariantList choices;
-    for (const Trip &trip : m_trips)
+    for (const Trip &trip : m_core.rows())
         choices.append(QVariantMap{{QStringLiteral("tripId"), trip.id}, {QStringLiteral("title"), displayTitleOf(trip)}});
     return choices;
 }
@@ -612,10 +590,10 @@ TripItineraryModel *TripManager::featuredItinerary() const
 void TripManager::cycle()
 {
     for (int row = 0; row < count(); ++row) {
-        const QString status = statusOf(m_trips.at(row));
-        if (status == m_trips.at(row).status)
+        const QString status = statusOf(m_core.rows().at(row));
+        if (status == m_core.rows().at(row).status)
             continue;
-        m_trips[row].status = status;
+        m_core.rows()[row].status = status;
         emit dataChanged(index(row), index(row), {StatusRole});
     }
     flush();
@@ -623,20 +601,12 @@ void TripManager::cycle()
 
 void TripManager::flush()
 {
-    if (m_store.isDirty())
-        save();
-}
-
-void TripManager::save()
-{
-    m_store.save(m_trips, m_archived, valuesOf);
+    m_core.flush();
 }
 
 void TripManager::load()
 {
-    QList<Trip> active;
-    QList<Trip> archived;
-    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &query) {
+    const auto readTrip = [this](const QSqlQuery &query, const Trip *previous, bool &itemsChanged) {
         Trip trip;
         trip.id = query.value(0).toInt();
         trip.title = query.value(1).toString();
@@ -645,48 +615,20 @@ void TripManager::load()
         trip.end = parseIsoDate(query.value(4).toString());
         trip.memberIds = DatabaseManager::parseIdList(query.value(5).toString());
         trip.updatedAt = query.value(6).toLongLong();
-        trip.itinerary = makeItinerary();
-        trip.itinerary->loadJson(DatabaseManager::parseJsonArray(query.value(7).toString()));
+        trip.itinerary = previous ? previous->itinerary : makeItinerary();
+        itemsChanged = m_core.readItems(*trip.itinerary, query, 7);
         trip.status = statusOf(trip);
         trip.archivedAt = query.value(8).toString();
-        (trip.archivedAt.isEmpty() ? active : archived).append(trip);
-    });
-
-    switch (result) {
-    case ListStore::ReadResult::Unread:
+        return trip;
+    };
+    // An empty database receives the sample trips (or an empty table) at once.
+    if (m_core.load(readTrip) != ListCore<TripManager, Trip>::LoadResult::Loaded)
         return;
-    case ListStore::ReadResult::FirstLoadEmpty:
-        // An empty database receives the sample trips (or an empty table) at once.
-        save();
-        return;
-    case ListStore::ReadResult::Loaded:
-        break;
-    }
-
-    beginResetModel();
-    releaseAll();
-    m_trips = active;
-    m_archived = archived;
-    endResetModel();
     emit countChanged();
     emit countsChanged();
     emit primaryItineraryChanged();
     emit archiveChanged();
-    purgeArchived();
-}
-
-void TripManager::releaseAll()
-{
-    for (const Trip &trip : std::as_const(m_trips))
-        releaseLater(trip.itinerary, this);
-    for (const Trip &trip : std::as_const(m_archived))
-        releaseLater(trip.itinerary, this);
-}
-
-void TripManager::purgeArchived()
-{
-    const auto release = [this](const Trip &trip) { releaseLater(trip.itinerary, this); };
-    if (m_store.purgeArchived(m_archived, release) > 0)
+    if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }
 
@@ -697,7 +639,7 @@ TripItineraryModel *TripManager::addSampleTrip(const QString &title, const QStri
 {
     const QDate today = Clock::today();
     Trip trip;
-    trip.id = m_store.takeId();
+    trip.id = m_core.takeId();
     trip.title = title;
     trip.destination = destination;
     trip.start = today.addDays(startOffset);
@@ -705,7 +647,7 @@ TripItineraryModel *TripManager::addSampleTrip(const QString &title, const QStri
     trip.memberIds = normalizedMemberIds(memberIds);
     trip.itinerary = makeItinerary();
     trip.updatedAt = Clock::currentMSecsSinceEpoch();
-    m_trips.append(trip);
+    m_core.rows().append(trip);
     return trip.itinerary;
 }
 
@@ -764,9 +706,10 @@ void TripManager::seedSampleTrips()
 
     // The additions above re-sorted the trips; put them back in the order they were made, newest first.
     beginResetModel();
-    std::sort(m_trips.begin(), m_trips.end(), [](const Trip &a, const Trip &b) { return a.id < b.id; });
+    QList<Trip> &trips = m_core.rows();
+    std::sort(trips.begin(), trips.end(), [](const Trip &a, const Trip &b) { return a.id < b.id; });
     for (int row = 0; row < count(); ++row)
-        m_trips[row].updatedAt = seededAt - row * HourMs;
+        trips[row].updatedAt = seededAt - row * HourMs;
     endResetModel();
-    m_store.markDirty();
+    m_core.markDirty();
 }

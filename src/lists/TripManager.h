@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include "foundation/ListRows.h"
+#include "foundation/ListCore.h"
 #include "foundation/Manager.h"
 #include "lists/TripItineraryModel.h"
 
@@ -24,6 +24,8 @@ struct Trip
     qint64 updatedAt = 0;
     QString status; // the status word last published to the list; not stored
     QString archivedAt;
+
+    friend bool operator==(const Trip &, const Trip &) = default;
 };
 
 // Every trip, active and archived, stored in table "trips"; the list model of the active trips in the chosen
@@ -67,22 +69,24 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void load();
     void flush();
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "trips"; }
 
-    [[nodiscard]] int count() const { return int(m_trips.size()); }
+    [[nodiscard]] int count() const { return m_core.count(); }
     [[nodiscard]] int itemCount() const;
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] int upcomingCount() const;
-    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    [[nodiscard]] int sortMode() const { return m_core.sortMode(); }
     void setSortMode(int mode);
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] TripItineraryModel *primaryItinerary() const;
     [[nodiscard]] int primaryDayCount() const;
-    [[nodiscard]] bool isDirty() const { return m_store.isDirty(); }
+    [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
+    // While on, loads take rows that remote changes wrote and mark nothing for saving.
+    void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
 
     Q_INVOKABLE TripItineraryModel *addTrip(const QString &title, const QString &destination, const QString &startIso,
                                             const QString &endIso, const QVariantList &memberIds = QVariantList());
@@ -141,21 +145,16 @@ private:
     template <typename Change>
     bool editTrip(TripItineraryModel *itinerary, Change change, bool lengthChanged = false);
     void onItineraryChanged(TripItineraryModel *itinerary);
+    [[nodiscard]] static bool sortsBefore(int mode, const Trip &a, const Trip &b);
     void resort();
     void bumpRevision();
-    void save();
-    void purgeArchived();
-    void releaseAll();
     TripItineraryModel *addSampleTrip(const QString &title, const QString &destination, int startOffset,
                                       int endOffset, const QVariantList &memberIds);
     void seedSampleTrips();
 
-    QList<Trip> m_trips;
-    QList<Trip> m_archived;
-    friend struct ListRows;
+    friend struct RowUpdate;
 
-    ListStore m_store;
+    ListCore<TripManager, Trip> m_core;
     TripItineraryModel *m_fallback = nullptr;
-    int m_sortMode = RecentSort;
     int m_revision = 0;
 };

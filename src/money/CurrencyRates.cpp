@@ -13,6 +13,8 @@
 #include <limits>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
+#include "foundation/ServiceAddress.h"
 
 namespace {
 
@@ -66,11 +68,13 @@ void CurrencyRates::refreshIfStale()
 
 void CurrencyRates::refresh()
 {
-    if (m_loading)
+    // A test run without a rate stand-in asks no one.
+    const QUrl url = latestRatesUrl();
+    if (m_loading || url.isEmpty())
         return;
     setLoading(true);
 
-    QNetworkRequest request(latestRatesUrl());
+    QNetworkRequest request(url);
     request.setTransferTimeout(m_transferTimeout);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quillhaven/1.0"));
     QNetworkReply *reply = m_network->get(request);
@@ -86,16 +90,11 @@ QString CurrencyRates::updatedText() const
 
 QUrl CurrencyRates::latestRatesUrl()
 {
-    QUrl url(QString::fromLatin1(BuiltInRatesUrl));
-    if (qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE")) {
-        const QString testUrl = qEnvironmentVariable("QUILLHAVEN_RATES_URL").trimmed();
-        if (!testUrl.isEmpty())
-            url = QUrl(testUrl);
-    }
-    QString path = url.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/latest"));
+    const QString address = serviceAddress("QUILLHAVEN_RATES_URL", QString::fromLatin1(BuiltInRatesUrl));
+    if (address.isEmpty())
+        return {};
+    QUrl url(address);
+    url.setPath(url.path() + QStringLiteral("/latest"));
     url.setQuery(QStringLiteral("from=EUR"));
     return url;
 }
@@ -123,7 +122,7 @@ void CurrencyRates::loadCache()
     const QJsonObject cache = document.object();
     if (!replaceTable(cache))
         return;
-    m_ratesDate = QDate::fromString(cache.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    m_ratesDate = parseIsoDate(cache.value(QStringLiteral("date")).toString());
     m_fetchedAt = toMilliseconds(cache.value(QStringLiteral("fetchedAt")).toDouble());
     ++m_revision;
     emit ratesChanged();
@@ -159,7 +158,7 @@ void CurrencyRates::applyReply(QNetworkReply *reply)
     const QJsonObject answer = document.object();
     if (!replaceTable(answer))
         return;
-    m_ratesDate = QDate::fromString(answer.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    m_ratesDate = parseIsoDate(answer.value(QStringLiteral("date")).toString());
     if (!m_ratesDate.isValid())
         m_ratesDate = Clock::today();
     m_fetchedAt = Clock::currentMSecsSinceEpoch();

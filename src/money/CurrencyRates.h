@@ -33,7 +33,8 @@ public:
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] QString updatedText() const;
 
-    // The rate request's "/latest" address: the built-in service, or QUILLHAVEN_RATES_URL in test mode.
+    // The rate request's "/latest" address: the built-in service, or in test mode QUILLHAVEN_RATES_URL (empty
+    // when that is unset: no request is made then).
     [[nodiscard]] static QUrl latestRatesUrl();
     // Tests shorten the transfer time-out of the rate request.
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }

@@ -42,6 +42,28 @@ bool isSeparator(QChar c)
     return c == QLatin1Char('.') || c == QLatin1Char(',');
 }
 
+// "=" and its compatibility forms (full-width, small, superscript, subscript).
+bool isEqualsSign(QChar c)
+{
+    return c == QLatin1Char('=') || c.decomposition() == QLatin1String("=");
+}
+
+// Plus, minus, times, division, equals and their look-alikes: every mathematical symbol, and the heavy
+// dingbat forms. A hyphen, "*" and "/" are punctuation, which ends a parse anyway.
+bool isArithmeticSign(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2715: // multiplication x
+    case 0x2716: // heavy multiplication x
+    case 0x2795: // heavy plus
+    case 0x2796: // heavy minus
+    case 0x2797: // heavy division
+        return true;
+    default:
+        return c.category() == QChar::Symbol_Math;
+    }
+}
+
 std::optional<qint64> toInt64(__int128 value)
 {
     if (value < std::numeric_limits<qint64>::min() || value > std::numeric_limits<qint64>::max())
@@ -50,6 +72,19 @@ std::optional<qint64> toInt64(__int128 value)
 }
 
 } // namespace
+
+std::optional<qint64> CentsSum::value() const
+{
+    return toInt64(m_total);
+}
+
+bool CentsSum::tryAdd(qint64 cents)
+{
+    if (!toInt64(m_total + cents))
+        return false;
+    m_total += cents;
+    return true;
+}
 
 Money::Money(QObject *parent)
     : QObject(parent)
@@ -118,8 +153,15 @@ qlonglong Money::parse(const QString &input)
         text.remove(0, 1);
     }
 
+    // A sign ahead of the number is skipped ("+5"); one inside it makes a sum, not an amount ("2+2"), and
+    // "=" makes a formula wherever it stands.
     QString collected;
+    bool inNumber = false;
     for (const QChar c : std::as_const(text)) {
+        if (isEqualsSign(c) || (inNumber && isArithmeticSign(c)))
+            return 0;
+        if (c.isDigit())
+            inNumber = true;
         if (c.isDigit() || isSeparator(c))
             collected.append(c);
         else if (!isSkippedInAmount(c))

@@ -6,7 +6,48 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <compare>
+#include <functional>
 #include <optional>
+
+// A running sum of cents kept in 128 bits, so that no order of additions wraps around; its value can be read
+// only while it lies within the 64-bit range.
+class CentsSum
+{
+public:
+    CentsSum() = default;
+    explicit CentsSum(qint64 cents)
+        : m_total(cents)
+    {
+    }
+
+    CentsSum &operator+=(qint64 cents)
+    {
+        m_total += cents;
+        return *this;
+    }
+    CentsSum &operator-=(qint64 cents)
+    {
+        m_total -= cents;
+        return *this;
+    }
+    CentsSum &operator+=(const CentsSum &other)
+    {
+        m_total += other.m_total;
+        return *this;
+    }
+
+    // The sum, or std::nullopt when it lies outside the 64-bit range.
+    [[nodiscard]] std::optional<qint64> value() const;
+    // Adds only when the sum stays within the 64-bit range; false leaves it as it was.
+    bool tryAdd(qint64 cents);
+
+    friend std::strong_ordering operator<=>(const CentsSum &sum, qint64 cents) { return sum.m_total <=> cents; }
+    friend bool operator==(const CentsSum &sum, qint64 cents) { return sum.m_total == cents; }
+
+private:
+    __int128 m_total = 0;
+};
 
 // Amounts of money as text and back, and the currency symbols the interface shows. Amounts are signed 64-bit
 // integers of cents, shown with two decimals in every currency; no floating point is ever used for them.
@@ -48,4 +89,13 @@ public:
     // Cents in the base currency for cents at a rate in micros (base units per unit × 1,000,000); a rate
     // below 1 counts as 1,000,000; halves round away from zero.
     [[nodiscard]] static std::optional<qint64> convertAtRate(qint64 cents, qint64 rateMicros);
+    // The sum of `cents(item)` over a range, or std::nullopt when it leaves the 64-bit range.
+    template<typename Range, typename Cents = std::identity>
+    [[nodiscard]] static std::optional<qint64> checkedSum(const Range &range, Cents cents = {})
+    {
+        CentsSum sum;
+        for (const auto &item : range)
+            sum += cents(item);
+        return sum.value();
+    }
 };

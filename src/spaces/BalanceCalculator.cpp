@@ -6,9 +6,10 @@ namespace {
 
 constexpr qint64 OneToOne = 1000000;
 
+// Magnitudes are unsigned, so that a net of the most negative 64-bit value has one too.
 struct Side
 {
-    qint64 amount;
+    quint64 amount;
     int id;
 };
 
@@ -20,9 +21,9 @@ QList<Transfer> settlePairs(const QList<std::pair<int, qint64>> &nets)
     QList<Side> debtors;
     for (const auto &[id, net] : nets) {
         if (net > 0)
-            creditors.append({net, id});
+            creditors.append({quint64(net), id});
         else if (net < 0)
-            debtors.append({-net, id});
+            debtors.append({0 - quint64(net), id});
     }
     const auto largestFirst = [](const Side &a, const Side &b) {
         return a.amount != b.amount ? a.amount > b.amount : a.id < b.id;
@@ -33,8 +34,9 @@ QList<Transfer> settlePairs(const QList<std::pair<int, qint64>> &nets)
         std::sort(debtors.begin(), debtors.end(), largestFirst);
         Side &creditor = creditors.first();
         Side &debtor = debtors.first();
-        const qint64 paid = qMin(creditor.amount, debtor.amount);
-        transfers.append(Transfer{debtor.id, creditor.id, paid});
+        // A credit is at most the largest 64-bit value, so the payment always fits.
+        const quint64 paid = qMin(creditor.amount, debtor.amount);
+        transfers.append(Transfer{debtor.id, creditor.id, qint64(paid)});
         creditor.amount -= paid;
         debtor.amount -= paid;
         if (creditor.amount == 0)
@@ -121,17 +123,18 @@ void BalanceCalculator::recalculate()
 {
     if (!m_expenses || !m_members)
         return;
-    const QList<qint64> nets = computeNets();
+    const QMap<int, qint64> nets = computeNets();
     m_nets.clear();
-    for (qsizetype id = 0; id < nets.size(); ++id) {
-        const QString name = m_members->nameOf(int(id));
-        if (name.isEmpty() && nets.at(id) == 0)
+    for (auto it = nets.cbegin(); it != nets.cend(); ++it) {
+        const int id = it.key();
+        const QString name = m_members->nameOf(id);
+        if (name.isEmpty() && it.value() == 0)
             continue;
-        m_nets.append(QVariantMap{{QStringLiteral("memberId"), int(id)},
+        m_nets.append(QVariantMap{{QStringLiteral("memberId"), id},
                                   {QStringLiteral("name"), name},
-                                  {QStringLiteral("initials"), m_members->initialsOf(int(id))},
-                                  {QStringLiteral("tint"), m_members->colorOf(int(id))},
-                                  {QStringLiteral("net"), qlonglong(nets.at(id))}});
+                                  {QStringLiteral("initials"), m_members->initialsOf(id)},
+                                  {QStringLiteral("tint"), m_members->colorOf(id)},
+                                  {QStringLiteral("net"), qlonglong(it.value())}});
     }
 
     const CurrencyNets byCurrency = netsByCurrencyMap();
@@ -163,14 +166,13 @@ void BalanceCalculator::recalculate()
                                          {QStringLiteral("amount"), qlonglong(s.amount)},
                                          {QStringLiteral("currency"), s.currency}});
     }
-    m_userNet = nets.isEmpty() ? 0 : nets.constFirst();
+    m_userNet = nets.value(0);
     emit changed();
 }
 
 qlonglong BalanceCalculator::netBalance(int memberId) const
 {
-    const QList<qint64> nets = computeNets();
-    return memberId >= 0 && memberId < nets.size() ? nets.at(memberId) : 0;
+    return computeNets().value(memberId);
 }
 
 int BalanceCalculator::settleUp(int memberId)
@@ -202,20 +204,21 @@ int BalanceCalculator::settleUp(int memberId)
     return recorded;
 }
 
-QList<qint64> BalanceCalculator::computeNets() const
+QMap<int, qint64> BalanceCalculator::computeNets() const
 {
-    QList<qint64> nets(m_members ? m_members->idLimit() : 0, 0);
-    if (!m_expenses)
+    QMap<int, qint64> nets;
+    if (!m_members)
         return nets;
-    const qsizetype n = nets.size();
-    for (const Expense &row : m_expenses->expenses()) {
-        for (const Payer &payer : m_expenses->payersInBase(row)) {
-            if (payer.memberId >= 0 && payer.memberId < n)
-                nets[payer.memberId] += payer.amount;
-        }
-        const QList<qint64> shares = m_expenses->sharesInBase(row);
-        for (qsizetype i = 0; i < qMin(shares.size(), n); ++i)
-            nets[i] -= shares.at(i);
+    const QList<int> memberIds = m_members->ids();
+    for (int id : memberIds)
+        nets.insert(id, 0);
+    if (!m_expenses || memberIds.isEmpty())
+        return nets;
+    // Ids in rows up to the highest member id count, so a gap in the ids still shows its balance.
+    const QMap<int, qint64> rowNets = m_expenses->memberNets();
+    for (auto it = rowNets.cbegin(); it != rowNets.cend() && it.key() <= memberIds.last(); ++it) {
+        if (it.key() >= 0)
+            nets.insert(it.key(), it.value());
     }
     return nets;
 }
@@ -225,24 +228,10 @@ CurrencyNets BalanceCalculator::netsByCurrencyMap() const
     CurrencyNets map;
     if (!m_expenses)
         return map;
-    for (const Expense &row : m_expenses->expenses()) {
-        QMap<int, qint64> &nets = map[row.currency.isEmpty() ? m_expenses->baseCurrency() : row.currency];
-        if (!row.payers.isEmpty()) {
-            for (const Payer &payer : row.payers) {
-                if (payer.memberId >= 0)
-                    nets[payer.memberId] += payer.amount;
-            }
-        } else if (row.payerId >= 0) {
-            nets[row.payerId] += row.amount;
-        }
-        for (qsizetype i = 0; i < row.shares.size(); ++i) {
-            if (row.shares.at(i) != 0)
-                nets[int(i)] -= row.shares.at(i);
-        }
-    }
-    for (auto currency = map.begin(); currency != map.end();) {
-        currency->removeIf([](QMap<int, qint64>::iterator entry) { return entry.value() == 0; });
-        currency = currency->isEmpty() ? map.erase(currency) : std::next(currency);
+    const QMap<std::pair<int, QString>, qint64> nets = m_expenses->currencyNets();
+    for (auto it = nets.cbegin(); it != nets.cend(); ++it) {
+        if (it.value() != 0)
+            map[it.key().second].insert(it.key().first, it.value());
     }
     return map;
 }

@@ -9,7 +9,11 @@
 #include <cmath>
 
 #include "foundation/Clock.h"
+#include "foundation/IsoDate.h"
+#include "foundation/ItemIds.h"
+#include "foundation/RowUpdate.h"
 #include "foundation/SampleData.h"
+#include "money/CentsTotals.h"
 #include "money/Money.h"
 
 namespace {
@@ -24,17 +28,14 @@ bool doubleFitsInt64(double value)
     return std::isfinite(value) && value >= -Int64Bound && value < Int64Bound;
 }
 
-// Sums cents; nothing when the sum leaves the 64-bit range.
-template<typename Range, typename Cents>
-std::optional<qint64> checkedSum(const Range &range, Cents cents)
-{
-    qint64 sum = 0;
-    for (const auto &item : range) {
-        if (qAddOverflow(sum, cents(item), &sum))
-            return std::nullopt;
-    }
-    return sum;
-}
+// Shares are stored as one position per member id. Ids are handed out one after another, so a real ledger
+// stays far below this; a larger id comes from outside (a crafted backup, a faulty peer), and a payment to it
+// cannot be recorded as a stored share list.
+constexpr int MaxSharePositions = 1 << 16;
+
+// The totals a ledger keeps: the group spend, each member's net in the base currency, and each member's net
+// per currency.
+enum Figure { Spend, MemberNet, CurrencyNet };
 
 Expense expenseFromJson(const QJsonObject &object)
 {
@@ -64,7 +65,7 @@ Expense expenseFromJson(const QJsonObject &object)
                 expense.payers.append(entry);
         }
     }
-    expense.date = QDate::fromString(object.value(QLatin1String("date")).toString(), Qt::ISODate);
+    expense.date = parseIsoDate(object.value(QLatin1String("date")).toString());
     expense.settlement = object.value(QLatin1String("settlement")).toBool();
     return expense;
 }
@@ -152,9 +153,29 @@ ExpenseModel::ExpenseModel(QObject *parent, bool seed)
                  QDate(2026, 9, 9));
     appendSample(QStringLiteral("Flights Milan → Tokyo"), QStringLiteral("flight"), 1, 248000, equal, everyone,
                  QDate(2026, 8, 2));
+    recount();
 }
 
 ExpenseModel::~ExpenseModel() = default;
+
+qlonglong ExpenseModel::totalSpend() const
+{
+    return m_totals.value(Spend);
+}
+
+QMap<int, qint64> ExpenseModel::memberNets() const
+{
+    QMap<int, qint64> nets;
+    const auto totals = m_totals.figure(MemberNet);
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        nets.insert(it.key().first, it.value());
+    return nets;
+}
+
+QMap<std::pair<int, QString>, qint64> ExpenseModel::currencyNets() const
+{
+    return m_totals.figure(CurrencyNet);
+}
 
 int ExpenseModel::rowCount(const QModelIndex &parent) const
 {
@@ -196,9 +217,9 @@ QVariant ExpenseModel::data(const QModelIndex &index, int role) const
     case UserShareRole:
         return qlonglong(Money::convertAtRate(e.shares.value(0), e.rate).value_or(0));
     case UserDeltaRole: {
-        const std::optional<qint64> paid =
-            e.payers.isEmpty() ? std::optional<qint64>(e.payerId == 0 ? e.amount : 0)
-                               : checkedSum(e.payers, [](const Payer &p) { return p.memberId == 0 ? p.amount : 0; });
+        const auto userPaid = [](const Payer &p) { return p.memberId == 0 ? p.amount : 0; };
+        const std::optional<qint64> paid = e.payers.isEmpty() ? std::optional<qint64>(e.payerId == 0 ? e.amount : 0)
+                                                              : Money::checkedSum(e.payers, userPaid);
         qint64 delta = 0;
         if (!paid || qSubOverflow(*paid, e.shares.value(0), &delta))
             return qlonglong(0);
@@ -246,7 +267,7 @@ bool ExpenseModel::addExpense(const QString &title, const QString &category, qlo
                               const QString &paidIso, const QString &currency, qlonglong rateMicros)
 {
     return insertExpense(title, category, amount, payerId, mode, centsFromVariants(shareCents),
-                         QDate::fromString(paidIso, Qt::ISODate), payerShares, currency, rateMicros);
+                         parseIsoDate(paidIso), payerShares, currency, rateMicros);
 }
 
 bool ExpenseModel::insertExpense(const QString &title, const QString &category, qint64 amount, int payerId,
@@ -256,7 +277,7 @@ bool ExpenseModel::insertExpense(const QString &title, const QString &category, 
     if (amount < 1 || shareCents.isEmpty())
         return false;
     const std::optional<QList<Payer>> payers = parsePayers(payerShares, payerId, amount);
-    if (!payers || checkedSum(shareCents, [](qint64 c) { return c; }) != amount)
+    if (!payers || Money::checkedSum(shareCents) != amount)
         return false;
     Expense expense;
     expense.title = title;
@@ -269,9 +290,11 @@ bool ExpenseModel::insertExpense(const QString &title, const QString &category, 
     expense.mode = mode;
     expense.shares = shareCents;
     expense.date = date.isValid() ? date : Clock::today();
-    if (!baseView(expense))
+    if (!fitsTotals(0, expense, true))
         return false;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
+    if (expense.id == 0)
+        return false;
     insertRow(0, expense);
     return true;
 }
@@ -279,7 +302,7 @@ bool ExpenseModel::insertExpense(const QString &title, const QString &category, 
 bool ExpenseModel::addSettlement(int fromId, int toId, qlonglong amount, const QString &title,
                                  const QString &currency, qlonglong rateMicros)
 {
-    if (amount < 1 || fromId < 0 || toId < 0 || fromId == toId)
+    if (amount < 1 || fromId < 0 || toId < 0 || fromId == toId || toId >= MaxSharePositions)
         return false;
     Expense expense;
     expense.title = title;
@@ -289,13 +312,16 @@ bool ExpenseModel::addSettlement(int fromId, int toId, qlonglong amount, const Q
     expense.currency = normalizedCurrency(currency);
     expense.rate = effectiveRate(expense.currency, rateMicros);
     expense.mode = QStringLiteral("exact");
-    expense.shares = QList<qint64>(qMax(fromId, toId) + 1, 0);
+    // Only the receiver owes in a payment; the payer is credited through payerId, with no position of its own.
+    expense.shares = QList<qint64>(toId + 1, 0);
     expense.shares[toId] = amount;
     expense.date = Clock::today();
     expense.settlement = true;
-    if (!baseView(expense))
+    if (!fitsTotals(0, expense, true))
         return false;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
+    if (expense.id == 0)
+        return false;
     insertRow(0, expense);
     return true;
 }
@@ -309,7 +335,7 @@ bool ExpenseModel::updateExpense(int row, const QString &title, const QString &c
         return false;
     const std::optional<QList<Payer>> payers = parsePayers(payerShares, payerId, amount);
     const QList<qint64> shares = centsFromVariants(shareCents);
-    if (!payers || checkedSum(shares, [](qint64 c) { return c; }) != amount)
+    if (!payers || Money::checkedSum(shares) != amount)
         return false;
     Expense updated = m_rows.at(row);
     updated.title = title.trimmed();
@@ -321,14 +347,13 @@ bool ExpenseModel::updateExpense(int row, const QString &title, const QString &c
     updated.rate = effectiveRate(updated.currency, rateMicros);
     updated.mode = mode;
     updated.shares = shares;
-    const QDate paid = QDate::fromString(paidIso, Qt::ISODate);
+    const QDate paid = parseIsoDate(paidIso);
     if (paid.isValid())
         updated.date = paid;
-    if (!baseView(updated))
+    if (!fitsTotals(row, updated, false))
         return false;
-    if (!updated.settlement)
-        m_totalSpend += baseAmountOf(updated) - baseAmountOf(m_rows.at(row));
     m_rows[row] = updated;
+    recount();
     emit dataChanged(index(row), index(row));
     emit countChanged();
     emit totalsChanged();
@@ -340,10 +365,10 @@ bool ExpenseModel::removeExpense(int row)
     if (!validRow(row))
         return false;
     beginRemoveRows({}, row, row);
-    const Expense removed = m_rows.takeAt(row);
+    m_rows.removeAt(row);
+    // The balances listen to the row signals, so the totals are ready before they go out.
+    recount();
     endRemoveRows();
-    if (!removed.settlement)
-        m_totalSpend -= baseAmountOf(removed);
     emit countChanged();
     emit totalsChanged();
     return true;
@@ -364,14 +389,15 @@ void ExpenseModel::restoreExpense(const QVariantMap &snapshot)
     if (snapshot.isEmpty())
         return;
     Expense expense = expenseFromJson(QJsonObject::fromVariantMap(snapshot));
-    if ((expense.title.isEmpty() && expense.amount <= 0) || !baseView(expense))
+    const int position = qBound(0, snapshot.value(QStringLiteral("row")).toInt(), count());
+    if ((expense.title.isEmpty() && expense.amount <= 0) || !fitsTotals(position, expense, true))
         return;
-    const bool idTaken = std::any_of(m_rows.cbegin(), m_rows.cend(),
-                                     [&expense](const Expense &row) { return row.id == expense.id; });
-    if (expense.id <= 0 || idTaken)
-        expense.id = m_nextId;
-    m_nextId = qMax(m_nextId, expense.id + 1);
-    insertRow(qBound(0, snapshot.value(QStringLiteral("row")).toInt(), count()), expense);
+    expense.id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId, [this](int id) {
+        return std::any_of(m_rows.cbegin(), m_rows.cend(), [id](const Expense &row) { return row.id == id; });
+    });
+    if (expense.id == 0)
+        return;
+    insertRow(position, expense);
 }
 
 QVariantMap ExpenseModel::expenseAt(int row) const
@@ -404,26 +430,40 @@ QVariantMap ExpenseModel::expenseAt(int row) const
 void ExpenseModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();
-    m_rows.clear();
-    m_totalSpend = 0;
-    int largestId = 0;
-    for (const QJsonValue &value : array) {
-        if (!value.isObject())
-            continue;
-        Expense expense = expenseFromJson(value.toObject());
-        if (expense.title.isEmpty() && expense.amount <= 0)
-            continue;
-        if (expense.id < 1)
-            expense.id = largestId + 1;
-        if (!expense.settlement)
-            m_totalSpend += baseAmountOf(expense);
-        m_rows.append(expense);
-        largestId = qMax(largestId, expense.id);
-    }
-    m_nextId = largestId + 1;
+    m_rows = expensesFromJson(array, m_nextId);
+    recount();
     endResetModel();
     emit countChanged();
     emit totalsChanged();
+}
+
+bool ExpenseModel::reloadJson(const QJsonArray &array)
+{
+    const bool changed = RowUpdate::applyById(*this, m_rows, expensesFromJson(array, m_nextId));
+    if (!changed)
+        return false;
+    recount();
+    emit countChanged();
+    emit totalsChanged();
+    return true;
+}
+
+QList<Expense> ExpenseModel::expensesFromJson(const QJsonArray &array, int &nextId) const
+{
+    QList<Expense> rows;
+    QList<qint64> storedIds;
+    for (const QJsonValue &value : array) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject object = value.toObject();
+        Expense expense = expenseFromJson(object);
+        if (expense.title.isEmpty() && expense.amount <= 0)
+            continue;
+        rows.append(expense);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
+    }
+    nextId = giveStoredIds(rows, storedIds).nextId;
+    return rows;
 }
 
 QJsonArray ExpenseModel::toJson() const
@@ -445,15 +485,13 @@ void ExpenseModel::setBaseCurrency(const QString &code)
     if (base.isEmpty() || base == m_baseCurrency)
         return;
     m_baseCurrency = base;
-    m_totalSpend = 0;
     for (Expense &expense : m_rows) {
         if (expense.currency.isEmpty() || expense.currency == base) {
             expense.currency = base;
             expense.rate = OneToOne;
         }
-        if (!expense.settlement)
-            m_totalSpend += baseAmountOf(expense);
     }
+    recount();
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(count() - 1));
     emit baseCurrencyChanged();
@@ -474,7 +512,7 @@ QList<qint64> ExpenseModel::splitAmount(qint64 amount, const QString &mode, cons
     for (qint64 param : params)
         weights.append(param > 0 ? (equal ? 1 : param) : 0);
     // Weights whose sum leaves the 64-bit range cannot be split.
-    const std::optional<qint64> total = checkedSum(weights, [](qint64 w) { return w; });
+    const std::optional<qint64> total = Money::checkedSum(weights);
     if (!total || *total == 0 || amount <= 0)
         return result;
 
@@ -520,7 +558,7 @@ std::optional<QList<Payer>> ExpenseModel::parsePayers(const QVariantList &payerS
             return std::nullopt;
         payers.append(payer);
     }
-    if (checkedSum(payers, [](const Payer &p) { return p.amount; }) != amount)
+    if (Money::checkedSum(payers, [](const Payer &p) { return p.amount; }) != amount)
         return std::nullopt;
     return payers;
 }
@@ -563,8 +601,14 @@ std::optional<ExpenseModel::BaseView> ExpenseModel::baseView(const Expense &expe
 
     // The last entry with something to absorb takes the rounding difference, so the parts add up.
     const auto absorb = [&view](qint64 &last, qint64 sum) {
-        qint64 difference = 0;
-        return !qSubOverflow(view.amount, sum, &difference) && !qAddOverflow(last, difference, &last);
+        CentsSum closed;
+        closed += last;
+        closed += view.amount;
+        closed -= sum;
+        const std::optional<qint64> value = closed.value();
+        if (value)
+            last = *value;
+        return value.has_value();
     };
 
     // In the base currency the parts are the row's own, shared rather than copied; a part is only written
@@ -582,7 +626,7 @@ std::optional<ExpenseModel::BaseView> ExpenseModel::baseView(const Expense &expe
                 view.payers.append(Payer{payer.memberId, *converted});
             }
         }
-        const std::optional<qint64> sum = checkedSum(view.payers, [](const Payer &p) { return p.amount; });
+        const std::optional<qint64> sum = Money::checkedSum(view.payers, [](const Payer &p) { return p.amount; });
         if (!sum || (*sum != view.amount && !absorb(view.payers.last().amount, *sum)))
             return std::nullopt;
     } else if (expense.payerId >= 0) {
@@ -607,10 +651,51 @@ std::optional<ExpenseModel::BaseView> ExpenseModel::baseView(const Expense &expe
                 lastNonZero = i;
         }
     }
-    const std::optional<qint64> sum = checkedSum(view.shares, [](qint64 c) { return c; });
+    const std::optional<qint64> sum = Money::checkedSum(view.shares);
     if (!sum || (lastNonZero >= 0 && *sum != view.amount && !absorb(view.shares[lastNonZero], *sum)))
         return std::nullopt;
     return view;
+}
+
+bool ExpenseModel::addParts(const Expense &expense, CentsTotals &totals) const
+{
+    const std::optional<BaseView> view = baseView(expense);
+    if (!view)
+        return false;
+    if (!expense.settlement)
+        totals.add(Spend, 0, QString(), view->amount);
+    for (const Payer &payer : view->payers)
+        totals.add(MemberNet, payer.memberId, QString(), payer.amount);
+    for (qsizetype i = 0; i < view->shares.size(); ++i)
+        totals.subtract(MemberNet, int(i), QString(), view->shares.at(i));
+
+    // In its own currency, without conversion or rounding adjustments.
+    const QString code = expense.currency.isEmpty() ? m_baseCurrency : expense.currency;
+    if (!expense.payers.isEmpty()) {
+        for (const Payer &payer : expense.payers) {
+            if (payer.memberId >= 0)
+                totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+        }
+    } else if (expense.payerId >= 0) {
+        totals.add(CurrencyNet, expense.payerId, code, expense.amount);
+    }
+    for (qsizetype i = 0; i < expense.shares.size(); ++i) {
+        if (expense.shares.at(i) != 0)
+            totals.subtract(CurrencyNet, int(i), code, expense.shares.at(i));
+    }
+    return true;
+}
+
+bool ExpenseModel::fitsTotals(int row, const Expense &expense, bool inserting) const
+{
+    return keepsCounting(m_rows, row, expense, inserting,
+                         [this](const Expense &e, CentsTotals &t) { return addParts(e, t); });
+}
+
+void ExpenseModel::recount()
+{
+    m_totals = countRows(
+        m_rows, [this](const Expense &e, CentsTotals &t) { return addParts(e, t); }, "ExpenseModel", "spaces");
 }
 
 QString ExpenseModel::normalizedCurrency(const QString &currency) const
@@ -628,9 +713,8 @@ void ExpenseModel::insertRow(int row, const Expense &expense)
 {
     beginInsertRows({}, row, row);
     m_rows.insert(row, expense);
+    recount();
     endInsertRows();
-    if (!expense.settlement)
-        m_totalSpend += baseAmountOf(expense);
     emit countChanged();
     emit totalsChanged();
 }
@@ -639,7 +723,7 @@ void ExpenseModel::appendSample(const QString &title, const QString &category, i
                                 const QString &mode, const QList<qint64> &params, const QDate &date)
 {
     Expense expense;
-    expense.id = m_nextId++;
+    expense.id = takeItemId(m_nextId);
     expense.title = title;
     expense.category = category;
     expense.payerId = payerId;
@@ -649,5 +733,4 @@ void ExpenseModel::appendSample(const QString &title, const QString &category, i
     expense.shares = splitAmount(amount, mode, params);
     expense.date = date;
     m_rows.append(expense);
-    m_totalSpend += amount;
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "foundation/JsonTextCache.h"
+#include "money/CentsTotals.h"
 
 class QJsonValue;
 
@@ -39,6 +41,11 @@ struct Expense
     QList<Payer> payers;
     QDate date;
     bool settlement = false;
+    // Derived, never stored: false for a row whose amounts would take a total of the ledger beyond the
+    // 64-bit range. Such a row is kept and saved as it is, but counts in no total.
+    bool inTotals = true;
+
+    friend bool operator==(const Expense &, const Expense &) = default;
 };
 
 // A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
@@ -88,11 +95,15 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    [[nodiscard]] qlonglong totalSpend() const { return m_totalSpend; }
+    [[nodiscard]] qlonglong totalSpend() const;
     [[nodiscard]] int count() const { return int(m_rows.size()); }
     [[nodiscard]] QString baseCurrency() const { return m_baseCurrency; }
     [[nodiscard]] int nextId() const { return m_nextId; }
     [[nodiscard]] const QList<Expense> &expenses() const { return m_rows; }
+    // Each member's net in the base currency over the rows that count, by member id.
+    [[nodiscard]] QMap<int, qint64> memberNets() const;
+    // Each member's net per currency (rows in their own currency), by member id and currency code.
+    [[nodiscard]] QMap<std::pair<int, QString>, qint64> currencyNets() const;
 
     Q_INVOKABLE [[nodiscard]] qlonglong baseAmount(int row) const;
     Q_INVOKABLE [[nodiscard]] QVariantList previewSplit(qlonglong amount, const QString &mode,
@@ -113,9 +124,14 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantMap expenseAt(int row) const;
 
     void loadJson(const QJsonArray &array);
+    // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;
+    // true when any row changed.
+    bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
     void setBaseCurrency(const QString &code);
     bool insertExpense(const QString &title, const QString &category, qint64 amount, int payerId,
                        const QString &mode, const QList<qint64> &shareCents, const QDate &date,
@@ -139,6 +155,8 @@ signals:
     void baseCurrencyChanged();
 
 private:
+    // The rows stored in `array`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] QList<Expense> expensesFromJson(const QJsonArray &array, int &nextId) const;
     // A row converted to the base currency, the payers and shares forced to add up to its amount.
     struct BaseView
     {
@@ -150,6 +168,12 @@ private:
     [[nodiscard]] bool inBaseCurrency(const Expense &expense) const;
     [[nodiscard]] std::optional<qint64> toBase(const Expense &expense, qint64 cents) const;
     [[nodiscard]] std::optional<BaseView> baseView(const Expense &expense) const;
+    // Adds what the row brings to each total; false for a row whose base figures leave 64 bits.
+    bool addParts(const Expense &expense, CentsTotals &totals) const;
+    // Whether the ledger, with `expense` inserted at or replacing `row`, counts it and every row it counts now.
+    [[nodiscard]] bool fitsTotals(int row, const Expense &expense, bool inserting) const;
+    // Recomputes the totals and which rows count in them, after every change of the rows.
+    void recount();
     [[nodiscard]] QString normalizedCurrency(const QString &currency) const;
     [[nodiscard]] qint64 effectiveRate(const QString &currency, qint64 rateMicros) const;
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
@@ -158,8 +182,10 @@ private:
                       const QString &mode, const QList<qint64> &params, const QDate &date);
 
     QList<Expense> m_rows;
-    qint64 m_totalSpend = 0;
+    CentsTotals m_totals;
     int m_nextId = 1;
     QString m_baseCurrency;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

@@ -4,7 +4,9 @@
 #include <QJsonValue>
 
 #include <algorithm>
-#include <climits>
+
+#include "foundation/ItemIds.h"
+#include "foundation/RowUpdate.h"
 
 namespace {
 
@@ -127,8 +129,8 @@ int PageBlockModel::addLinkedBlock(const QString &type, const QString &title, co
 
 int PageBlockModel::appendBlock(const QString &type, const QString &title, const QString &content)
 {
-    const int id = takeNextId();
-    if (id < 0)
+    const int id = takeItemId(m_nextId);
+    if (id == 0)
         return -1;
     const int row = count();
     insertBlock(row, {id, type, title, content});
@@ -158,13 +160,10 @@ void PageBlockModel::restoreBlock(const QVariantMap &snapshot)
     const QString type = snapshot.value(QStringLiteral("type")).toString();
     if (type.isEmpty())
         return;
-    int id = snapshot.value(QStringLiteral("id")).toInt();
-    if (id <= 0 || hasId(id)) {
-        id = takeNextId();
-        if (id < 0)
-            return;
-    }
-    m_nextId = qMax(m_nextId, qint64(id) + 1);
+    const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
+                                  [this](int taken) { return hasId(taken); });
+    if (id == 0)
+        return;
     const int row = qBound(0, snapshot.value(QStringLiteral("row")).toInt(), count());
     insertBlock(row,
                 {id, type, snapshot.value(QStringLiteral("title")).toString(),
@@ -217,26 +216,37 @@ void PageBlockModel::moveBlock(int from, int to)
 void PageBlockModel::loadJson(const QJsonArray &blocks)
 {
     beginResetModel();
-    m_blocks.clear();
-    qint64 maxId = 0;
+    m_blocks = blocksFromJson(blocks, m_nextId);
+    endResetModel();
+    emit countChanged();
+}
+
+bool PageBlockModel::reloadJson(const QJsonArray &blocks)
+{
+    const bool changed = RowUpdate::applyById(*this, m_blocks, blocksFromJson(blocks, m_nextId));
+    if (changed)
+        emit countChanged();
+    return changed;
+}
+
+QList<PageBlock> PageBlockModel::blocksFromJson(const QJsonArray &blocks, int &nextId)
+{
+    QList<PageBlock> read;
+    QList<qint64> storedIds;
     for (const QJsonValue &value : blocks) {
         if (!value.isObject())
             continue;
         const QJsonObject object = value.toObject();
-        PageBlock block{object.value(QLatin1String("id")).toInt(), object.value(QLatin1String("type")).toString(),
+        PageBlock block{0, object.value(QLatin1String("type")).toString(),
                         object.value(QLatin1String("title")).toString(),
                         object.value(QLatin1String("content")).toString()};
         if (block.type.isEmpty())
             continue;
-        // After a stored INT_MAX there is no higher id: the block keeps INT_MAX rather than being lost.
-        if (block.id < 1)
-            block.id = int(qMin<qint64>(maxId + 1, INT_MAX));
-        maxId = qMax(maxId, qint64(block.id));
-        m_blocks.append(block);
+        read.append(block);
+        storedIds.append(storedItemId(object.value(QLatin1String("id"))));
     }
-    m_nextId = maxId + 1;
-    endResetModel();
-    emit countChanged();
+    nextId = giveStoredIds(read, storedIds).nextId;
+    return read;
 }
 
 QJsonArray PageBlockModel::toJson() const
@@ -259,13 +269,6 @@ QString PageBlockModel::toJsonText() const
 bool PageBlockModel::hasId(int id) const
 {
     return std::any_of(m_blocks.cbegin(), m_blocks.cend(), [id](const PageBlock &block) { return block.id == id; });
-}
-
-int PageBlockModel::takeNextId()
-{
-    if (m_nextId > INT_MAX)
-        return -1;
-    return int(m_nextId++);
 }
 
 void PageBlockModel::insertBlock(int row, const PageBlock &block)

@@ -17,6 +17,8 @@ struct PageBlock
     QString type;
     QString title;
     QString content;
+
+    friend bool operator==(const PageBlock &, const PageBlock &) = default;
 };
 
 // The ordered blocks of one space's page, stored as the block JSON of the space row.
@@ -54,22 +56,29 @@ public:
     Q_INVOKABLE void moveBlock(int from, int to);
 
     void loadJson(const QJsonArray &blocks);
+    // The blocks of `blocks` in place of the current ones, row by row (no reset), as loadJson() reads them;
+    // true when any block changed.
+    bool reloadJson(const QJsonArray &blocks);
     [[nodiscard]] QJsonArray toJson() const;
     // The stored text of toJson(), serialised again only after a change.
     [[nodiscard]] QString toJsonText() const;
+    // Stored text that could not be read, written back unchanged until the items change.
+    void keepStoredText(const QString &text) { m_jsonText.keep(text); }
 
 signals:
     void countChanged();
     void changed();
 
 private:
+    // The blocks stored in `blocks`, with ids given to those without; `nextId` becomes the next free id.
+    [[nodiscard]] static QList<PageBlock> blocksFromJson(const QJsonArray &blocks, int &nextId);
     [[nodiscard]] bool hasId(int id) const;
-    [[nodiscard]] int takeNextId();
     int appendBlock(const QString &type, const QString &title, const QString &content);
     void insertBlock(int row, const PageBlock &block);
 
     QList<PageBlock> m_blocks;
-    // Wider than a block id so that a stored id of INT_MAX cannot make the counter wrap.
-    qint64 m_nextId = 1;
+    int m_nextId = 1;
     JsonTextCache m_jsonText{this};
+
+    friend struct RowUpdate;
 };

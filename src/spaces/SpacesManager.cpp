@@ -24,24 +24,40 @@ const QString ExpenseType = QStringLiteral("expense");
 
 SpacesManager::SpacesManager(QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(QStringLiteral("spaces"),
-              {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("icon"), QStringLiteral("accent"),
-               QStringLiteral("description"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
-               QStringLiteral("position"), QStringLiteral("blocks"), QStringLiteral("tasks"),
-               QStringLiteral("expenses"), QStringLiteral("currency"), QStringLiteral("archived_at")})
+    , m_core(*this, QStringLiteral("spaces"),
+             {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("icon"), QStringLiteral("accent"),
+              QStringLiteral("description"), QStringLiteral("member_ids"), QStringLiteral("updated_at"),
+              QStringLiteral("position"), QStringLiteral("blocks"), QStringLiteral("tasks"),
+              QStringLiteral("expenses"), QStringLiteral("currency"), QStringLiteral("archived_at")},
+             {[](const Space &space) {
+                  return QVariantList{space.id,
+                                      space.name,
+                                      space.icon,
+                                      space.accent.name(QColor::HexRgb),
+                                      space.description,
+                                      DatabaseManager::idListToJson(space.memberIds),
+                                      space.updatedAt,
+                                      space.blocks->toJsonText(),
+                                      space.tasks->toJsonText(),
+                                      space.expenses->toJsonText(),
+                                      space.currency,
+                                      space.archivedAt};
+              },
+              [this](const Space &a, const Space &b) { return sortsBefore(a, b); },
+              [this](const Space &space) { releaseSpace(space); }})
 {
     if (sampleDataEnabled())
         seedSampleSpaces();
-    if (!m_spaces.isEmpty())
-        m_primaryId = m_spaces.first().id;
+    if (!m_core.rows().isEmpty())
+        m_primaryId = m_core.rows().first().id;
     // Each seed edit stamped its space; the samples read as edited now, an hour ago and two hours ago.
     const qint64 now = Clock::currentMSecsSinceEpoch();
-    for (int row = 0; row < m_spaces.size(); ++row)
-        m_spaces[row].updatedAt = now - row * HourMs;
+    for (int row = 0; row < m_core.rows().size(); ++row)
+        m_core.rows()[row].updatedAt = now - row * HourMs;
 
     for (auto signal : {&SpacesManager::countChanged, &SpacesManager::countsChanged}) {
         connect(this, signal, this, &SpacesManager::searchResultsChanged);
-        connect(this, signal, this, [this] { m_store.markDirty(); });
+        connect(this, signal, this, [this] { m_core.markDirty(); });
     }
 }
 
@@ -54,9 +70,9 @@ int SpacesManager::rowCount(const QModelIndex &parent) const
 
 QVariant SpacesManager::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_spaces.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_core.rows().size())
         return {};
-    const Space &space = m_spaces.at(index.row());
+    const Space &space = m_core.rows().at(index.row());
     switch (role) {
     case SpaceIdRole:
         return space.id;
@@ -129,14 +145,14 @@ QHash<int, QByteArray> SpacesManager::roleNames() const
 int SpacesManager::totalBlocks() const
 {
     int sum = 0;
-    for (const Space &space : m_spaces)
+    for (const Space &space : m_core.rows())
         sum += space.blocks->count();
     return sum;
 }
 
 void SpacesManager::setSortMode(int mode)
 {
-    if (!takeSortMode(m_sortMode, mode, MembersSort))
+    if (!m_core.setSortMode(mode, MembersSort))
         return;
     emit sortModeChanged();
     resort();
@@ -144,7 +160,7 @@ void SpacesManager::setSortMode(int mode)
 
 QVariantList SpacesManager::archivedItems() const
 {
-    return archivedItemsOf(m_archived, [](const Space &space) {
+    return m_core.archivedItems([](const Space &space) {
         return QVariantMap{{QStringLiteral("title"), displayName(space)}, {QStringLiteral("icon"), space.icon}};
     });
 }
@@ -154,7 +170,7 @@ void SpacesManager::setMembers(MemberModel *members)
     if (members == m_members)
         return;
     m_members = members;
-    for (const Space &space : std::as_const(m_spaces))
+    for (const Space &space : std::as_const(m_core.rows()))
         space.calc->setMembers(members);
     emit membersChanged();
     emit primaryChanged();
@@ -173,7 +189,7 @@ QVariantList SpacesManager::searchResults() const
 {
     const QString query = m_searchQuery.trimmed();
     QVariantList results;
-    for (const Space &space : m_spaces) {
+    for (const Space &space : m_core.rows()) {
         const QString name = displayName(space);
         if (!query.isEmpty() && !name.contains(query, Qt::CaseInsensitive)
             && !space.description.contains(query, Qt::CaseInsensitive))
@@ -189,7 +205,7 @@ QVariantList SpacesManager::searchResults() const
 int SpacesManager::openTaskCount() const
 {
     int sum = 0;
-    for (const Space &space : m_spaces)
+    for (const Space &space : m_core.rows())
         sum += space.tasks ? space.tasks->openCount() : 0;
     return sum;
 }
@@ -197,7 +213,7 @@ int SpacesManager::openTaskCount() const
 int SpacesManager::doneTaskCount() const
 {
     int sum = 0;
-    for (const Space &space : m_spaces)
+    for (const Space &space : m_core.rows())
         sum += space.tasks ? space.tasks->count() - space.tasks->openCount() : 0;
     return sum;
 }
@@ -205,29 +221,25 @@ int SpacesManager::doneTaskCount() const
 int SpacesManager::overdueTaskCount() const
 {
     int sum = 0;
-    for (const Space &space : m_spaces)
+    for (const Space &space : m_core.rows())
         sum += space.tasks ? space.tasks->overdueCount() : 0;
     return sum;
 }
 
 int SpacesManager::idAt(int row) const
 {
-    return row >= 0 && row < m_spaces.size() ? m_spaces.at(row).id : -1;
+    return row >= 0 && row < m_core.rows().size() ? m_core.rows().at(row).id : -1;
 }
 
 int SpacesManager::rowOfId(int id) const
 {
-    for (int row = 0; row < m_spaces.size(); ++row) {
-        if (m_spaces.at(row).id == id)
-            return row;
-    }
-    return -1;
+    return m_core.rowOf(id);
 }
 
 const Space *SpacesManager::findSpace(int id) const
 {
     const int row = rowOfId(id);
-    return row < 0 ? nullptr : &m_spaces.at(row);
+    return row < 0 ? nullptr : &m_core.rows().at(row);
 }
 
 QString SpacesManager::nameOfId(int id) const
@@ -293,9 +305,9 @@ BalanceCalculator *SpacesManager::calcOf(int id) const
 int SpacesManager::addSpace(const QString &name, const QString &icon, const QString &description,
                             const QVariantList &memberIds, const QString &currency)
 {
-    beginInsertRows(QModelIndex(), count(), count());
+    if (!m_core.hasFreeId())
+        return -1;
     const int id = makeSpace(name, icon, description, memberIds, Clock::currentMSecsSinceEpoch(), currency).id;
-    endInsertRows();
     emit countChanged();
     if (m_primaryId < 0) {
         m_primaryId = id;
@@ -310,7 +322,7 @@ bool SpacesManager::archiveSpace(int id)
     const int row = rowOfId(id);
     if (row < 0)
         return false;
-    ListRows::archive(*this, m_store, m_spaces, m_archived, row);
+    m_core.archive(row);
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -323,10 +335,8 @@ bool SpacesManager::archiveSpace(int id)
 
 bool SpacesManager::restoreSpace(int id)
 {
-    std::optional<Space> taken = takeById(m_archived, id);
-    if (!taken)
+    if (!m_core.restore(id))
         return false;
-    ListRows::restore(*this, m_store, m_spaces, std::move(*taken));
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
@@ -340,11 +350,8 @@ bool SpacesManager::restoreSpace(int id)
 
 bool SpacesManager::deleteSpaceForever(int id)
 {
-    std::optional<Space> space = takeById(m_archived, id);
-    if (!space)
+    if (!m_core.deleteForever(id))
         return false;
-    releaseSpace(std::move(*space));
-    m_store.markDirty();
     emit archiveChanged();
     return true;
 }
@@ -355,7 +362,7 @@ void SpacesManager::updateSpace(int id, const QString &name, const QString &icon
     const int row = rowOfId(id);
     if (row < 0)
         return;
-    Space &space = m_spaces[row];
+    Space &space = m_core.rows()[row];
     space.name = name.trimmed();
     space.icon = icon;
     space.description = description.trimmed();
@@ -368,14 +375,14 @@ void SpacesManager::setMembersOf(int id, const QVariantList &memberIds)
     const int row = rowOfId(id);
     if (row < 0)
         return;
-    m_spaces[row].memberIds = normalizedMemberIds(memberIds);
+    m_core.rows()[row].memberIds = normalizedMemberIds(memberIds);
     touch(id);
 }
 
 QVariantList SpacesManager::spacesLinking(const QString &type, const QString &content) const
 {
     QVariantList ids;
-    for (const Space &space : m_spaces) {
+    for (const Space &space : m_core.rows()) {
         if (space.blocks->indexOfLink(type, content) >= 0)
             ids.append(space.id);
     }
@@ -402,16 +409,14 @@ void SpacesManager::unlinkFromSpace(int spaceId, const QString &type, const QStr
 
 void SpacesManager::refreshSort()
 {
-    if (!m_spaces.isEmpty())
+    if (!m_core.rows().isEmpty())
         emit dataChanged(index(0), index(count() - 1));
     resort();
 }
 
 void SpacesManager::load()
 {
-    QList<Space> active;
-    QList<Space> archived;
-    const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &row) {
+    const auto readSpace = [this](const QSqlQuery &row, const Space *previous, bool &itemsChanged) {
         Space space;
         space.id = row.value(0).toInt();
         space.name = row.value(1).toString();
@@ -421,71 +426,46 @@ void SpacesManager::load()
         space.description = row.value(4).toString();
         space.memberIds = DatabaseManager::parseIdList(row.value(5).toString());
         space.updatedAt = row.value(6).toLongLong();
+        space.updatedLabel = previous ? previous->updatedLabel : QString();
         space.currency = row.value(10).toString().trimmed().toUpper();
         space.archivedAt = row.value(11).toString();
-        createModels(space);
-        space.blocks->loadJson(DatabaseManager::parseJsonArray(row.value(7).toString()));
-        space.tasks->loadJson(DatabaseManager::parseJsonArray(row.value(8).toString()));
-        space.expenses->loadJson(DatabaseManager::parseJsonArray(row.value(9).toString()));
-        (space.archivedAt.isEmpty() ? active : archived).append(space);
-    });
-    if (result == ListStore::ReadResult::Unread)
-        return;
-    if (result == ListStore::ReadResult::FirstLoadEmpty) {
-        save();
-        return;
-    }
-
-    beginResetModel();
-    for (const QList<Space> *old : {&m_spaces, &m_archived}) {
-        for (const Space &space : *old)
-            releaseSpace(space);
-    }
-    m_spaces = active;
-    m_archived = archived;
-    for (const QList<Space> *installed : {&m_spaces, &m_archived}) {
-        for (const Space &space : *installed)
+        if (previous) {
+            space.blocks = previous->blocks;
+            space.tasks = previous->tasks;
+            space.expenses = previous->expenses;
+            space.calc = previous->calc;
+            space.expenses->setBaseCurrency(space.currency);
+        } else {
+            createModels(space);
             wireSpace(space);
-    }
+        }
+        const bool blocks = m_core.readItems(*space.blocks, row, 7);
+        const bool tasks = m_core.readItems(*space.tasks, row, 8);
+        const bool expenses = m_core.readItems(*space.expenses, row, 9);
+        itemsChanged = blocks || tasks || expenses;
+        return space;
+    };
+    if (m_core.load(readSpace) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
+        return;
     m_primaryId = idAt(0);
-    endResetModel();
     emit countChanged();
     emit countsChanged();
     emit primaryChanged();
     emit archiveChanged();
 
-    if (m_store.purgeArchived(m_archived, [this](const Space &space) { releaseSpace(space); }) > 0)
+    if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }
 
 void SpacesManager::flush()
 {
-    if (m_store.isDirty())
-        save();
-}
-
-void SpacesManager::save()
-{
-    m_store.save(m_spaces, m_archived, [](const Space &space) {
-        return QVariantList{space.id,
-                            space.name,
-                            space.icon,
-                            space.accent.name(QColor::HexRgb),
-                            space.description,
-                            DatabaseManager::idListToJson(space.memberIds),
-                            space.updatedAt,
-                            space.blocks->toJsonText(),
-                            space.tasks->toJsonText(),
-                            space.expenses->toJsonText(),
-                            space.currency,
-                            space.archivedAt};
-    });
+    m_core.flush();
 }
 
 void SpacesManager::cycle()
 {
-    for (int row = 0; row < m_spaces.size(); ++row) {
-        Space &space = m_spaces[row];
+    for (int row = 0; row < m_core.rows().size(); ++row) {
+        Space &space = m_core.rows()[row];
         const QString label = updatedLabelFor(space.updatedAt);
         if (label == space.updatedLabel)
             continue;
@@ -513,22 +493,7 @@ QString SpacesManager::displayName(const Space &space)
 
 QString SpacesManager::updatedLabelFor(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAgeSince(updatedAtMs);
-    switch (age.unit) {
-    case RelativeAge::JustNow:
-        return tr("Just now");
-    case RelativeAge::Minutes:
-        return tr("%1 min ago").arg(age.amount);
-    case RelativeAge::Hours:
-        return tr("%1 h ago").arg(age.amount);
-    case RelativeAge::Yesterday:
-        return tr("Yesterday");
-    case RelativeAge::Days:
-        return tr("%1 days ago").arg(age.amount);
-    case RelativeAge::Date:
-        break;
-    }
-    return localeDateText(QDateTime::fromMSecsSinceEpoch(updatedAtMs).date(), QStringLiteral("MMM d"));
+    return relativeUpdatedText(updatedAtMs);
 }
 
 int SpacesManager::blockCountOfType(const PageBlockModel *blocks, const QString &type)
@@ -546,7 +511,7 @@ int SpacesManager::blockCountOfType(const PageBlockModel *blocks, const QString 
 bool SpacesManager::sortsBefore(const Space &a, const Space &b) const
 {
     std::strong_ordering order = std::strong_ordering::equal;
-    switch (m_sortMode) {
+    switch (sortMode()) {
     case NameSort:
         order = displayName(a).compare(displayName(b), Qt::CaseInsensitive) <=> 0;
         break;
@@ -565,26 +530,14 @@ bool SpacesManager::sortsBefore(const Space &a, const Space &b) const
 
 void SpacesManager::resort()
 {
-    if (m_spaces.size() < 2)
-        return;
-    QList<Space> sorted = m_spaces;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [this](const Space &a, const Space &b) { return sortsBefore(a, b); });
-    const bool same = std::equal(sorted.cbegin(), sorted.cend(), m_spaces.cbegin(),
-                                 [](const Space &a, const Space &b) { return a.id == b.id; });
-    if (same)
-        return;
-    beginResetModel();
-    m_spaces = sorted;
-    endResetModel();
-    m_store.markDirty();
+    m_core.resort();
 }
 
 Space &SpacesManager::makeSpace(const QString &name, const QString &icon, const QString &description,
                                 const QVariantList &memberIds, qint64 updatedAt, const QString &currency)
 {
     Space space;
-    space.id = m_store.takeId();
+    space.id = m_core.takeId();
     space.name = name.trimmed();
     space.icon = icon;
     space.accent = paletteAccent(space.id);
@@ -593,9 +546,8 @@ Space &SpacesManager::makeSpace(const QString &name, const QString &icon, const 
     space.currency = currency.trimmed().toUpper();
     space.updatedAt = updatedAt;
     createModels(space);
-    m_spaces.append(space);
     wireSpace(space);
-    return m_spaces.last();
+    return m_core.append(space);
 }
 
 void SpacesManager::createModels(Space &space)
@@ -630,10 +582,13 @@ void SpacesManager::releaseSpace(const Space &space)
 
 void SpacesManager::touch(int id)
 {
+    // A load updating a space's models is no edit of the space.
+    if (m_core.loading())
+        return;
     const int row = rowOfId(id);
     if (row < 0)
         return;
-    ListRows::touch(*this, m_store, m_spaces, row);
+    m_core.touch(row);
     emit countsChanged();
 }
 

@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "account/MemberModel.h"
-#include "foundation/ListRows.h"
+#include "foundation/ListCore.h"
 #include "foundation/Manager.h"
 #include "lists/TodoTaskModel.h"
 #include "spaces/BalanceCalculator.h"
@@ -33,6 +33,8 @@ struct Space
     qint64 updatedAt = 0;
     QString updatedLabel; // as last published by the heartbeat; not stored
     QString archivedAt;
+
+    friend bool operator==(const Space &, const Space &) = default;
 };
 
 // The user's spaces: the active ones as a list model, the archived ones beside them, table "spaces", and each
@@ -88,13 +90,16 @@ public:
     void cycle() override;
     [[nodiscard]] const char *name() const override { return "spaces"; }
 
-    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
+    void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void load();
     void flush();
+    [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
+    // While on, loads take rows that remote changes wrote and mark nothing for saving.
+    void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
 
-    [[nodiscard]] int count() const { return int(m_spaces.size()); }
+    [[nodiscard]] int count() const { return m_core.count(); }
     [[nodiscard]] int totalBlocks() const;
-    [[nodiscard]] int sortMode() const { return m_sortMode; }
+    [[nodiscard]] int sortMode() const { return m_core.sortMode(); }
     void setSortMode(int mode);
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] MemberModel *members() const { return m_members; }
@@ -166,16 +171,12 @@ private:
     void releaseSpace(const Space &space);
     void touch(int id);
     void resort();
-    void save();
     void seedSampleSpaces();
 
-    friend struct ListRows;
+    friend struct RowUpdate;
 
-    ListStore m_store;
-    QList<Space> m_spaces;
-    QList<Space> m_archived;
+    ListCore<SpacesManager, Space> m_core;
     MemberModel *m_members = nullptr;
     int m_primaryId = -1;
-    int m_sortMode = RecentSort;
     QString m_searchQuery;
 };

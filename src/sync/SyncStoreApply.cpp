@@ -11,6 +11,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/ItemIds.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ const QString OtherKind = QStringLiteral("A change named an item of another kind
 const QString DeletionHash = QStringLiteral("~");
 
 constexpr double LargestWireInteger = 9007199254740992.0; // 2^53
-// The managers hold ids as int and step one past the highest: a larger id would not be read back.
-constexpr qint64 LargestLocalId = 2147483646;
 constexpr qint64 OneDay = 24 * 60 * 60 * 1000;
 constexpr int ConflictLogSize = 100;
 
@@ -303,13 +302,13 @@ int SyncStore::newRemoteId(const QString &table)
 
 int SyncStore::idInRange(qint64 next, const QString &usedSql, const QVariantList &bindings)
 {
-    if (next >= 1 && next <= LargestLocalId)
+    if (isItemId(next))
         return int(next);
     // A table that reaches the top of the range (a restore may leave it there) takes the lowest free id instead.
     QSqlQuery &lowest = statement(QStringLiteral("SELECT MIN(c) FROM (SELECT 1 AS c UNION ALL SELECT id + 1 FROM (%1) "
                                                  "WHERE id >= 0 AND id < %2) WHERE c NOT IN (%1)")
                                       .arg(usedSql)
-                                      .arg(LargestLocalId));
+                                      .arg(MaxItemId));
     for (int pass = 0; pass < 2; ++pass) {
         for (const QVariant &binding : bindings)
             lowest.addBindValue(binding);

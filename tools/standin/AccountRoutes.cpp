@@ -6,48 +6,19 @@
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QRegularExpression>
-#include <QUuid>
+
+#include <algorithm>
+
+#include "StandinHttp.h"
 
 namespace {
 
-using Status = QHttpServerResponder::StatusCode;
+using Standin::fieldError;
+using Standin::Status;
+using Standin::writeError;
+using Standin::writeJson;
 
 const QString UsersPath = QStringLiteral("/api/collections/users/");
-
-void writeJson(QHttpServerResponder &responder, const QJsonObject &body, Status status = Status::Ok)
-{
-    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"), status);
-}
-
-void writeError(QHttpServerResponder &responder, Status status, const QString &message,
-                const QJsonObject &data = {})
-{
-    writeJson(responder,
-              {{QStringLiteral("code"), int(status)}, {QStringLiteral("message"), message},
-               {QStringLiteral("data"), data}},
-              status);
-}
-
-QJsonObject fieldError(const QString &code, const QString &message)
-{
-    return {{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
-}
-
-QString newId(int length)
-{
-    return QUuid::createUuid().toString(QUuid::Id128).left(length);
-}
-
-bool looksLikeEmail(const QString &email)
-{
-    const qsizetype at = email.indexOf(QLatin1Char('@'));
-    return at > 0 && at < email.size() - 1 && !email.contains(QLatin1Char(' '));
-}
-
-QJsonObject bodyOf(const QHttpServerRequest &request)
-{
-    return QJsonDocument::fromJson(request.body()).object();
-}
 
 struct FormPart
 {
@@ -144,14 +115,31 @@ void AccountRoutes::registerRoutes(QHttpServer &server)
 void AccountRoutes::note(const QHttpServerRequest &request)
 {
     const QByteArray method = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    m_log.append(QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + request.url().path());
+    const QString entry = QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + request.url().path();
+    m_log.append(entry);
+    if (!request.value("Authorization").isEmpty())
+        m_logWithToken.append(entry);
 }
 
 QString AccountRoutes::addUser(const QString &email, const QString &password, const QString &name)
 {
-    const User user{newId(15), email, password, name, QString()};
+    const User user{Standin::newId(), email, password, name, {}, {}, {}};
     m_users.append(user);
     return user.id;
+}
+
+bool AccountRoutes::removeUser(const QString &userId)
+{
+    const qsizetype index = std::distance(m_users.cbegin(), std::find_if(m_users.cbegin(), m_users.cend(),
+                                                                         [&](const User &user) {
+                                                                             return user.id == userId;
+                                                                         }));
+    if (index == m_users.size())
+        return false;
+    m_users.removeAt(index);
+    m_tokens.removeIf([&](const auto &session) { return session.value().userId == userId; });
+    m_files.removeIf([&](const auto &file) { return file.key().startsWith(userId + QLatin1Char('/')); });
+    return true;
 }
 
 void AccountRoutes::expireSessions()
@@ -166,8 +154,10 @@ QString AccountRoutes::userForRequest(const QHttpServerRequest &request) const
         token = token.mid(7).trimmed();
     if (token.isEmpty())
         return {};
-    const QString id = m_tokens.value(token);
-    return findById(id) ? id : QString();
+    const auto session = m_tokens.constFind(token);
+    if (session == m_tokens.cend() || session->expires.hasExpired())
+        return {};
+    return findById(session->userId) ? session->userId : QString();
 }
 
 const AccountRoutes::User *AccountRoutes::findById(const QString &id) const
@@ -190,10 +180,13 @@ QString AccountRoutes::codeChallenge(const QString &verifier)
                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
-QString AccountRoutes::userIdByEmail(const QString &email) const
+QString AccountRoutes::userIdByAddress(const QString &email) const
 {
-    const User *user = findByEmail(email);
-    return user ? user->id : QString();
+    for (const User &user : m_users) {
+        if (!email.isEmpty() && user.email.compare(email, Qt::CaseInsensitive) == 0)
+            return user.id;
+    }
+    return {};
 }
 
 QJsonObject AccountRoutes::startSession(const QString &userId)
@@ -227,7 +220,8 @@ QJsonObject AccountRoutes::recordOf(const User &user) const
                        {QStringLiteral("verified"), true},
                        {QStringLiteral("name"), user.name},
                        {QStringLiteral("color"), user.color},
-                       {QStringLiteral("avatar"), user.avatar}};
+                       {QStringLiteral("avatar"), user.avatar},
+                       {QStringLiteral("join_policy"), user.joinPolicy}};
     if (m_leakSecrets) {
         record.insert(QStringLiteral("tokenKey"), QStringLiteral("tk-") + user.id);
         record.insert(QStringLiteral("passwordHash"), QStringLiteral("$2a$10$") + user.id);
@@ -237,45 +231,52 @@ QJsonObject AccountRoutes::recordOf(const User &user) const
 
 QJsonObject AccountRoutes::authAnswer(const User &user)
 {
-    const QString token = QStringLiteral("tok-") + newId(32);
-    m_tokens.insert(token, user.id);
+    const QString token = QStringLiteral("tok-") + Standin::newId(40);
+    m_tokens.insert(token, {user.id, QDeadlineTimer(m_tokenLifetime)});
     return {{QStringLiteral("token"), token}, {QStringLiteral("record"), recordOf(user)}};
 }
 
 void AccountRoutes::signUp(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
-    const QJsonObject body = bodyOf(request);
-    const QString email = body.value(QStringLiteral("email")).toString();
-    const QString password = body.value(QStringLiteral("password")).toString();
+    Standin::RequestBody body(request);
+    const QString email = body.text(QStringLiteral("email"));
+    const QString password = body.text(QStringLiteral("password"));
+    const QString confirmation = body.text(QStringLiteral("passwordConfirm"));
+    const QString name = body.text(QStringLiteral("name"), false);
+    if (!body.accept(responder))
+        return;
 
     QJsonObject invalid;
-    if (!looksLikeEmail(email))
+    if (!Standin::looksLikeEmail(email))
         invalid.insert(QStringLiteral("email"),
                        fieldError(QStringLiteral("validation_is_email"), QStringLiteral("Must be a valid email address.")));
-    else if (findByEmail(email))
+    else if (!userIdByAddress(email).isEmpty())
         invalid.insert(QStringLiteral("email"),
                        fieldError(QStringLiteral("validation_not_unique"), QStringLiteral("Value must be unique.")));
     if (password.size() < 8)
         invalid.insert(QStringLiteral("password"), fieldError(QStringLiteral("validation_length_out_of_range"),
                                                               QStringLiteral("Must be at least 8 character(s).")));
-    if (body.value(QStringLiteral("passwordConfirm")).toString() != password)
+    if (confirmation != password)
         invalid.insert(QStringLiteral("passwordConfirm"),
                        fieldError(QStringLiteral("validation_values_mismatch"), QStringLiteral("Values don't match.")));
     if (!invalid.isEmpty()) {
         writeError(responder, Status::BadRequest, QStringLiteral("Failed to create record."), invalid);
         return;
     }
-    const QString id = addUser(email, password, body.value(QStringLiteral("name")).toString());
+    const QString id = addUser(email, password, name);
     writeJson(responder, recordOf(*findById(id)));
 }
 
 void AccountRoutes::signIn(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
-    const QJsonObject body = bodyOf(request);
-    const QString identity = body.value(QStringLiteral("identity")).toString();
+    Standin::RequestBody body(request);
+    const QString identity = body.text(QStringLiteral("identity"));
+    const QString password = body.text(QStringLiteral("password"));
+    if (!body.accept(responder))
+        return;
     m_identities.append(identity);
     const User *user = findByEmail(identity);
-    if (!user || user->password != body.value(QStringLiteral("password")).toString()) {
+    if (!user || user->password != password) {
         writeError(responder, Status::BadRequest, QStringLiteral("Failed to authenticate."));
         return;
     }
@@ -286,8 +287,7 @@ void AccountRoutes::refresh(const QHttpServerRequest &request, QHttpServerRespon
 {
     const User *user = findById(userForRequest(request));
     if (!user) {
-        writeError(responder, Status::Unauthorized,
-                   QStringLiteral("The request requires valid record authorization token."));
+        Standin::writeUnauthorized(responder);
         return;
     }
     writeJson(responder, authAnswer(*user));
@@ -295,16 +295,17 @@ void AccountRoutes::refresh(const QHttpServerRequest &request, QHttpServerRespon
 
 void AccountRoutes::requestPasswordReset(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
-    const QString email = bodyOf(request).value(QStringLiteral("email")).toString();
-    if (!looksLikeEmail(email)) {
-        writeError(responder, Status::BadRequest, QStringLiteral("An error occurred while validating the submitted data."),
-                   {{QStringLiteral("email"), fieldError(QStringLiteral("validation_is_email"),
-                                                         QStringLiteral("Must be a valid email address."))}});
+    Standin::RequestBody body(request);
+    const QString email = body.text(QStringLiteral("email"));
+    if (body.has(QStringLiteral("email")) && !Standin::looksLikeEmail(email))
+        body.refuse(QStringLiteral("email"), QStringLiteral("validation_is_email"),
+                    QStringLiteral("Must be a valid email address."));
+    if (!body.accept(responder))
         return;
-    }
     // Like the real server, the answer never tells whether the account exists.
-    if (findByEmail(email))
-        m_resetMails.append(email);
+    const User *user = findById(userIdByAddress(email));
+    if (user)
+        m_resetMails.append(user->email);
     responder.write(Status::NoContent);
 }
 
@@ -312,8 +313,8 @@ QJsonArray AccountRoutes::providerArray() const
 {
     QJsonArray providers;
     for (const Provider &provider : m_providers) {
-        const QString state = newId(20);
-        const QString verifier = newId(32) + newId(32);
+        const QString state = Standin::newId(20);
+        const QString verifier = Standin::newId(64);
         const QString endpoint = provider.authEndpoint.isEmpty()
                                      ? QStringLiteral("https://accounts.example/%1/authorize").arg(provider.name)
                                      : provider.authEndpoint;
@@ -350,8 +351,7 @@ void AccountRoutes::updateRecord(const QString &id, const QHttpServerRequest &re
 {
     const QString caller = userForRequest(request);
     if (caller.isEmpty()) {
-        writeError(responder, Status::Unauthorized,
-                   QStringLiteral("The request requires valid record authorization token."));
+        Standin::writeUnauthorized(responder);
         return;
     }
     User *user = findMutable(id);
@@ -369,31 +369,66 @@ void AccountRoutes::updateRecord(const QString &id, const QHttpServerRequest &re
         QString refused = QStringLiteral("Missing file.");
         for (const FormPart &part : formParts(contentType, request.body())) {
             if (part.name == "avatar" && !part.fileName.isEmpty())
-                refused = storeAvatar(*user, part.contentType, part.data);
+                refused = storeAvatar(*user, part.data);
         }
         if (!refused.isEmpty()) {
             writeError(responder, Status::BadRequest, QStringLiteral("Failed to update record."),
                        {{QStringLiteral("avatar"), fieldError(QStringLiteral("validation_invalid_file"), refused)}});
             return;
         }
-    } else {
-        const QJsonObject body = bodyOf(request);
-        if (body.contains(QStringLiteral("name")))
-            user->name = body.value(QStringLiteral("name")).toString();
-        if (body.contains(QStringLiteral("color")))
-            user->color = body.value(QStringLiteral("color")).toString();
+        writeJson(responder, recordOf(*user));
+        return;
     }
+
+    Standin::RequestBody body(request);
+    const QString name = body.text(QStringLiteral("name"), false, user->name);
+    const QString color = body.text(QStringLiteral("color"), false, user->color);
+    const QString joinPolicy = body.text(QStringLiteral("join_policy"), false, user->joinPolicy);
+    static const QStringList Policies{QString(), QStringLiteral("auto"), QStringLiteral("review")};
+    if (!Policies.contains(joinPolicy))
+        body.refuse(QStringLiteral("join_policy"), QStringLiteral("validation_invalid_value"),
+                    QStringLiteral("Must be \"auto\" or \"review\"."));
+    if (!body.accept(responder))
+        return;
+    user->name = name;
+    user->color = color;
+    user->joinPolicy = joinPolicy;
     writeJson(responder, recordOf(*user));
 }
 
-QString AccountRoutes::storeAvatar(User &user, const QByteArray &contentType, const QByteArray &body)
+namespace {
+
+struct ImageType
 {
-    if (!contentType.startsWith("image/"))
+    QByteArray contentType;
+    QLatin1String extension;
+};
+
+// The picture's type from its own first bytes; an empty type for anything that is not an accepted image.
+ImageType sniffImage(const QByteArray &data)
+{
+    if (data.startsWith("\x89PNG\r\n\x1a\n"))
+        return {QByteArrayLiteral("image/png"), QLatin1String("png")};
+    if (data.startsWith("\xff\xd8\xff"))
+        return {QByteArrayLiteral("image/jpeg"), QLatin1String("jpg")};
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return {QByteArrayLiteral("image/gif"), QLatin1String("gif")};
+    if (data.startsWith("RIFF") && data.mid(8, 4) == "WEBP")
+        return {QByteArrayLiteral("image/webp"), QLatin1String("webp")};
+    return {};
+}
+
+} // namespace
+
+QString AccountRoutes::storeAvatar(User &user, const QByteArray &body)
+{
+    // The stored name and type come from the bytes, never from the names and headers the client sent.
+    const ImageType type = sniffImage(body);
+    if (type.contentType.isEmpty())
         return QStringLiteral("The file must be an image.");
-    const QString extension = QString::fromLatin1(contentType.mid(6)).section(QLatin1Char('+'), 0, 0);
-    const QString fileName = QStringLiteral("avatar_%1.%2").arg(newId(10).toLower(), extension);
+    const QString fileName = QStringLiteral("avatar_%1.%2").arg(Standin::newId(10), type.extension);
     m_files.remove(user.id + QLatin1Char('/') + user.avatar);
-    m_files.insert(user.id + QLatin1Char('/') + fileName, {contentType, body});
+    m_files.insert(user.id + QLatin1Char('/') + fileName, {type.contentType, body});
     user.avatar = fileName;
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 #include "StandinRouteGroup.h"
 
 class QHttpServerRequest;
@@ -15,7 +18,8 @@ class QHttpServerRequest;
 // The PocketBase auth collection "users": sign-up, password sign-in, session refresh, password-reset mails, the
 // sign-in methods, changes to a user's own record (JSON or a multipart picture) and the public file route.
 // Tokens are checked as a real server checks them: 401 only for a missing, unknown or expired token, 400 for
-// wrong credentials or invalid fields, 403 for another user's record.
+// wrong credentials, a malformed body or invalid fields, 403 for another user's record. Tokens expire after a
+// set lifetime (14 days unless changed), and one address has one account whatever its letter case.
 class AccountRoutes final : public StandinRouteGroup
 {
 public:
@@ -24,7 +28,7 @@ public:
         QString name;
         QString displayName;
         // The provider's authorization endpoint; empty for "https://accounts.example/<name>/authorize".
-        QString authEndpoint;
+        QString authEndpoint = {};
     };
     // "oauth2": {"enabled", "providers"} of current servers, or the older top-level "authProviders".
     enum class MethodsLayout { Current, Legacy };
@@ -35,10 +39,15 @@ public:
     QString addUser(const QString &email, const QString &password, const QString &name = {});
     // Every token issued so far stops working.
     void expireSessions();
+    // How long tokens issued from now on are accepted; zero makes each one expire at once.
+    void setTokenLifetime(std::chrono::milliseconds lifetime) { m_tokenLifetime = lifetime; }
+    // Deletes an account with its sessions and files; false when there is none.
+    bool removeUser(const QString &userId);
     // The signed-in user's id for a request's token; empty when the token is missing, unknown or expired.
     [[nodiscard]] QString userForRequest(const QHttpServerRequest &request) const;
-    // For provider sign-in: the account of an address (empty when none) and a new session for an account.
-    [[nodiscard]] QString userIdByEmail(const QString &email) const;
+    // The account of an address compared without letter case (empty when none), and a new session for an
+    // account: provider sign-in, lookups and invitations find people this way.
+    [[nodiscard]] QString userIdByAddress(const QString &email) const;
     [[nodiscard]] QJsonObject startSession(const QString &userId);
     [[nodiscard]] QJsonObject recordFor(const QString &userId) const;
     // The PKCE S256 challenge that the sign-in URLs carry for their code verifier.
@@ -52,6 +61,8 @@ public:
     // "METHOD /path" of every request these routes answered, in order.
     [[nodiscard]] QStringList requestLog() const { return m_log; }
     [[nodiscard]] int count(const QString &entry) const { return int(m_log.count(entry)); }
+    // The entries of requestLog() whose request carried an "Authorization" header.
+    [[nodiscard]] QStringList requestsWithToken() const { return m_logWithToken; }
     // The identities that auth-with-password was asked for, in order.
     [[nodiscard]] QStringList signInIdentities() const { return m_identities; }
     // Addresses of existing accounts that a reset mail went to.
@@ -66,6 +77,12 @@ private:
         QString name;
         QString color;
         QString avatar;
+        QString joinPolicy;
+    };
+    struct Session
+    {
+        QString userId;
+        QDeadlineTimer expires;
     };
     struct StoredFile
     {
@@ -82,7 +99,7 @@ private:
     void serveFile(const QString &collection, const QString &recordId, const QString &fileName,
                    QHttpServerResponder &&responder) const;
     // The error text of a refused picture, or empty when it was stored.
-    [[nodiscard]] QString storeAvatar(User &user, const QByteArray &contentType, const QByteArray &body);
+    [[nodiscard]] QString storeAvatar(User &user, const QByteArray &body);
 
     void note(const QHttpServerRequest &request);
     [[nodiscard]] QJsonObject recordOf(const User &user) const;
@@ -93,12 +110,14 @@ private:
     [[nodiscard]] User *findMutable(const QString &id);
 
     QList<User> m_users;
-    QMap<QString, QString> m_tokens; // token -> user id
+    QMap<QString, Session> m_tokens;
+    std::chrono::milliseconds m_tokenLifetime = std::chrono::hours(24 * 14);
     QMap<QString, StoredFile> m_files; // "<record id>/<file name>"
     QList<Provider> m_providers;
     MethodsLayout m_layout = MethodsLayout::Current;
     bool m_leakSecrets = false;
     QStringList m_log;
+    QStringList m_logWithToken;
     QStringList m_identities;
     QStringList m_resetMails;
 };

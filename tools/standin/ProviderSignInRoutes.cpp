@@ -2,12 +2,12 @@
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
-#include <QJsonDocument>
 #include <QUrlQuery>
 #include <QUuid>
 
 #include "AccountRoutes.h"
 #include "RealtimeRoutes.h"
+#include "StandinHttp.h"
 
 namespace {
 
@@ -85,21 +85,22 @@ void ProviderSignInRoutes::redirect(const QHttpServerRequest &request, QHttpServ
 void ProviderSignInRoutes::exchange(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     ++m_exchanges;
-    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
-    const auto text = [&body](const char *key) { return body.value(QLatin1String(key)).toString(); };
+    Standin::RequestBody body(request);
+    const QString code = body.text(QStringLiteral("code"), false);
+    const QString provider = body.text(QStringLiteral("provider"), false);
+    const QString verifier = body.text(QStringLiteral("codeVerifier"), false);
+    const QString redirectUrl = body.text(QStringLiteral("redirectURL"), false);
+    if (!body.accept(responder))
+        return;
     // A code is good for one exchange, right or wrong.
-    const Grant grant = m_grants.take(text("code"));
-    if (grant.provider.isEmpty() || grant.provider != text("provider")
-        || grant.challenge != AccountRoutes::codeChallenge(text("codeVerifier"))
-        || grant.redirectUri != text("redirectURL")) {
-        const QJsonObject refusal{{QStringLiteral("code"), 400},
-                                  {QStringLiteral("message"), QStringLiteral("Failed to authenticate.")},
-                                  {QStringLiteral("data"), QJsonObject()}};
-        responder.write(QJsonDocument(refusal).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"),
-                        Status::BadRequest);
+    const Grant grant = m_grants.take(code);
+    if (grant.provider.isEmpty() || grant.provider != provider || grant.challenge != AccountRoutes::codeChallenge(verifier)
+        || grant.redirectUri != redirectUrl) {
+        Standin::writeError(responder, Status::BadRequest, QStringLiteral("Failed to authenticate."));
         return;
     }
-    QString userId = m_accounts.userIdByEmail(grant.email);
+    // One account per address, whatever the letter case the provider reports it in.
+    QString userId = m_accounts.userIdByAddress(grant.email);
     const bool isNew = userId.isEmpty();
     if (isNew)
         userId = m_accounts.addUser(grant.email, QUuid::createUuid().toString(QUuid::Id128));
@@ -107,5 +108,5 @@ void ProviderSignInRoutes::exchange(const QHttpServerRequest &request, QHttpServ
     answer.insert(QStringLiteral("meta"), QJsonObject{{QStringLiteral("email"), grant.email},
                                                       {QStringLiteral("name"), grant.name},
                                                       {QStringLiteral("isNew"), isNew}});
-    responder.write(QJsonDocument(answer).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"));
+    Standin::writeJson(responder, answer);
 }

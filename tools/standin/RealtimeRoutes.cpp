@@ -4,9 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
-#include <QUuid>
 
 #include <algorithm>
+
+#include "AccountRoutes.h"
+#include "StandinHttp.h"
 
 struct RealtimeRoutes::Client
 {
@@ -23,20 +25,19 @@ QByteArray eventBytes(const QString &event, const QJsonObject &data)
     return "event:" + event.toUtf8() + "\ndata:" + QJsonDocument(data).toJson(QJsonDocument::Compact) + "\n\n";
 }
 
-void writeJson(QHttpServerResponder &responder, const QJsonObject &body, QHttpServerResponder::StatusCode status)
-{
-    responder.write(QJsonDocument(body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"), status);
-}
+const QString OAuth2Topic = QStringLiteral("@oauth2");
 
 } // namespace
 
-// A closed stream stays in the list (its responder must outlive the handler) but no longer counts.
 bool RealtimeRoutes::isOpen(const Client &client)
 {
     return client.socket && client.socket->state() == QAbstractSocket::ConnectedState;
 }
 
-RealtimeRoutes::RealtimeRoutes() = default;
+RealtimeRoutes::RealtimeRoutes(const AccountRoutes &accounts)
+    : m_accounts(accounts)
+{
+}
 
 RealtimeRoutes::~RealtimeRoutes() = default;
 
@@ -54,9 +55,12 @@ void RealtimeRoutes::registerRoutes(QHttpServer &server)
 
 void RealtimeRoutes::openStream(QHttpServerResponder &&responder)
 {
-    auto client = std::make_unique<Client>(Client{QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                                  std::move(responder), nullptr, {}});
+    auto client = std::make_unique<Client>(Client{Standin::newId(40), std::move(responder), nullptr, {}});
     client->socket = client->responder.socket();
+    if (client->socket) {
+        QObject::connect(client->socket, &QTcpSocket::disconnected, &m_context,
+                         [this] { forgetClosedStreams(); }, Qt::QueuedConnection);
+    }
     client->responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
     client->responder.writeHeaders({{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-store"}});
     // The first body bytes end the header block; later events go straight to the socket.
@@ -72,18 +76,47 @@ void RealtimeRoutes::openStream(QHttpServerResponder &&responder)
 void RealtimeRoutes::answerSubscribe(const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     ++m_subscribeRequests;
-    const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
-    Client *client = find(body.value(QStringLiteral("clientId")).toString());
+    Standin::RequestBody body(request);
+    const QString clientId = body.text(QStringLiteral("clientId"));
+    const QJsonArray topics = body.array(QStringLiteral("subscriptions"));
+    QStringList subscriptions;
+    for (const QJsonValue &topic : topics) {
+        if (!topic.isString())
+            body.refuse(QStringLiteral("subscriptions"), QStringLiteral("validation_invalid_type"),
+                        QStringLiteral("Every topic must be a text."));
+        subscriptions.append(topic.toString());
+    }
+    if (!body.accept(responder))
+        return;
+    Client *client = find(clientId);
     if (!client) {
-        writeJson(responder, {{QStringLiteral("code"), 404}, {QStringLiteral("message"),
-                                                             QStringLiteral("Missing or invalid client id.")}},
-                  QHttpServerResponder::StatusCode::NotFound);
+        Standin::writeError(responder, Standin::Status::NotFound, QStringLiteral("Missing or invalid client id."));
         return;
     }
-    client->subscriptions.clear();
-    for (const QJsonValue &topic : body.value(QStringLiteral("subscriptions")).toArray())
-        client->subscriptions.append(topic.toString());
+    const QString caller = m_accounts.userForRequest(request);
+    for (const QString &topic : std::as_const(subscriptions)) {
+        if (!mayWatch(topic, caller)) {
+            Standin::writeError(responder, Standin::Status::Forbidden,
+                                QStringLiteral("You can only watch your own records."));
+            return;
+        }
+    }
+    client->subscriptions = subscriptions;
     responder.write(QHttpServerResponder::StatusCode::NoContent);
+}
+
+bool RealtimeRoutes::mayWatch(const QString &topic, const QString &caller) const
+{
+    if (topic == OAuth2Topic)
+        return true;
+    // A record topic may carry options after "?"; the record itself is what counts.
+    const QString record = topic.section(QLatin1Char('?'), 0, 0);
+    return !caller.isEmpty() && record == QStringLiteral("users/") + caller;
+}
+
+void RealtimeRoutes::forgetClosedStreams()
+{
+    std::erase_if(m_clients, [](const auto &client) { return !isOpen(*client); });
 }
 
 RealtimeRoutes::Client *RealtimeRoutes::find(const QString &clientId) const

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHttpServerResponder>
 #include <QJsonObject>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -12,15 +13,18 @@
 
 #include "StandinRouteGroup.h"
 
+class AccountRoutes;
 class QTcpSocket;
 
 // The realtime route: GET "/api/realtime" opens a server-sent event stream that starts with "PB_CONNECT" and
 // the client's id; POST "/api/realtime" {"clientId", "subscriptions"} sets that client's topics (404 for an
-// unknown client). Tests push events and raw bytes through the hooks below.
+// unknown client). Only "@oauth2" and the caller's own user record ("users/<id>", signed in as that user) may
+// be watched; any other topic refuses the whole request with 403. A stream is forgotten once it closes. Tests
+// push events and raw bytes through the hooks below.
 class RealtimeRoutes final : public StandinRouteGroup
 {
 public:
-    RealtimeRoutes();
+    explicit RealtimeRoutes(const AccountRoutes &accounts);
     ~RealtimeRoutes() override;
 
     void registerRoutes(QHttpServer &server) override;
@@ -29,6 +33,8 @@ public:
     [[nodiscard]] QStringList clientIds() const;
     [[nodiscard]] QStringList subscriptions(const QString &clientId) const;
     [[nodiscard]] int subscribeRequests() const { return m_subscribeRequests; }
+    // Streams still held, closed ones that were not yet forgotten included.
+    [[nodiscard]] int heldStreams() const { return int(m_clients.size()); }
 
     // Off: streams open without the "PB_CONNECT" event, so a test can write its own bytes.
     void setAnnounceClients(bool announce) { m_announce = announce; }
@@ -46,7 +52,12 @@ private:
     void answerSubscribe(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     [[nodiscard]] Client *find(const QString &clientId) const;
     [[nodiscard]] static bool isOpen(const Client &client);
+    [[nodiscard]] bool mayWatch(const QString &topic, const QString &caller) const;
+    void forgetClosedStreams();
 
+    const AccountRoutes &m_accounts;
+    // Carries the queued clean-up after a stream closed; it must not run inside a write that noticed the close.
+    QObject m_context;
     std::vector<std::unique_ptr<Client>> m_clients;
     bool m_announce = true;
     int m_subscribeRequests = 0;

@@ -1,19 +1,51 @@
 #include "StandinServer.h"
 
 #include <QHostAddress>
+#include <QHttpServerRouterRule>
 
+#include "AccountDirectoryRoutes.h"
 #include "AccountRoutes.h"
+#include "DeviceRoutes.h"
 #include "ExchangeRateRoutes.h"
+#include "GroupRoutes.h"
+#include "InviteRoutes.h"
 #include "ProviderSignInRoutes.h"
 #include "RealtimeRoutes.h"
+#include "StandinHttp.h"
+#include "TelemetryRoutes.h"
+
+namespace {
+
+// Tried before every route: a body over the limit is refused whatever the path and method.
+class OversizedBodyRule final : public QHttpServerRouterRule
+{
+public:
+    using QHttpServerRouterRule::QHttpServerRouterRule;
+
+protected:
+    bool matches(const QHttpServerRequest &request, QRegularExpressionMatch *) const override
+    {
+        return request.body().size() > Standin::MaxBodyBytes;
+    }
+};
+
+} // namespace
 
 StandinServer::StandinServer(QObject *parent)
     : QObject(parent)
 {
+    m_server.route<OversizedBodyRule>(QStringLiteral("/"), [](const QHttpServerRequest &, QHttpServerResponder &&responder) {
+        Standin::writeError(responder, Standin::Status::PayloadTooLarge, QStringLiteral("The request body is too large."));
+    });
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
-    m_realtime = addGroup<RealtimeRoutes>();
     m_accounts = addGroup<AccountRoutes>();
+    m_realtime = addGroup<RealtimeRoutes>(*m_accounts);
     m_providerSignIn = addGroup<ProviderSignInRoutes>(*m_accounts, *m_realtime);
+    addGroup<DeviceRoutes>(*m_accounts, m_program);
+    addGroup<GroupRoutes>(*m_accounts, m_program);
+    addGroup<InviteRoutes>(*m_accounts, m_program);
+    addGroup<AccountDirectoryRoutes>(*m_accounts, m_program);
+    m_telemetry = addGroup<TelemetryRoutes>(*m_accounts, m_program);
 }
 
 StandinServer::~StandinServer() = default;

@@ -7,15 +7,18 @@
 #include <memory>
 #include <vector>
 
+#include "ProgramStore.h"
 #include "StandinRouteGroup.h"
 
 class AccountRoutes;
 class ExchangeRateRoutes;
 class ProviderSignInRoutes;
 class RealtimeRoutes;
+class TelemetryRoutes;
 
 // The local stand-in for the program's servers: plain HTTP on the loopback interface only. Tests start it
-// in-process on port 0 and reach each route group through its accessor to set what it answers.
+// in-process on port 0 and reach each route group through its accessor to set what it answers. Request bodies
+// above Standin::MaxBodyBytes are answered 413 whatever their route.
 class StandinServer final : public QObject
 {
     Q_OBJECT
@@ -34,11 +37,15 @@ public:
     [[nodiscard]] RealtimeRoutes &realtime() { return *m_realtime; }
     [[nodiscard]] AccountRoutes &accounts() { return *m_accounts; }
     [[nodiscard]] ProviderSignInRoutes &providerSignIn() { return *m_providerSignIn; }
+    // Devices, groups, changes and invitations behind the routes under "/api/quillhaven/v1".
+    [[nodiscard]] ProgramStore &program() { return m_program; }
+    [[nodiscard]] TelemetryRoutes &telemetry() { return *m_telemetry; }
 
 private:
     template<typename Group, typename... Args>
     Group *addGroup(Args &&...args);
 
+    ProgramStore m_program;
     QHttpServer m_server;
     // Declared after the server so they go first: held responders must not outlive its sockets.
     std::vector<std::unique_ptr<StandinRouteGroup>> m_groups;
@@ -46,5 +53,6 @@ private:
     RealtimeRoutes *m_realtime = nullptr;
     AccountRoutes *m_accounts = nullptr;
     ProviderSignInRoutes *m_providerSignIn = nullptr;
+    TelemetryRoutes *m_telemetry = nullptr;
     quint16 m_port = 0;
 };

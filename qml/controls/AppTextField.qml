@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The themed single-line text field; its screen-reader name falls back to the placeholder.
+TextField {
+    id: root
+
+    property string accessibleName
+
+    color: Style.textPrimary
+    placeholderTextColor: Style.textMuted
+    selectionColor: Style.primary
+    selectedTextColor: "white"
+    font.pixelSize: Style.fs(14)
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 9
+    bottomPadding: 9
+
+    Accessible.name: root.accessibleName !== "" ? root.accessibleName : root.placeholderText
+
+    // The focus border shows after a click too: a field being typed in must always look it.
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 36
+        color: Style.cardAlt
+        radius: Style.radiusControl
+        border.width: root.activeFocus ? Style.focusRingWidth : 1
+        border.color: root.activeFocus ? Style.focusRing : Style.border
+    }
+}

@@ -1,0 +1,171 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The small square button of toolbars and card headers: a glyph, an emoji or short text. Glyphs that fonts lack
+// are drawn as vector icons; the chip has a screen-reader name even when its caller gave none.
+Rectangle {
+    id: root
+
+    property string label
+    property bool active: false
+    property bool outlined: false
+    // Base pixel size of a text label before text scaling; a vector icon is drawn at labelSize + 2, unscaled.
+    property int labelSize: 15
+    property bool italicLabel: false
+    property bool underlineLabel: false
+    property bool boldLabel: false
+    property string tooltip
+    property string accessibleName
+    property string accessibleDescription
+    // False keeps the chip out of the Tab order (the rich-text toolbar, so the text keeps its selection).
+    property bool focusable: true
+
+    readonly property bool hovered: mouse.containsMouse
+    readonly property string glyphName: {
+        switch (root.label) {
+        case "\u22EF": return qsTr("More options");
+        case "\u276E": return qsTr("Back");
+        case "\u2039": return qsTr("Previous month");
+        case "\u203A": return qsTr("Next month");
+        case "\u25A6": return qsTr("Grid view");
+        case "\u2630": return qsTr("List view");
+        case "\u21C4": return qsTr("Swap direction");
+        case "+": return qsTr("Add");
+        case "\u2212": return qsTr("Remove one");
+        case "\u2715": return qsTr("Close");
+        case "\u270F\uFE0F": return qsTr("Edit");
+        case "\u{1F5D1}\uFE0F":
+        case "\u{1F5D1}": return qsTr("Delete");
+        case "B": return qsTr("Bold");
+        case "I": return qsTr("Italic");
+        case "U": return qsTr("Underline");
+        case "\u2022": return qsTr("Bulleted list");
+        case "\u2713": return qsTr("Done");
+        case "\u25BE": return qsTr("Expand");
+        case "\u25B8": return qsTr("Collapse");
+        }
+        return root.label;
+    }
+    readonly property color labelColor: root.active ? Style.primaryText
+                                                    : root.outlined ? Style.textPrimary : Style.textSecondary
+    readonly property string vectorName: icon.glyphNames[root.label] ?? ""
+
+    signal clicked()
+
+    function activate(): void {
+        if (root.enabled)
+            root.clicked();
+    }
+
+    implicitWidth: 30
+    implicitHeight: 30
+    radius: 8
+    color: {
+        if (root.active)
+            return Style.primarySoft;
+        if (root.outlined)
+            return root.hovered ? Style.hover : Style.cardAlt;
+        return "transparent";
+    }
+    border.width: root.outlined && !root.active ? 1 : 0
+    border.color: Style.border
+    opacity: root.enabled ? 1 : 0.45
+    activeFocusOnTab: root.focusable && root.enabled
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessibleName !== "" ? root.accessibleName
+                                                : root.tooltip !== "" ? root.tooltip : root.glyphName
+    Accessible.description: root.accessibleDescription
+    Accessible.focusable: root.focusable
+    Accessible.onPressAction: root.activate()
+
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.activate();
+    }
+
+    Behavior on color {
+        ColorAnimation { duration: 120 }
+    }
+
+    VectorIcon {
+        id: icon
+
+        objectName: "iconChipIcon"
+        anchors.centerIn: parent
+        visible: root.vectorName !== ""
+        name: root.vectorName
+        size: root.labelSize + 2
+        color: root.labelColor
+    }
+
+    Text {
+        objectName: "iconChipText"
+        anchors.centerIn: parent
+        visible: root.vectorName === ""
+        textFormat: Text.PlainText
+        text: root.label
+        color: root.labelColor
+        font.pixelSize: Style.fs(root.labelSize)
+        font.bold: root.boldLabel
+        font.italic: root.italicLabel
+        font.underline: root.underlineLabel
+    }
+
+    MouseArea {
+        id: mouse
+
+        anchors.fill: parent
+        enabled: root.enabled
+        hoverEnabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.activate()
+    }
+
+    // The hint is built only while it may show, so rows of chips do not each carry a popup. Made by hand: Qt 6.4's
+    // Loader cannot build a component bound to this file.
+    QtObject {
+        id: tooltipHost
+
+        property ToolTip tip: null
+        readonly property bool wanted: root.tooltip !== ""
+                                       && (root.hovered || (root.activeFocus && Style.keyboardNav))
+
+        onWantedChanged: {
+            if (tooltipHost.wanted && !tooltipHost.tip) {
+                tooltipHost.tip = tooltipComponent.createObject(root);
+            } else if (!tooltipHost.wanted && tooltipHost.tip) {
+                tooltipHost.tip.destroy();
+                tooltipHost.tip = null;
+            }
+        }
+    }
+
+    Component {
+        id: tooltipComponent
+
+        ToolTip {
+            objectName: "iconChipTooltip"
+            visible: true
+            delay: 400
+            text: root.tooltip
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: root.tooltip
+                color: Style.card
+                font.pixelSize: Style.fs(12)
+                wrapMode: Text.Wrap
+            }
+            background: Rectangle {
+                color: Style.textPrimary
+                radius: 6
+            }
+        }
+    }
+
+    FocusRing { inset: -2 }
+}

@@ -1,0 +1,35 @@
+#include <QtTest>
+
+#include "foundation/IsoDate.h"
+
+// Every "yyyy-MM-dd" the program reads goes through one strict reader.
+class TestIsoDate final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addRow("a date") << QStringLiteral("2024-01-31") << QDate(2024, 1, 31);
+        QTest::addRow("leap day") << QStringLiteral("2024-02-29") << QDate(2024, 2, 29);
+        QTest::addRow("one-digit month") << QStringLiteral("2024-1-31") << QDate();
+        QTest::addRow("trailing text") << QStringLiteral("2024-01-31junk") << QDate();
+        QTest::addRow("a time after it") << QStringLiteral("2024-01-31T10:00") << QDate();
+        QTest::addRow("a day the month lacks") << QStringLiteral("2024-02-30") << QDate();
+        QTest::addRow("blank around it") << QStringLiteral(" 2024-01-31") << QDate();
+        QTest::addRow("other digits") << QStringLiteral("٢٠٢٤-01-31") << QDate();
+        QTest::addRow("empty") << QString() << QDate();
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(parseIsoDate(text), date);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIsoDate)
+#include "tst_isodate.moc"

@@ -1,0 +1,543 @@
+#include "AccountRoutes.h"
+#include "GroupCrypto.h"
+#include "SecureStore.h"
+#include "StandinServer.h"
+#include "TestSupport.h"
+#include "account/ProfileManager.h"
+#include "account/SettingsManager.h"
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+#include "sync/SyncManager.h"
+#include "sync/SyncStore.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimeZone>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+const QString Password = QStringLiteral("password-1");
+
+// One copy of the program as the sync sees it: its own database, credentials, settings, session and manager.
+struct Device
+{
+    explicit Device(const QString &name)
+    {
+        // The database lives in the application data folder, so each device takes its own application name.
+        QCoreApplication::setApplicationName(QStringLiteral("tst_syncmanager-") + name);
+        db = std::make_unique<DatabaseManager>();
+        settings = std::make_unique<SettingsManager>(nullptr);
+        settings->setDatabase(db.get());
+        settings->load();
+        profile = std::make_unique<ProfileManager>(nullptr);
+        profile->attach(settings.get(), nullptr);
+        sync = std::make_unique<SyncManager>(nullptr);
+        sync->setCredentialNamespace(name + QLatin1Char('/'));
+        sync->setOfflineProbe([this] { return offline; });
+        sync->attach(db.get(), profile.get(), settings.get(), [] {},
+                     [this](const QSet<QString> &tables) {
+                         reloads.append(tables);
+                         remoteDuringReload = sync->applyingRemote();
+                     });
+        sync->start();
+    }
+
+    bool signIn(const QUrl &server, const QString &email)
+    {
+        profile->setServerUrl(server.toString());
+        profile->signIn(email, Password);
+        return QTest::qWaitFor([this] { return profile->signedIn(); }, 5000);
+    }
+
+    // Runs once now and waits for its end.
+    bool runOnce()
+    {
+        QSignalSpy ended(sync.get(), &SyncManager::stateChanged);
+        sync->syncNow();
+        return QTest::qWaitFor([this] { return sync->state() != SyncManager::Syncing; }, 10000);
+    }
+
+    int count(const QString &sql)
+    {
+        QSqlQuery query(db->database());
+        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    bool exec(const QString &sql)
+    {
+        QSqlQuery query(db->database());
+        return query.exec(sql);
+    }
+
+    QByteArray publicKey(const QString &name) const
+    {
+        return GroupCrypto::publicKeyFor(
+            GroupCrypto::decodeKey(SecureStore::readSecret(name + QStringLiteral("/quillhaven/device-secret"))));
+    }
+
+    std::unique_ptr<DatabaseManager> db;
+    std::unique_ptr<SettingsManager> settings;
+    std::unique_ptr<ProfileManager> profile;
+    std::unique_ptr<SyncManager> sync;
+    QList<QSet<QString>> reloads;
+    bool remoteDuringReload = false;
+    bool offline = false;
+};
+
+} // namespace
+
+class SyncManagerTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void errorTexts_data();
+    void errorTexts();
+    void statusText_data();
+    void statusText();
+    void firstRunMakesTheKeyAndTheSecondDeviceReceivesIt();
+    void pushGoesOutInBatchesOfFifty();
+    void pagingFollowsMoreAndStopsOnAStuckCursor();
+    void corruptedPayloadHoldsTheCursor();
+    void serverDownIsOffline();
+    void forgedKeyBoxIsRefused();
+    void signOutMidRunLeavesNothingBehind();
+    void sharingASpaceMovesItsLinkedItems();
+    void inviteTextsAndAutoAcceptOnce();
+    void recentJoins_data();
+    void recentJoins();
+    void lookupAccountNormalises();
+    void sameRowChangedOnBothDevicesKeepsTheNewer();
+
+private:
+    std::unique_ptr<Device> device(const QString &name, const QString &email);
+    QString addAccount(const QString &email);
+
+    std::unique_ptr<StandinServer> m_server;
+    int m_devices = 0;
+};
+
+void SyncManagerTest::init()
+{
+    Clock::setNow(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+    m_server = std::make_unique<StandinServer>();
+    QVERIFY(m_server->listen(0));
+}
+
+void SyncManagerTest::cleanup()
+{
+    m_server.reset();
+    Clock::reset();
+}
+
+QString SyncManagerTest::addAccount(const QString &email)
+{
+    return m_server->accounts().addUser(email, Password, email.section(QLatin1Char('@'), 0, 0));
+}
+
+std::unique_ptr<Device> SyncManagerTest::device(const QString &name, const QString &email)
+{
+    // Every device of every test gets fresh credentials and a fresh database.
+    auto made = std::make_unique<Device>(name + QString::number(++m_devices));
+    if (!made->signIn(m_server->baseUrl(), email))
+        return nullptr;
+    return made;
+}
+
+void SyncManagerTest::errorTexts_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("serverText");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("401") << 401 << "Token expired" << false << "Your session has expired. Sign in again.";
+    QTest::addRow("403") << 403 << "No" << false << "Not allowed (forbidden). You may no longer have access to this item.";
+    QTest::addRow("404 with message") << 404 << "The group doesn't exist." << false << "The group doesn't exist.";
+    QTest::addRow("404 without") << 404 << "" << false << "The request failed (error 404).";
+    QTest::addRow("429") << 429 << "slow down" << false << "Too many requests. Try again in a moment.";
+    QTest::addRow("503") << 503 << "down" << false << "The server had a problem (error 503). Try again later.";
+    QTest::addRow("no server") << 0 << "Connection refused" << false
+                               << "Can't reach the Quillhaven server. Check your connection and try again.";
+    QTest::addRow("no network") << 0 << "Connection refused" << true
+                                << "You're offline. Changes will sync when you're back online.";
+}
+
+void SyncManagerTest::errorTexts()
+{
+    QFETCH(int, status);
+    QFETCH(QString, serverText);
+    QFETCH(bool, offline);
+    QFETCH(QString, expected);
+    QCOMPARE(SyncManager::errorText(status, serverText, offline), expected);
+}
+
+void SyncManagerTest::statusText_data()
+{
+    QTest::addColumn<int>("secondsAgo");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("59 s") << 59 << "Synced just now";
+    QTest::addRow("60 s") << 60 << "Synced 1 min ago";
+    QTest::addRow("3599 s") << 3599 << "Synced 59 min ago";
+}
+
+void SyncManagerTest::statusText()
+{
+    QFETCH(int, secondsAgo);
+    QFETCH(QString, expected);
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->stateName(), QStringLiteral("idle"));
+    Clock::advance(qint64(secondsAgo) * 1000);
+    QCOMPARE(a->sync->statusText(), expected);
+
+    // An error with changes waiting reads as offline with the count; signed out reads so whatever the state.
+    for (int id = 1; id <= 3; ++id)
+        QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (%1, 'n', %1)").arg(id)));
+    m_server.reset();
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->pendingChanges(), 3);
+    QCOMPARE(a->sync->statusText(), QStringLiteral("Offline · 3 changes pending"));
+    a->profile->signOut();
+    QCOMPARE(a->sync->statusText(), QStringLiteral("Not signed in"));
+    QCOMPARE(a->sync->stateName(), QStringLiteral("signedOut"));
+}
+
+void SyncManagerTest::firstRunMakesTheKeyAndTheSecondDeviceReceivesIt()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'Packing list', 1)")));
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->lastError(), QString());
+    QVERIFY(!a->sync->personalGroupId().isEmpty());
+    QCOMPARE(a->sync->pendingChanges(), 0);
+
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b);
+    QVERIFY(b->runOnce()); // registers; no box for this device yet
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 0);
+    QVERIFY(a->runOnce()); // seals the key for the new device
+    QVERIFY(b->runOnce()); // opens it and pulls in the same run
+    QCOMPARE(b->sync->lastError(), QString());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes WHERE title = 'Packing list'")), 1);
+    QCOMPARE(b->reloads.size(), 1);
+    QVERIFY(b->reloads.constFirst().contains(QStringLiteral("notes")));
+    QVERIFY(b->remoteDuringReload);
+    QVERIFY(!b->sync->applyingRemote());
+}
+
+void SyncManagerTest::pushGoesOutInBatchesOfFifty()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    for (int id = 1; id <= 120; ++id)
+        QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (%1, 'n%1', %1)").arg(id)));
+    const QString route = QStringLiteral("POST /api/quillhaven/v1/groups/%1/changes").arg(group);
+    QVERIFY(a->runOnce());
+    QCOMPARE(m_server->program().count(route), 3);
+    const ProgramStore::Group *stored = m_server->program().group(group);
+    QVERIFY(stored);
+    bool more = false;
+    const QList<ProgramStore::Change> changes = ProgramStore::changesAfter(*stored, 0, 500, &more);
+    QCOMPARE(changes.size(), 120);
+    // Each entry opens with the group key and "<group>/<uid>", and with nothing else.
+    const QByteArray key = GroupCrypto::decodeKey(
+        SecureStore::readSecret(QStringLiteral("a%1/quillhaven/group-key/%2").arg(m_devices).arg(group)));
+    QCOMPARE(key.size(), 32);
+    for (const ProgramStore::Change &change : changes) {
+        QByteArray plain;
+        QVERIFY(GroupCrypto::openBox(key, change.payload, (group + QLatin1Char('/') + change.record).toUtf8(), &plain));
+        QVERIFY(!GroupCrypto::openBox(key, change.payload, (group + QStringLiteral("/other")).toUtf8(), &plain));
+    }
+    QCOMPARE(a->sync->pendingChanges(), 0);
+}
+
+void SyncManagerTest::pagingFollowsMoreAndStopsOnAStuckCursor()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    for (int id = 1; id <= 250; ++id)
+        QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (%1, 'n%1', %1)").arg(id)));
+    QVERIFY(a->runOnce());
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b && b->runOnce() && a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    const QString pulls = QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group);
+    const int pullsBefore = m_server->program().count(pulls);
+    QVERIFY(b->runOnce());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 250);
+    // 250 changes arrive as pages of 200 and 50.
+    QCOMPARE(b->sync->store()->cursor(group), 250);
+    QCOMPARE(m_server->program().count(pulls) - pullsBefore, 2);
+}
+
+void SyncManagerTest::corruptedPayloadHoldsTheCursor()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    ProgramStore::Group *stored = m_server->program().group(group);
+    QVERIFY(stored);
+    // Another device of the account sent a change that does not open.
+    m_server->program().registerDevice(stored->members.constFirst().userId, QStringLiteral("other"), QStringLiteral("x"),
+                                       GroupCrypto::encodeKey(GroupCrypto::generateKeyPair().publicKey));
+    m_server->program().appendChanges(*stored, QStringLiteral("other"),
+                                      {{QStringLiteral("uid-1"), QStringLiteral("e1.AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")}});
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->stateName(), QStringLiteral("error"));
+    QCOMPARE(a->sync->lastError(), QStringLiteral("Some shared changes couldn't be decrypted."));
+    QCOMPARE(a->sync->store()->cursor(group), 0);
+}
+
+void SyncManagerTest::serverDownIsOffline()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    m_server.reset();
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->stateName(), QStringLiteral("offline"));
+    QCOMPARE(a->sync->lastError(), QStringLiteral("Can't reach the Quillhaven server. Check your connection and try again."));
+    a->offline = true;
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->lastError(), QStringLiteral("You're offline. Changes will sync when you're back online."));
+}
+
+void SyncManagerTest::forgedKeyBoxIsRefused()
+{
+    const QString account = addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b && b->runOnce());
+    // A box for device B sealed by a key the group does not list: the server alone could have made it.
+    const GroupCrypto::KeyPair forger = GroupCrypto::generateKeyPair();
+    const QString bName = QStringLiteral("b%1").arg(m_devices);
+    const QByteArray forgedKey = GroupCrypto::randomKey();
+    ProgramStore::Group *stored = m_server->program().group(group);
+    m_server->program().storeKeyBoxes(
+        *stored, {{account, b->sync->deviceId(), GroupCrypto::encodeKey(forger.publicKey),
+                   GroupCrypto::sealGroupKey(forgedKey, forger, b->publicKey(bName), group)}});
+    QVERIFY(b->runOnce());
+    QCOMPARE(SecureStore::readSecret(bName + QStringLiteral("/quillhaven/group-key/") + group), QString());
+    QCOMPARE(m_server->program().count(QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group)), 1);
+}
+
+void SyncManagerTest::signOutMidRunLeavesNothingBehind()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'From A', 1)")));
+    QVERIFY(a->runOnce());
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b && b->runOnce() && a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    // B signs out while its pull request is on its way.
+    const QString pull = QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group);
+    const int pullsBefore = m_server->program().count(pull);
+    b->sync->syncNow();
+    QVERIFY(QTest::qWaitFor([&] { return m_server->program().count(pull) > pullsBefore; }, 5000));
+    b->profile->signOut();
+    QTest::qWait(200);
+    QCOMPARE(b->sync->stateName(), QStringLiteral("signedOut"));
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 0);
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM sync_cursors")), 0);
+}
+
+void SyncManagerTest::sharingASpaceMovesItsLinkedItems()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    addAccount(QStringLiteral("b@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO trips (id, title, position) VALUES (4, 'Lisbon', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO todo_lists (id, title, position) VALUES (5, 'Pack', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO budget_lists (id, title, position) VALUES (6, 'Costs', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (7, 'Ideas', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (8, 'Not linked', 2)")));
+    QVERIFY(a->exec(QStringLiteral(
+        "INSERT INTO spaces (id, name, position, blocks) VALUES (3, 'Holiday', 1, '[{\"id\":1,\"type\":\"trip\",\"title\":\"\",\"content\":\"4\"},"
+        "{\"id\":2,\"type\":\"todo\",\"title\":\"\",\"content\":\"todo:5\"},{\"id\":3,\"type\":\"budget\",\"title\":\"\",\"content\":\"budget:6\"},"
+        "{\"id\":4,\"type\":\"note\",\"title\":\"\",\"content\":\"note:7\"}]')")));
+    QVERIFY(a->runOnce());
+
+    QSignalSpy finished(a->sync.get(), &SyncManager::shareFinished);
+    a->sync->share(QStringLiteral("spaces"), 3, QStringLiteral("b@example.com"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.constFirst().at(0).toBool(), true);
+    QCOMPARE(finished.constFirst().at(1).toString(), QStringLiteral("Invited b@example.com. They'll see it once they accept."));
+    const QString shared = a->sync->shareInfo(QStringLiteral("spaces"), 3).value(QStringLiteral("groupId")).toString();
+    QVERIFY(!shared.isEmpty());
+    SyncStore *store = a->sync->store();
+    QCOMPARE(store->groupOf(QStringLiteral("trips"), 4), shared);
+    QCOMPARE(store->groupOf(QStringLiteral("todo_lists"), 5), shared);
+    QCOMPARE(store->groupOf(QStringLiteral("budget_lists"), 6), shared);
+    QCOMPARE(store->groupOf(QStringLiteral("notes"), 7), shared);
+    QCOMPARE(store->groupOf(QStringLiteral("notes"), 8), a->sync->personalGroupId());
+    const QVariantMap personal = a->sync->shareInfo(QStringLiteral("notes"), 8);
+    QCOMPARE(personal.size(), 2);
+    QCOMPARE(personal.value(QStringLiteral("shared")).toBool(), false);
+
+    // B accepts; after the runs B has the space and its items, and the safety codes agree.
+    auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
+    QVERIFY(b && b->runOnce());
+    QCOMPARE(b->sync->incomingInvites().size(), 1);
+    b->sync->respondInvite(b->sync->incomingInvites().constFirst().toMap().value(QStringLiteral("id")).toString(), true);
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() == SyncManager::Syncing; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() != SyncManager::Syncing; }, 10000));
+    QVERIFY(a->runOnce() && b->runOnce());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM spaces WHERE name = 'Holiday'")), 1);
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 1);
+    const QString codeA = a->sync->shareInfo(QStringLiteral("spaces"), 3).value(QStringLiteral("safetyCode")).toString();
+    QCOMPARE(codeA.size(), 14);
+    const int bSpace = b->count(QStringLiteral("SELECT id FROM spaces"));
+    QCOMPARE(b->sync->shareInfo(QStringLiteral("spaces"), bSpace).value(QStringLiteral("safetyCode")).toString(), codeA);
+}
+
+void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    addAccount(QStringLiteral("b@example.com"));
+    addAccount(QStringLiteral("c@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'One', 1)")));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (2, 'Two', 2)")));
+    QSignalSpy finished(a->sync.get(), &SyncManager::shareFinished);
+    a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("  Nobody@Example.com "));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.constLast().at(1).toString(), QStringLiteral("No Quillhaven account uses   Nobody@Example.com ."));
+
+    auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
+    QVERIFY(b);
+    // B's device accepts on its own while its account record still asks for review.
+    b->settings->setJoinPolicy(QStringLiteral("auto"));
+    a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));
+    QVERIFY(finished.wait(5000));
+    QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing; }, 10000));
+    const auto responses = [this] {
+        return m_server->program().requestLog().filter(QRegularExpression(QStringLiteral("^POST .*/invites/.*/respond$"))).size();
+    };
+    QVERIFY(b->runOnce());
+    QTRY_COMPARE(responses(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() != SyncManager::Syncing; }, 10000));
+    // Until the next status answer the invite is still listed; it is not answered again.
+    QVERIFY(b->runOnce());
+    QCOMPARE(responses(), 1);
+
+    // An account whose record says "auto" joins at once.
+    auto c = device(QStringLiteral("c"), QStringLiteral("c@example.com"));
+    QVERIFY(c);
+    c->profile->setJoinPolicy(QStringLiteral("auto"));
+    QVERIFY(QTest::qWaitFor([&] { return !c->profile->busy(); }, 5000));
+    a->sync->share(QStringLiteral("notes"), 2, QStringLiteral("c@example.com"));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.constLast().at(1).toString(),
+             QStringLiteral("c@example.com joined right away — their account accepts invitations automatically."));
+}
+
+void SyncManagerTest::recentJoins_data()
+{
+    QTest::addColumn<int>("joinedAfter");
+    QTest::addColumn<int>("readAfter");
+    QTest::addColumn<bool>("listed");
+    QTest::addRow("2 s after the group was made") << 2 << 60 << false;
+    QTest::addRow("3 s after") << 3 << 60 << true;
+    QTest::addRow("read four days later") << 3 << 4 * 86400 << false;
+}
+
+void SyncManagerTest::recentJoins()
+{
+    QFETCH(int, joinedAfter);
+    QFETCH(int, readAfter);
+    QFETCH(bool, listed);
+    const QDateTime made = Clock::nowUtc();
+    QDateTime serverNow = made;
+    m_server->program().setClock([&serverNow] { return serverNow; });
+    addAccount(QStringLiteral("a@example.com"));
+    addAccount(QStringLiteral("b@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
+    QVERIFY(a && b && a->runOnce() && b->runOnce());
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'One', 1)")));
+    QSignalSpy finished(a->sync.get(), &SyncManager::shareFinished);
+    a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));
+    QVERIFY(finished.wait(5000));
+    QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing; }, 10000));
+    QVERIFY(b->runOnce());
+    serverNow = made.addSecs(joinedAfter);
+    b->sync->respondInvite(b->sync->incomingInvites().constFirst().toMap().value(QStringLiteral("id")).toString(), true);
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() == SyncManager::Syncing; }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return b->sync->state() != SyncManager::Syncing; }, 10000));
+    QVERIFY(a->runOnce());
+    Clock::setNow(made.addSecs(readAfter));
+    const QVariantList joins = a->sync->recentJoins();
+    QCOMPARE(joins.size(), listed ? 1 : 0);
+    if (listed) {
+        QCOMPARE(joins.constFirst().toMap().value(QStringLiteral("table")).toString(), QStringLiteral("notes"));
+        QCOMPARE(joins.constFirst().toMap().value(QStringLiteral("localId")).toInt(), 1);
+    }
+    // Nobody's own membership is news.
+    QCOMPARE(b->sync->recentJoins().size(), 0);
+}
+
+void SyncManagerTest::lookupAccountNormalises()
+{
+    addAccount(QStringLiteral("b@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("b@example.com"));
+    QVERIFY(a);
+    QSignalSpy found(a->sync.get(), &SyncManager::accountLookupFinished);
+    const QString lookups = QStringLiteral("GET /api/quillhaven/v1/accounts/lookup");
+    a->sync->lookupAccount(QStringLiteral("@x"));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.constLast().at(1).toBool(), false);
+    QCOMPARE(m_server->program().count(lookups), 0);
+    a->sync->lookupAccount(QStringLiteral("  B@Example.COM "));
+    QVERIFY(found.wait(5000));
+    QCOMPARE(found.constLast().at(0).toString(), QStringLiteral("b@example.com"));
+    QCOMPARE(found.constLast().at(1).toBool(), true);
+    QCOMPARE(m_server->program().count(lookups), 1);
+}
+
+void SyncManagerTest::sameRowChangedOnBothDevicesKeepsTheNewer()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO spaces (id, name, position, blocks) VALUES (1, 'Home', 1, '[]')")));
+    QVERIFY(a->runOnce());
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b && b->runOnce() && a->runOnce() && b->runOnce());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM spaces")), 1);
+    // Both devices rename the space while apart; the row is the unit, so B (later) wins and A's name is logged.
+    QVERIFY(a->exec(QStringLiteral("UPDATE spaces SET name = 'Home A'")));
+    QVERIFY(a->runOnce());
+    Clock::advance(1000);
+    QVERIFY(b->exec(QStringLiteral("UPDATE spaces SET blocks = '[{\"id\":1,\"type\":\"text\",\"title\":\"\",\"content\":\"B\"}]'")));
+    QVERIFY(b->runOnce());
+    QVERIFY(a->runOnce());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM spaces WHERE name = 'Home'")), 1);
+    QCOMPARE(a->count(QStringLiteral("SELECT COUNT(*) FROM spaces WHERE name = 'Home A'")), 0);
+    QVERIFY(b->sync->conflictLog().size() == 1);
+}
+
+QTEST_GUILESS_MAIN(SyncManagerTest)
+#include "tst_syncmanager.moc"

@@ -1,0 +1,166 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestSupport.h"
+#include "app/TestHarness.h"
+
+namespace {
+
+struct HarnessRun
+{
+    int exitCode = -100;
+    QList<QJsonObject> lines;
+};
+
+// Runs the program offscreen in test mode with the script; an empty output folder writes no results.
+HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"), scriptPath);
+    environment.insert(QStringLiteral("QUILLHAVEN_TEST_OUT"), outputFolder);
+    environment.insert(QStringLiteral("QUILLHAVEN_TEST_STEP_MS"), QStringLiteral("50"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QProcess::nullDevice());
+    program.setStandardErrorFile(QProcess::nullDevice());
+    program.start(QStringLiteral(QUILLHAVEN_PROGRAM), {});
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+
+    HarnessRun run{program.exitCode(), {}};
+    QFile results(outputFolder + QStringLiteral("/results.jsonl"));
+    if (!outputFolder.isEmpty() && results.open(QIODevice::ReadOnly)) {
+        while (!results.atEnd())
+            run.lines << QJsonDocument::fromJson(results.readLine()).object();
+    }
+    return run;
+}
+
+QString writeScript(const QTemporaryDir &folder, const QByteArray &text)
+{
+    const QString path = folder.filePath(QStringLiteral("script.txt"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write(text);
+    return path;
+}
+
+} // namespace
+
+// The scripted test runner: how scripts split into steps, and real runs of the program.
+class TestHarnessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::useTestFolders(); }
+
+    void splitsSteps_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("steps");
+
+        QTest::addRow("no separator is one step") << "a\nb" << QStringList{"a\nb"};
+        QTest::addRow("separator") << "a\n---\nb" << QStringList{"a", "b"};
+        QTest::addRow("trailing blanks and tabs") << "a\n--- \t\nb" << QStringList{"a", "b"};
+        QTest::addRow("CR LF line ends") << "a\r\n---\r\nb" << QStringList{"a", "b"};
+        // The first separator takes the line feed the second would need.
+        QTest::addRow("two separators in a row") << "a\n---\n---\nb" << QStringList{"a", "---\nb"};
+        QTest::addRow("separators at both ends") << "---\na\n---" << QStringList{"a"};
+        QTest::addRow("four dashes") << "a\n----\nb" << QStringList{"a\n----\nb"};
+        QTest::addRow("three dashes and text") << "a\n--- x\nb" << QStringList{"a\n--- x\nb"};
+        QTest::addRow("empty pieces are dropped") << "a\n---\n\n---\nb" << QStringList{"a", "b"};
+    }
+
+    void splitsSteps()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, steps);
+        QCOMPARE(TestHarness::splitSteps(script), steps);
+    }
+
+    void runsEveryStepAndReportsFailures()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const HarnessRun run = runProgram(writeScript(folder, "1+1;\n"
+                                                              "---\n"
+                                                              "(\n"
+                                                              "---\n"
+                                                              "console.warn(\"password=x\")\n"
+                                                              "---\n"
+                                                              "shot(\"probe\")\n"
+                                                              "---\n"
+                                                              "var a = 2;\n"
+                                                              "var b = 3;\n"
+                                                              "a * b;\n"
+                                                              "---\n"
+                                                              "win.contentItem\n"
+                                                              "---\n"
+                                                              "undefined\n"),
+                                          out);
+
+        QCOMPARE(run.exitCode, 3);
+        QList<QJsonObject> steps;
+        QStringList warnings;
+        int redactedWarningAt = -1;
+        for (const QJsonObject &line : run.lines) {
+            if (line.contains("warning")) {
+                warnings << line.value("warning").toString();
+                if (warnings.last() == QLatin1String("password=<redacted>"))
+                    redactedWarningAt = int(steps.size());
+            } else {
+                steps << line;
+            }
+        }
+        QCOMPARE(steps.size(), 7);
+        QCOMPARE(QJsonDocument(steps.at(0)).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"ok":true,"step":0,"value":2})"));
+        QCOMPARE(steps.at(1).value("ok").toBool(true), false);
+        QCOMPARE(steps.at(1).value("step").toInt(), 1);
+        QVERIFY(steps.at(1).value("error").toString().contains(QLatin1String("SyntaxError")));
+        // The warning the step logged comes between the step lines, redacted.
+        QCOMPARE(redactedWarningAt, 2);
+        QVERIFY2(!warnings.join('\n').contains(QLatin1String("password=x")), qPrintable(warnings.join('\n')));
+        QCOMPARE(steps.at(2), (QJsonObject{{"ok", true}, {"step", 2}, {"value", QJsonValue::Null}}));
+
+        const QString shot = out + QStringLiteral("/probe.png");
+        QCOMPARE(steps.at(3), (QJsonObject{{"ok", true}, {"step", 3}, {"value", shot}}));
+        QImage image(shot);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 0 && image.height() > 0);
+
+        QCOMPARE(steps.at(4), (QJsonObject{{"ok", true}, {"step", 4}, {"value", 6}}));
+        const QString item = steps.at(5).value("value").toString();
+        QVERIFY2(item.startsWith(QLatin1Char('[')) && item.endsWith(QLatin1Char(']')), qPrintable(item));
+        QCOMPARE(steps.at(6), (QJsonObject{{"ok", true}, {"step", 6}, {"value", QJsonValue::Null}}));
+    }
+
+    void passingRunWithoutOutputFolder()
+    {
+        QTemporaryDir folder;
+        const HarnessRun run = runProgram(writeScript(folder, "shot(\"nowhere\") === \"\""), QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"script.txt"});
+    }
+
+    void unreadableScriptFails()
+    {
+        QTemporaryDir folder;
+        const HarnessRun run = runProgram(folder.filePath(QStringLiteral("missing.txt")), folder.path());
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY(run.lines.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHarnessTest)
+#include "tst_testharness.moc"
