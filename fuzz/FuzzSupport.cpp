@@ -7,15 +7,17 @@
 #include <QJsonObject>
 #include <QGuiApplication>
 #include <QMap>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <random>
-#include <cstdlib>
-#include <ctime>
 #include <unistd.h>
 
 #include "foundation/Clock.h"
@@ -28,10 +30,22 @@ namespace Fuzz {
 
 namespace {
 
-QMap<QByteArray, Target> &targets()
+struct Registered
 {
-    static QMap<QByteArray, Target> registered;
+    Target target = nullptr;
+    QByteArray sourceFile;
+};
+
+QMap<QByteArray, Registered> &targets()
+{
+    static QMap<QByteArray, Registered> registered;
     return registered;
+}
+
+QSet<QByteArray> &jsonSourceFiles()
+{
+    static QSet<QByteArray> files;
+    return files;
 }
 
 QByteArray &privateHome()
@@ -244,8 +258,50 @@ size_t mutateJson(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
 #ifdef QUILLHAVEN_LIBFUZZER
     return LLVMFuzzerMutate(data, size, maxSize);
 #else
-    return size;
+    return mutateBytes(data, size, maxSize, seed);
 #endif
+}
+
+size_t mutateBytes(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    Random random(seed);
+    static constexpr uint8_t Interesting[] = {0x00, 0x01, 0x7f, 0x80, 0xff, '"', '\\', '[', '{', ',', ':', '-', '.', 'e', '9'};
+    const int rounds = 1 + int(random() % 4);
+    for (int round = 0; round < rounds; ++round) {
+        const size_t at = size == 0 ? 0 : random() % size;
+        switch (random() % 5) {
+        case 0: // flip a bit
+            if (size > 0)
+                data[at] ^= uint8_t(1u << (random() % 8));
+            break;
+        case 1: // an interesting byte in place
+            if (size > 0)
+                data[at] = Interesting[random() % sizeof(Interesting)];
+            break;
+        case 2: // insert one
+            if (size < maxSize) {
+                std::memmove(data + at + 1, data + at, size - at);
+                data[at] = Interesting[random() % sizeof(Interesting)];
+                ++size;
+            }
+            break;
+        case 3: { // erase a run
+            const size_t length = std::min(size - at, size_t(1 + random() % 8));
+            std::memmove(data + at, data + at + length, size - at - length);
+            size -= length;
+            break;
+        }
+        default: { // copy a run over another place
+            if (size < 2)
+                break;
+            const size_t from = random() % size;
+            const size_t length = std::min({size - from, size - at, size_t(1 + random() % 16)});
+            std::memmove(data + at, data + from, length);
+            break;
+        }
+        }
+    }
+    return size;
 }
 
 void start()
@@ -286,12 +342,6 @@ void fail(const char *target, const QString &what)
     std::abort();
 }
 
-bool strict()
-{
-    static const bool on = qEnvironmentVariableIsSet("QUILLHAVEN_FUZZ_STRICT");
-    return on;
-}
-
 void readEveryRole(const QAbstractItemModel &model, int rows)
 {
     const QList<int> roles = model.roleNames().keys();
@@ -305,15 +355,26 @@ void readEveryRole(const QAbstractItemModel &model, int rows)
     (void)model.data(model.index(count, 0), roles.value(0));
 }
 
-bool registerTarget(const char *name, Target target)
+bool registerTarget(const char *name, Target target, const char *sourceFile)
 {
-    targets().insert(QByteArray(name), target);
+    targets().insert(QByteArray(name), Registered{target, QByteArray(sourceFile)});
+    return true;
+}
+
+bool markJsonInput(const char *sourceFile)
+{
+    jsonSourceFiles().insert(QByteArray(sourceFile));
     return true;
 }
 
 Target targetNamed(const QByteArray &name)
 {
-    return targets().value(name);
+    return targets().value(name).target;
+}
+
+bool takesJson(const QByteArray &name)
+{
+    return jsonSourceFiles().contains(targets().value(name).sourceFile);
 }
 
 QList<QByteArray> targetNames()

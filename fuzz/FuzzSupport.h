@@ -28,13 +28,13 @@ void start();
 // Reports a broken invariant of `target` and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] void fail(const char *target, const QString &what);
 
-bool registerTarget(const char *name, Target target);
+// The replay program's registry: each target with its source file, which QUILLHAVEN_FUZZ_JSON_INPUT marks as taking
+// JSON documents.
+bool registerTarget(const char *name, Target target, const char *sourceFile);
+bool markJsonInput(const char *sourceFile);
 [[nodiscard]] Target targetNamed(const QByteArray &name);
+[[nodiscard]] bool takesJson(const QByteArray &name);
 [[nodiscard]] QList<QByteArray> targetNames();
-
-// True when QUILLHAVEN_FUZZ_STRICT is set: the checks of faults already filed and being fixed elsewhere (issue 15)
-// run too. Without it those checks are skipped, so that a known fault does not stop every run.
-[[nodiscard]] bool strict();
 
 // Reads every role of the first `rows` rows, as a view would.
 void readEveryRole(const QAbstractItemModel &model, int rows = 64);
@@ -81,6 +81,10 @@ private:
 // the values readers find hard, and the document is written back; otherwise libFuzzer's own byte mutation.
 size_t mutateJson(uint8_t *data, size_t size, size_t maxSize, unsigned int seed);
 
+// Byte-level mutations (flip, insert, erase, copy a run, an interesting number) for the replay program, which runs
+// without libFuzzer's own mutator.
+size_t mutateBytes(uint8_t *data, size_t size, size_t maxSize, unsigned int seed);
+
 } // namespace Fuzz
 
 #define FUZZ_CHECK(target, condition, what)                                                                   \
@@ -98,9 +102,11 @@ size_t mutateJson(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
         return ::Fuzz::mutateJson(data, size, maxSize, seed);                                                  \
     }
 #else
-#define QUILLHAVEN_FUZZ_JSON_INPUT()
+#define QUILLHAVEN_FUZZ_JSON_INPUT()                                                                              \
+    [[maybe_unused]] static const bool fuzzJsonInput = ::Fuzz::markJsonInput(__FILE__);
 #define QUILLHAVEN_FUZZ_TARGET(name)                                                                          \
     static int fuzzTarget_##name(const uint8_t *data, size_t size);                                            \
-    [[maybe_unused]] static const bool fuzzRegistered_##name = ::Fuzz::registerTarget(#name, &fuzzTarget_##name); \
+    [[maybe_unused]] static const bool fuzzRegistered_##name =                                                 \
+        ::Fuzz::registerTarget(#name, &fuzzTarget_##name, __FILE__);                                           \
     static int fuzzTarget_##name(const uint8_t *data, size_t size)
 #endif

@@ -16,9 +16,11 @@ namespace {
 
 constexpr const char *Name = "budget_entries";
 
-bool fits(__int128 value)
+constexpr __int128 SafeBound = __int128(1) << 61;
+
+__int128 magnitude(qint64 value)
 {
-    return value >= std::numeric_limits<qint64>::min() && value <= std::numeric_limits<qint64>::max();
+    return value < 0 ? -__int128(value) : __int128(value);
 }
 
 std::unique_ptr<BudgetEntryModel> loaded(const QString &text)
@@ -38,6 +40,9 @@ void checkEntries(const BudgetEntryModel &model)
 {
     __int128 total = 0;
     __int128 done = 0;
+    // Every amount an entry brings to any total, in absolute value: below this bound no total can leave 64 bits,
+    // so every entry counts.
+    __int128 bound = 0;
     for (int row = 0; row < model.count(); ++row) {
         const int id = roleOf(model, row, BudgetEntryModel::IdRole).toInt();
         FUZZ_CHECK(Name, id >= 1, QStringLiteral("entry %1 has id %2").arg(row).arg(id));
@@ -46,15 +51,24 @@ void checkEntries(const BudgetEntryModel &model)
         if (roleOf(model, row, BudgetEntryModel::SettlementRole).toBool())
             continue;
         const qint64 base = roleOf(model, row, BudgetEntryModel::BaseAmountRole).toLongLong();
+        bound += magnitude(base) + magnitude(roleOf(model, row, BudgetEntryModel::AmountRole).toLongLong());
+        for (const QVariant &paid : roleOf(model, row, BudgetEntryModel::PayerAmountsRole).toList())
+            bound += magnitude(paid.toLongLong());
         total += base;
         if (roleOf(model, row, BudgetEntryModel::DoneRole).toBool())
             done += base;
     }
-    // No sum that wrapped: a total is the exact sum whenever that fits in 64 bits.
-    FUZZ_CHECK(Name, !fits(total) || model.totalAmount() == total,
-               QStringLiteral("total %1, the entries add up to %2").arg(model.totalAmount()).arg(qint64(total)));
-    FUZZ_CHECK(Name, !fits(done) || model.doneAmount() == done,
-               QStringLiteral("done total %1, the entries add up to %2").arg(model.doneAmount()).arg(qint64(done)));
+    // No sum that wrapped: a total is the exact sum whenever no total can leave 64 bits; otherwise the entries
+    // that would take one out count in none, so the totals are parts of the exact sums.
+    if (bound < SafeBound) {
+        FUZZ_CHECK(Name, model.totalAmount() == total,
+                   QStringLiteral("total %1, the entries add up to %2").arg(model.totalAmount()).arg(qint64(total)));
+        FUZZ_CHECK(Name, model.doneAmount() == done,
+                   QStringLiteral("done total %1, the entries add up to %2").arg(model.doneAmount()).arg(qint64(done)));
+    }
+    FUZZ_CHECK(Name, 0 <= model.doneAmount() && model.doneAmount() <= model.totalAmount() && model.totalAmount() <= total,
+               QStringLiteral("done total %1, total %2 of entries that add up to %3")
+                   .arg(model.doneAmount()).arg(model.totalAmount()).arg(qint64(std::min<__int128>(total, SafeBound))));
 }
 
 // Settle-up clears every currency's nets exactly.

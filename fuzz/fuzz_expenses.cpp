@@ -18,8 +18,37 @@
 namespace {
 
 constexpr const char *Name = "expenses";
-// Settle-up writes a row whose shares are indexed by member id: a huge stored id is issue 15's crash.
+// Settle-up writes a row whose shares hold one slot per member id up to the receiver: runs with larger ids would
+// spend their time filling slots.
 constexpr int SettleUpIdLimit = 1000;
+
+constexpr __int128 SafeBound = __int128(1) << 61;
+
+__int128 magnitude(qint64 value)
+{
+    return value < 0 ? -__int128(value) : __int128(value);
+}
+
+// Every amount a row brings to any total, in absolute value; amounts in another currency count converted at the
+// row's rate (millionths). While the bounds of all rows add up to less than SafeBound, no total can leave 64 bits.
+__int128 amountBound(const ExpenseModel &model, const Expense &row)
+{
+    const __int128 factor = row.currency == QLatin1String("EUR") ? 1 : 1 + magnitude(row.rate) / 1000000;
+    __int128 own = magnitude(row.amount);
+    for (const Payer &payer : row.payers)
+        own += magnitude(payer.amount);
+    for (const qint64 share : row.shares)
+        own += magnitude(share);
+    return own * factor + magnitude(model.baseAmountOf(row));
+}
+
+bool allRowsFit(const ExpenseModel &model)
+{
+    __int128 bound = 0;
+    for (const Expense &row : model.expenses())
+        bound += amountBound(model, row);
+    return bound < SafeBound;
+}
 
 bool fits(__int128 value)
 {
@@ -50,11 +79,15 @@ std::unique_ptr<ExpenseModel> loaded(const QString &text)
 void checkRows(const ExpenseModel &model)
 {
     __int128 spend = 0;
+    __int128 bound = 0;
+    bool allCounted = true;
     for (const Expense &row : model.expenses()) {
         FUZZ_CHECK(Name, row.id >= 1 && model.nextId() > row.id,
                    QStringLiteral("row id %1 with next id %2").arg(row.id).arg(model.nextId()));
         const qint64 base = model.baseAmountOf(row);
-        if (!row.settlement)
+        bound += amountBound(model, row);
+        allCounted = allCounted && row.inTotals;
+        if (!row.settlement && row.inTotals)
             spend += base;
         // The parts of a row add up to its amount in the base currency; the balances rely on it.
         const QList<Payer> payers = model.payersInBase(row);
@@ -73,8 +106,10 @@ void checkRows(const ExpenseModel &model)
         FUZZ_CHECK(Name, !anyShare || shares.isEmpty() || owed == base,
                    QStringLiteral("row %1: shares add up to %2, not %3").arg(row.id).arg(qint64(owed)).arg(base));
     }
-    // No sum that wrapped: the group spend is the exact sum whenever that fits in 64 bits.
-    FUZZ_CHECK(Name, !fits(spend) || model.totalSpend() == spend,
+    // No sum that wrapped: the group spend is the exact sum of the rows that count, and every row counts while no
+    // total can leave 64 bits.
+    FUZZ_CHECK(Name, bound >= SafeBound || allCounted, QStringLiteral("a row is left out of the totals"));
+    FUZZ_CHECK(Name, fits(spend) && model.totalSpend() == spend,
                QStringLiteral("group spend %1, the rows add up to %2").arg(model.totalSpend()).arg(qint64(spend)));
 }
 
@@ -162,17 +197,19 @@ QUILLHAVEN_FUZZ_TARGET(expenses)
         const QString before = model->toJsonText();
         const Expense &first = model->expenses().constFirst();
         const int firstId = first.id;
-        // A stored row whose amount cannot be converted is refused by restore: issue 15's unrepresentable rows.
-        const bool convertible = first.amount == 0 || model->baseAmountOf(first) != 0 || Fuzz::strict();
+        // Where the amounts could take a total past 64 bits, the row may not come back: the undo is refused like
+        // an add that would leave a row out of the totals.
+        const bool mayBeRefused = !allRowsFit(*model);
         const QVariantMap snapshot = model->takeExpense(0);
         const bool idFree = std::none_of(model->expenses().cbegin(), model->expenses().cend(),
                                          [firstId](const Expense &row) { return row.id == firstId; });
+        const QString without = model->toJsonText();
         model->restoreExpense(snapshot);
-        FUZZ_CHECK(Name, !idFree || !convertible || model->toJsonText() == before,
+        FUZZ_CHECK(Name, !idFree || model->toJsonText() == before || (mayBeRefused && model->toJsonText() == without),
                    QStringLiteral("taking and restoring row 0 changed the ledger to %1").arg(model->toJsonText()));
         checkRows(*model);
     }
-    if (Fuzz::strict() || smallIds(*model)) {
+    if (smallIds(*model)) {
         calculator.settleUp(0);
         checkRows(*model);
     }

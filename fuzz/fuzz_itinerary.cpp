@@ -28,14 +28,14 @@ std::unique_ptr<TripItineraryModel> loaded(const QString &text)
     return model;
 }
 
-// Stored days as written: a day above 366 rewritten at load is issue 15's, checked only in strict runs.
+// Stored days as read: the model keeps every day from 1 on, however far; a day below 1 (or none) is day 1.
 QList<int> storedDays(const QJsonArray &array)
 {
     QList<int> days;
     for (const QJsonValue &value : array) {
         const QJsonObject object = value.toObject();
         if (value.isObject() && !object.value(QLatin1String("title")).toString().isEmpty())
-            days.append(object.value(QLatin1String("day")).toInt(1));
+            days.append(std::max(object.value(QLatin1String("day")).toInt(1), 1));
     }
     std::sort(days.begin(), days.end());
     return days;
@@ -43,11 +43,15 @@ QList<int> storedDays(const QJsonArray &array)
 
 void checkItems(const TripItineraryModel &model)
 {
+    // The day counts reach the planned days, at most MaxDay of them: they count every item up to there.
     qsizetype counted = 0;
     const QList<int> perDay = model.dayCounts();
     for (const int count : perDay)
         counted += count;
-    FUZZ_CHECK(Name, counted == model.count(), QStringLiteral("day counts add up to %1 of %2").arg(counted).arg(model.count()));
+    qsizetype within = 0;
+    for (int row = 0; row < model.count(); ++row)
+        within += model.data(model.index(row), TripItineraryModel::DayRole).toInt() <= perDay.size() ? 1 : 0;
+    FUZZ_CHECK(Name, counted == within, QStringLiteral("day counts add up to %1 of %2").arg(counted).arg(within));
     for (int row = 0; row < model.count(); ++row) {
         const QModelIndex index = model.index(row);
         const int id = model.data(index, TripItineraryModel::IdRole).toInt();
@@ -77,13 +81,11 @@ QUILLHAVEN_FUZZ_TARGET(itinerary)
     const std::unique_ptr<TripItineraryModel> reread = loaded(written);
     FUZZ_CHECK(Name, reread->toJsonText() == written,
                QStringLiteral("written %1, read back as %2").arg(written, reread->toJsonText()));
-    if (Fuzz::strict()) {
-        QList<int> days;
-        for (int row = 0; row < model->count(); ++row)
-            days.append(model->data(model->index(row), TripItineraryModel::DayRole).toInt());
-        std::sort(days.begin(), days.end());
-        FUZZ_CHECK(Name, days == storedDays(stored), QStringLiteral("stored days changed at load"));
-    }
+    QList<int> days;
+    for (int row = 0; row < model->count(); ++row)
+        days.append(model->data(model->index(row), TripItineraryModel::DayRole).toInt());
+    std::sort(days.begin(), days.end());
+    FUZZ_CHECK(Name, days == storedDays(stored), QStringLiteral("stored days changed at load"));
 
     // Edits on what was read keep the plan consistent.
     if (model->count() > 0) {

@@ -15,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/ItemIds.h"
 #include "foundation/ListStore.h"
 #include "lists/NotesManager.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr const char *Name = "notes";
 constexpr int MaxRows = 64;
-constexpr qint64 LargestRowId = 2147483646;
 // A note archived long ago: the load purges it, which makes the manager save everything it read.
 const QString LongAgo = QStringLiteral("2000-01-01T00:00:00Z");
 
@@ -84,6 +84,12 @@ QMap<qint64, StoredNote> stored(DatabaseManager &db)
     return notes;
 }
 
+// A note without its id, for rows that get new ids.
+QString contentOf(const StoredNote &note)
+{
+    return QStringLiteral("\"%1\" \"%2\" %3 \"%4\"").arg(note.title, note.body).arg(note.updatedAt).arg(note.archivedAt);
+}
+
 QString describe(const QMap<qint64, StoredNote> &notes)
 {
     QStringList lines;
@@ -104,19 +110,24 @@ QUILLHAVEN_FUZZ_TARGET(notes)
 
     const QJsonArray rows = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))).array();
     QMap<qint64, StoredNote> expected;
+    // Rows whose ids are outside the range (a restore refuses them, an older peer may have written them) are read
+    // with new ids that no other row holds; their contents stay.
+    QStringList renumbered;
     for (const QJsonValue &value : rows) {
-        if (expected.size() == MaxRows)
+        if (expected.size() + renumbered.size() == MaxRows)
             break;
         const QJsonObject row = value.toObject();
         const StoredNote note{integerOf(row.value(QLatin1String("id"))), textOf(row.value(QLatin1String("title"))),
                         textOf(row.value(QLatin1String("body"))), integerOf(row.value(QLatin1String("updated_at"))),
                         textOf(row.value(QLatin1String("archived_at")))};
-        // Ids outside 1..2^31-2 are refused by restore and renumbered by the managers (issue 15).
-        if (!Fuzz::strict() && (note.id < 1 || note.id > LargestRowId))
+        if (!insert(db, note) || ListStore::archiveExpired(note.archivedAt, Clock::nowUtc()))
             continue;
-        if (insert(db, note) && !ListStore::archiveExpired(note.archivedAt, Clock::nowUtc()))
+        if (isItemId(note.id))
             expected.insert(note.id, note);
+        else
+            renumbered.append(contentOf(note));
     }
+    renumbered.sort();
     qint64 purged = 1;
     while (expected.contains(purged) || stored(db).contains(purged))
         ++purged;
@@ -134,12 +145,27 @@ QUILLHAVEN_FUZZ_TARGET(notes)
         notes.setSearchQuery(QStringLiteral("a"));
         Fuzz::readEveryRole(*notes.visible());
         notes.cycle();
-        FUZZ_CHECK(Name, notes.count() + notes.archivedItems().size() == expected.size(),
-                   QStringLiteral("%1 notes read of %2").arg(notes.count() + notes.archivedItems().size()).arg(expected.size()));
+        const qsizetype kept = expected.size() + renumbered.size();
+        FUZZ_CHECK(Name, notes.count() + notes.archivedItems().size() == kept,
+                   QStringLiteral("%1 notes read of %2").arg(notes.count() + notes.archivedItems().size()).arg(kept));
         notes.flush();
     }
-    const QMap<qint64, StoredNote> written = stored(db);
-    FUZZ_CHECK(Name, written == expected,
-               QStringLiteral("stored\n%1\nwritten back as\n%2").arg(describe(expected), describe(written)));
+    QMap<qint64, StoredNote> written = stored(db);
+    QStringList renumberedWritten;
+    for (auto it = written.begin(); it != written.end();) {
+        if (expected.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        FUZZ_CHECK(Name, isItemId(it.key()),
+                   QStringLiteral("a renumbered note took the id %1").arg(it.key()));
+        renumberedWritten.append(contentOf(*it));
+        it = written.erase(it);
+    }
+    renumberedWritten.sort();
+    FUZZ_CHECK(Name, written == expected && renumberedWritten == renumbered,
+               QStringLiteral("stored\n%1\n%2\nwritten back as\n%3\n%4")
+                   .arg(describe(expected), renumbered.join(QLatin1Char('\n')), describe(written),
+                        renumberedWritten.join(QLatin1Char('\n'))));
     return 0;
 }

@@ -72,7 +72,7 @@ QUILLHAVEN_FUZZ_TARGET(tasks)
     const int added = model->count() - 1;
     if (added >= 0 && model->titleAt(added) == QLatin1String("fuzz")) {
         const int id = model->data(model->index(added), TodoTaskModel::TaskIdRole).toInt();
-        for (int row = 0; row < added && (Fuzz::strict() || id > 0); ++row)
+        for (int row = 0; row < added; ++row)
             FUZZ_CHECK(Name, model->data(model->index(row), TodoTaskModel::TaskIdRole).toInt() != id,
                        QStringLiteral("the new task took the id %1 of another").arg(id));
     }
