@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+#include <limits>
+
 #include "FuzzSupport.h"
 #include "foundation/DatabaseManager.h"
 #include "lists/TripItineraryModel.h"
@@ -93,7 +95,8 @@ QUILLHAVEN_FUZZ_TARGET(itinerary)
         const QVariantMap snapshot = model->removeItem(0);
         model->restoreItem(snapshot);
         model->addItem(day, QStringLiteral("09:30"), QString(), QStringLiteral("fuzz"));
-        model->removeAllOnDay(day + 1);
+        if (day < std::numeric_limits<int>::max())
+            model->removeAllOnDay(day + 1);
     }
     checkItems(*model);
     return 0;
