@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
+#include <limits>
+
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 
@@ -291,7 +293,11 @@ RelativeAge relativeAge(qint64 ageMs)
 
 QString relativeUpdatedText(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    // A stored time so far back that the age leaves 64 bits is simply old.
+    qint64 ageMs = 0;
+    if (qSubOverflow(Clock::currentMSecsSinceEpoch(), updatedAtMs, &ageMs))
+        ageMs = std::numeric_limits<qint64>::max();
+    const RelativeAge age = relativeAge(ageMs);
     switch (age.unit) {
     case RelativeAge::JustNow:
         return QCoreApplication::translate("QObject", "Just now");

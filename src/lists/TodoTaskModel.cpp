@@ -163,7 +163,8 @@ void TodoTaskModel::cycleAssignee(int row, int memberCount)
     if (!validRow(row) || memberCount < 1)
         return;
     int &assignee = m_tasks[row].assigneeId;
-    assignee = assignee + 1 >= memberCount ? -1 : assignee + 1;
+    // Compared before the step: a stored or synced assignee may be the largest int.
+    assignee = assignee >= memberCount - 1 ? -1 : assignee + 1;
     rowChanged(row, {AssigneeIdRole});
 }
 
