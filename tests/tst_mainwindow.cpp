@@ -38,8 +38,9 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
-        QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("heartbeatLabel"))
-                        ->property("text").toString().startsWith(QStringLiteral("Heartbeat ")));
+        // A fresh home has no session: the sign-in page fills the window once its layout is built.
+        QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("loginPage")));
+        QCOMPARE(window->property("signedIn").toBool(), false);
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 };

@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// One entry of the sidebar: glyph, label, trailing items and a count badge; in the collapsed rail the glyph
+// alone, with the badge as a dot and the label in a tooltip.
+Rectangle {
+    id: root
+
+    property string icon
+    property string text
+    property string badge
+    property bool selected: false
+    property bool compact: false
+    default property alias trailing: trailingRow.data
+
+    readonly property bool hovered: mouse.containsMouse
+
+    signal clicked()
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(root.compact ? 40 : 36, Style.fs(14) + 18)
+    radius: Style.radiusControl
+    color: root.selected ? Style.primarySoft : root.hovered ? Style.hover : "transparent"
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.description: root.badge !== "" ? qsTr("%1 waiting").arg(root.badge) : ""
+    Accessible.selected: root.selected
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
+
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.clicked();
+    }
+
+    RowLayout {
+        objectName: "navRowExpanded"
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 10
+        visible: !root.compact
+
+        Text {
+            textFormat: Text.PlainText
+            text: root.icon
+            font.pixelSize: Style.fs(15)
+        }
+
+        Text {
+            objectName: "navRowLabel"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: root.text
+            elide: Text.ElideRight
+            color: root.selected ? Style.primaryText : Style.textPrimary
+            font.pixelSize: Style.fs(14)
+            font.weight: root.selected ? Font.DemiBold : Font.Normal
+        }
+
+        Row {
+            id: trailingRow
+
+            spacing: -3
+        }
+
+        Pill {
+            objectName: "navRowBadge"
+            visible: root.badge !== ""
+            text: root.badge
+        }
+    }
+
+    Text {
+        anchors.centerIn: parent
+        visible: root.compact
+        textFormat: Text.PlainText
+        text: root.icon
+        font.pixelSize: Style.fs(17)
+    }
+
+    Rectangle {
+        objectName: "navRowDot"
+        visible: root.compact && root.badge !== ""
+        width: 8
+        height: 8
+        radius: 4
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 6
+        anchors.rightMargin: 6
+        color: Style.primary
+    }
+
+    MouseArea {
+        id: mouse
+
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+
+    ToolTip {
+        objectName: "navRowTooltip"
+        visible: root.compact && root.hovered
+        delay: 300
+        text: root.badge !== "" ? qsTr("%1 (%2)").arg(root.text).arg(root.badge) : root.text
+    }
+
+    FocusRing { inset: -2 }
+}
