@@ -88,6 +88,8 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         textFormat: Text.PlainText
                         text: tab.modelData.icon
+                        // Text glyphs without a colour emoji take the theme colour.
+                        color: Style.textPrimary
                         opacity: tab.on ? 1 : 0.55
                         font.pixelSize: Style.fs(19)
                     }

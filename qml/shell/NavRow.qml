@@ -47,9 +47,14 @@ Rectangle {
         spacing: 10
         visible: !root.compact
 
+        // A fixed box, so labels line up whatever the glyph's width.
         Text {
+            Layout.preferredWidth: Style.fs(20)
+            horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             text: root.icon
+            // Text glyphs without a colour emoji take the theme colour.
+            color: Style.textPrimary
             font.pixelSize: Style.fs(15)
         }
 
@@ -82,6 +87,8 @@ Rectangle {
         visible: root.compact
         textFormat: Text.PlainText
         text: root.icon
+        // Text glyphs without a colour emoji take the theme colour.
+        color: Style.textPrimary
         font.pixelSize: Style.fs(17)
     }
 

@@ -232,6 +232,8 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     text: Style.darkMode ? "\u{1F319}" : "\u2600\uFE0F"
+                    // Text glyphs without a colour emoji take the theme colour.
+                    color: Style.textPrimary
                     font.pixelSize: Style.fs(16)
                 }
 
