@@ -139,8 +139,9 @@ ApplicationWindow {
             return null;
         if (typeof item.goBack === "function")
             return item;
-        for (const child of item.children) {
-            const found = window.findPage(child);
+        const children = item.children ?? [];
+        for (let i = 0; i < children.length; ++i) {
+            const found = window.findPage(children[i]);
             if (found)
                 return found;
         }
