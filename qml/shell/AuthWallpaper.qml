@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 
@@ -22,8 +23,9 @@ Rectangle {
         property real radius: 200
         property real cx: 0
         property real cy: 0
-        property real driftX: 0
-        property real driftY: 0
+        // Animated from 0, their default.
+        property real driftX
+        property real driftY
         property int period: 14000
         readonly property bool drifting: root.animated && root.visible
 

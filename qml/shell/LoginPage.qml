@@ -232,7 +232,6 @@ Item {
             y: Math.max(28, (root.height - column.implicitHeight) / 2)
             width: root.cardWidth
             spacing: 18
-            opacity: 0
 
             NumberAnimation on opacity {
                 from: 0

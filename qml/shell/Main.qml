@@ -53,6 +53,8 @@ ApplicationWindow {
     readonly property bool phoneLayout: window.width < 768
     readonly property string pageTitle: titles.title
     readonly property string pageSubtitle: titles.subtitle
+    readonly property var inputMethod: Qt.inputMethod
+    readonly property bool keyboardVisible: window.inputMethod.visible
 
     function signIn(provider: string): void {
         window.guestMode = provider === "guest";
@@ -107,7 +109,7 @@ ApplicationWindow {
     // Pages, built anew: amounts are formatted by calls, and names and colours are read once per page.
     function rebuildLayout(): void {
         layoutLoader.active = false;
-        Qt.callLater(() => layoutLoader.active = true);
+        rebuildTimer.start();
     }
 
     function selectPage(page: string): void {
@@ -174,22 +176,33 @@ ApplicationWindow {
         return false;
     }
 
+    // The nearest flickable at or above the item with more than a pixel to scroll.
+    function scrollableAncestor(start): var {
+        let node = start;
+        while (node && !(node.contentY !== undefined && node.contentItem !== undefined
+                         && node.flickableDirection !== undefined && node.contentHeight > node.height + 1))
+            node = node.parent;
+        return node ?? null;
+    }
+
     function ensureFocusVisible(): void {
-        const item = window.activeFocusItem;
-        if (!item || !Qt.inputMethod.visible)
-            return;
-        let flick = item.parent;
-        while (flick && !(flick.contentY !== undefined && flick.contentItem !== undefined
-                          && flick.flickableDirection !== undefined && flick.contentHeight > flick.height + 1))
-            flick = flick.parent;
+        if (window.keyboardVisible && window.activeFocusItem)
+            window.scrollIntoView(window.activeFocusItem);
+    }
+
+    // Scrolls the nearest scrollable ancestor so the item, a tall editor's text cursor, or the row under a field
+    // shows, keeping a margin.
+    function scrollIntoView(item): void {
+        const flick = window.scrollableAncestor(item.parent);
         if (!flick)
             return;
         const margin = 24;
         let rect = item.mapToItem(flick.contentItem, 0, 0, item.width, item.height);
         let top = rect.y;
         let bottom = rect.y + rect.height;
-        if (bottom - top > flick.height - 2 * margin && item.cursorRectangle !== undefined) {
-            const cursor = item.cursorRectangle;
+        // Only text items have a cursor rectangle.
+        const cursor = item.cursorRectangle;
+        if (bottom - top > flick.height - 2 * margin && cursor !== undefined) {
             rect = item.mapToItem(flick.contentItem, cursor.x, cursor.y, 1, cursor.height);
             top = rect.y;
             bottom = rect.y + rect.height;
@@ -241,7 +254,7 @@ ApplicationWindow {
     Binding {
         target: Style
         property: "keyboardOverlap"
-        value: Qt.inputMethod.visible ? Math.max(0, window.height - Qt.inputMethod.keyboardRectangle.y) : 0
+        value: window.keyboardVisible ? Math.max(0, window.height - window.inputMethod.keyboardRectangle.y) : 0
     }
     Binding {
         target: Style
@@ -283,6 +296,14 @@ ApplicationWindow {
             if (window.signedIn && !AppManager.sync.applyingRemote)
                 window.rebuildLayout();
         }
+    }
+
+    // Builds the layout again on the next turn of the event loop, once the old one is gone.
+    Timer {
+        id: rebuildTimer
+
+        interval: 0
+        onTriggered: layoutLoader.active = true
     }
 
     Timer {
@@ -331,6 +352,8 @@ ApplicationWindow {
         visible: layoutLoader.status !== Loader.Ready
     }
 
+    // Qt 6.4's Loader cannot create components bound to this file, so the layouts reach the window by its id.
+    // qmllint disable unqualified
     Component {
         id: loginComponent
 
@@ -355,4 +378,5 @@ ApplicationWindow {
             shell: window
         }
     }
+    // qmllint enable unqualified
 }

@@ -3,6 +3,8 @@ import QtQuick.Layouts
 
 // The pages of a workspace layout, one LazyPage each in the window's page order: each built the first time it
 // is shown and kept while hidden; only the phone shows the notifications as a page.
+// Qt 6.4's Loader cannot create components bound to this file, so the pages reach the stack by its id.
+// qmllint disable unqualified
 StackLayout {
     id: root
 

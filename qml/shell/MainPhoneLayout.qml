@@ -33,7 +33,7 @@ ColumnLayout {
     BottomNav {
         objectName: "bottomNav"
         Layout.fillWidth: true
-        visible: !Qt.inputMethod.visible
+        visible: !root.shell.keyboardVisible
         active: root.shell.subPageOpen && root.shell.subPageReturn !== "" ? root.shell.subPageReturn
                                                                           : root.shell.currentPage
         onPageSelected: page => root.shell.selectPage(page)
