@@ -114,11 +114,24 @@ Rectangle {
         onClicked: root.clicked()
     }
 
+    // Space names are user data: the tip shows them as plain text.
     ToolTip {
+        id: tip
+
         objectName: "navRowTooltip"
         visible: root.compact && root.hovered
         delay: 300
         text: root.badge !== "" ? qsTr("%1 (%2)").arg(root.text).arg(root.badge) : root.text
+        contentItem: Text {
+            textFormat: Text.PlainText
+            text: tip.text
+            color: Style.card
+            font.pixelSize: Style.fs(12)
+        }
+        background: Rectangle {
+            color: Style.textPrimary
+            radius: 6
+        }
     }
 
     FocusRing { inset: -2 }
