@@ -1,14 +1,23 @@
+#include "AccountRoutes.h"
+#include "SecureStore.h"
+#include "StandinServer.h"
+#include "TestSupport.h"
+
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "TestSupport.h"
+#include <memory>
+
+#include "app/AppManager.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
-// Loads the root component the way the program does and fails when no window comes of it.
+// Loads the root component the way the program does: the window comes up, and the session it opens follows what
+// the last run left behind (a saved account session, a guest flag, both or neither).
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -17,11 +26,59 @@ private slots:
     void initTestCase()
     {
         TestSupport::useTestFolders();
+        QCoreApplication::setOrganizationName(QStringLiteral("QuillhavenMainWindowTest"));
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     }
 
-    void rootComponentCreatesTheWindow()
+    void init()
     {
+        TestSupport::clearAppData();
+        m_server = std::make_unique<StandinServer>();
+        QVERIFY(m_server->listen());
+        m_server->accounts().addUser(QStringLiteral("ada@example.com"), QStringLiteral("password-ada"),
+                                     QStringLiteral("Ada"));
+        qputenv("QUILLHAVEN_SERVER_URL", m_server->baseUrl().toString().toUtf8());
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        SecureStore::removeSecret(QStringLiteral("QuillhavenTest/PocketBase/token"));
+        QSettings().remove(QStringLiteral("QuillhavenTest"));
+        qunsetenv("QUILLHAVEN_SERVER_URL");
+    }
+
+    void sessionAtStart_data()
+    {
+        QTest::addColumn<bool>("savedGuest");
+        QTest::addColumn<bool>("savedAccount");
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("layoutItem");
+
+        QTest::addRow("nothing saved") << false << false << QString() << QStringLiteral("loginPage");
+        QTest::addRow("guest flag") << true << false << QStringLiteral("guest") << QStringLiteral("sidebar");
+        QTest::addRow("account") << false << true << QStringLiteral("account") << QStringLiteral("sidebar");
+        // The account wins and the stale flag is cleared.
+        QTest::addRow("guest flag and account") << true << true << QStringLiteral("account") << QStringLiteral("sidebar");
+    }
+
+    void sessionAtStart()
+    {
+        QFETCH(bool, savedGuest);
+        QFETCH(bool, savedAccount);
+        QFETCH(QString, provider);
+        QFETCH(QString, layoutItem);
+
+        {
+            AppManager lastRun;
+            lastRun.stopLoop();
+            lastRun.settings()->setGuestMode(savedGuest);
+            if (savedAccount) {
+                lastRun.profile()->signIn(QStringLiteral("ada@example.com"), QStringLiteral("password-ada"));
+                QTRY_VERIFY_WITH_TIMEOUT(lastRun.profile()->signedIn(), 10000);
+            }
+        }
+
         QQmlApplicationEngine engine;
         bool failed = false;
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, [&failed] { failed = true; });
@@ -38,10 +95,22 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
-        QTRY_VERIFY(window->findChild<QObject *>(QStringLiteral("heartbeatLabel"))
-                        ->property("text").toString().startsWith(QStringLiteral("Heartbeat ")));
+        QCOMPARE(window->property("authProvider").toString(), provider);
+        QCOMPARE(window->property("signedIn").toBool(), !provider.isEmpty());
+        QTRY_VERIFY(window->findChild<QObject *>(layoutItem));
+
+        auto *hub = engine.singletonInstance<AppManager *>(qmlTypeId("Quillhaven", 1, 0, "AppManager"));
+        QVERIFY(hub);
+        QCOMPARE(hub->settings()->guestMode(), provider == QLatin1String("guest"));
+        if (provider == QLatin1String("account")) {
+            QCOMPARE(window->property("accountName").toString(), QStringLiteral("Ada"));
+            hub->profile()->signOut();
+        }
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
+
+private:
+    std::unique_ptr<StandinServer> m_server;
 };
 
 QTEST_MAIN(MainWindowTest)

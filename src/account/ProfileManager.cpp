@@ -418,10 +418,11 @@ void ProfileManager::syncJoinPolicy()
 
 void ProfileManager::pushJoinPolicy(const QString &policy)
 {
-    if (!sessionActive() || !m_client)
+    const QString account = m_auth->userId();
+    // Signing out clears the record before the session state, so a profile change can come without an account.
+    if (!sessionActive() || !m_client || account.isEmpty())
         return;
     m_pushedJoinPolicy = policy;
-    const QString account = m_auth->userId();
     QPointer<ProfileManager> self(this);
     m_client->patch(QStringLiteral("/api/collections/users/records/")
                         + QString::fromLatin1(QUrl::toPercentEncoding(account)),

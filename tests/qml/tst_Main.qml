@@ -1,0 +1,301 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The window against the real back end in a fresh home: navigation, titles, the layout choice and rebuilds.
+Item {
+    id: root
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: mainComponent
+
+        Main {}
+    }
+
+    Component {
+        id: titlesComponent
+
+        MainTitles {}
+    }
+
+    TestCase {
+        id: test
+
+        name: "Main"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+            AppManager.settings.guestMode = false;
+        }
+
+        function cleanup(): void {
+            styleInputs.reset();
+        }
+
+        function named(win, name: string) {
+            return findChild(win.contentItem, name);
+        }
+
+        function openWindow(width: int) {
+            const win = createTemporaryObject(mainComponent, root, { width: width, height: 820 });
+            verify(win);
+            tryVerify(() => win.signedIn ? test.named(win, width < 768 ? "mobileTopBar" : "sidebar") !== null
+                                         : test.named(win, "loginPage") !== null, 5000);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+            return win;
+        }
+
+        function guestWindow(width: int) {
+            const win = test.openWindow(width);
+            win.signIn("guest");
+            tryVerify(() => test.named(win, width < 768 ? "mobileTopBar" : "sidebar") !== null, 5000);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+            return win;
+        }
+
+        function waitForPage(win): void {
+            tryVerify(() => test.named(win, "page_" + win.currentPage) !== null, 5000,
+                      "page " + win.currentPage + " was not built");
+        }
+
+        function test_navigation_data() {
+            return [
+                { tag: "phone: gear and bell from the budget page, then Back", width: 390,
+                  steps: [["selectPage", "budget"], ["openSettings"], ["openSubPage", "notifications"], ["handleBack"]],
+                  tabs: ["budget", "budget", "budget", "budget"], page: "budget", returnTo: "", result: true },
+                { tag: "phone: settings, archive, Back, Back", width: 390,
+                  steps: [["selectPage", "trips"], ["openSettings"], ["openSubPage", "archive"], ["handleBack"],
+                          ["handleBack"]],
+                  tabs: ["trips", "trips", "trips", "trips", "trips"], page: "trips", returnTo: "", result: true },
+                { tag: "desktop: settings entry, archive, Back", width: 1280,
+                  steps: [["selectPage", "settings"], ["openSubPage", "archive"], ["handleBack"]],
+                  page: "settings", returnTo: "", result: true },
+                { tag: "desktop: Back from the settings entry", width: 1280,
+                  steps: [["selectPage", "settings"], ["handleBack"]], page: "dashboard", returnTo: "", result: true },
+                { tag: "desktop: Back on the dashboard", width: 1280, steps: [["handleBack"]], page: "dashboard",
+                  returnTo: "", result: false },
+                { tag: "an open sub-page is not opened again", width: 1280,
+                  steps: [["selectPage", "notes"], ["openSettings"], ["openSettings"]], page: "settings",
+                  returnTo: "notes", result: undefined },
+                { tag: "Back closes the open space and stays", width: 1280,
+                  steps: [["selectSpace", 7], ["handleBack"]], page: "spaces", space: -1, returnTo: "",
+                  result: true },
+                { tag: "the spaces entry shows the overview", width: 390,
+                  steps: [["selectSpace", 7], ["selectPage", "spaces"]], page: "spaces", space: -1, returnTo: "",
+                  result: undefined }
+            ];
+        }
+
+        function test_navigation(data) {
+            const win = test.guestWindow(data.width);
+            let result;
+            for (let i = 0; i < data.steps.length; ++i) {
+                const step = data.steps[i];
+                result = step.length > 1 ? win[step[0]](step[1]) : win[step[0]]();
+                test.waitForPage(win);
+                if (data.tabs)
+                    compare(test.named(win, "bottomNav").active, data.tabs[i], "tab after step " + i);
+            }
+            compare(win.currentPage, data.page);
+            compare(win.subPageReturn, data.returnTo);
+            compare(result, data.result);
+            if (data.space !== undefined)
+                compare(win.currentSpaceId, data.space);
+        }
+
+        function test_backIsRefusedWithoutSession(): void {
+            const win = test.openWindow(1280);
+            verify(!win.signedIn);
+            win.currentPage = "budget";
+            verify(!win.handleBack());
+            compare(win.currentPage, "budget");
+        }
+
+        function test_titles_data() {
+            return [
+                { tag: "dashboard", page: "dashboard", title: "Dashboard", subtitle: "Your spaces at a glance" },
+                { tag: "unknown id", page: "elsewhere", title: "Dashboard", subtitle: "Your spaces at a glance" },
+                { tag: "settings", page: "settings", title: "Settings",
+                  subtitle: "Appearance, account, privacy and app info" },
+                { tag: "archive", page: "archive", title: "Archive",
+                  subtitle: "Restore archived items or delete them for good" },
+                { tag: "notifications, none unread", page: "notifications", unread: [], title: "Notifications",
+                  subtitle: "You're all caught up" },
+                { tag: "notifications, one unread", page: "notifications", unread: [true, false],
+                  title: "Notifications", subtitle: "1 unread" },
+                { tag: "notifications, three unread", page: "notifications", unread: [true, true, true],
+                  title: "Notifications", subtitle: "3 unread" },
+                { tag: "notes of a guest", page: "notes", guest: true, notes: 2, title: "Notes",
+                  subtitle: "2 notes · personal to this device" },
+                // Notes sync with an account, so they are not personal to this device.
+                { tag: "notes of an account", page: "notes", guest: false, notes: 2, title: "Notes",
+                  subtitle: "2 notes" }
+            ];
+        }
+
+        function test_titles(data) {
+            const shell = {
+                currentPage: data.page,
+                guestSession: data.guest !== false,
+                noteModel: { count: data.notes ?? 0 },
+                unreadCount: (data.unread ?? []).filter(unread => unread).length
+            };
+            const titles = createTemporaryObject(titlesComponent, root, { shell: shell });
+            compare(titles.title, data.title);
+            compare(titles.subtitle, data.subtitle);
+        }
+
+        function test_budgetSubtitle(): void {
+            const win = test.guestWindow(1280);
+            win.selectPage("budget");
+            compare(win.pageSubtitle, "0 budgets · €0.00 logged");
+
+            const food = AppManager.budget.addList("Food", [0], "EUR");
+            food.addEntry("Groceries", 100000, 0, [0], "2026-03-01");
+            const rent = AppManager.budget.addList("Rent", [0], "EUR");
+            rent.addEntry("March", 23456, 0, [0], "2026-03-01");
+            // Kept in another currency: counted as a budget, not in the total.
+            const trip = AppManager.budget.addList("Trip", [0], "USD");
+            trip.addEntry("Hotel", 99999, 0, [0], "2026-03-01");
+            compare(win.pageSubtitle, "3 budgets · €1,234.56 logged");
+
+            for (const list of [food, rent, trip])
+                verify(AppManager.budget.archiveListFor(list));
+            compare(win.pageSubtitle, "0 budgets · €0.00 logged");
+        }
+
+        function test_layoutFollowsTheWidth(): void {
+            const win = test.guestWindow(767);
+            verify(test.named(win, "mobileTopBar"));
+            verify(!test.named(win, "sidebar"));
+            // Only the current page is built at start.
+            test.waitForPage(win);
+            verify(!test.named(win, "page_spaces"));
+
+            win.width = 768;
+            tryVerify(() => test.named(win, "sidebar") !== null, 5000);
+            verify(!test.named(win, "mobileTopBar"));
+            win.width = 767;
+            tryVerify(() => test.named(win, "mobileTopBar") !== null, 5000);
+            verify(!test.named(win, "sidebar"));
+        }
+
+        function test_startsWithTheLayoutOfItsWidth_data() {
+            return [
+                { tag: "767", width: 767, layout: "mobileTopBar", other: "sidebar" },
+                { tag: "768", width: 768, layout: "sidebar", other: "mobileTopBar" }
+            ];
+        }
+
+        function test_startsWithTheLayoutOfItsWidth(data): void {
+            AppManager.settings.guestMode = true;
+            const win = test.openWindow(data.width);
+            verify(test.named(win, data.layout));
+            verify(!test.named(win, data.other));
+        }
+
+        function test_widenedOnTheNotificationsPage_data() {
+            return [
+                { tag: "opened from the trips page", opened: "trips", page: "trips" },
+                { tag: "reached without a return page", opened: "", page: "dashboard" }
+            ];
+        }
+
+        // No desktop page shows the notifications: the window goes back where they were opened from.
+        function test_widenedOnTheNotificationsPage(data): void {
+            const win = test.guestWindow(390);
+            if (data.opened !== "") {
+                win.selectPage(data.opened);
+                win.openSubPage("notifications");
+            } else {
+                win.selectPage("notifications");
+            }
+            test.waitForPage(win);
+            win.width = 1280;
+            tryCompare(win, "currentPage", data.page);
+            compare(win.subPageReturn, "");
+            tryVerify(() => test.named(win, "sidebar") !== null, 5000);
+            test.waitForPage(win);
+        }
+
+        function test_currencyChangeRebuildsAndKeepsThePlace(): void {
+            const win = test.guestWindow(1280);
+            win.selectSpace(7);
+            test.waitForPage(win);
+            const before = test.named(win, "layoutLoader").item;
+            AppManager.settings.currency = "USD";
+            tryVerify(() => { const item = test.named(win, "layoutLoader").item; return item && item !== before; },
+                      5000);
+            compare(win.currentPage, "spaces");
+            compare(win.currentSpaceId, 7);
+            test.waitForPage(win);
+            AppManager.settings.currency = "EUR";
+        }
+
+        function test_memberChangeRebuildsOnlyInASession(): void {
+            const signedOut = test.openWindow(1280);
+            const login = test.named(signedOut, "layoutLoader").item;
+            const id = AppManager.members.addMember("Zed", "#0EA5E9");
+            wait(50);
+            compare(test.named(signedOut, "layoutLoader").item, login);
+
+            signedOut.signIn("guest");
+            tryVerify(() => test.named(signedOut, "sidebar") !== null, 5000);
+            const layout = test.named(signedOut, "layoutLoader").item;
+            verify(AppManager.members.updateMember(id, "Zoe", "#0EA5E9"));
+            tryVerify(() => { const item = test.named(signedOut, "layoutLoader").item; return item && item !== layout; },
+                      5000);
+            verify(AppManager.members.removeMember(id));
+        }
+
+        function test_savedGuestFlagOpensTheWorkspace(): void {
+            AppManager.settings.guestFirstStart = "";
+            AppManager.settings.guestMode = true;
+            const win = test.openWindow(1280);
+            verify(win.signedIn);
+            compare(win.authProvider, "guest");
+            compare(win.accountName, "Guest");
+            compare(win.accountStatus, "On this device");
+            compare(AppManager.settings.guestFirstStart, Qt.formatDate(new Date(), "yyyy-MM-dd"));
+            // An earlier first start is kept.
+            AppManager.settings.guestFirstStart = "2025-01-02";
+            const again = test.openWindow(1280);
+            verify(again.signedIn);
+            compare(AppManager.settings.guestFirstStart, "2025-01-02");
+        }
+
+        function test_signOutShowsTheSignInPage(): void {
+            const win = test.guestWindow(1280);
+            win.selectPage("notes");
+            win.signOut();
+            verify(!win.signedIn);
+            verify(!AppManager.settings.guestMode);
+            compare(win.currentPage, "dashboard");
+            compare(win.accountStatus, "Signed out");
+            tryVerify(() => test.named(win, "loginPage") !== null, 5000);
+        }
+
+        function test_systemThemeFollowsTheDesktop(): void {
+            AppManager.settings.theme = "system";
+            SystemColorScheme.forcedScheme = "dark";
+            const win = test.openWindow(1280);
+            verify(Style.darkMode);
+            const toggle = test.named(win, "themeToggle");
+            compare(toggle.label, "\u2600\uFE0F");
+            mouseClick(toggle);
+            compare(AppManager.settings.theme, "light");
+            verify(!Style.darkMode);
+            compare(toggle.label, "\u{1F319}");
+            compare(toggle.tooltip, "Switch to the dark theme");
+            mouseClick(toggle);
+            compare(AppManager.settings.theme, "dark");
+            SystemColorScheme.forcedScheme = "";
+            AppManager.settings.theme = "system";
+        }
+    }
+}
