@@ -40,11 +40,11 @@ install_packages() {
 build_project() {
     local build_dir=$1
     shift
-    local werror=OFF
+    # Outside CI the folder keeps whatever it was configured with, so switching never rebuilds everything.
+    local werror=()
     if [ -n "${CI:-}" ]; then
-        werror=ON
+        werror=(-DQUILLHAVEN_WERROR=ON)
     fi
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}" \
-        -DQUILLHAVEN_WERROR="$werror"
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLHAVEN_BUILD_TYPE:-RelWithDebInfo}" "${werror[@]}"
     cmake --build "$build_dir" ${1:+--target "$@"}
 }
