@@ -51,7 +51,7 @@ Item {
         root.error = false;
         root.autoPromptDone = false;
         root.forceActiveFocus();
-        Qt.callLater(root.maybeAutoBiometric);
+        autoPromptTimer.restart();
     }
 
     function reset(): void {
@@ -75,7 +75,8 @@ Item {
         root.entry += value;
         if (root.entry.length < 4)
             return;
-        if (root.checkPin(root.entry)) {
+        const check = root.checkPin;
+        if (check(root.entry)) {
             root.entry = "";
             root.error = false;
             root.unlocked();
@@ -115,7 +116,7 @@ Item {
     }
     onBiometricAvailableChanged: {
         if (root.biometricAvailable && root.visible)
-            Qt.callLater(root.maybeAutoBiometric);
+            autoPromptTimer.restart();
     }
 
     Keys.onPressed: event => {
@@ -128,6 +129,14 @@ Item {
             event.accepted = true;
             root.erase();
         }
+    }
+
+    // The automatic prompt runs once the event being handled is over.
+    Timer {
+        id: autoPromptTimer
+
+        interval: 0
+        onTriggered: root.maybeAutoBiometric()
     }
 
     Timer {

@@ -32,6 +32,7 @@ ApplicationWindow {
     // Lock state; start-up and signIn() write it, the app lock reads it.
     property bool locked: false
     readonly property bool lockEnabled: AppManager.settings.lockEnabled
+    readonly property bool lockHasPin: AppManager.settings.hasPin
     property bool startupLockPending: false
     property bool joinPromptShown: false
     property Timer joinPromptTimer: Timer {
@@ -72,7 +73,7 @@ ApplicationWindow {
 
     // App lock. Locking needs a PIN as well: with none stored nothing could unlock again.
     function lockNow(): void {
-        if (!window.lockEnabled || !AppManager.settings.hasPin)
+        if (!window.lockEnabled || !window.lockHasPin)
             return;
         AppManager.biometrics.refresh();
         window.locked = true;

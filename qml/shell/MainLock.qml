@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quillhaven
 
 // The window's share of the app lock: when it engages while the program runs (minimised, three minutes away),
@@ -11,6 +12,8 @@ Item {
     required property var shell
     readonly property int lockAwayMs: 3 * 60 * 1000
     readonly property string biometricKind: AppManager.biometrics.kind
+    // Read untyped: the application's state is not in the types qmllint knows.
+    readonly property var application: Qt.application
     readonly property alias lockScreen: lockScreen
     readonly property alias lockPopup: lockPopup
     readonly property alias forgotPinPopup: forgotPinPopup
@@ -87,7 +90,7 @@ Item {
         repeat: true
         running: root.shell.lockEnabled && root.shell.signedIn && !root.shell.locked
         onTriggered: {
-            if (Qt.application.state === Qt.ApplicationActive)
+            if (root.application.state === Qt.ApplicationActive)
                 awayTimer.stop();
             else if (!awayTimer.running)
                 awayTimer.start();
@@ -98,7 +101,7 @@ Item {
         id: lockPopup
 
         objectName: "lockPopup"
-        parent: Overlay.overlay
+        parent: root.T.Overlay.overlay
         x: 0
         y: 0
         z: 1000
@@ -125,13 +128,14 @@ Item {
             }
         }
 
-        contentItem: LockScreen {
+        // Held as a property: an id inside the deferred contentItem would undo the deferral.
+        readonly property LockScreen screen: LockScreen {
             id: lockScreen
 
             checkPin: pin => AppManager.settings.verifyPin(pin)
             lockoutUntil: {
                 // Read again whenever the count changes and on every tick of the lock's own clock.
-                void AppManager.settings.lockoutUntil;
+                void AppManager.settings.pinFailures;
                 return root.lockoutDeadline(lockScreen.now);
             }
             useBiometric: AppManager.settings.useBiometric
@@ -144,6 +148,8 @@ Item {
             onForgotPinRequested: forgotPinPopup.open()
             onUnlocked: root.unlock()
         }
+
+        contentItem: lockPopup.screen
     }
 
     ForgotPinPopup {
@@ -155,7 +161,7 @@ Item {
     // Inert cover while a platform prompt is up; it never takes the keyboard, so the prompt keeps it.
     Popup {
         objectName: "biometricBlocker"
-        parent: Overlay.overlay
+        parent: root.T.Overlay.overlay
         x: 0
         y: 0
         z: 2000

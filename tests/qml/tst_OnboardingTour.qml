@@ -145,7 +145,7 @@ Item {
             tour.next();
             compare(tour.step, 2);
             compare(tour.targetItem.objectName, "nav_trips");
-            compare(tour.hole, Qt.rect(10, 194, 220, 48));
+            compare([tour.hole.x, tour.hole.y, tour.hole.width, tour.hole.height], [10, 194, 220, 48]);
             verify(tour.hasTarget);
             const card = findChild(tour, "tourCard");
             card.height = 180;
