@@ -3,14 +3,17 @@
 #include "StandinServer.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QJSValue>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -121,15 +124,25 @@ private slots:
         QFETCH(QString, failures);
         QFETCH(int, seconds);
 
+        QString path;
         prepareLastRun(false, [&](AppManager &lastRun) {
             lastRun.settings()->setLockEnabled(true);
             lastRun.settings()->setPin(QStringLiteral("2468"));
-            lastRun.settings()->save();
-            QSqlQuery query(lastRun.database()->database());
+            path = lastRun.database()->path();
+        });
+        {
+            // Written behind the settings' back, the way an edited or damaged file would hold it.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
             const qint64 farAway = QDateTime::currentMSecsSinceEpoch() + qint64(3) * 24 * 3600 * 1000;
             QVERIFY(query.exec(QStringLiteral("UPDATE settings SET value = '%1' WHERE key = 'lockFailures'").arg(failures)));
             QVERIFY(query.exec(QStringLiteral("UPDATE settings SET value = '%1' WHERE key = 'lockUntil'").arg(farAway)));
-        });
+            QCOMPARE(query.numRowsAffected(), 1);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
         openWindow();
         QVERIFY(m_window->property("locked").toBool());
         QCOMPARE(lockScreen()->property("lockoutSeconds").toInt(), seconds);
@@ -146,7 +159,7 @@ private slots:
         openWindow();
         QVERIFY(m_window->property("locked").toBool());
         for (int i = 0; i < 5; ++i)
-            typePin(lockScreen(), QStringLiteral("1111"));
+            QVERIFY(!hub()->settings()->verifyPin(QStringLiteral("1111")));
         QVERIFY(hub()->settings()->lockoutUntil() > 0);
 
         QObject *popup = forgotPopup();
@@ -209,7 +222,11 @@ private slots:
         QVERIFY(popup->property("destructive").toBool());
         QCOMPARE(popup->property("acceptText").toString(), QStringLiteral("Reset the app…"));
 
-        QObject *dialogs = m_engine->singletonInstance<QObject *>(qmlTypeId("Quillhaven", 1, 0, "Dialogs"));
+        QQmlComponent reach(m_engine.get());
+        reach.setData("import QtQml\nimport Quillhaven\nQtObject { property QtObject bus: Dialogs }", QUrl());
+        std::unique_ptr<QObject> reacher(reach.create());
+        QVERIFY2(reacher, qPrintable(reach.errorString()));
+        QObject *dialogs = reacher->property("bus").value<QObject *>();
         QVERIFY(dialogs);
         QSignalSpy confirm(dialogs, SIGNAL(confirmRequested(QString, QString, QString, QVariant)));
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));

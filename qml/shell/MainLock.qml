@@ -38,6 +38,16 @@ Item {
             toast.dismiss();
     }
 
+    // True for nothing focused, or a focus beneath the lock (the workspace lives in the window's content).
+    function focusStrayed(): bool {
+        const item = root.shell.activeFocusItem;
+        for (let node = item; node; node = node.parent) {
+            if (node === root.shell.contentItem)
+                return true;
+        }
+        return item === null;
+    }
+
     objectName: "mainLock"
 
     Connections {
@@ -46,6 +56,12 @@ Item {
         function onLockedChanged(): void {
             if (root.shell.locked)
                 root.dismissToast();
+        }
+
+        // Code beneath the lock that grabs the focus does not keep it.
+        function onActiveFocusItemChanged(): void {
+            if (root.shell.locked && root.focusStrayed())
+                focusReturn.restart();
         }
 
         function onVisibilityChanged(): void {
@@ -72,6 +88,16 @@ Item {
         function onFailed(message: string): void {
             if (root.shell.locked)
                 lockScreen.biometricError = message;
+        }
+    }
+
+    Timer {
+        id: focusReturn
+
+        interval: 0
+        onTriggered: {
+            if (root.shell.locked && lockPopup.opened && !forgotPinPopup.isOpen && root.focusStrayed())
+                lockScreen.forceActiveFocus();
         }
     }
 

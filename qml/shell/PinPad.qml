@@ -93,21 +93,29 @@ Item {
         Repeater {
             model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", "\u232B"]
 
-            PinKey {
+            // A cell keeps its place in the grid even when its key is invisible.
+            Item {
                 id: cell
 
                 required property string modelData
 
-                objectName: cell.modelData === "\u232B" ? "pinKeyBackspace"
-                                                        : cell.modelData === "" ? "pinKeyBlank" : "pinKey" + cell.modelData
                 width: 72
                 height: 64
-                label: cell.modelData
-                onClicked: {
-                    if (cell.isBackspace)
-                        root.backspace();
-                    else
-                        root.digit(cell.modelData);
+
+                PinKey {
+                    id: key
+
+                    objectName: cell.modelData === "\u232B" ? "pinKeyBackspace"
+                                                            : cell.modelData === "" ? "pinKeyBlank"
+                                                                                    : "pinKey" + cell.modelData
+                    anchors.fill: parent
+                    label: cell.modelData
+                    onClicked: {
+                        if (key.isBackspace)
+                            root.backspace();
+                        else
+                            root.digit(cell.modelData);
+                    }
                 }
             }
         }

@@ -17,6 +17,14 @@ Item {
         Main {}
     }
 
+    Component {
+        id: dialogComponent
+
+        AppPopup {
+            title: "Opened before the lock"
+        }
+    }
+
     TestCase {
         id: test
 
@@ -198,8 +206,25 @@ Item {
             verify(!budget.activeFocus);
             budget.forceActiveFocus();
             verify(!budget.activeFocus);
+            tryVerify(() => test.insideLock(win, win.activeFocusItem));
             keyClick(Qt.Key_2);
             compare(test.lockOf(win).lockScreen.entry, "2");
+        }
+
+        function test_dialogsOpenBeforeTheLockGoQuiet(): void {
+            const win = test.openWindow(1280);
+            const dialog = createTemporaryObject(dialogComponent, win.contentItem);
+            dialog.open();
+            tryVerify(() => dialog.isOpen);
+            win.lockNow();
+            verify(dialog.isOpen);
+            verify(!dialog.dlg.enabled);
+            const forgot = test.lockOf(win).forgotPinPopup;
+            verify(forgot.dlg.enabled);
+            compare(forgot.stackZ, 1500);
+            test.unlock(win);
+            verify(dialog.isOpen);
+            verify(dialog.dlg.enabled);
         }
 
         function test_lockCancelsTheTour_data() {

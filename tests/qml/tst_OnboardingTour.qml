@@ -117,6 +117,13 @@ Item {
             return scene.tour;
         }
 
+        // Shown and with the card at rest, so that clicks land where the buttons are.
+        function settle(tour): void {
+            tryCompare(tour, "opacity", 1);
+            const card = findChild(tour, "tourCard");
+            tryVerify(() => card.x === card.targetX && card.y === card.targetY);
+        }
+
         function test_findTarget_data() {
             return [
                 { tag: "a hidden subtree is skipped", names: ["nav_spaces"], found: "" },
@@ -158,6 +165,7 @@ Item {
         function test_welcomeIsCentred(): void {
             const tour = test.makeTour();
             tour.start();
+            test.settle(tour);
             verify(!tour.hasTarget);
             compare(findChild(tour, "tourCounter").text, "1 of 8");
             verify(findChild(tour, "tourSkip").visible);
@@ -195,6 +203,7 @@ Item {
             for (let i = 0; i < 7; ++i)
                 tour.next();
             verify(tour.isLast);
+            test.settle(tour);
             verify(!findChild(tour, "tourSkip").visible);
             compare(findChild(tour, "tourNext").text, "Done");
             compare(tour.targetItem.objectName, "nav_settings");
