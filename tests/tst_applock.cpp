@@ -178,6 +178,17 @@ private slots:
         QVERIFY(m_window->property("locked").toBool());
         QCOMPARE(hub()->profile()->email(), QStringLiteral("ada@example.com"));
 
+        // A provider proof that comes back as another account: the profile refuses it and keeps its session.
+        const QString otherAccount =
+            QStringLiteral("That is a different account. Sign in with the account that is on this device.");
+        popup->setProperty("checking", true);
+        QVERIFY(QMetaObject::invokeMethod(hub()->profile(), "reauthFailed", Q_ARG(QString, otherAccount)));
+        QCOMPARE(popup->property("error").toString(), otherAccount);
+        QVERIFY(!popup->property("checking").toBool());
+        QCOMPARE(popup->property("stage").toString(), QStringLiteral("auth"));
+        QVERIFY(m_window->property("locked").toBool());
+        QCOMPARE(hub()->profile()->email(), QStringLiteral("ada@example.com"));
+
         password->setProperty("text", QStringLiteral("password-ada"));
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
         QTRY_COMPARE(popup->property("stage").toString(), QStringLiteral("newpin"));
