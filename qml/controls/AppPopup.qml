@@ -65,6 +65,8 @@ Item {
 
         parent: popup.windowOverlay
         z: root.stackZ
+        // Under the app lock only the lock's own dialogs (1500 and up) stay live.
+        enabled: !Dialogs.appLocked || root.stackZ >= 1500
         modal: true
         dim: root.dimBackground
         focus: true

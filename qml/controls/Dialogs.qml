@@ -10,6 +10,8 @@ QtObject {
     // The page whose "new item" dialog was requested and not taken yet; pages load lazily, so a request can come
     // before its page exists. Only the newest request is held.
     property string pendingCreate: ""
+    // Set by the shell while the app lock shows: dialogs beneath the lock's own take no input meanwhile.
+    property bool appLocked: false
 
     signal confirmRequested(string title, string message, string actionText, var onConfirm)
     signal shareRequested(string table, int localId, string title)

@@ -54,7 +54,10 @@ Rectangle {
                 Accessible.name: tab.modelData.name
                 Accessible.selected: tab.on
                 Accessible.focusable: true
-                Accessible.onPressAction: root.pageSelected(tab.modelData.page)
+                Accessible.onPressAction: {
+                    if (tab.enabled)
+                        root.pageSelected(tab.modelData.page);
+                }
 
                 Keys.onPressed: event => {
                     if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)

@@ -91,7 +91,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: button.label
         Accessible.focusable: true
-        Accessible.onPressAction: button.clicked()
+        Accessible.onPressAction: {
+            if (button.enabled)
+                button.clicked();
+        }
 
         Keys.onPressed: event => {
             if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
@@ -429,7 +432,10 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTr("Forgot password?")
                         Accessible.focusable: true
-                        Accessible.onPressAction: root.requestReset()
+                        Accessible.onPressAction: {
+                            if (root.enabled)
+                                root.requestReset();
+                        }
 
                         Keys.onPressed: event => {
                             if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Space)

@@ -32,6 +32,7 @@ ApplicationWindow {
     // Lock state; start-up and signIn() write it, the app lock reads it.
     property bool locked: false
     readonly property bool lockEnabled: AppManager.settings.lockEnabled
+    readonly property bool lockHasPin: AppManager.settings.hasPin
     property bool startupLockPending: false
     property bool joinPromptShown: false
     property Timer joinPromptTimer: Timer {
@@ -68,6 +69,33 @@ ApplicationWindow {
         window.currentSpaceId = -1;
         if (!window.locked)
             window.joinPromptTimer.restart();
+    }
+
+    // App lock. Locking needs a PIN as well: with none stored nothing could unlock again.
+    function lockNow(): void {
+        if (!window.lockEnabled || !window.lockHasPin)
+            return;
+        AppManager.biometrics.refresh();
+        window.locked = true;
+    }
+
+    function applyLock(enabled: bool, pin: string): void {
+        if (enabled) {
+            AppManager.settings.setPin(pin);
+            AppManager.settings.lockEnabled = true;
+            return;
+        }
+        AppManager.settings.lockEnabled = false;
+        AppManager.settings.setPin("");
+        AppManager.settings.useBiometric = false;
+        window.locked = false;
+    }
+
+    // Onboarding tour: a sub-page is left first, so the tour starts over the dashboard in every layout.
+    function startTour(): void {
+        if (window.subPageOpen)
+            window.selectPage("dashboard");
+        tour.start();
     }
 
     function signOut(): void {
@@ -339,6 +367,8 @@ ApplicationWindow {
 
         objectName: "layoutLoader"
         anchors.fill: parent
+        // Under the lock the workspace takes no focus, keys, clicks or accessibility actions.
+        enabled: !window.locked
         asynchronous: true
         // The window's own width, not Style.rootWidth: that binding lands after creation and would build the
         // desktop layout first on a narrow window.
@@ -350,6 +380,53 @@ ApplicationWindow {
         anchors.fill: parent
         showLogo: true
         visible: layoutLoader.status !== Loader.Ready
+    }
+
+    // The lock popups and their timing.
+    MainLock {
+        id: appLock
+
+        shell: window
+    }
+
+    Binding { target: Dialogs; property: "appLocked"; value: window.locked }
+
+    // The first-run tour and its replays.
+    OnboardingTour {
+        id: tour
+
+        anchors.fill: parent
+        z: 1200
+        scope: window.contentItem
+        enabled: !window.locked
+        onFinished: AppManager.settings.tourDone = true
+    }
+
+    Timer {
+        id: tourAutoStart
+
+        objectName: "tourAutoStart"
+        interval: 900
+        running: window.signedIn && !window.locked && layoutLoader.status === Loader.Ready
+                 && !AppManager.settings.tourDone && !tour.active
+        onTriggered: window.startTour()
+    }
+
+    Connections {
+        target: Dialogs
+
+        function onTourRequested(): void {
+            window.startTour();
+        }
+    }
+
+    Connections {
+        target: window
+
+        function onLockedChanged(): void {
+            if (window.locked)
+                tour.cancel();
+        }
     }
 
     // Qt 6.4's Loader cannot create components bound to this file, so the layouts reach the window by its id.

@@ -29,7 +29,11 @@ Rectangle {
     Accessible.description: root.badge !== "" ? qsTr("%1 waiting").arg(root.badge) : ""
     Accessible.selected: root.selected
     Accessible.focusable: true
-    Accessible.onPressAction: root.clicked()
+    // A disabled row (the workspace under the app lock) ignores assistive presses too.
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.clicked();
+    }
 
     Keys.onPressed: event => {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)

@@ -31,6 +31,8 @@ Item {
         function init(): void {
             failOnWarning(/.*/);
             AppManager.settings.guestMode = false;
+            // The first-run tour would cover the window these tests click through.
+            AppManager.settings.tourDone = true;
         }
 
         function cleanup(): void {
