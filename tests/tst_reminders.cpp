@@ -1,5 +1,8 @@
+#include "app/ReminderList.h"
 #include "app/ReminderRules.h"
 #include "foundation/Clock.h"
+
+#include <QSignalSpy>
 
 #include <QLocale>
 #include <QTest>
@@ -79,6 +82,7 @@ private slots:
     void guestNudge();
     void readState();
     void titleWithLineFeedCanBeRead();
+    void listFollowsItsSources();
 };
 
 void TestReminders::initTestCase_data()
@@ -292,6 +296,36 @@ void TestReminders::titleWithLineFeedCanBeRead()
     for (const QVariant &row : ReminderRules::withReadState(reminders, ReminderRules::parseReadKeys(stored)))
         QCOMPARE(row.toMap()["unread"], false);
     QCOMPARE(field(reminders, "title").first(), QStringLiteral("Bill due soon: Rent\nflat 2"));
+}
+
+// The list on a settings manager: a guest nudge comes and goes with its notifiers, and marking it read writes
+// the setting once.
+void TestReminders::listFollowsItsSources()
+{
+    Clock::setNow(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
+    SettingsManager settings(nullptr);
+    settings.setGuestFirstStart(QStringLiteral("2024-03-05"));
+    ReminderList list;
+    list.setSettings(&settings);
+    QVERIFY(list.rows().isEmpty());
+    list.setGuestMode(true);
+    QCOMPARE(field(list.rows(), "key"), QStringList{"guestSignIn:2024-03-06"});
+    QCOMPARE(list.unreadCount(), 1);
+
+    QSignalSpy written(&settings, &SettingsManager::readNotificationsChanged);
+    list.markRead(QStringLiteral("guestSignIn:2024-03-06"));
+    QCOMPARE(settings.readNotifications(), QStringLiteral("guestSignIn:2024-03-06"));
+    QCOMPARE(list.unreadCount(), 0);
+    list.markRead(QStringLiteral("guestSignIn:2024-03-06"));
+    list.markAllRead();
+    QCOMPARE(written.count(), 1);
+
+    // A key that is not showing stores nothing lasting.
+    list.markRead(QStringLiteral("overdue:9"));
+    QCOMPARE(settings.readNotifications(), QStringLiteral("guestSignIn:2024-03-06"));
+
+    settings.setGuestFirstStart(QStringLiteral("2024-03-04"));
+    QVERIFY(list.rows().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReminders)

@@ -33,12 +33,15 @@ Item {
         sheet.open();
     }
 
+    // Once per account session, unlocked, when requests wait and the user reviews them.
+    function joinPromptWanted(account: bool, locked: bool, shown: bool, policy: string, waiting: int): bool {
+        return account && !locked && !shown && policy !== "auto" && waiting > 0;
+    }
+
     function maybePromptJoinRequests(): void {
-        if (!root.shell.profile.signedIn || root.shell.locked || root.shell.joinPromptShown)
-            return;
-        if (AppManager.settings.joinPolicy === "auto")
-            return;
-        if (AppManager.sync.incomingInvites.length === 0 || !root.joinPopup)
+        if (!root.joinPopup || !root.joinPromptWanted(root.shell.profile.signedIn, root.shell.locked,
+                                                      root.shell.joinPromptShown, AppManager.settings.joinPolicy,
+                                                      AppManager.sync.incomingInvites.length))
             return;
         root.shell.joinPromptShown = true;
         root.joinPopup.open();
