@@ -155,6 +155,7 @@ void TestReminders::bills()
         QCOMPARE(page, QStringLiteral("budget"));
 }
 
+// Entry times are ages in milliseconds before now: the data functions run before the clock is pinned.
 void TestReminders::othersExpenses_data()
 {
     QTest::addColumn<QVariantList>("history");
@@ -162,63 +163,72 @@ void TestReminders::othersExpenses_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("bodies");
 
-    const qint64 now = Clock::currentMSecsSinceEpoch();
     const qint64 hour = 3600 * 1000;
     const qint64 window = ReminderRules::RecentWindowMs;
     QTest::addRow("Sam, an hour ago")
-        << QVariantList{entry(2, now - hour)} << QStringList{QStringLiteral("expenses:1:%1").arg(now - hour)}
+        << QVariantList{entry(2, hour)} << QStringList{QStringLiteral("expenses:1:-%1").arg(hour)}
         << QStringList{"Sam added “Groceries”"} << QStringList{"Household · €12.34"};
     QTest::addRow("exactly 72 hours ago counts")
-        << QVariantList{entry(2, now - window)} << QStringList{QStringLiteral("expenses:1:%1").arg(now - window)}
+        << QVariantList{entry(2, window)} << QStringList{QStringLiteral("expenses:1:-%1").arg(window)}
         << QStringList{"Sam added “Groceries”"} << QStringList{"Household · €12.34"};
-    QTest::addRow("a millisecond older does not") << QVariantList{entry(2, now - window - 1)} << QStringList{}
+    QTest::addRow("a millisecond older does not") << QVariantList{entry(2, window + 1)} << QStringList{}
                                                   << QStringList{} << QStringList{};
     QTest::addRow("own entries and settlements never")
-        << QVariantList{entry(0, now - hour), entry(2, now - hour, true)} << QStringList{} << QStringList{}
-        << QStringList{};
+        << QVariantList{entry(0, hour), entry(2, hour, true)} << QStringList{} << QStringList{} << QStringList{};
     QTest::addRow("two by others: count and newest time")
-        << QVariantList{entry(2, now - hour), entry(3, now - 2 * hour)}
-        << QStringList{QStringLiteral("expenses:2:%1").arg(now - hour)} << QStringList{"2 new shared expenses"}
+        << QVariantList{entry(2, hour), entry(3, 2 * hour)}
+        << QStringList{QStringLiteral("expenses:2:-%1").arg(hour)} << QStringList{"2 new shared expenses"}
         << QStringList{"Logged by others in the last 3 days"};
 }
 
 void TestReminders::othersExpenses()
 {
     QFETCH(QVariantList, history);
+    QFETCH(QStringList, keys);
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    for (QVariant &value : history) {
+        QVariantMap item = value.toMap();
+        item["createdAt"] = now - item["createdAt"].toLongLong();
+        value = item;
+    }
+    for (QString &key : keys) {
+        const qsizetype age = key.lastIndexOf(QLatin1String(":-"));
+        key = key.left(age + 1) + QString::number(now - key.mid(age + 2).toLongLong());
+    }
     ReminderInputs in = quiet();
-    in.recentOthers = ReminderRules::othersRecent(history, 0, Clock::currentMSecsSinceEpoch());
+    in.recentOthers = ReminderRules::othersRecent(history, 0, now);
     const QVariantList rows = ReminderRules::build(in);
-    QTEST(field(rows, "key"), "keys");
+    QCOMPARE(field(rows, "key"), keys);
     QTEST(field(rows, "title"), "titles");
     QTEST(field(rows, "body"), "bodies");
 }
 
 void TestReminders::declinedInvitations_data()
 {
-    QTest::addColumn<QVariantList>("invites");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("ageDays");
+    QTest::addColumn<bool>("readable");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("titles");
 
-    const QDateTime now = Clock::now();
-    QTest::addRow("declined 2 days ago") << QVariantList{outgoing("i1", "declined", serverText(now.addDays(-2)))}
-                                         << QStringList{"inviteDeclined:i1"}
+    QTest::addRow("declined 2 days ago") << "declined" << 2 << true << QStringList{"inviteDeclined:i1"}
                                          << QStringList{"Ada declined your invitation"};
-    QTest::addRow("declined 4 days ago") << QVariantList{outgoing("i1", "declined", serverText(now.addDays(-4)))}
-                                         << QStringList{} << QStringList{};
-    QTest::addRow("unreadable time") << QVariantList{outgoing("i1", "declined", QStringLiteral("yesterday"))}
-                                     << QStringList{} << QStringList{};
-    QTest::addRow("waiting has no age limit")
-        << QVariantList{outgoing("i2", "pending", serverText(now.addDays(-40)))} << QStringList{"inviteSent:i2"}
-        << QStringList{"Waiting for Ada to accept"};
+    QTest::addRow("declined 4 days ago") << "declined" << 4 << true << QStringList{} << QStringList{};
+    QTest::addRow("unreadable time") << "declined" << 1 << false << QStringList{} << QStringList{};
+    QTest::addRow("waiting has no age limit") << "pending" << 40 << true << QStringList{"inviteSent:i1"}
+                                              << QStringList{"Waiting for Ada to accept"};
 }
 
 void TestReminders::declinedInvitations()
 {
-    QFETCH(QVariantList, invites);
+    QFETCH(QString, status);
+    QFETCH(int, ageDays);
+    QFETCH(bool, readable);
+    const QString created = readable ? serverText(Clock::now().addDays(-ageDays)) : QStringLiteral("yesterday");
     ReminderInputs in = quiet();
     in.notifyDueSoon = false;
     in.notifyExpenses = false;
-    in.outgoingInvites = invites;
+    in.outgoingInvites = {outgoing("i1", status.toUtf8().constData(), created)};
     const QVariantList rows = ReminderRules::build(in);
     QTEST(field(rows, "key"), "keys");
     QTEST(field(rows, "title"), "titles");

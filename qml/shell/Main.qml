@@ -53,7 +53,7 @@ ApplicationWindow {
     readonly property Timer openItemTimer: popups.openItemTimer
     readonly property Item layoutItem: layoutLoader.item
 
-    function storeReadKeys(keys: list<string>): void {
+    function storeReadKeys(keys): void {
         reminderList.storeReadKeys(keys);
     }
 

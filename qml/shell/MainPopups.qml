@@ -88,7 +88,7 @@ Item {
             // Only the lock screen's own request goes above the lock; any other stays beneath it.
             confirmPopup.stackZ = root.shell.locked ? 2000 : 0;
             confirmPopup.acceptText = actionText !== "" ? actionText : qsTr("Delete");
-            confirmPopup.onConfirm = onConfirm;
+            confirmPopup.confirmCallback = onConfirm;
             confirmPopup.open();
         }
 
@@ -188,18 +188,18 @@ Item {
         id: confirmPopup
 
         property string message
-        property var onConfirm: null
+        property var confirmCallback: null
 
         objectName: "confirmPopup"
         icon: "⚠️"
         destructive: true
         onAccepted: {
-            const callback = confirmPopup.onConfirm;
-            confirmPopup.onConfirm = null;
+            const callback = confirmPopup.confirmCallback;
+            confirmPopup.confirmCallback = null;
             if (typeof callback === "function")
                 callback();
         }
-        onClosed: confirmPopup.onConfirm = null
+        onClosed: confirmPopup.confirmCallback = null
 
         Text {
             objectName: "confirmMessage"

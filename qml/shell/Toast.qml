@@ -107,7 +107,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             implicitWidth: actionLabel.implicitWidth + 2 * Style.s2
             implicitHeight: Math.max(36, actionLabel.implicitHeight + Style.s2)
-            activeFocusOnTab: action.visible
+            activeFocusOnTab: true
             Keys.onReturnPressed: root.runAction()
             Keys.onEnterPressed: root.runAction()
             Keys.onSpacePressed: root.runAction()

@@ -14,7 +14,7 @@
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
 // timer), with the read state kept in the setting "readNotifications".
-class ReminderList final : public QObject
+class ReminderList : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -80,8 +80,8 @@ Item {
             compare(popup.stackZ, 0);
             popup.accept();
             compare(ran, ["second"]);
-            verify(!popup.isOpen);
-            compare(popup.onConfirm, null);
+            tryVerify(() => !popup.isOpen);
+            compare(popup.confirmCallback, null);
         }
 
         function test_confirmWithoutCallbackAndDismissed(): void {
@@ -90,13 +90,13 @@ Item {
             Dialogs.confirm("Remove?", "Nothing to run", "Remove", null);
             tryVerify(() => popup.isOpen);
             popup.accept();
-            verify(!popup.isOpen);
+            tryVerify(() => !popup.isOpen);
             let ran = false;
             Dialogs.confirm("Remove?", "Cancelled", "Remove", () => { ran = true; });
             tryVerify(() => popup.isOpen);
             keyClick(Qt.Key_Escape);
             tryVerify(() => !popup.isOpen);
-            compare(popup.onConfirm, null);
+            compare(popup.confirmCallback, null);
             verify(!ran);
         }
 
@@ -105,7 +105,7 @@ Item {
             const win = test.guestWindow(1280);
             let undone = false;
             Dialogs.toast("Task archived", "Undo", () => { undone = true; });
-            verify(win.toast.shown);
+            tryVerify(() => win.toast.shown);
             win.locked = true;
             verify(!win.toast.visible);
             win.toast.runAction();

@@ -51,8 +51,10 @@ Item {
         }
 
         function record(host): void {
-            host.markReadRequested.connect(key => test.calls.push("read " + key + (host.isOpen ? " open" : "")));
-            host.pageRequested.connect(page => test.calls.push("page " + page + (host.isOpen ? " open" : "")));
+            // Popup.opened turns false as soon as closing starts.
+            const open = () => host.dlg && host.dlg.opened ? " open" : "";
+            host.markReadRequested.connect(key => test.calls.push("read " + key + open()));
+            host.pageRequested.connect(page => test.calls.push("page " + page + open()));
             host.markAllReadRequested.connect(() => test.calls.push("all"));
         }
 
@@ -84,11 +86,11 @@ Item {
             sheet.anchorX = 1200;
             sheet.anchorY = 60;
             sheet.open();
-            tryVerify(() => sheet.isOpen);
+            tryVerify(() => sheet.isOpen && sheet.dlg.opened);
             const row = findChild(sheet.dlg.contentItem, "notificationRow_1");
             mouseClick(row);
             compare(test.calls, ["read trip:Lisbon:May 2 open", "page trips"]);
-            verify(!sheet.isOpen);
+            tryVerify(() => !sheet.isOpen);
         }
 
         function test_anchorNearTheLeftEdge_data() {

@@ -90,7 +90,7 @@ Item {
         function test_height(data): void {
             const toast = test.hostedToast();
             toast.show("Task archived", data.action);
-            verify(toast.height >= data.minimum);
+            tryVerify(() => toast.height >= data.minimum);
             const message = findChild(toast, "toastMessage");
             if (data.action === "")
                 compare(toast.height, message.implicitHeight + 16);
@@ -118,7 +118,7 @@ Item {
         function test_timesOut(): void {
             const toast = test.hostedToast();
             toast.show("Saved", "Undo", () => {}, 100);
-            verify(toast.shown);
+            tryVerify(() => toast.shown);
             tryVerify(() => !toast.visible, 2000);
             compare(toast.callback, null);
         }
