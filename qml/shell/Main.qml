@@ -51,7 +51,7 @@ ApplicationWindow {
     readonly property AppPopup confirmPopup: popups.confirmPopup
     readonly property NotificationsSheet notifications: popups.notifications
     readonly property Timer openItemTimer: popups.openItemTimer
-    readonly property Item layoutItem: layoutLoader.item
+    readonly property var layoutItem: layoutLoader.item
 
     function storeReadKeys(keys): void {
         reminderList.storeReadKeys(keys);

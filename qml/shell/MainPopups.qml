@@ -157,7 +157,8 @@ Item {
         interval: 80
         repeat: true
         onTriggered: {
-            if (openItemTimer.attempt && openItemTimer.attempt()) {
+            const attempt = openItemTimer.attempt;
+            if (typeof attempt === "function" && attempt()) {
                 openItemTimer.stop();
                 openItemTimer.attempt = null;
                 return;
