@@ -246,11 +246,11 @@ Rectangle {
                     font.pixelSize: Style.fs(14)
                 }
 
-                IconChip { // TEMP until AppSwitch lands
+                AppSwitch {
                     objectName: "sidebarThemeSwitch"
-                    property bool checked: Style.darkMode
-                    label: checked ? "on" : "off"
-                    onClicked: AppManager.settings.theme = !checked ? "dark" : "light"
+                    checked: Style.darkMode
+                    accessibleName: qsTr("Dark mode")
+                    onToggled: checked => AppManager.settings.theme = checked ? "dark" : "light"
                 }
             }
 
@@ -265,12 +265,12 @@ Rectangle {
                 Layout.topMargin: 6
                 spacing: 10
 
-                Rectangle { // TEMP until Avatar lands
+                Avatar {
                     objectName: "sidebarAvatar"
-                    property string initials: root.initials
                     Layout.alignment: root.collapsed ? Qt.AlignHCenter : Qt.AlignLeft
-                    implicitWidth: 32; implicitHeight: 32; radius: 16; color: Style.primary
-                    Text { anchors.centerIn: parent; text: parent.initials; color: "white" }
+                    size: 32
+                    tint: Style.primary
+                    initials: root.initials
                 }
 
                 ColumnLayout {

@@ -1,0 +1,126 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The themed drop-down of sort boxes, form choices and settings. Selection, keys and the pointer are the
+// standard combo box's; the look, the capped list and the optional avatar are ours.
+ComboBox {
+    id: root
+
+    property string avatarInitials
+    property color avatarTint: Style.primary
+    // Empty: the shown choice names the box.
+    property string accessibleName
+    property string accessibleDescription
+
+    implicitWidth: 170
+    implicitHeight: Math.max(36, Style.fs(13) + 20)
+    leftPadding: 0
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+    font.pixelSize: Style.fs(13)
+    activeFocusOnTab: true
+
+    Accessible.name: root.accessibleName !== "" ? root.accessibleName : root.displayText
+    Accessible.description: root.accessibleDescription
+
+    // The border shows focus after a click too, not only during keyboard navigation.
+    background: Rectangle {
+        radius: Style.radiusControl
+        color: Style.card
+        border.width: root.activeFocus ? Style.focusRingWidth : 1
+        border.color: root.activeFocus ? Style.focusRing : Style.border
+    }
+
+    contentItem: Item {
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 26
+            spacing: 8
+
+            Avatar {
+                objectName: "comboAvatar"
+                visible: root.avatarInitials !== ""
+                size: 22
+                initials: root.avatarInitials
+                tint: root.avatarTint
+            }
+
+            Text {
+                objectName: "comboText"
+                Layout.fillWidth: true
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                text: root.displayText
+                color: Style.textPrimary
+                font: root.font
+            }
+        }
+    }
+
+    indicator: VectorIcon {
+        x: root.width - 24
+        y: (root.height - 14) / 2
+        name: "chevronDown"
+        size: 14
+        color: Style.textSecondary
+    }
+
+    delegate: ItemDelegate {
+        id: row
+
+        required property var modelData
+        required property int index
+
+        readonly property bool lit: root.highlightedIndex === row.index
+
+        width: row.ListView.view ? row.ListView.view.width : row.implicitWidth
+        implicitHeight: 36
+        leftPadding: 10
+        rightPadding: 10
+        highlighted: row.lit
+
+        contentItem: Text {
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: String(row.modelData)
+            color: row.lit ? Style.primaryText : Style.textPrimary
+            font.pixelSize: Style.fs(13)
+        }
+
+        background: Rectangle {
+            radius: 6
+            color: row.lit ? Style.primarySoft : "transparent"
+        }
+    }
+
+    popup: Popup {
+        y: root.height + 4
+        width: root.width
+        padding: 4
+
+        // The list holds the rows only while it shows, however long the model is.
+        contentItem: ListView {
+            objectName: "comboList"
+            clip: true
+            implicitHeight: Math.min(contentHeight, 260)
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollBar.vertical: ScrollBar {}
+        }
+
+        background: Rectangle {
+            radius: 10
+            color: Style.card
+            border.width: 1
+            border.color: Style.border
+        }
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A counter: a small label over a bold value, with a hint line on desktop. Tiles side by side in one layout row
+// share its width equally; an interactive tile works as a button.
+Rectangle {
+    id: root
+
+    property string label
+    property string value
+    property string hint
+    property color valueColor: Style.textPrimary
+    property color tint: Style.cardAlt
+    property bool interactive: false
+    property bool compact: Style.isMobile
+
+    signal clicked()
+
+    function activate(): void {
+        if (root.interactive)
+            root.clicked();
+    }
+
+    // Equal shares in a row, whatever the texts say.
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    implicitWidth: Math.max(labelText.implicitWidth, valueText.implicitWidth, hintText.visible ? hintText.implicitWidth : 0)
+                   + (root.compact ? 16 : 24)
+    implicitHeight: column.implicitHeight + (root.compact ? 10 : 18)
+    radius: root.compact ? 8 : 10
+    color: root.tint
+    border.width: 1
+    border.color: root.interactive && mouse.containsMouse ? Style.borderStrong : Style.border
+    activeFocusOnTab: root.interactive
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label + ", " + root.value
+    Accessible.focusable: root.interactive
+    Accessible.onPressAction: root.activate()
+
+    Keys.onPressed: event => {
+        if (!root.interactive
+                || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space))
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.activate();
+    }
+
+    Behavior on border.color {
+        ColorAnimation { duration: 120 }
+    }
+
+    // The figures rely on the default fonts' tabular digits; Style.tnum cannot be assigned on this Qt.
+    Column {
+        id: column
+
+        x: root.compact ? 8 : 12
+        y: root.compact ? 5 : 9
+        width: root.width - (root.compact ? 16 : 24)
+        spacing: root.compact ? 0 : 2
+
+        Text {
+            id: labelText
+
+            objectName: "statLabel"
+            width: column.width
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            text: root.label
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(root.compact ? 10 : 11)
+        }
+
+        Text {
+            id: valueText
+
+            objectName: "statValue"
+            width: column.width
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            text: root.value
+            color: root.valueColor
+            font.pixelSize: Style.fs(root.compact ? 15 : 18)
+            font.bold: true
+        }
+
+        Text {
+            id: hintText
+
+            objectName: "statHint"
+            width: column.width
+            visible: root.hint !== "" && !root.compact
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            textFormat: Text.PlainText
+            text: root.hint
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(11)
+        }
+    }
+
+    MouseArea {
+        id: mouse
+
+        anchors.fill: parent
+        enabled: root.interactive
+        hoverEnabled: root.interactive
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.activate()
+    }
+
+    FocusRing {}
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+Item {
+    id: root
+
+    width: 400
+    height: 300
+
+    Component {
+        id: checkComponent
+
+        AnimatedCheck {
+            x: 100
+            y: 100
+        }
+    }
+
+    SignalSpy {
+        id: toggledSpy
+
+        signalName: "toggled"
+    }
+
+    TestCase {
+        name: "AnimatedCheck"
+        when: windowShown
+
+        function makeCheck(properties): AnimatedCheck {
+            const check = createTemporaryObject(checkComponent, root, properties);
+            toggledSpy.target = check;
+            toggledSpy.clear();
+            return check;
+        }
+
+        function init() {
+            failOnWarning(/.*/);
+        }
+
+        // The box covers pixels 100 to 121; its click area reaches 6 pixels past each edge and no further.
+        function test_clickArea_data() {
+            return [
+                { tag: "6 px left", x: 94, y: 110, count: 1 },
+                { tag: "6 px right", x: 127, y: 110, count: 1 },
+                { tag: "6 px above", x: 110, y: 94, count: 1 },
+                { tag: "6 px below", x: 110, y: 127, count: 1 },
+                { tag: "8 px left", x: 92, y: 110, count: 0 },
+                { tag: "8 px below", x: 110, y: 130, count: 0 }
+            ];
+        }
+
+        function test_clickArea(data) {
+            makeCheck({});
+            mouseClick(root, data.x, data.y);
+            compare(toggledSpy.count, data.count);
+        }
+
+        function test_tickFollowsChecked() {
+            const check = makeCheck({});
+            const tick = findChild(check, "checkTick");
+            compare(tick.scale, 0);
+            compare(tick.opacity, 0);
+            check.checked = true;
+            tryCompare(tick, "scale", 1);
+            tryCompare(tick, "opacity", 1);
+            tryVerify(() => Qt.colorEqual(check.color, Style.positive));
+            compare(tick.lineWidth, 3);
+            check.checked = false;
+            tryCompare(tick, "scale", 0);
+            tryVerify(() => Qt.colorEqual(check.border.color, Style.borderStrong));
+        }
+
+        function test_alwaysInTabChain() {
+            const check = makeCheck({});
+            verify(check.activeFocusOnTab);
+        }
+    }
+}

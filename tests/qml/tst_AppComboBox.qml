@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+Item {
+    id: root
+
+    width: 400
+    height: 600
+
+    Component {
+        id: comboComponent
+
+        AppComboBox {
+            x: 20
+            y: 20
+        }
+    }
+
+    TestCase {
+        name: "AppComboBox"
+        when: windowShown
+
+        function init() {
+            failOnWarning(/.*/);
+        }
+
+        function listOf(combo: Item): Item {
+            return findChild(combo.popup.contentItem, "comboList") ?? combo.popup.contentItem;
+        }
+
+        function test_listHeight_data() {
+            return [
+                { tag: "three entries at full height", count: 3, capped: false },
+                { tag: "twenty entries capped at 260", count: 20, capped: true }
+            ];
+        }
+
+        function test_listHeight(data) {
+            const entries = [];
+            for (let i = 0; i < data.count; ++i)
+                entries.push(`Entry ${i + 1}`);
+            const combo = createTemporaryObject(comboComponent, root, { model: entries });
+            const list = listOf(combo);
+            compare(list.count, 0, "no rows while closed");
+            combo.popup.open();
+            tryVerify(() => combo.popup.opened);
+            if (data.capped) {
+                compare(list.height, 260);
+                verify(list.contentHeight > 260);
+            } else {
+                compare(list.height, list.contentHeight);
+            }
+            compare(combo.popup.y, combo.height + 4);
+            compare(combo.popup.width, combo.width);
+            combo.popup.close();
+            tryVerify(() => !combo.popup.visible);
+            compare(list.count, 0, "rows go when the list closes");
+        }
+
+        function test_accessibleName() {
+            const combo = createTemporaryObject(comboComponent, root, { model: ["Newest first", "Oldest first"] });
+            compare(combo.Accessible.name, "Newest first");
+            combo.currentIndex = 1;
+            compare(combo.Accessible.name, "Oldest first", "follows the shown choice");
+            combo.accessibleName = "Sort";
+            compare(combo.Accessible.name, "Sort");
+        }
+
+        function test_numbersAndActivation() {
+            const combo = createTemporaryObject(comboComponent, root, { model: [1, 2, 3, 12] });
+            compare(findChild(combo, "comboText").text, "1");
+            const spy = createTemporaryObject(signalSpy, root, { target: combo, signalName: "activated" });
+            combo.forceActiveFocus();
+            keyClick(Qt.Key_Down);
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], 1);
+            compare(findChild(combo, "comboText").text, "2");
+        }
+
+        function test_avatar_data() {
+            return [
+                { tag: "no initials", initials: "", shown: false },
+                { tag: "initials", initials: "AN", shown: true }
+            ];
+        }
+
+        function test_avatar(data) {
+            const combo = createTemporaryObject(comboComponent, root, { model: ["Anna"], avatarInitials: data.initials });
+            compare(findChild(combo, "comboAvatar").visible, data.shown);
+        }
+
+        function test_focusBorderAfterClick() {
+            const combo = createTemporaryObject(comboComponent, root, { model: ["A", "B"] });
+            mouseClick(combo);
+            verify(combo.activeFocus);
+            compare(combo.background.border.width, 2);
+            combo.popup.close();
+        }
+    }
+
+    Component {
+        id: signalSpy
+
+        SignalSpy {}
+    }
+}
