@@ -2,6 +2,7 @@
 #include "GroupCrypto.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "SyncDevice.h"
 #include "TestSupport.h"
 #include "account/ProfileManager.h"
 #include "account/SettingsManager.h"
@@ -18,78 +19,6 @@
 #include <QRegularExpression>
 
 #include <memory>
-
-namespace {
-
-const QString Password = QStringLiteral("password-1");
-
-// One copy of the program as the sync sees it: its own database, credentials, settings, session and manager.
-struct Device
-{
-    explicit Device(const QString &name)
-    {
-        // The database lives in the application data folder, so each device takes its own application name.
-        QCoreApplication::setApplicationName(QStringLiteral("tst_syncmanager-") + name);
-        db = std::make_unique<DatabaseManager>();
-        settings = std::make_unique<SettingsManager>(nullptr);
-        settings->setDatabase(db.get());
-        settings->load();
-        profile = std::make_unique<ProfileManager>(nullptr);
-        profile->attach(settings.get(), nullptr);
-        sync = std::make_unique<SyncManager>(nullptr);
-        sync->setCredentialNamespace(name + QLatin1Char('/'));
-        sync->setOfflineProbe([this] { return offline; });
-        sync->attach(db.get(), profile.get(), settings.get(), [] {},
-                     [this](const QSet<QString> &tables) {
-                         reloads.append(tables);
-                         remoteDuringReload = sync->applyingRemote();
-                     });
-        sync->start();
-    }
-
-    bool signIn(const QUrl &server, const QString &email)
-    {
-        profile->setServerUrl(server.toString());
-        profile->signIn(email, Password);
-        return QTest::qWaitFor([this] { return profile->signedIn(); }, 5000);
-    }
-
-    // Runs once now and waits for its end.
-    bool runOnce()
-    {
-        QSignalSpy ended(sync.get(), &SyncManager::stateChanged);
-        sync->syncNow();
-        return QTest::qWaitFor([this] { return sync->state() != SyncManager::Syncing; }, 10000);
-    }
-
-    int count(const QString &sql)
-    {
-        QSqlQuery query(db->database());
-        return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
-    }
-
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(db->database());
-        return query.exec(sql);
-    }
-
-    QByteArray publicKey(const QString &name) const
-    {
-        return GroupCrypto::publicKeyFor(
-            GroupCrypto::decodeKey(SecureStore::readSecret(name + QStringLiteral("/quillhaven/device-secret"))));
-    }
-
-    std::unique_ptr<DatabaseManager> db;
-    std::unique_ptr<SettingsManager> settings;
-    std::unique_ptr<ProfileManager> profile;
-    std::unique_ptr<SyncManager> sync;
-    QList<QSet<QString>> reloads;
-    bool remoteDuringReload = false;
-    bool offline = false;
-};
-
-} // namespace
 
 class SyncManagerTest final : public QObject
 {
@@ -109,6 +38,9 @@ private slots:
     void corruptedPayloadHoldsTheCursor();
     void serverDownIsOffline();
     void forgedKeyBoxIsRefused();
+    void everyBoxForThisDeviceIsTried();
+    void groupWithAnUnfitIdIsRefused();
+    void groupMadeHereGetsItsFirstKeyLate();
     void signOutMidRunLeavesNothingBehind();
     void sharingASpaceMovesItsLinkedItems();
     void inviteTextsAndAutoAcceptOnce();
@@ -118,7 +50,7 @@ private slots:
     void sameRowChangedOnBothDevicesKeepsTheNewer();
 
 private:
-    std::unique_ptr<Device> device(const QString &name, const QString &email);
+    std::unique_ptr<SyncDevice> device(const QString &name, const QString &email);
     QString addAccount(const QString &email);
 
     std::unique_ptr<StandinServer> m_server;
@@ -140,13 +72,13 @@ void SyncManagerTest::cleanup()
 
 QString SyncManagerTest::addAccount(const QString &email)
 {
-    return m_server->accounts().addUser(email, Password, email.section(QLatin1Char('@'), 0, 0));
+    return m_server->accounts().addUser(email, SyncTestPassword, email.section(QLatin1Char('@'), 0, 0));
 }
 
-std::unique_ptr<Device> SyncManagerTest::device(const QString &name, const QString &email)
+std::unique_ptr<SyncDevice> SyncManagerTest::device(const QString &name, const QString &email)
 {
     // Every device of every test gets fresh credentials and a fresh database.
-    auto made = std::make_unique<Device>(name + QString::number(++m_devices));
+    auto made = std::make_unique<SyncDevice>(name + QString::number(++m_devices));
     if (!made->signIn(m_server->baseUrl(), email))
         return nullptr;
     return made;
@@ -340,6 +272,73 @@ void SyncManagerTest::forgedKeyBoxIsRefused()
     QCOMPARE(m_server->program().count(QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group)), 1);
 }
 
+void SyncManagerTest::everyBoxForThisDeviceIsTried()
+{
+    const QString account = addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    // Read while A's application name still names the credentials.
+    const QByteArray aKey = a->publicKey(QStringLiteral("a%1").arg(m_devices));
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'From A', 1)")));
+    QVERIFY(a->runOnce());
+    auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
+    QVERIFY(b && b->runOnce() && a->runOnce());
+    const QString bName = QStringLiteral("b%1").arg(m_devices);
+    // Ahead of A's good box for B lies one in A's name that does not open.
+    const QString group = a->sync->personalGroupId();
+    ProgramStore::Group *stored = m_server->program().group(group);
+    QVERIFY(stored);
+    stored->keyBoxes.prepend({account, b->sync->deviceId(), GroupCrypto::encodeKey(aKey),
+                              GroupCrypto::sealGroupKey(GroupCrypto::randomKey(), GroupCrypto::generateKeyPair(),
+                                                        b->publicKey(bName), group)});
+    QVERIFY(b->runOnce());
+    QCOMPARE(b->sync->lastError(), QString());
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes WHERE title = 'From A'")), 1);
+}
+
+void SyncManagerTest::groupWithAnUnfitIdIsRefused()
+{
+    const QString account = addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    const QString aName = QStringLiteral("a%1").arg(m_devices);
+    // The server lists a group under an id that would leave its path segment, with a box this device can open.
+    const QString unfit = QStringLiteral("x/../y");
+    ProgramStore::Group &stored = m_server->program().createGroup(account, QStringLiteral("note"));
+    stored.id = unfit;
+    const GroupCrypto::KeyPair mine{
+        GroupCrypto::decodeKey(SecureStore::readSecret(aName + QStringLiteral("/quillhaven/device-secret"))),
+        a->publicKey(aName)};
+    stored.keyBoxes.append({account, a->sync->deviceId(), GroupCrypto::encodeKey(mine.publicKey),
+                            GroupCrypto::sealGroupKey(GroupCrypto::randomKey(), mine, mine.publicKey, unfit)});
+    QTest::ignoreMessage(QtWarningMsg, "SyncManager: refused the group x/../y whose id is unfit for a request path");
+    QVERIFY(a->runOnce());
+    QCOMPARE(a->sync->stateName(), QStringLiteral("idle"));
+    QCOMPARE(SecureStore::readSecret(aName + QStringLiteral("/quillhaven/group-key/") + unfit), QString());
+}
+
+void SyncManagerTest::groupMadeHereGetsItsFirstKeyLate()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    const QString aName = QStringLiteral("a%1").arg(m_devices);
+    const QString group = a->sync->personalGroupId();
+    const QString keyName = aName + QStringLiteral("/quillhaven/group-key/") + group;
+    // The group's first key reached neither the server nor the credential store; the program starts again.
+    ProgramStore::Group *stored = m_server->program().group(group);
+    QVERIFY(stored);
+    stored->keyBoxes.clear();
+    SecureStore::removeSecret(keyName);
+    a.reset();
+    SyncDevice again(aName);
+    QVERIFY(again.signIn(m_server->baseUrl(), QStringLiteral("a@example.com")));
+    QVERIFY(again.runOnce());
+    QCOMPARE(again.sync->stateName(), QStringLiteral("idle"));
+    QCOMPARE(GroupCrypto::decodeKey(SecureStore::readSecret(keyName)).size(), 32);
+    QCOMPARE(stored->keyBoxes.size(), 1);
+}
+
 void SyncManagerTest::signOutMidRunLeavesNothingBehind()
 {
     addAccount(QStringLiteral("a@example.com"));
@@ -428,6 +427,8 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
 
     auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
     QVERIFY(b);
+    // At sign-in the record without a policy takes the device's "review"; once that is back, the record holds it.
+    QVERIFY(QTest::qWaitFor([&] { return b->profile->profileJson().contains(QLatin1String("\"review\"")); }, 5000));
     // B's device accepts on its own while its account record still asks for review.
     b->settings->setJoinPolicy(QStringLiteral("auto"));
     a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));

@@ -171,6 +171,8 @@ private:
     [[nodiscard]] bool systemOffline();
     // A server id as one path segment; empty when it holds anything outside [A-Za-z0-9_-].
     [[nodiscard]] static QString pathSegment(const QString &id);
+    // The id of a group in a status answer, or empty (and logged) when pathSegment refuses it.
+    [[nodiscard]] static QString usableGroupId(const QString &id);
 
     // Credentials.
     [[nodiscard]] QString readCredential(const QString &key) const;

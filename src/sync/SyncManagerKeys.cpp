@@ -113,13 +113,17 @@ void SyncManager::applyStatus(const QJsonObject &answer)
     m_myUserId = text(answer.value(QStringLiteral("me")).toObject(), QStringLiteral("id"));
     if (!m_myUserId.isEmpty() && m_store)
         m_store->setAccount(m_myUserId);
-    m_personalGroupId = text(answer, QStringLiteral("personalGroup"));
+    m_personalGroupId = usableGroupId(text(answer, QStringLiteral("personalGroup")));
     m_incoming = array(answer, QStringLiteral("incoming"));
 
     QHash<QString, Group> groups;
     for (const QJsonValue &value : array(answer, QStringLiteral("groups"))) {
         const QJsonObject object = value.toObject();
-        Group group{text(object, QStringLiteral("id")),
+        // Group ids name credentials and go into request paths: one that is unfit for either is not taken.
+        const QString id = usableGroupId(text(object, QStringLiteral("id")));
+        if (id.isEmpty())
+            continue;
+        Group group{id,
                     text(object, QStringLiteral("kind")),
                     text(object, QStringLiteral("role")),
                     text(object, QStringLiteral("created")),
@@ -154,6 +158,14 @@ void SyncManager::applyStatus(const QJsonObject &answer)
     emit groupsChanged();
     if (m_settings && m_settings->joinPolicy() == QLatin1String("auto"))
         acceptPendingInvites();
+}
+
+QString SyncManager::usableGroupId(const QString &id)
+{
+    if (id.isEmpty() || !pathSegment(id).isEmpty())
+        return id;
+    qWarning().noquote() << "SyncManager: refused the group" << id << "whose id is unfit for a request path";
+    return {};
 }
 
 void SyncManager::releaseGroupLocally(const QString &groupId)

@@ -1,0 +1,110 @@
+#include "AccountRoutes.h"
+#include "ProgramStore.h"
+#include "StandinServer.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+namespace {
+
+const QString Email = QStringLiteral("sam@example.com");
+const QString Password = QStringLiteral("password-1");
+
+// One copy of the program: its own home folders and its own credential service, kept for every step it runs.
+class Copy
+{
+public:
+    explicit Copy(const QUrl &server)
+        : m_tag(QUuid::createUuid().toString(QUuid::Id128).left(12))
+    {
+        m_environment = QProcessEnvironment::systemEnvironment();
+        const QString root = m_root.path();
+        for (const char *folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            const QString path = root + QLatin1Char('/') + QString::fromLatin1(folder);
+            QDir().mkpath(path);
+            m_environment.insert(QString::fromLatin1(folder), path);
+        }
+        m_environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
+        m_environment.insert(QStringLiteral("QUILLHAVEN_SERVER_URL"), server.toString());
+        m_environment.remove(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"));
+    }
+
+    // Starts the copy with the steps and waits for its end; true when every step worked. `notes` gets the titles
+    // that its "list" steps printed.
+    bool run(const QStringList &steps, QStringList *notes = nullptr)
+    {
+        QProcess copy;
+        copy.setProcessEnvironment(m_environment);
+        copy.start(QStringLiteral(SYNC_COPY), QStringList{m_tag} + steps);
+        // The stand-in lives in this process, so the wait must keep its event loop turning.
+        if (!QTest::qWaitFor([&copy] { return copy.state() == QProcess::NotRunning; }, 60000)) {
+            copy.kill();
+            copy.waitForFinished();
+        }
+        const QString errors = QString::fromUtf8(copy.readAllStandardError());
+        if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0) {
+            qWarning().noquote() << "the copy failed:" << steps.join(QLatin1Char(' ')) << errors;
+            return false;
+        }
+        if (notes) {
+            notes->clear();
+            for (const QString &line : QString::fromUtf8(copy.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+                if (line.startsWith(QLatin1String("note: ")))
+                    notes->append(line.mid(6));
+            }
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_tag;
+    QProcessEnvironment m_environment;
+};
+
+} // namespace
+
+// Two copies of the program, each in its own process with its own home, database, settings, credentials and
+// device id, keep one account's notes in step through the stand-in.
+class SyncTwoCopiesTest final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void notesTravelBothWays();
+};
+
+void SyncTwoCopiesTest::notesTravelBothWays()
+{
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    Copy a(server.baseUrl());
+    Copy b(server.baseUrl());
+    QStringList notes;
+
+    QVERIFY(a.run({"signup", Email, Password, "add", "Packing list", "sync"}));
+    // The second copy signs in to the same account; until the first hands it the key it sees nothing.
+    QVERIFY(b.run({"signin", Email, Password, "sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList());
+    const QString account = server.accounts().userIdByAddress(Email);
+    QCOMPARE(server.program().devicesOf(account).size(), 2);
+
+    // From here a new note crosses within one run of each copy, and so does a change.
+    QVERIFY(a.run({"add", "Tickets", "sync"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Packing list", "Tickets"}));
+    QVERIFY(b.run({"rename", "Packing list", "Packing list for two", "sync"}));
+    QVERIFY(a.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Packing list for two", "Tickets"}));
+
+    // Each copy kept its device across its restarts.
+    QCOMPARE(server.program().devicesOf(account).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(SyncTwoCopiesTest)
+#include "tst_synctwocopies.moc"
