@@ -216,6 +216,14 @@ void SyncManagerTest::pagingFollowsMoreAndStopsOnAStuckCursor()
     // 250 changes arrive as pages of 200 and 50.
     QCOMPARE(b->sync->store()->cursor(group), 250);
     QCOMPARE(m_server->program().count(pulls) - pullsBefore, 2);
+
+    // A server that answers every page from the start again, "more" set: a page that moves nothing ends the run.
+    m_server->program().setPagesRestart(true);
+    const int stuckBefore = m_server->program().count(pulls);
+    QVERIFY(b->runOnce());
+    QCOMPARE(m_server->program().count(pulls) - stuckBefore, 1);
+    QCOMPARE(b->sync->store()->cursor(group), 250);
+    QCOMPARE(b->sync->stateName(), QStringLiteral("idle"));
 }
 
 void SyncManagerTest::corruptedPayloadHoldsTheCursor()

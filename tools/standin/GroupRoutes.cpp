@@ -185,7 +185,8 @@ void GroupRoutes::pullChanges(const QString &groupId, const QHttpServerRequest &
     bool more = false;
     QJsonArray page;
     for (const ProgramStore::Change &change :
-         ProgramStore::changesAfter(*group, after, int(std::min<qint64>(limit, MaxPageSize)), &more)) {
+         ProgramStore::changesAfter(*group, m_store.pagesRestart() ? 0 : after, int(std::min<qint64>(limit, MaxPageSize)),
+                                    &more)) {
         page.append(QJsonObject{{QStringLiteral("seq"), change.seq},
                                 {QStringLiteral("r"), change.record},
                                 {QStringLiteral("device"), change.device},

@@ -75,6 +75,10 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     [[nodiscard]] QDateTime now() const;
 
+    // A faulty server for tests: every page of changes starts again at the first change, "more" as it would be.
+    void setPagesRestart(bool restart) { m_pagesRestart = restart; }
+    [[nodiscard]] bool pagesRestart() const { return m_pagesRestart; }
+
     // Adds or updates the device; a changed public key drops every key box sealed for the old one.
     const Device &registerDevice(const QString &userId, const QString &deviceId, const QString &name,
                                  const QString &publicKey);
@@ -124,6 +128,7 @@ private:
     [[nodiscard]] static bool boxMatches(const KeyBox &box, const QString &userId, const QString &deviceId);
 
     Clock m_clock;
+    bool m_pagesRestart = false;
     QList<Device> m_devices;
     QMap<QString, Group> m_groups;
     QList<QString> m_groupOrder;
