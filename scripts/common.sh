@@ -9,10 +9,16 @@ QUILLHAVEN_PACKAGES=(
     ninja-build cmake g++ xvfb xauth pkg-config libbenchmark-dev libsqlite3-dev fonts-noto-color-emoji fonts-dejavu-core
 )
 
+# Only for scripts/fuzz: clang 14 with libFuzzer and the sanitizer runtimes (libclang-rt-14-dev holds
+# libclang_rt.fuzzer-x86_64.a). The program's own build stays on GCC.
+QUILLHAVEN_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# Installs the packages of the named list (QUILLHAVEN_PACKAGES when none is named) that are missing.
 install_packages() {
+    local -n wanted=${1:-QUILLHAVEN_PACKAGES}
     local missing=()
     local package
-    for package in "${QUILLHAVEN_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "app/AppManager.h"
@@ -112,6 +113,19 @@ QUrl writeFile(const QTemporaryDir &dir, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         return {};
     return QUrl::fromLocalFile(path);
+}
+
+// The address space the process holds now, from /proc/self/status.
+qint64 virtualKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
 }
 
 QString documents()
@@ -222,7 +236,7 @@ private slots:
 
             // The PIN hash and the device's own state never leave it.
             const Rows settings = jsonRows(tables.value("settings"), "settings");
-            for (const char *key : {"lockFailures", "lockUntil", "shareUsageStats", "tourDone"})
+            for (const char *key : {"lockFailures", "lockUntil", "shareUsageStats", "tourDone", "lastProcessedDay"})
                 QVERIFY2(!valueOf(settings, key).isValid(), key);
             QCOMPARE(valueOf(settings, "theme").toString(), QStringLiteral("dark"));
             const auto pinRow = std::find_if(settings.cbegin(), settings.cend(),
@@ -450,6 +464,28 @@ private slots:
         QVERIFY(QDir(documents()).isEmpty());
     }
 
+    // The read takes what the file holds, not the whole size limit: reserving 256 MiB for every file made the
+    // preview and the restore of a small backup fail wherever address space is limited.
+    void readingASmallBackupReservesLittleMemory()
+    {
+        QTemporaryDir dir;
+        const QUrl url = writeFile(dir, backupText(QJsonObject{{"notes", QJsonArray()}}));
+        AppManager hub;
+        hub.stopLoop();
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
+        rlimit tight = saved;
+        tight.rlim_cur = rlim_t(virtualKiB() + 128 * 1024) * 1024;
+        QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
+        bool previewed = false;
+        try {
+            previewed = hub.previewImport(url).value("ok").toBool();
+        } catch (const std::bad_alloc &) {
+        }
+        ::setrlimit(RLIMIT_AS, &saved);
+        QVERIFY(previewed);
+    }
+
     void twoRestoresInOneSecondKeepBothCopies()
     {
         AppManager hub;
@@ -528,7 +564,7 @@ private slots:
 
         QJsonArray rows;
         for (const char *key : {"lockPin", "lockEnabled", "useBiometric", "cloudServerUrl", "guestMode",
-                                "lockFailures", "lockUntil", "shareUsageStats", "tourDone"})
+                                "lockFailures", "lockUntil", "shareUsageStats", "tourDone", "lastProcessedDay"})
             rows.append(QJsonObject{{"key", key}, {"value", "0"}});
         rows.append(QJsonObject{{"key", "theme"}, {"value", "dark"}});
         rows.append(QJsonObject{{"key", "accent"}});

@@ -342,7 +342,7 @@ private slots:
         Clock::advance(1000);
         manager.addList(QStringLiteral("three"));
         QVERIFY(QSqlQuery(db.database())
-                    .exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON budget_lists WHEN NEW.id = 2 "
+                    .exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON budget_lists WHEN NEW.id = 3 "
                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed: .*refused")));
         manager.flush();
@@ -375,12 +375,12 @@ private slots:
         QCOMPARE(idsOf(manager), (QList<int>{1, 2}));
 
         QSignalSpy counts(&manager, &BudgetManager::countsChanged);
-        QVERIFY(QSqlQuery(db.database()).exec(QStringLiteral("DELETE FROM budget_lists")));
+        const qint64 written = storedInt(db, QStringLiteral("SELECT total_changes()"));
         manager.cycle();
         QCOMPARE(counts.count(), 0);
-        QCOMPARE(storedInt(db, QStringLiteral("SELECT COUNT(*) FROM budget_lists")), 0);
+        QCOMPARE(storedInt(db, QStringLiteral("SELECT total_changes()")), written);
 
-        // The date refresh after midnight stamps nothing; only the next week's copy would.
+        // The date refresh after midnight stamps nothing and writes nothing; only the next week's copy would.
         Clock::advance(60'000);
         const int revision = manager.revision();
         manager.cycle();
@@ -388,6 +388,7 @@ private slots:
         QVERIFY(manager.revision() > revision);
         QCOMPARE(rent->count(), 2);
         QCOMPARE(idsOf(manager), (QList<int>{1, 2}));
+        QCOMPARE(storedInt(db, QStringLiteral("SELECT total_changes()")), written);
         QCOMPARE(storedInt(db, QStringLiteral("SELECT COUNT(*) FROM budget_lists")), 2);
     }
 

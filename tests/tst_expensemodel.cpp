@@ -357,6 +357,21 @@ private slots:
         QCOMPARE(reloaded->expenses().at(0).shares, model->expenses().at(0).shares);
     }
 
+    // The rate and the payers' amounts travel as doubles; a value at the top of the 64-bit range must read back
+    // as a 64-bit number, or the row would turn 1:1 and lose its payer on the next save.
+    void numbersAtTheTopOfTheRangeReadBack()
+    {
+        auto model = newModel();
+        model->loadJson(QJsonDocument::fromJson(R"([{"title": "Top", "amount": 2, "currency": "USD",
+            "rate": 9223372036854775807, "payers": [{"memberId": 1, "amount": 9223372036854775807}]}])").array());
+        const QJsonArray saved = model->toJson();
+        auto reloaded = newModel();
+        reloaded->loadJson(QJsonDocument::fromJson(QJsonDocument(saved).toJson()).array());
+        QCOMPARE(reloaded->toJson(), saved);
+        QVERIFY(reloaded->expenses().at(0).rate > 9223372036854774000);
+        QCOMPARE(reloaded->expenses().at(0).payers.size(), 1);
+    }
+
     void tolerantReader()
     {
         const QByteArray text = R"([

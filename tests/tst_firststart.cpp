@@ -38,7 +38,7 @@ private slots:
         QVERIFY(app.database()->ready());
         QCOMPARE(app.members(), app.property("members").value<MemberModel *>());
         QCOMPARE(column(app.database(), QStringLiteral("SELECT count(*) FROM settings")),
-                 QStringList{QStringLiteral("25")});
+                 QStringList{QStringLiteral("26")});
         QCOMPARE(column(app.database(), QStringLiteral("SELECT value FROM settings WHERE key = 'currency'")),
                  QStringList{QStringLiteral("EUR")});
         QCOMPARE(column(app.database(), QStringLiteral("SELECT id || '|' || name || '|' || tint FROM members")),

@@ -35,6 +35,18 @@ QList<QVariantList> storedRows(DatabaseManager &db)
     return rows;
 }
 
+}
+
+Q_DECLARE_METATYPE(Row)
+
+namespace {
+
+qint64 totalChanges(DatabaseManager &db)
+{
+    QSqlQuery query(db.database());
+    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
 } // namespace
 
 class TestListStore final : public QObject
@@ -109,14 +121,71 @@ private slots:
         good.markDirty();
         good.save(QList<Row>{{1, QStringLiteral("kept"), {}}}, QList<Row>(), valuesOf);
 
-        // A duplicate id breaks the second insert after the delete and the first insert went through.
+        // The second row is refused after the first row's write went through.
+        QVERIFY(QSqlQuery(db.database())
+                    .exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON main.notes WHEN NEW.title = 'y' "
+                                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         ListStore store(QStringLiteral("notes"), NoteColumns);
         store.setDatabase(&db);
         store.markDirty();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed: .*UNIQUE")));
-        store.save(QList<Row>{{2, QStringLiteral("x"), {}}, {2, QStringLiteral("y"), {}}}, QList<Row>(), valuesOf);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed: .*refused")));
+        store.save(QList<Row>{{2, QStringLiteral("x"), {}}, {3, QStringLiteral("y"), {}}}, QList<Row>(), valuesOf);
         QVERIFY(store.isDirty());
         QCOMPARE(storedRows(db), (QList<QVariantList>{{1, 0, QString(), false}}));
+    }
+
+    void writesOnlyWhatDiffers_data()
+    {
+        QTest::addColumn<QList<Row>>("next");
+        QTest::addColumn<int>("written");
+        const Row a{1, QStringLiteral("a"), {}};
+        const Row b{2, QStringLiteral("b"), {}};
+        const Row c{3, QStringLiteral("c"), {}};
+        QTest::addRow("unchanged") << QList<Row>{a, b, c} << 0;
+        QTest::addRow("one title") << QList<Row>{a, {2, QStringLiteral("B"), {}}, c} << 1;
+        QTest::addRow("two swapped") << QList<Row>{b, a, c} << 2;
+        QTest::addRow("one gone") << QList<Row>{a, c} << 1; // the rest keep their order and positions
+        QTest::addRow("one new") << QList<Row>{a, b, c, {9, QStringLiteral("d"), {}}} << 1;
+        QTest::addRow("archived") << QList<Row>{a, b, {3, QStringLiteral("c"), QStringLiteral("2026-01-01T00:00:00Z")}}
+                                  << 1;
+    }
+
+    // After a read the store writes only the rows that differ from the table, and the table ends holding the
+    // rows in their order.
+    void writesOnlyWhatDiffers()
+    {
+        QFETCH(QList<Row>, next);
+        QFETCH(int, written);
+        DatabaseManager db;
+        {
+            ListStore first(QStringLiteral("notes"), NoteColumns);
+            first.setDatabase(&db);
+            first.save(QList<Row>{{1, QStringLiteral("a"), {}}, {2, QStringLiteral("b"), {}}, {3, QStringLiteral("c"), {}}},
+                       QList<Row>(), valuesOf);
+        }
+        ListStore store(QStringLiteral("notes"), NoteColumns);
+        store.setDatabase(&db);
+        QCOMPARE(store.read([](const QSqlQuery &) {}), ListStore::ReadResult::Loaded);
+        const qint64 before = totalChanges(db);
+        store.markDirty();
+        store.save(next, QList<Row>(), valuesOf);
+        QVERIFY(!store.isDirty());
+        QCOMPARE(totalChanges(db) - before, written);
+
+        QSqlQuery stored(db.database());
+        stored.exec(QStringLiteral("SELECT id, title, archived_at FROM notes ORDER BY position"));
+        for (const Row &row : std::as_const(next)) {
+            QVERIFY(stored.next());
+            QCOMPARE(stored.value(0).toInt(), row.id);
+            QCOMPARE(stored.value(1).toString(), row.title);
+            QCOMPARE(stored.value(2).toString(), row.archivedAt);
+        }
+        QVERIFY(!stored.next());
+        // Saved again unchanged, nothing is written.
+        const qint64 after = totalChanges(db);
+        store.markDirty();
+        store.save(next, QList<Row>(), valuesOf);
+        QCOMPARE(totalChanges(db), after);
     }
 
     void purgeKeepsThirtyDaysExactly()

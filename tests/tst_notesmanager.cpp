@@ -3,8 +3,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <limits>
+
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/ListStore.h"
 #include "lists/NotesManager.h"
 #include "TestSupport.h"
 
@@ -89,6 +92,15 @@ private slots:
         QFETCH(qint64, age);
         QFETCH(QString, text);
         QCOMPARE(NotesManager::updatedTextFor(Clock::currentMSecsSinceEpoch() - age), text);
+    }
+
+    // A time at the start of the 64-bit range (a restore or a peer may store one) is long ago, not "Just now"
+    // from an age that wrapped.
+    void updatedTextOfTheEarliestTime()
+    {
+        const qint64 earliest = std::numeric_limits<qint64>::min();
+        QCOMPARE(NotesManager::updatedTextFor(earliest),
+                 localeDateText(QDateTime::fromMSecsSinceEpoch(earliest).date(), QStringLiteral("MMM d")));
     }
 
     void sortModes_data()

@@ -44,7 +44,7 @@ const QMap<QString, QString> DefaultRows{
     {"readNotifications", ""}, {"cloudServerUrl", ""},      {"theme", "system"},     {"accent", "#4F46E5"},
     {"textSize", "default"},   {"language", "system"},      {"sidebarCollapsed", "0"}, {"guestMode", "0"},
     {"guestFirstStart", ""},   {"lockFailures", "0"},       {"lockUntil", "0"},      {"shareUsageStats", "0"},
-    {"tourDone", "0"},
+    {"tourDone", "0"},         {"lastProcessedDay", ""},
 };
 
 const QDateTime Start(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC);
@@ -204,7 +204,7 @@ private slots:
 
         settings->cycle();
         QVERIFY(!settings->isDirty());
-        QCOMPARE(tableRows(*m_db).size(), 25);
+        QCOMPARE(tableRows(*m_db).size(), 26);
         auto reread = newSettings();
         QSignalSpy themes(reread.get(), &SettingsManager::themeChanged);
         reread->load();

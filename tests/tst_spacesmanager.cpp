@@ -3,11 +3,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <limits>
+
 #include <memory>
 
 #include "account/MemberModel.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/ListStore.h"
 #include "spaces/SpacesManager.h"
 #include "TestSupport.h"
 
@@ -275,6 +278,15 @@ private slots:
         QFETCH(qint64, age);
         QFETCH(QString, label);
         QCOMPARE(SpacesManager::updatedLabelFor(Clock::currentMSecsSinceEpoch() - age), label);
+    }
+
+    // A time at the start of the 64-bit range (a restore or a peer may store one) is long ago, not "Just now"
+    // from an age that wrapped.
+    void updatedLabelOfTheEarliestTime()
+    {
+        const qint64 earliest = std::numeric_limits<qint64>::min();
+        QCOMPARE(SpacesManager::updatedLabelFor(earliest),
+                 localeDateText(QDateTime::fromMSecsSinceEpoch(earliest).date(), QStringLiteral("MMM d")));
     }
 
     void heartbeatPublishesChangedLabelsOnly()

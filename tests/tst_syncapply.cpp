@@ -450,6 +450,37 @@ private slots:
         QCOMPARE(f->value("SELECT position FROM trips WHERE id = 1").toInt(), 0);
     }
 
+    // A restored table may end at the top of the range the managers read (2^31-2); new rows then take free ids
+    // below it instead of stepping past it, and none is lost.
+    void newIdsStayInTheRangeTheManagersRead()
+    {
+        constexpr int Top = 2147483646;
+        QVERIFY(f->run("INSERT INTO notes (id, title) VALUES (1, 'One'), (?, 'Top')", {Top}));
+        QVERIFY(f->addMember(0, "Me", "ME", "#000000"));
+        QVERIFY(f->addMember(Top, "Far", "F", "#111111"));
+        QSet<int> ids;
+        for (const char *uid : {"n1", "n2", "n3"}) {
+            QCOMPARE(f->store.applyRemote(Group, uid, liveChange("notes", QJsonObject{{"title", uid}}, 50)),
+                     QStringLiteral("notes"));
+            const int id = f->store.localIdOf("notes", uid);
+            QVERIFY2(id >= 1 && id <= Top, qPrintable(QString::number(id)));
+            ids.insert(id);
+        }
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(f->count("SELECT COUNT(*) FROM notes"), 5);
+
+        QJsonObject value = todoValue("Shared");
+        value.insert("member_ids", QJsonArray{"m:first", "m:second"});
+        QCOMPARE(f->store.applyRemote(Group, Uid, liveChange("todo_lists", value, 50)), QStringLiteral("todo_lists"));
+        const int first = f->store.memberLocalId("m:first");
+        const int second = f->store.memberLocalId("m:second");
+        QVERIFY2(first >= 1 && first < Top && second >= 1 && second < Top && first != second,
+                 qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+        QCOMPARE(f->value("SELECT member_ids FROM todo_lists WHERE id = 1").toString(),
+                 QStringLiteral("[%1,%2]").arg(first).arg(second));
+        QCOMPARE(f->count("SELECT COUNT(*) FROM members"), 4);
+    }
+
     void placeholderIdsNeverOverwriteATombstone()
     {
         // Two uids whose placeholder ids clash.

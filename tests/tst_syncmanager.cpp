@@ -455,8 +455,9 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
     // An account whose record says "auto" joins at once.
     auto c = device(QStringLiteral("c"), QStringLiteral("c@example.com"));
     QVERIFY(c);
+    QVERIFY(QTest::qWaitFor([&] { return c->profile->profileJson().contains(QLatin1String("\"review\"")); }, 5000));
     c->profile->setJoinPolicy(QStringLiteral("auto"));
-    QVERIFY(QTest::qWaitFor([&] { return !c->profile->busy(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return c->profile->profileJson().contains(QLatin1String("\"auto\"")); }, 5000));
     a->sync->share(QStringLiteral("notes"), 2, QStringLiteral("c@example.com"));
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.constLast().at(1).toString(),

@@ -1,4 +1,5 @@
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QSignalSpy>
@@ -195,6 +196,16 @@ private slots:
         model.cycleAssignee(0, 3);
         QCOMPARE(model.assigneeAt(0), -1);
         model.cycleAssignee(0, 0);
+        QCOMPARE(model.assigneeAt(0), -1);
+    }
+
+    // A stored or synced assignee at the top of the int range steps to nobody, not past the range.
+    void cycleAssigneeFromTheLargestId()
+    {
+        TodoTaskModel model;
+        model.loadJson(QJsonDocument::fromJson(R"([{"title": "Reserve", "assignee": 2147483647}])").array());
+        QCOMPARE(model.assigneeAt(0), 2147483647);
+        model.cycleAssignee(0, 4);
         QCOMPARE(model.assigneeAt(0), -1);
     }
 

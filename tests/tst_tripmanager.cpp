@@ -542,7 +542,7 @@ void TestTripManager::saveAndLoadRoundTrip()
     QSignalSpy countSpy(&trips, &TripManager::countChanged);
     trips.load();
     QCOMPARE(countSpy.count(), 1);
-    QVERIFY(trips.isDirty()); // a load that installed rows is written back once
+    QVERIFY(!trips.isDirty()); // rows read as they were stored need no save
     QCOMPARE(trips.count(), rows.size());
     for (int row = 0; row < trips.count(); ++row) {
         QCOMPARE(rowValues(trips, row), rows.at(row)); // the stored order, not re-sorted

@@ -53,14 +53,15 @@ bool SettingsManager::isDeviceLocalKey(const QString &key)
                                   QStringLiteral("shareUsageStats"), QStringLiteral("tourDone"),
                                   QStringLiteral("lockPin"),        QStringLiteral("lockEnabled"),
                                   QStringLiteral("useBiometric"),   QStringLiteral("guestMode"),
-                                  QStringLiteral("cloudServerUrl")};
+                                  QStringLiteral("cloudServerUrl"), QStringLiteral("lastProcessedDay")};
     return keys.contains(key);
 }
 
 bool SettingsManager::isDeviceStateKey(const QString &key)
 {
     static const QStringList keys{QStringLiteral("lockFailures"), QStringLiteral("lockUntil"),
-                                  QStringLiteral("shareUsageStats"), QStringLiteral("tourDone")};
+                                  QStringLiteral("shareUsageStats"), QStringLiteral("tourDone"),
+                                  QStringLiteral("lastProcessedDay")};
     return keys.contains(key);
 }
 
@@ -100,6 +101,7 @@ QList<std::pair<QString, QString>> SettingsManager::rows() const
         {QStringLiteral("lockUntil"), QString::number(m_lockoutUntil)},
         {QStringLiteral("shareUsageStats"), flagText(m_shareUsageStats)},
         {QStringLiteral("tourDone"), flagText(m_tourDone)},
+        {QStringLiteral("lastProcessedDay"), m_lastProcessedDay},
     };
 }
 
@@ -161,6 +163,7 @@ void SettingsManager::load()
     setTourDone(!stored.contains(QStringLiteral("tourDone"))
                 || stored.value(QStringLiteral("tourDone")) == QLatin1String("1"));
     apply("guestFirstStart", text(&SettingsManager::setGuestFirstStart));
+    apply("lastProcessedDay", text(&SettingsManager::setLastProcessedDay));
 
     // A complete table loads clean; one from an older store is rewritten at the next heartbeat.
     m_dirty = clearPin || !stored.contains(QStringLiteral("tourDone"));
@@ -338,6 +341,14 @@ void SettingsManager::setTourDone(bool done)
 {
     if (store(m_tourDone, done, &SettingsManager::tourDoneChanged))
         markDirty();
+}
+
+void SettingsManager::setLastProcessedDay(const QString &day)
+{
+    if (day == m_lastProcessedDay)
+        return;
+    m_lastProcessedDay = day;
+    markDirty();
 }
 
 void SettingsManager::setDashboardOrder(const QString &order)

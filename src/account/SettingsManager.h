@@ -99,6 +99,8 @@ public:
     [[nodiscard]] QString cloudServerUrl() const { return m_cloudServerUrl; }
     [[nodiscard]] bool guestMode() const { return m_guestMode; }
     [[nodiscard]] QString guestFirstStart() const { return m_guestFirstStart; }
+    // The last day whose daily budget refresh ran on this device (ISO date, or empty).
+    [[nodiscard]] QString lastProcessedDay() const { return m_lastProcessedDay; }
 
     void setCurrency(const QString &code);
     void setTheme(const QString &theme);
@@ -123,6 +125,7 @@ public:
     void setCloudServerUrl(const QString &url);
     void setGuestMode(bool on);
     void setGuestFirstStart(const QString &date);
+    void setLastProcessedDay(const QString &day);
 
 signals:
     void currencyChanged();
@@ -181,6 +184,7 @@ private:
     QString m_cloudServerUrl;
     bool m_guestMode = false;
     QString m_guestFirstStart;
+    QString m_lastProcessedDay;
     int m_pinFailures = 0;
     qint64 m_lockoutUntil = 0;
     bool m_shareUsageStats = false;

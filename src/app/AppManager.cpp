@@ -110,6 +110,10 @@ AppManager::AppManager(QObject *parent)
     m_biometrics = new Biometrics(this);
 
     loadAll();
+    // The lists were brought up to that day at an earlier start; a start on the same day refreshes nothing.
+    m_budget->setLastProcessedDay(QDate::fromString(m_settings->lastProcessedDay(), Qt::ISODate));
+    connect(m_budget, &BudgetManager::dayProcessed, m_settings,
+            [this](const QDate &day) { m_settings->setLastProcessedDay(day.toString(Qt::ISODate)); });
 
     applyLanguage();
     connect(m_settings, &SettingsManager::languageChanged, this, &AppManager::applyLanguage);

@@ -272,10 +272,14 @@ bool AppManager::validateBackup(const QUrl &url, QJsonObject &document, QString 
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return fail(QT_TRANSLATE_NOOP("QObject", "The file could not be opened."));
-    if (file.size() > MaxBackupBytes)
+    const qint64 size = file.size();
+    if (size > MaxBackupBytes)
         return fail(QT_TRANSLATE_NOOP("QObject", "The file is too large to be a Quillhaven backup."));
-    // One byte past the limit tells a file that grew since its size was read.
-    const QByteArray bytes = file.read(MaxBackupBytes + 1);
+    // Asked for as many bytes as the file holds, plus one to see a file that grew since its size was read: a read
+    // of the whole limit would reserve 256 MiB for every file. A grown file is read on, up to one byte past the limit.
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size)
+        bytes += file.read(MaxBackupBytes + 1 - bytes.size());
     if (bytes.size() > MaxBackupBytes)
         return fail(QT_TRANSLATE_NOOP("QObject", "The file is too large to be a Quillhaven backup."));
 

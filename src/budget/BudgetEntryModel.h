@@ -189,7 +189,7 @@ public:
     // them; true when any entry changed.
     bool reloadJson(const QJsonArray &entries);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -279,7 +279,8 @@ private:
     CentsTotals m_totals;
     int m_nextId = 1;
     QString m_baseCurrency = QStringLiteral("EUR");
-    JsonTextCache m_jsonText{this};
+    JsonTextCache m_jsonText{this, [this](int row) { return QJsonValue(entryToJson(m_entries.at(row))); },
+                             {IsDueSoonRole, IsOverdueRole, DateTextRole, PaidTextRole, NextTextRole}};
 
     friend struct RowUpdate;
 };

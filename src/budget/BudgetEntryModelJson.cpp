@@ -174,7 +174,7 @@ QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)
     QJsonArray payers;
     for (const Payer &payer : entry.payers)
         payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId},
-                                  {QLatin1String("amount"), double(payer.amount)}});
+                                  {QLatin1String("amount"), int64ToJsonNumber(payer.amount)}});
     QJsonArray members;
     for (const QVariant &member : entry.memberIds)
         members.append(member.toInt());
@@ -187,7 +187,7 @@ QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)
         {QLatin1String("title"), entry.title},
         {QLatin1String("amount"), entry.amount},
         {QLatin1String("currency"), entry.currency},
-        {QLatin1String("rate"), double(entry.rate)},
+        {QLatin1String("rate"), int64ToJsonNumber(entry.rate)},
         {QLatin1String("payerId"), entry.payerId},
         {QLatin1String("payers"), payers},
         {QLatin1String("memberIds"), members},
@@ -197,7 +197,7 @@ QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)
         {QLatin1String("settlement"), entry.settlement},
         {QLatin1String("splitMode"), entry.splitMode},
         {QLatin1String("splitParams"), params},
-        {QLatin1String("createdAt"), double(entry.createdAt)},
+        {QLatin1String("createdAt"), int64ToJsonNumber(entry.createdAt)},
         {QLatin1String("createdBy"), entry.createdBy},
         {QLatin1String("category"), entry.category},
         {QLatin1String("repeat"), entry.repeat},
@@ -218,5 +218,5 @@ QJsonArray BudgetEntryModel::toJson() const
 
 QString BudgetEntryModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }

@@ -337,16 +337,19 @@ void BudgetManager::load()
         itemsChanged = m_core.readItems(*list.entries, row, 4);
         return list;
     };
-    if (m_core.load(readList) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
+    const auto announce = [this] {
+        emit countChanged();
+        emit countsChanged();
+        emit primaryEntriesChanged();
+        emit archiveChanged();
+    };
+    if (m_core.load(readList, announce) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;
-    // A local load lets the next heartbeat bring the loaded lists up to today; rows that remote changes wrote
-    // were brought up to date where they were made, and the heartbeat writes nothing back for them.
+    // A local load (a restore) lets the next heartbeat bring the loaded lists up to today; at start the hub then
+    // hands over the day this device last processed. Rows that remote changes wrote were brought up to date
+    // where they were made, and the heartbeat writes nothing back for them.
     if (!m_core.applyingRemote())
         m_lastDay = QDate();
-    emit countChanged();
-    emit countsChanged();
-    emit primaryEntriesChanged();
-    emit archiveChanged();
 
     purgeArchived(Clock::nowUtc());
 }
@@ -385,6 +388,7 @@ void BudgetManager::cycle()
             entries->generateDue(today);
         bumpRevision();
         emit countsChanged();
+        emit dayProcessed(today);
     }
     flush();
 }

@@ -85,6 +85,9 @@ public:
 
     void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void setMembers(MemberModel *members) { m_members = members; }
+    // The day whose refresh (date roles, due repeat rules) the lists have had; the next heartbeat on another
+    // day refreshes them and announces it with dayProcessed.
+    void setLastProcessedDay(const QDate &day) { m_lastDay = day; }
     void load();
     void save();
     void flush();
@@ -144,6 +147,7 @@ signals:
     void primaryEntriesChanged();
     void archiveChanged();
     void defaultCurrencyChanged();
+    void dayProcessed(const QDate &day);
 
 private:
     [[nodiscard]] static QString displayTitle(const BudgetList &list);

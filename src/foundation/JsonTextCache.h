@@ -1,31 +1,44 @@
 #pragma once
 
-#include <QJsonArray>
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 
 class QAbstractItemModel;
 
-// The stored JSON text of a list model, kept until the model announces a change to its views (rows inserted,
-// removed, moved, changed, reset or re-laid out); every change to a model's rows is announced, so a save that
-// rewrites a whole table serialises again only the models that changed. The text is the one
-// DatabaseManager::toJsonText gives.
+// The stored JSON array text of a list model whose rows are the array's items, in order. Each item's compact
+// text is kept until the model announces a change to that row (changed, inserted, moved; a reset or re-layout
+// drops them all), so after one edit the array text is joined from the kept texts and only the changed item is
+// serialised again. A change that names only roles computed at display time (date texts, flags from today)
+// keeps everything. The text is byte for byte the one DatabaseManager::toJsonText gives for the whole array.
 class JsonTextCache final
 {
 public:
-    explicit JsonTextCache(QAbstractItemModel *model);
+    // `itemAt(row)` gives the stored JSON of the row's item; `unstoredRoles` are the model's roles that no
+    // stored field backs.
+    JsonTextCache(QAbstractItemModel *model, std::function<QJsonValue(int row)> itemAt,
+                  const QList<int> &unstoredRoles = {});
     JsonTextCache(const JsonTextCache &) = delete;
     JsonTextCache &operator=(const JsonTextCache &) = delete;
 
-    // The kept text, or the text of `build()` when a change dropped it.
-    [[nodiscard]] QString text(const std::function<QJsonArray()> &build) const;
-    // For a model that changes stored fields without telling its views.
-    void drop();
-    // Stored text that could not be read: written back as it was until the model changes.
+    [[nodiscard]] QString text() const;
+    // The stored text the rows were just read from: kept as the array text until a row changes. For text that
+    // could not be read too, which is then written back as it was until the model changes.
     void keep(const QString &storedText);
 
 private:
+    void rowsChanged(int first, int last, const QList<int> &roles);
+    void dropAll();
+
+    QAbstractItemModel *m_model;
+    std::function<QJsonValue(int)> m_itemAt;
+    QSet<int> m_unstoredRoles;
+    // One compact text per row; an empty one is built at the next text().
+    mutable QList<QByteArray> m_items;
     mutable QString m_text;
     mutable bool m_valid = false;
 };

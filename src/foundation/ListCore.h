@@ -102,10 +102,11 @@ public:
 
     void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
     [[nodiscard]] bool isDirty() const { return m_store.isDirty(); }
-    // Marks the rows for the next save; nothing while remote changes are applied, since the table holds them.
+    // Marks the rows for the next save (which writes only the rows that differ from the table); nothing while
+    // remote changes are applied, since the table holds them, nor while a load installs the stored rows.
     void markDirty()
     {
-        if (!m_applyingRemote)
+        if (!m_applyingRemote && !m_loading)
             m_store.markDirty();
     }
     // An add with no id left is refused like any other refused add.
@@ -119,7 +120,8 @@ public:
     // True while a load updates rows and item models: their change signals are no edits.
     [[nodiscard]] bool loading() const { return m_loading; }
 
-    LoadResult load(const ReadRow &readRow)
+    // `announce` runs once the rows are in, before the load ends: what it signals marks nothing dirty.
+    LoadResult load(const ReadRow &readRow, const std::function<void()> &announce = {})
     {
         struct StoredRow
         {
@@ -188,24 +190,32 @@ public:
         const QList<Row> archivedBefore = std::exchange(m_archived, archived);
         for (const Row &row : archivedBefore)
             releaseGone(row);
+        if (announce)
+            announce();
         m_loading = false;
-        // The table gets the new ids with the next save.
-        if (renumbered)
+        // Rows read as they were stored need no save; a row the load repaired (an unreadable value replaced, an
+        // id out of range renumbered) is written back by the next one.
+        if (!m_applyingRemote && (renumbered || m_store.differs(m_active, m_archived, m_rules.valuesOf)))
             markDirty();
         return LoadResult::Loaded;
     }
 
     // Reads the stored JSON column `column` of the row into its item model (which has reloadJson and
-    // keepStoredText); true when the items changed. A text that is no JSON array loads as no items and is logged
-    // once; the model writes it back unchanged until its items change, so an unreadable value is never lost.
+    // keepStoredText); true when the items changed. The model keeps the stored text as its own until its items
+    // change, so an unchanged row is never serialised again, unless the load left items out. A text that is no
+    // JSON array loads as no items and is logged once; the model writes it back unchanged until its items
+    // change, so an unreadable value is never lost.
     template <typename ItemModel>
     bool readItems(ItemModel &model, const QSqlQuery &query, int column)
     {
         const QString text = query.value(column).toString();
         const std::optional<QJsonArray> items = DatabaseManager::readJsonArray(text);
         const bool changed = model.reloadJson(items.value_or(QJsonArray()));
-        if (items)
+        if (items) {
+            if (model.rowCount() == items->size())
+                model.keepStoredText(text);
             return changed;
+        }
         model.keepStoredText(text);
         const QString where = QStringLiteral("%1 %2 of row %3")
                                   .arg(m_store.table(), query.record().fieldName(column),

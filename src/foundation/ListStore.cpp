@@ -4,7 +4,10 @@
 #include <QLocale>
 #include <QObject>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
+
+#include <limits>
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -23,29 +26,44 @@ const QString PositionColumn = QStringLiteral("position");
 ListStore::ListStore(QString table, QStringList columns)
     : m_table(std::move(table))
     , m_columns(std::move(columns))
+    , m_selected(m_columns)
 {
+    m_selected.removeAll(PositionColumn);
+    m_idIndex = std::max<qsizetype>(0, m_selected.indexOf(QStringLiteral("id")));
 }
 
 ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &)> &readRow)
 {
     if (!m_database || !m_database->ready())
         return ReadResult::Unread;
-    QStringList selected = m_columns;
-    selected.removeAll(PositionColumn);
     QSqlQuery query(m_database->database());
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY position, id").arg(selected.join(QStringLiteral(", ")), m_table)))
+    // Position comes last, after the columns the manager reads by index.
+    if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY position, id")
+                        .arg(m_selected.join(QStringLiteral(", ")), PositionColumn, m_table)))
         return ReadResult::Unread;
 
+    const auto columnCount = int(m_selected.size());
+    QHash<qint64, StoredRow> stored;
     int highestId = 0;
     bool anyRow = false;
     while (query.next()) {
         anyRow = true;
-        const qint64 id = query.value(QStringLiteral("id")).toLongLong();
+        StoredRow row;
+        row.values.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
+            row.values.append(query.value(column));
+        row.position = query.value(columnCount).toInt();
+        const qint64 id = row.values.at(m_idIndex).toLongLong();
         if (isItemId(id))
             highestId = std::max(highestId, int(id));
+        stored.insert(id, std::move(row));
         readRow(query);
     }
+    if (query.lastError().isValid())
+        return ReadResult::Unread;
+    m_stored = std::move(stored);
+    m_known = true;
     const bool loadedBefore = m_loadedOnce;
     m_loadedOnce = true;
     if (!anyRow && !loadedBefore)
@@ -54,7 +72,82 @@ ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &
     return ReadResult::Loaded;
 }
 
-void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt)
+bool ListStore::sameValues(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QVariant &x = a.at(i);
+        const QVariant &y = b.at(i);
+        const bool xText = x.typeId() == QMetaType::QString;
+        if (xText != (y.typeId() == QMetaType::QString))
+            return false;
+        if (xText) {
+            // A text kept since it was read or written is the same string: no need to compare its characters.
+            const QString &s = *static_cast<const QString *>(x.constData());
+            const QString &t = *static_cast<const QString *>(y.constData());
+            if (s.size() != t.size() || (s.constData() != t.constData() && s != t))
+                return false;
+        } else if (x.toLongLong() != y.toLongLong()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ListStore::Plan ListStore::planWrites(qsizetype count, const ValuesAt &valuesAt) const
+{
+    Plan plan;
+    plan.replaceAll = !m_known;
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    // The stored positions stay while every row is stored and they still run in the rows' order (a table from
+    // elsewhere may number them with gaps); otherwise the rows are numbered from 0 again.
+    bool keepPositions = m_known;
+    int lastPosition = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        QVariantList values = valuesAt(i);
+        for (QVariant &value : values) {
+            // The text columns are NOT NULL: a null QString would bind as NULL.
+            if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                value = QStringLiteral("");
+        }
+        if (keepPositions) {
+            const auto stored = m_stored.constFind(values.at(m_idIndex).toLongLong());
+            keepPositions = stored != m_stored.cend() && (i == 0 || stored->position > lastPosition);
+            if (keepPositions)
+                lastPosition = stored->position;
+        }
+        rows.append(std::move(values));
+    }
+
+    QSet<qint64> kept;
+    kept.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        QVariantList &values = rows[i];
+        const qint64 id = values.at(m_idIndex).toLongLong();
+        kept.insert(id);
+        const auto stored = m_stored.constFind(id);
+        if (!m_known || stored == m_stored.cend()) {
+            plan.writes.append({id, int(i), std::move(values)});
+            continue;
+        }
+        const int position = keepPositions ? stored->position : int(i);
+        if (!sameValues(stored->values, values))
+            plan.writes.append({id, position, std::move(values)});
+        else if (stored->position != position)
+            plan.writes.append({id, position, {}});
+    }
+    if (m_known) {
+        for (auto it = m_stored.cbegin(); it != m_stored.cend(); ++it) {
+            if (!kept.contains(it.key()))
+                plan.gone.append(it.key());
+        }
+    }
+    return plan;
+}
+
+void ListStore::writeRows(const Plan &plan)
 {
     if (!m_database || !m_database->ready()) {
         // The edits stay in memory and go out with the first heartbeat that has a database.
@@ -63,35 +156,71 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
         m_unavailableLogged = true;
         return;
     }
+    if (plan.empty()) {
+        m_dirty = false;
+        m_unavailableLogged = false;
+        return;
+    }
+    const QList<Write> &writes = plan.writes;
+    const QList<qint64> &gone = plan.gone;
+
     QSqlDatabase db = m_database->database();
     if (!db.transaction())
         return;
-
     auto fail = [&db](const QSqlQuery &query) {
         qWarning().noquote() << "save failed:" << query.lastError().text();
         db.rollback();
     };
 
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE FROM %1").arg(m_table))) {
-        fail(query);
+    QSqlQuery remove(db);
+    if (plan.replaceAll && !remove.exec(QStringLiteral("DELETE FROM %1").arg(m_table))) {
+        fail(remove);
         return;
     }
-    const qsizetype positionIndex = m_columns.indexOf(PositionColumn);
+    if (!gone.isEmpty() && !remove.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(m_table))) {
+        fail(remove);
+        return;
+    }
+    for (const qint64 id : std::as_const(gone)) {
+        remove.addBindValue(id);
+        if (!remove.exec()) {
+            fail(remove);
+            return;
+        }
+    }
+
+    QStringList assignments;
+    for (const QString &column : std::as_const(m_columns)) {
+        if (column != QLatin1String("id"))
+            assignments.append(QStringLiteral("%1 = excluded.%1").arg(column));
+    }
     const QString placeholders = QStringList(m_columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    if (!query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(m_table, m_columns.join(QStringLiteral(", ")), placeholders))) {
-        fail(query);
-        return;
-    }
-    for (qsizetype i = 0; i < count; ++i) {
-        QVariantList values = valuesAt(i);
-        values.insert(positionIndex, int(i));
-        for (const QVariant &value : std::as_const(values)) {
-            // The text columns are NOT NULL: a null QString would bind as NULL.
-            if (value.typeId() == QMetaType::QString)
-                query.addBindValue(nonNullText(value.toString()));
-            else
+    QSqlQuery upsert(db);
+    QSqlQuery move(db);
+    bool upsertReady = false;
+    bool moveReady = false;
+    const qsizetype positionIndex = m_columns.indexOf(PositionColumn);
+    for (const Write &write : std::as_const(writes)) {
+        QSqlQuery &query = write.values.isEmpty() ? move : upsert;
+        bool &ready = write.values.isEmpty() ? moveReady : upsertReady;
+        if (!ready) {
+            ready = write.values.isEmpty()
+                        ? query.prepare(QStringLiteral("UPDATE %1 SET position = ? WHERE id = ?").arg(m_table))
+                        : query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(id) DO UPDATE SET %4")
+                                            .arg(m_table, m_columns.join(QStringLiteral(", ")), placeholders,
+                                                 assignments.join(QStringLiteral(", "))));
+            if (!ready) {
+                fail(query);
+                return;
+            }
+        }
+        if (write.values.isEmpty()) {
+            query.addBindValue(write.position);
+            query.addBindValue(write.id);
+        } else {
+            QVariantList bound = write.values;
+            bound.insert(positionIndex, write.position);
+            for (const QVariant &value : std::as_const(bound))
                 query.addBindValue(value);
         }
         if (!query.exec()) {
@@ -99,11 +228,22 @@ void ListStore::writeRows(qsizetype count, const std::function<QVariantList(qsiz
             return;
         }
     }
-    if (db.commit()) {
-        m_dirty = false;
-        m_unavailableLogged = false;
-    } else {
+    if (!db.commit()) {
         db.rollback();
+        return;
+    }
+    m_dirty = false;
+    m_unavailableLogged = false;
+    m_known = true;
+    for (const qint64 id : std::as_const(gone))
+        m_stored.remove(id);
+    if (plan.replaceAll)
+        m_stored.clear();
+    for (const Write &write : writes) {
+        StoredRow &stored = m_stored[write.id];
+        stored.position = write.position;
+        if (!write.values.isEmpty())
+            stored.values = write.values;
     }
 }
 
@@ -153,7 +293,11 @@ RelativeAge relativeAge(qint64 ageMs)
 
 QString relativeUpdatedText(qint64 updatedAtMs)
 {
-    const RelativeAge age = relativeAge(Clock::currentMSecsSinceEpoch() - updatedAtMs);
+    // A stored time so far back that the age leaves 64 bits is simply old.
+    qint64 ageMs = 0;
+    if (qSubOverflow(Clock::currentMSecsSinceEpoch(), updatedAtMs, &ageMs))
+        ageMs = std::numeric_limits<qint64>::max();
+    const RelativeAge age = relativeAge(ageMs);
     switch (age.unit) {
     case RelativeAge::JustNow:
         return QCoreApplication::translate("QObject", "Just now");

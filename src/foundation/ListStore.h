@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -20,10 +21,12 @@ class DatabaseManager;
 class QObject;
 
 // The table side of a list manager (to-do lists, notes, trips, spaces, budget lists): one table with a
-// `position` column that is rewritten whole in one transaction, active rows first and archived rows after them,
-// and read back in position order. It also keeps the manager's dirty flag, its loaded-once flag and its next
-// free id. The table has an "id" column; rows are the manager's own records with an `int id` and a
-// `QString archivedAt` (empty for an active row).
+// `position` column, active rows first and archived rows after them, read back in position order. The store
+// remembers every row's stored values (as read or last written), so a save writes only what differs: an upsert
+// of each changed row, a `position` update of each row that only moved, a delete of each row gone, all in one
+// transaction. It also keeps the manager's dirty flag, its loaded-once flag and its next free id. The table has
+// an "id" column (its primary key); rows are the manager's own records with an `int id` and a `QString
+// archivedAt` (empty for an active row).
 class ListStore final
 {
 public:
@@ -55,17 +58,23 @@ public:
     // The next id follows the highest id in range; rows with other ids are for the caller to renumber.
     ReadResult read(const std::function<void(const QSqlQuery &)> &readRow);
 
-    // Rewrites the table: every active row, then every archived row, `position` counting over both.
-    // `valuesOf(row)` gives the values of every column but position, in column order; null texts are stored as ''.
-    // A save without a ready database (logged once until a save succeeds), a transaction that cannot begin, a
-    // failed statement ("save failed:" and a rollback) or a failed commit leaves the store dirty for the next
-    // heartbeat.
+    // Brings the table to every active row, then every archived row, `position` counting over both, writing only
+    // the rows that differ from what the table holds. `valuesOf(row)` gives the values of every column but
+    // position, in column order; null texts are stored as ''. A save without a ready database (logged once until
+    // a save succeeds), a transaction that cannot begin, a failed statement ("save failed:" and a rollback) or a
+    // failed commit leaves the store dirty for the next heartbeat, and what it remembers of the table unchanged.
     template <typename Row, typename ValuesOf>
     void save(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
     {
-        writeRows(active.size() + archived.size(), [&](qsizetype i) {
-            return i < active.size() ? valuesOf(active.at(i)) : valuesOf(archived.at(i - active.size()));
-        });
+        writeRows(planWrites(active.size() + archived.size(), valuesAt(active, archived, valuesOf)));
+    }
+
+    // A save would write something: a row differs from the table (a load that repaired a stored value), or the
+    // store knows nothing of the table yet.
+    template <typename Row, typename ValuesOf>
+    [[nodiscard]] bool differs(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf) const
+    {
+        return !planWrites(active.size() + archived.size(), valuesAt(active, archived, valuesOf)).empty();
     }
 
     // The 30-day purge run at the end of a load: drops every archived row whose archive time lies more than
@@ -96,11 +105,51 @@ public:
     [[nodiscard]] static bool archiveExpired(const QString &archivedAt, const QDateTime &now);
 
 private:
+    // A row as the table holds it: its position and every other column's value, in column order.
+    struct StoredRow
+    {
+        int position = 0;
+        QVariantList values;
+    };
+
+    // What a save writes: upserts of changed rows and position updates of moved ones, and the ids to delete.
+    struct Write
+    {
+        qint64 id;
+        int position;
+        QVariantList values; // empty: only the position changed
+    };
+    struct Plan
+    {
+        QList<Write> writes;
+        QList<qint64> gone;
+        bool replaceAll = false; // the table is emptied first
+        [[nodiscard]] bool empty() const { return writes.isEmpty() && gone.isEmpty() && !replaceAll; }
+    };
+    using ValuesAt = std::function<QVariantList(qsizetype)>;
+
+    template <typename Row, typename ValuesOf>
+    static ValuesAt valuesAt(const QList<Row> &active, const QList<Row> &archived, ValuesOf valuesOf)
+    {
+        return [&active, &archived, valuesOf](qsizetype i) {
+            return i < active.size() ? valuesOf(active.at(i)) : valuesOf(archived.at(i - active.size()));
+        };
+    }
+
     [[nodiscard]] static QDateTime currentUtc();
-    void writeRows(qsizetype count, const std::function<QVariantList(qsizetype)> &valuesAt);
+    [[nodiscard]] static bool sameValues(const QVariantList &a, const QVariantList &b);
+    [[nodiscard]] Plan planWrites(qsizetype count, const ValuesAt &valuesAt) const;
+    void writeRows(const Plan &plan);
 
     QString m_table;
     QStringList m_columns;
+    // The selected columns (every column but position) and where "id" is among them.
+    QStringList m_selected;
+    qsizetype m_idIndex = 0;
+    // The table's rows by id, as read or last written; until a read or a save succeeds the store knows nothing
+    // of the table, and its first save replaces every row.
+    QHash<qint64, StoredRow> m_stored;
+    bool m_known = false;
     DatabaseManager *m_database = nullptr;
     bool m_dirty = false;
     bool m_loadedOnce = false;

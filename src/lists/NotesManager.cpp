@@ -239,10 +239,12 @@ void NotesManager::load()
         return Note{row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(),
                     updatedAt,            updatedTextFor(updatedAt), row.value(4).toString()};
     };
-    if (m_core.load(readNote) != ListCore<NotesManager, Note>::LoadResult::Loaded)
+    const auto announce = [this] {
+        emit countChanged();
+        emit archiveChanged();
+    };
+    if (m_core.load(readNote, announce) != ListCore<NotesManager, Note>::LoadResult::Loaded)
         return;
-    emit countChanged();
-    emit archiveChanged();
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }

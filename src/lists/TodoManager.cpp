@@ -288,12 +288,14 @@ void TodoManager::load()
         itemsChanged = m_core.readItems(*list.tasks, row, 4);
         return list;
     };
-    if (m_core.load(readList) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)
+    const auto announce = [this] {
+        emit countChanged();
+        emit countsChanged();
+        emit primaryTasksChanged();
+        emit archiveChanged();
+    };
+    if (m_core.load(readList, announce) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)
         return;
-    emit countChanged();
-    emit countsChanged();
-    emit primaryTasksChanged();
-    emit archiveChanged();
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }

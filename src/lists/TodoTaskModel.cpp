@@ -28,8 +28,8 @@ bool isDueSoon(const TodoTask &task, const QDate &today)
     return !task.done && task.due.isValid() && task.due <= today.addDays(DueSoonDays);
 }
 
-const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::DueDateRole, TodoTaskModel::IsDueSoonRole,
-                           TodoTaskModel::IsOverdueRole};
+// The roles that follow today; no stored field changes with them.
+const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::IsDueSoonRole, TodoTaskModel::IsOverdueRole};
 
 } // namespace
 
@@ -163,7 +163,8 @@ void TodoTaskModel::cycleAssignee(int row, int memberCount)
     if (!validRow(row) || memberCount < 1)
         return;
     int &assignee = m_tasks[row].assigneeId;
-    assignee = assignee + 1 >= memberCount ? -1 : assignee + 1;
+    // Compared before the step: a stored or synced assignee may be the largest int.
+    assignee = assignee >= memberCount - 1 ? -1 : assignee + 1;
     rowChanged(row, {AssigneeIdRole});
 }
 
@@ -303,19 +304,23 @@ QList<TodoTask> TodoTaskModel::tasksFromJson(const QJsonArray &tasks, int &nextI
 QJsonArray TodoTaskModel::toJson() const
 {
     QJsonArray array;
-    for (const TodoTask &task : m_tasks) {
-        array.append(QJsonObject{{QLatin1String("assignee"), task.assigneeId},
-                                 {QLatin1String("done"), task.done},
-                                 {QLatin1String("due"), isoText(task.due)},
-                                 {QLatin1String("id"), task.id},
-                                 {QLatin1String("title"), task.title}});
-    }
+    for (const TodoTask &task : m_tasks)
+        array.append(taskToJson(task));
     return array;
+}
+
+QJsonObject TodoTaskModel::taskToJson(const TodoTask &task)
+{
+    return QJsonObject{{QLatin1String("assignee"), task.assigneeId},
+                       {QLatin1String("done"), task.done},
+                       {QLatin1String("due"), isoText(task.due)},
+                       {QLatin1String("id"), task.id},
+                       {QLatin1String("title"), task.title}};
 }
 
 QString TodoTaskModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }
 
 void TodoTaskModel::refreshDay()

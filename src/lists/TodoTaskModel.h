@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -85,7 +86,7 @@ public:
     // true when any row changed.
     bool reloadJson(const QJsonArray &tasks);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -107,7 +108,10 @@ private:
 
     QList<TodoTask> m_tasks;
     int m_nextId = 1;
-    JsonTextCache m_jsonText{this};
+    [[nodiscard]] static QJsonObject taskToJson(const TodoTask &task);
+
+    JsonTextCache m_jsonText{this, [this](int row) { return QJsonValue(taskToJson(m_tasks.at(row))); },
+                             {DueTextRole, IsDueSoonRole, IsOverdueRole}};
 
     friend struct RowUpdate;
 };

@@ -330,20 +330,24 @@ QList<ItineraryItem> TripItineraryModel::itemsFromJson(const QJsonArray &array, 
 QJsonArray TripItineraryModel::toJson() const
 {
     QJsonArray array;
-    for (const ItineraryItem &item : m_items) {
-        array.append(QJsonObject{{QStringLiteral("id"), item.id},
-                                 {QStringLiteral("day"), item.day},
-                                 {QStringLiteral("kind"), item.kind},
-                                 {QStringLiteral("time"), item.time},
-                                 {QStringLiteral("title"), item.title},
-                                 {QStringLiteral("subtitle"), item.subtitle},
-                                 {QStringLiteral("booking"), item.booking},
-                                 {QStringLiteral("details"), item.details}});
-    }
+    for (const ItineraryItem &item : m_items)
+        array.append(itemToJson(item));
     return array;
+}
+
+QJsonObject TripItineraryModel::itemToJson(const ItineraryItem &item)
+{
+    return QJsonObject{{QStringLiteral("id"), item.id},
+                       {QStringLiteral("day"), item.day},
+                       {QStringLiteral("kind"), item.kind},
+                       {QStringLiteral("time"), item.time},
+                       {QStringLiteral("title"), item.title},
+                       {QStringLiteral("subtitle"), item.subtitle},
+                       {QStringLiteral("booking"), item.booking},
+                       {QStringLiteral("details"), item.details}};
 }
 
 QString TripItineraryModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }

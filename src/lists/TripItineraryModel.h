@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -82,7 +83,7 @@ public:
     // true when any row changed.
     bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -109,7 +110,9 @@ private:
 
     QList<ItineraryItem> m_items;
     int m_nextId = 1;
-    JsonTextCache m_jsonText{this};
+    [[nodiscard]] static QJsonObject itemToJson(const ItineraryItem &item);
+
+    JsonTextCache m_jsonText{this, [this](int row) { return QJsonValue(itemToJson(m_items.at(row))); }};
 
     friend struct RowUpdate;
 };

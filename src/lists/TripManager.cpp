@@ -622,12 +622,14 @@ void TripManager::load()
         return trip;
     };
     // An empty database receives the sample trips (or an empty table) at once.
-    if (m_core.load(readTrip) != ListCore<TripManager, Trip>::LoadResult::Loaded)
+    const auto announce = [this] {
+        emit countChanged();
+        emit countsChanged();
+        emit primaryItineraryChanged();
+        emit archiveChanged();
+    };
+    if (m_core.load(readTrip, announce) != ListCore<TripManager, Trip>::LoadResult::Loaded)
         return;
-    emit countChanged();
-    emit countsChanged();
-    emit primaryItineraryChanged();
-    emit archiveChanged();
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();
 }

@@ -111,9 +111,9 @@ void BalanceCalculator::setMembers(MemberModel *members)
         return;
     m_members = members;
     if (members) {
+        // Which members there are decides whose nets are listed; a rename or a new tint changes labels only.
         connect(members, &MemberModel::countChanged, this, &BalanceCalculator::recalculate, Qt::UniqueConnection);
-        connect(members, &MemberModel::revisionChanged, this, &BalanceCalculator::recalculate,
-                Qt::UniqueConnection);
+        connect(members, &MemberModel::revisionChanged, this, &BalanceCalculator::relabel, Qt::UniqueConnection);
     }
     emit membersChanged();
     recalculate();
@@ -123,7 +123,18 @@ void BalanceCalculator::recalculate()
 {
     if (!m_expenses || !m_members)
         return;
-    const QMap<int, qint64> nets = computeNets();
+    m_computedNets = computeNets();
+    m_computedByCurrency = netsByCurrencyMap();
+    m_computedSettlements = settlementsByCurrency(m_computedByCurrency, m_expenses->baseCurrency());
+    m_computed = true;
+    relabel();
+}
+
+void BalanceCalculator::relabel()
+{
+    if (!m_computed || !m_expenses || !m_members)
+        return;
+    const QMap<int, qint64> &nets = m_computedNets;
     m_nets.clear();
     for (auto it = nets.cbegin(); it != nets.cend(); ++it) {
         const int id = it.key();
@@ -137,7 +148,7 @@ void BalanceCalculator::recalculate()
                                   {QStringLiteral("net"), qlonglong(it.value())}});
     }
 
-    const CurrencyNets byCurrency = netsByCurrencyMap();
+    const CurrencyNets &byCurrency = m_computedByCurrency;
     m_netsByCurrency.clear();
     m_userNetsByCurrency.clear();
     for (auto currency = byCurrency.cbegin(); currency != byCurrency.cend(); ++currency) {
@@ -156,7 +167,7 @@ void BalanceCalculator::recalculate()
     m_multiCurrency = byCurrency.size() > 1;
 
     m_settlements.clear();
-    for (const Settlement &s : settlementsByCurrency(byCurrency, m_expenses->baseCurrency())) {
+    for (const Settlement &s : std::as_const(m_computedSettlements)) {
         m_settlements.append(QVariantMap{{QStringLiteral("from"), s.from},
                                          {QStringLiteral("to"), s.to},
                                          {QStringLiteral("fromName"), m_members->nameOf(s.from)},

@@ -92,6 +92,9 @@ signals:
 
 private:
     void onBaseCurrencyChanged();
+    // Rebuilds the listed nets and settlements from the last computed amounts with the members' current names,
+    // initials and tints.
+    void relabel();
 
     QPointer<ExpenseModel> m_expenses;
     QPointer<MemberModel> m_members;
@@ -99,6 +102,11 @@ private:
     QVariantList m_netsByCurrency;
     QVariantList m_settlements;
     QVariantList m_userNetsByCurrency;
+    // The amounts of the last recalculate().
+    QMap<int, qint64> m_computedNets;
+    CurrencyNets m_computedByCurrency;
+    QList<Settlement> m_computedSettlements;
+    bool m_computed = false;
     qlonglong m_userNet = 0;
     bool m_multiCurrency = false;
 };

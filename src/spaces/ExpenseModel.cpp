@@ -78,7 +78,7 @@ QJsonObject expenseToJson(const Expense &expense)
     QJsonArray payers;
     for (const Payer &payer : expense.payers)
         payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId},
-                                  {QLatin1String("amount"), double(payer.amount)}});
+                                  {QLatin1String("amount"), int64ToJsonNumber(payer.amount)}});
     return QJsonObject{
         {QLatin1String("id"), expense.id},
         {QLatin1String("title"), expense.title},
@@ -86,7 +86,7 @@ QJsonObject expenseToJson(const Expense &expense)
         {QLatin1String("payerId"), expense.payerId},
         {QLatin1String("amount"), expense.amount},
         {QLatin1String("currency"), expense.currency},
-        {QLatin1String("rate"), double(expense.rate)},
+        {QLatin1String("rate"), int64ToJsonNumber(expense.rate)},
         {QLatin1String("mode"), expense.mode},
         {QLatin1String("shares"), shares},
         {QLatin1String("payers"), payers},
@@ -114,6 +114,12 @@ qint64 jsonToInt64(const QJsonValue &value)
         return number.toLongLong();
     const double truncated = std::trunc(value.toDouble());
     return doubleFitsInt64(truncated) ? qint64(truncated) : 0;
+}
+
+double int64ToJsonNumber(qint64 value)
+{
+    static const double largest = std::nextafter(Int64Bound, 0.0);
+    return std::min(double(value), largest);
 }
 
 qint64 variantToInt64(const QVariant &value)
@@ -470,7 +476,12 @@ QJsonArray ExpenseModel::toJson() const
 
 QString ExpenseModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
+}
+
+QJsonValue ExpenseModel::rowJson(int row) const
+{
+    return expenseToJson(m_rows.at(row));
 }
 
 void ExpenseModel::setBaseCurrency(const QString &code)

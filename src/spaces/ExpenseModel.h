@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -51,6 +52,10 @@ struct Expense
 // A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
 // 64-bit range, reads 0.
 [[nodiscard]] qint64 jsonToInt64(const QJsonValue &value);
+
+// A 64-bit integer as the JSON number (a double) the stored rows carry. Values so near 2^63 that their double
+// would be 2^63 itself, which jsonToInt64 reads as 0, become the largest double below it.
+[[nodiscard]] double int64ToJsonNumber(qint64 value);
 
 // A 64-bit integer from a value handed over by the interface; a number outside the 64-bit range reads 0.
 [[nodiscard]] qint64 variantToInt64(const QVariant &value);
@@ -124,7 +129,7 @@ public:
     // true when any row changed.
     bool reloadJson(const QJsonArray &array);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -181,7 +186,9 @@ private:
     CentsTotals m_totals;
     int m_nextId = 1;
     QString m_baseCurrency;
-    JsonTextCache m_jsonText{this};
+    [[nodiscard]] QJsonValue rowJson(int row) const;
+
+    JsonTextCache m_jsonText{this, [this](int row) { return rowJson(row); }};
 
     friend struct RowUpdate;
 };

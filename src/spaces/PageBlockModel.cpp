@@ -252,18 +252,22 @@ QList<PageBlock> PageBlockModel::blocksFromJson(const QJsonArray &blocks, int &n
 QJsonArray PageBlockModel::toJson() const
 {
     QJsonArray array;
-    for (const PageBlock &block : m_blocks) {
-        array.append(QJsonObject{{QLatin1String("id"), block.id},
-                                 {QLatin1String("type"), block.type},
-                                 {QLatin1String("title"), block.title},
-                                 {QLatin1String("content"), block.content}});
-    }
+    for (const PageBlock &block : m_blocks)
+        array.append(blockToJson(block));
     return array;
+}
+
+QJsonObject PageBlockModel::blockToJson(const PageBlock &block)
+{
+    return QJsonObject{{QLatin1String("id"), block.id},
+                       {QLatin1String("type"), block.type},
+                       {QLatin1String("title"), block.title},
+                       {QLatin1String("content"), block.content}};
 }
 
 QString PageBlockModel::toJsonText() const
 {
-    return m_jsonText.text([this] { return toJson(); });
+    return m_jsonText.text();
 }
 
 bool PageBlockModel::hasId(int id) const

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -60,7 +61,7 @@ public:
     // true when any block changed.
     bool reloadJson(const QJsonArray &blocks);
     [[nodiscard]] QJsonArray toJson() const;
-    // The stored text of toJson(), serialised again only after a change.
+    // The stored text of toJson(); only the items changed since the last call are serialised again.
     [[nodiscard]] QString toJsonText() const;
     // Stored text that could not be read, written back unchanged until the items change.
     void keepStoredText(const QString &text) { m_jsonText.keep(text); }
@@ -78,7 +79,9 @@ private:
 
     QList<PageBlock> m_blocks;
     int m_nextId = 1;
-    JsonTextCache m_jsonText{this};
+    [[nodiscard]] static QJsonObject blockToJson(const PageBlock &block);
+
+    JsonTextCache m_jsonText{this, [this](int row) { return QJsonValue(blockToJson(m_blocks.at(row))); }};
 
     friend struct RowUpdate;
 };

@@ -445,13 +445,15 @@ void SpacesManager::load()
         itemsChanged = blocks || tasks || expenses;
         return space;
     };
-    if (m_core.load(readSpace) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
+    const auto announce = [this] {
+        m_primaryId = idAt(0);
+        emit countChanged();
+        emit countsChanged();
+        emit primaryChanged();
+        emit archiveChanged();
+    };
+    if (m_core.load(readSpace, announce) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
         return;
-    m_primaryId = idAt(0);
-    emit countChanged();
-    emit countsChanged();
-    emit primaryChanged();
-    emit archiveChanged();
 
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();

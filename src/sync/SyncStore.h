@@ -186,6 +186,9 @@ private:
                                       qint64 stamp, const QJsonObject &change, const std::optional<Found> &found);
     [[nodiscard]] static QVariant columnValue(const QString &column, const QJsonValue &value);
     [[nodiscard]] int newRemoteId(const QString &table);
+    // `next` when it lies within the ids the managers read (1 to MaxItemId); otherwise the lowest id that is not in
+    // `usedSql` (a query of one column of ids in use, with its bindings); -1 when every id is taken.
+    [[nodiscard]] int idInRange(qint64 next, const QString &usedSql, const QVariantList &bindings);
 
     DatabaseManager *m_db = nullptr;
     QString m_account;

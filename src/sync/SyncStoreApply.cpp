@@ -11,6 +11,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/ItemIds.h"
 
 namespace {
 
@@ -219,6 +220,8 @@ QString SyncStore::writeRemote(const QString &table, const QString &uid, const Q
 
     const bool insert = !found || found->localId < 0 || found->mapping.deleted;
     const int localId = insert ? newRemoteId(table) : found->localId;
+    if (localId < 0)
+        return {};
     if (!insert && table == QLatin1String("budget_lists") && row.value(QLatin1String("entries")).isArray())
         row.insert(QStringLiteral("entries"), withLocalRepeatKeys(localId, row.value(QLatin1String("entries")).toArray()));
 
@@ -287,10 +290,33 @@ int SyncStore::newRemoteId(const QString &table)
                                                 "COALESCE((SELECT MAX(local_id) FROM sync_records WHERE tbl = ?), 0)) + 1")
                                      .arg(quoted(table)));
     query.addBindValue(table);
-    int id = 1;
+    qint64 next = 1;
     if (query.exec() && query.next())
-        id = std::max(1, query.value(0).toInt());
+        next = query.value(0).toLongLong();
     query.finish();
+    return idInRange(next,
+                     QStringLiteral("SELECT id FROM %1 UNION ALL SELECT local_id FROM sync_records WHERE tbl = ?")
+                         .arg(quoted(table)),
+                     {table});
+}
+
+int SyncStore::idInRange(qint64 next, const QString &usedSql, const QVariantList &bindings)
+{
+    if (isItemId(next))
+        return int(next);
+    // A table that reaches the top of the range (a restore may leave it there) takes the lowest free id instead.
+    QSqlQuery &lowest = statement(QStringLiteral("SELECT MIN(c) FROM (SELECT 1 AS c UNION ALL SELECT id + 1 FROM (%1) "
+                                                 "WHERE id >= 0 AND id < %2) WHERE c NOT IN (%1)")
+                                      .arg(usedSql)
+                                      .arg(MaxItemId));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QVariant &binding : bindings)
+            lowest.addBindValue(binding);
+    }
+    int id = -1;
+    if (exec(lowest, "free id") && lowest.next() && !lowest.value(0).isNull())
+        id = lowest.value(0).toInt();
+    lowest.finish();
     return id;
 }
 
@@ -367,15 +393,18 @@ int SyncStore::ensureMember(const QString &uid, const QJsonObject &profile)
     if (known >= 0)
         return known;
 
-    int id = 1;
+    qint64 nextId = 1;
     int position = 0;
     QSqlQuery &next =
         statement(QStringLiteral("SELECT COALESCE(MAX(id), 0) + 1, COALESCE(MAX(position), 0) + 1 FROM members"));
     if (next.exec() && next.next()) {
-        id = std::max(1, next.value(0).toInt());
+        nextId = next.value(0).toLongLong();
         position = next.value(1).toInt();
     }
     next.finish();
+    const int id = idInRange(nextId, QStringLiteral("SELECT id FROM members"), {});
+    if (id < 0)
+        return -1;
 
     const QString name = textOr(profile.value(QLatin1String("name")), QStringLiteral("Member"));
     QSqlQuery &add =

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QBuffer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <algorithm>
+
+// A network without a network: every request the cloud library makes is answered by a reply that the fuzz target
+// fills byte by byte, so the library's reply and stream readers see exactly the fuzzer's bytes.
+namespace Fuzz {
+
+// A reply whose body arrives in the pieces pushed into it, with the status and the error it is given.
+class PushedReply final : public QNetworkReply
+{
+public:
+    PushedReply(QNetworkAccessManager::Operation operation, const QNetworkRequest &request, QObject *parent)
+        : QNetworkReply(parent)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(operation);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    void abort() override
+    {
+        finish(QNetworkReply::OperationCanceledError, 0);
+    }
+    [[nodiscard]] bool isSequential() const override { return true; }
+    [[nodiscard]] qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
+
+    // New body bytes, announced as readyRead.
+    void push(const QByteArray &bytes)
+    {
+        m_body.append(bytes);
+        emit readyRead();
+    }
+    // The end of the reply, announced as finished.
+    void finish(QNetworkReply::NetworkError error, int status)
+    {
+        if (isFinished())
+            return;
+        if (status != 0)
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        if (error != QNetworkReply::NoError) {
+            setError(error, QStringLiteral("network error %1").arg(int(error)));
+            emit errorOccurred(error);
+        }
+        setFinished(true);
+        emit finished();
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min<qint64>(maxSize, m_body.size() - m_read);
+        std::copy_n(m_body.constData() + m_read, count, data);
+        m_read += count;
+        return count;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+// Hands out PushedReply objects and remembers the last one and how many were made.
+class PushedNetwork final : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+    [[nodiscard]] PushedReply *lastReply() const { return m_last; }
+    [[nodiscard]] int requests() const { return m_requests; }
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *) override
+    {
+        ++m_requests;
+        m_last = new PushedReply(operation, request, this);
+        return m_last;
+    }
+
+private:
+    QPointer<PushedReply> m_last;
+    int m_requests = 0;
+};
+
+} // namespace Fuzz
