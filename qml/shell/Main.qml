@@ -40,9 +40,39 @@ ApplicationWindow {
         repeat: false
     }
 
-    // Reminders, derived from the managers by the notification list.
-    property var reminderRows: []
-    readonly property int unreadCount: window.reminderRows.filter(row => row.unread).length
+    // Reminders, derived from the managers; the read state is the setting "readNotifications".
+    readonly property var recentOthersExpenses: reminderList.recentOthersExpenses
+    readonly property var reminders: reminderList.reminders
+    readonly property var readReminderKeys: reminderList.readReminderKeys
+    readonly property var reminderRows: reminderList.rows
+    readonly property int unreadCount: reminderList.unreadCount
+
+    // The shared popups and the requests of the pages (MainPopups.qml).
+    readonly property Toast toast: popups.toast
+    readonly property AppPopup confirmPopup: popups.confirmPopup
+    readonly property NotificationsSheet notifications: popups.notifications
+    readonly property Timer openItemTimer: popups.openItemTimer
+    readonly property var layoutItem: layoutLoader.item
+
+    function storeReadKeys(keys): void {
+        reminderList.storeReadKeys(keys);
+    }
+
+    function markReminderRead(key: string): void {
+        reminderList.markRead(key);
+    }
+
+    function markAllRemindersRead(): void {
+        reminderList.markAllRead();
+    }
+
+    function openExpenseSheet(spaceId: int, row): void {
+        popups.openExpenseSheet(spaceId, row);
+    }
+
+    function maybePromptJoinRequests(): void {
+        popups.maybePromptJoinRequests();
+    }
 
     // Navigation.
     readonly property var pageOrder: ["dashboard", "spaces", "todos", "notes", "trips", "budget", "settings",
@@ -427,6 +457,25 @@ ApplicationWindow {
             if (window.locked)
                 tour.cancel();
         }
+    }
+
+    ReminderList {
+        id: reminderList
+
+        settings: AppManager.settings
+        dashboard: AppManager.dashboard
+        budget: AppManager.budget
+        members: AppManager.members
+        sync: AppManager.sync
+        guestMode: window.guestMode
+    }
+
+    MainPopups {
+        id: popups
+
+        anchors.fill: parent
+        z: 1500
+        shell: window
     }
 
     // Qt 6.4's Loader cannot create components bound to this file, so the layouts reach the window by its id.

@@ -93,6 +93,12 @@ SplitView {
                     Layout.preferredHeight: 40
                     size: 40
                     count: root.shell.unreadCount
+                    // The sheet hangs 8 px under the bell, its right edge at the bell's.
+                    onClicked: (anchorX, anchorY) => {
+                        root.shell.notifications.anchorX = anchorX;
+                        root.shell.notifications.anchorY = anchorY + 8;
+                        root.shell.notifications.open();
+                    }
                 }
             }
         }

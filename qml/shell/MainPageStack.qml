@@ -43,6 +43,8 @@ StackLayout {
             currentSpaceId: root.shell.currentSpaceId
             onSpaceSelected: spaceId => root.shell.currentSpaceId = spaceId
             onSpaceClosed: root.shell.currentSpaceId = -1
+            onAddExpenseRequested: spaceId => root.shell.openExpenseSheet(spaceId, -1)
+            onEditExpenseRequested: (spaceId, row) => root.shell.openExpenseSheet(spaceId, row)
         }
     }
 
@@ -117,6 +119,8 @@ StackLayout {
             objectName: "page_notifications"
             items: root.shell.reminderRows
             onPageRequested: page => root.shell.selectPage(page)
+            onMarkReadRequested: key => root.shell.markReminderRead(key)
+            onMarkAllReadRequested: root.shell.markAllRemindersRead()
         }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
+import Quillhaven
 
-// Placeholder of the phone's notifications page, with the interface the shell sets and answers.
-PagePlaceholder {
+// The phone's notifications page: the reminder rows under "Mark all read".
+Flickable {
     id: root
 
     property var items: []
@@ -11,5 +13,37 @@ PagePlaceholder {
     signal markReadRequested(string key)
     signal markAllReadRequested()
 
-    title: qsTr("Notifications")
+    contentWidth: root.width
+    contentHeight: column.implicitHeight + 24
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    ColumnLayout {
+        id: column
+
+        x: 12
+        y: 12
+        width: root.width - 24
+        spacing: 12
+
+        AppButton {
+            objectName: "notificationsPageMarkAll"
+            Layout.alignment: Qt.AlignRight
+            visible: root.unreadCount > 0
+            compact: true
+            primary: false
+            text: qsTr("Mark all read")
+            onClicked: root.markAllReadRequested()
+        }
+
+        NotificationList {
+            objectName: "notificationsPageList"
+            Layout.fillWidth: true
+            items: root.items
+            onActivated: (page, key) => {
+                root.markReadRequested(key);
+                root.pageRequested(page);
+            }
+        }
+    }
 }

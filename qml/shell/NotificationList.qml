@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The reminder rows as a column of rows to choose; choosing one reports its page and key, and the host marks it
+// read and opens the page. It owns no data and does not scroll.
+ColumnLayout {
+    id: root
+
+    property var items: []
+
+    signal activated(string page, string key)
+
+    spacing: 8
+
+    Repeater {
+        model: root.items
+
+        Rectangle {
+            id: row
+
+            required property var modelData
+            required property int index
+            readonly property bool unread: row.modelData.unread === true
+
+            function choose(): void {
+                root.activated(row.modelData.page, row.modelData.key);
+            }
+
+            objectName: "notificationRow_" + row.index
+            Layout.fillWidth: true
+            implicitHeight: 62
+            radius: Style.radiusControl
+            color: mouse.containsMouse ? Style.hover : Style.cardAlt
+            activeFocusOnTab: true
+            Keys.onReturnPressed: row.choose()
+            Keys.onEnterPressed: row.choose()
+            Keys.onSpacePressed: row.choose()
+
+            Accessible.role: Accessible.Button
+            Accessible.name: row.modelData.title
+            Accessible.description: row.modelData.body
+            Accessible.onPressAction: row.choose()
+
+            Behavior on color {
+                ColorAnimation { duration: 120 }
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 12
+
+                Rectangle {
+                    Layout.preferredWidth: 34
+                    Layout.preferredHeight: 34
+                    Layout.alignment: Qt.AlignVCenter
+                    radius: 10
+                    color: Style.primarySoft
+                    opacity: row.unread ? 1 : 0.6
+
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: row.modelData.icon
+                        font.pixelSize: Style.fs(16)
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 1
+
+                    Text {
+                        objectName: "notificationTitle"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: row.modelData.title
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: row.unread ? Style.textPrimary : Style.textSecondary
+                        font.weight: row.unread ? Font.DemiBold : Font.Normal
+                        font.pixelSize: Style.fs(14)
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        visible: row.modelData.body !== ""
+                        textFormat: Text.PlainText
+                        text: row.modelData.body
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Style.textSecondary
+                        font.pixelSize: Style.fs(12)
+                    }
+                }
+
+                Rectangle {
+                    objectName: "unreadMarker"
+                    visible: row.unread
+                    Layout.preferredWidth: 9
+                    Layout.preferredHeight: 9
+                    Layout.alignment: Qt.AlignVCenter
+                    radius: 4.5
+                    color: Style.negative
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Unread")
+                }
+
+                VectorIcon {
+                    Layout.alignment: Qt.AlignVCenter
+                    name: "forward"
+                    size: 16
+                    color: Style.textMuted
+                }
+            }
+
+            MouseArea {
+                id: mouse
+
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: row.choose()
+            }
+
+            FocusRing {
+                inset: -2
+            }
+        }
+    }
+
+    Text {
+        objectName: "notificationsEmpty"
+        visible: root.items.length === 0
+        Layout.fillWidth: true
+        topPadding: 12
+        bottomPadding: 12
+        textFormat: Text.PlainText
+        text: qsTr("Nothing needs your attention right now.")
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Style.textSecondary
+        font.pixelSize: Style.fs(13)
+    }
+}

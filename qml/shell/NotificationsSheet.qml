@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The desktop's notification popup, hung under the header bell (a bottom sheet on phones): the reminder rows,
+// with "Mark all read" while any is unread.
+AppPopup {
+    id: root
+
+    property var items: []
+    readonly property int unreadCount: root.items.filter(row => row.unread).length
+
+    signal pageRequested(string page)
+    signal markReadRequested(string key)
+    signal markAllReadRequested()
+
+    objectName: "notificationsSheet"
+    anchored: true
+    anchoredWidth: 360
+    dimBackground: !Style.isMobile
+    showFooter: false
+    title: qsTr("Notifications")
+    icon: "🔔"
+    subtitle: root.items.length === 0 ? qsTr("You're all caught up")
+            : root.unreadCount === 0 ? qsTr("All read")
+            : root.unreadCount === 1 ? qsTr("1 unread")
+            : qsTr("%1 unread").arg(root.unreadCount)
+
+    extraHeader: AppButton {
+        objectName: "notificationsMarkAll"
+        visible: root.unreadCount > 0
+        compact: true
+        primary: false
+        text: qsTr("Mark all read")
+        onClicked: root.markAllReadRequested()
+    }
+
+    NotificationList {
+        objectName: "notificationsSheetList"
+        Layout.fillWidth: true
+        items: root.items
+        onActivated: (page, key) => {
+            root.markReadRequested(key);
+            root.close();
+            root.pageRequested(page);
+        }
+    }
+}

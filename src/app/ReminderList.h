@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include "account/MemberModel.h"
+#include "account/SettingsManager.h"
+#include "app/DashboardManager.h"
+#include "budget/BudgetManager.h"
+#include "sync/SyncManager.h"
+
+// The window's reminders, derived from the managers it is given and kept current by their change signals (no
+// timer), with the read state kept in the setting "readNotifications".
+class ReminderList : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SettingsManager *settings READ settings WRITE setSettings NOTIFY sourcesChanged)
+    Q_PROPERTY(DashboardManager *dashboard READ dashboard WRITE setDashboard NOTIFY sourcesChanged)
+    Q_PROPERTY(BudgetManager *budget READ budget WRITE setBudget NOTIFY sourcesChanged)
+    Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY sourcesChanged)
+    Q_PROPERTY(SyncManager *sync READ sync WRITE setSync NOTIFY sourcesChanged)
+    Q_PROPERTY(bool guestMode READ guestMode WRITE setGuestMode NOTIFY sourcesChanged)
+    Q_PROPERTY(QVariantList recentOthersExpenses READ recentOthersExpenses NOTIFY remindersChanged)
+    Q_PROPERTY(QVariantList reminders READ reminders NOTIFY remindersChanged)
+    Q_PROPERTY(QStringList readReminderKeys READ readReminderKeys NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int unreadCount READ unreadCount NOTIFY rowsChanged)
+
+public:
+    explicit ReminderList(QObject *parent = nullptr);
+
+    [[nodiscard]] SettingsManager *settings() const { return m_settings; }
+    [[nodiscard]] DashboardManager *dashboard() const { return m_dashboard; }
+    [[nodiscard]] BudgetManager *budget() const { return m_budget; }
+    [[nodiscard]] MemberModel *members() const { return m_members; }
+    [[nodiscard]] SyncManager *sync() const { return m_sync; }
+    [[nodiscard]] bool guestMode() const { return m_guestMode; }
+    void setSettings(SettingsManager *settings);
+    void setDashboard(DashboardManager *dashboard);
+    void setBudget(BudgetManager *budget);
+    void setMembers(MemberModel *members);
+    void setSync(SyncManager *sync);
+    void setGuestMode(bool guestMode);
+
+    [[nodiscard]] QVariantList recentOthersExpenses() const { return m_recentOthers; }
+    [[nodiscard]] QVariantList reminders() const { return m_reminders; }
+    [[nodiscard]] QStringList readReminderKeys() const { return m_readKeys; }
+    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] int unreadCount() const { return m_unreadCount; }
+
+    // Stores the given keys that belong to reminders showing now; stale keys drop out with every write.
+    Q_INVOKABLE void storeReadKeys(const QStringList &keys);
+    Q_INVOKABLE void markRead(const QString &key);
+    Q_INVOKABLE void markAllRead();
+
+signals:
+    void sourcesChanged();
+    void remindersChanged();
+    void rowsChanged();
+
+private:
+    void reconnect();
+    void recompute();
+    void recomputeRows();
+
+    QPointer<SettingsManager> m_settings;
+    QPointer<DashboardManager> m_dashboard;
+    QPointer<BudgetManager> m_budget;
+    QPointer<MemberModel> m_members;
+    QPointer<SyncManager> m_sync;
+    bool m_guestMode = false;
+    QList<QMetaObject::Connection> m_connections;
+    QVariantList m_recentOthers;
+    QVariantList m_reminders;
+    QStringList m_readKeys;
+    QVariantList m_rows;
+    int m_unreadCount = 0;
+};

@@ -1,0 +1,287 @@
+#include "app/ReminderRules.h"
+
+#include "money/Money.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Main", text);
+}
+
+QString field(const QVariant &record, const char *name)
+{
+    return record.toMap().value(QLatin1String(name)).toString();
+}
+
+QVariantMap reminder(const QString &key, const QString &icon, const QString &page, const QString &title,
+                     const QString &body)
+{
+    return {{QStringLiteral("key"), key},
+            {QStringLiteral("icon"), icon},
+            {QStringLiteral("page"), page},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("body"), body}};
+}
+
+// Read keys are stored joined by line feeds: a title with a line break (sync allows one) would split its key.
+QString keyPart(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString billsKey(const QString &prefix, const QVariantList &bills)
+{
+    QStringList parts;
+    for (const QVariant &bill : bills)
+        parts.append(keyPart(field(bill, "title")) + QLatin1Char('@') + field(bill, "iso"));
+    return prefix + parts.join(QLatin1Char('|'));
+}
+
+// Invitations come group by group in no fixed order; sorted ids keep a key the same across restarts.
+QString idsKey(const QString &prefix, const QVariantList &invites)
+{
+    QStringList ids;
+    for (const QVariant &invite : invites)
+        ids.append(field(invite, "id"));
+    ids.sort();
+    return prefix + ids.join(QLatin1Char(','));
+}
+
+QString personOf(const QVariant &record)
+{
+    const QString name = field(record, "name");
+    return name.isEmpty() ? field(record, "email") : name;
+}
+
+QString pageOfKind(const QString &kind)
+{
+    if (kind == QLatin1String("space"))
+        return QStringLiteral("spaces");
+    if (kind == QLatin1String("trip"))
+        return QStringLiteral("trips");
+    if (kind == QLatin1String("todo"))
+        return QStringLiteral("todos");
+    if (kind == QLatin1String("budget"))
+        return QStringLiteral("budget");
+    return QStringLiteral("notes");
+}
+
+QVariantList ofKind(const QVariantList &bills, const char *kind)
+{
+    QVariantList found;
+    for (const QVariant &bill : bills) {
+        if (field(bill, "kind") == QLatin1String(kind))
+            found.append(bill);
+    }
+    return found;
+}
+
+// The server writes "yyyy-MM-dd HH:mm:ss.zzzZ"; an invalid result never counts as recent.
+QDateTime serverTime(QString text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        text[blank] = QLatin1Char('T');
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
+{
+    if (!in.notifyDueSoon)
+        return;
+    if (in.overdueTasks > 0) {
+        out.append(reminder(QStringLiteral("overdue:%1").arg(in.overdueTasks), QStringLiteral("⏰"),
+                            QStringLiteral("todos"),
+                            in.overdueTasks == 1 ? tr("1 task is overdue")
+                                                 : tr("%1 tasks are overdue").arg(in.overdueTasks),
+                            tr("Across your to do lists and space checklists")));
+    }
+    const QVariantList overdue = ofKind(in.bills, "overdue");
+    if (!overdue.isEmpty()) {
+        const QVariant &first = overdue.first();
+        const bool one = overdue.size() == 1;
+        out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
+                            QStringLiteral("budget"),
+                            one ? tr("Bill overdue: %1").arg(field(first, "title"))
+                                : tr("%1 bills are overdue").arg(overdue.size()),
+                            one ? tr("Was due %1 · %2")
+                                      .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
+                                : tr("Review them in Budget")));
+    }
+    const QVariantList due = ofKind(in.bills, "due");
+    if (!due.isEmpty()) {
+        const QVariant &first = due.first();
+        const bool one = due.size() == 1;
+        out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
+                            QStringLiteral("budget"),
+                            one ? tr("Bill due soon: %1").arg(field(first, "title"))
+                                : tr("%1 bills are due soon").arg(due.size()),
+                            one ? tr("Due %1 · %2")
+                                      .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
+                                : tr("Review them in Budget")));
+    }
+    for (const QVariant &renewal : ofKind(in.bills, "renews")) {
+        const QString title = field(renewal, "title");
+        const QString iso = field(renewal, "iso");
+        out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
+                            QStringLiteral("🔁"), QStringLiteral("budget"),
+                            tr("Upcoming: %1 renews %2").arg(title, ReminderRules::dayText(iso)),
+                            field(renewal, "listTitle")));
+    }
+}
+
+void addExpenseAndTripReminders(const ReminderInputs &in, QVariantList &out)
+{
+    if (in.notifyExpenses && !in.recentOthers.isEmpty()) {
+        const QVariantMap newest = in.recentOthers.first().toMap();
+        const qsizetype count = in.recentOthers.size();
+        const QString key = QStringLiteral("expenses:%1:%2")
+                                .arg(count)
+                                .arg(newest.value(QStringLiteral("createdAt")).toLongLong());
+        if (count == 1) {
+            const int creator = newest.value(QStringLiteral("createdBy")).toInt();
+            const QString name = in.nameOf ? in.nameOf(creator) : QString();
+            const QString amount = Money::formatIn(newest.value(QStringLiteral("amount")).toLongLong(),
+                                                   newest.value(QStringLiteral("currency")).toString());
+            out.append(reminder(key, QStringLiteral("🧾"), QStringLiteral("budget"),
+                                tr("%1 added “%2”").arg(name, newest.value(QStringLiteral("title")).toString()),
+                                tr("%1 · %2").arg(newest.value(QStringLiteral("listTitle")).toString(), amount)));
+        } else {
+            out.append(reminder(key, QStringLiteral("🧾"), QStringLiteral("budget"),
+                                tr("%1 new shared expenses").arg(count), tr("Logged by others in the last 3 days")));
+        }
+    }
+    if (in.notifyTrips && in.hasUpcomingTrip) {
+        out.append(reminder(QStringLiteral("trip:") + keyPart(in.nextTripTitle) + QLatin1Char(':')
+                                + keyPart(in.nextTripDates),
+                            QStringLiteral("✈️"), QStringLiteral("trips"), in.nextTripTitle, in.nextTripDates));
+    }
+}
+
+void addSharingReminders(const ReminderInputs &in, QVariantList &out)
+{
+    const QString inSettings = QStringLiteral("settings");
+    if (!in.incomingInvites.isEmpty()) {
+        const QVariant &first = in.incomingInvites.first();
+        out.append(reminder(idsKey(QStringLiteral("invites:"), in.incomingInvites), QStringLiteral("👥"), inSettings,
+                            in.incomingInvites.size() == 1
+                                ? tr("%1 wants to share a %2").arg(field(first, "fromName"), field(first, "kindLabel"))
+                                : tr("%1 share invitations").arg(in.incomingInvites.size()),
+                            tr("Accept or decline in Settings")));
+    }
+    QVariantList waiting;
+    QVariantList declined;
+    const QDateTime since = in.now.addMSecs(-ReminderRules::RecentWindowMs);
+    for (const QVariant &invite : in.outgoingInvites) {
+        if (field(invite, "status") != QLatin1String("declined")) {
+            waiting.append(invite);
+            continue;
+        }
+        const QDateTime created = serverTime(field(invite, "created"));
+        if (created.isValid() && created >= since)
+            declined.append(invite);
+    }
+    if (!waiting.isEmpty()) {
+        out.append(reminder(idsKey(QStringLiteral("inviteSent:"), waiting), QStringLiteral("✉️"), inSettings,
+                            waiting.size() == 1 ? tr("Waiting for %1 to accept").arg(personOf(waiting.first()))
+                                                : tr("%1 invitations are still waiting").arg(waiting.size()),
+                            tr("They see the request when they sign in next")));
+    }
+    if (!declined.isEmpty()) {
+        out.append(reminder(idsKey(QStringLiteral("inviteDeclined:"), declined), QStringLiteral("🚫"), inSettings,
+                            declined.size() == 1 ? tr("%1 declined your invitation").arg(personOf(declined.first()))
+                                                 : tr("%1 invitations were declined").arg(declined.size()),
+                            tr("You can invite them again from the item's share menu")));
+    }
+    for (const QVariant &join : in.recentJoins) {
+        out.append(reminder(QStringLiteral("joined:%1:%2").arg(field(join, "groupId"), field(join, "userId")),
+                            QStringLiteral("👥"), pageOfKind(field(join, "kind")),
+                            tr("%1 joined a shared %2").arg(personOf(join), field(join, "kindLabel")),
+                            tr("Open it to see the latest changes")));
+    }
+}
+
+} // namespace
+
+QVariantList ReminderRules::build(const ReminderInputs &in)
+{
+    QVariantList out;
+    addTaskAndBillReminders(in, out);
+    addExpenseAndTripReminders(in, out);
+    addSharingReminders(in, out);
+    const QDate today = in.now.toLocalTime().date();
+    if (in.guestMode && !in.guestFirstStart.isEmpty() && guestNudgeDue(in.guestFirstStart, today)) {
+        out.append(reminder(QStringLiteral("guestSignIn:") + today.toString(Qt::ISODate), QStringLiteral("👤"),
+                            QStringLiteral("settings"), tr("Sign in to keep your data"),
+                            tr("Guest mode stays on this device only. Sign in to sync and share.")));
+    }
+    return out;
+}
+
+QVariantList ReminderRules::othersRecent(const QVariantList &history, int currentUserId, qint64 nowMs)
+{
+    const qint64 since = nowMs - RecentWindowMs;
+    QVariantList found;
+    for (const QVariant &value : history) {
+        const QVariantMap entry = value.toMap();
+        if (entry.value(QStringLiteral("settlement")).toBool())
+            continue;
+        if (entry.value(QStringLiteral("createdBy")).toInt() == currentUserId)
+            continue;
+        if (entry.value(QStringLiteral("createdAt")).toLongLong() < since)
+            continue;
+        found.append(value);
+    }
+    return found;
+}
+
+QStringList ReminderRules::parseReadKeys(const QString &stored)
+{
+    return stored.isEmpty() ? QStringList() : stored.split(QLatin1Char('\n'));
+}
+
+QVariantList ReminderRules::withReadState(const QVariantList &reminders, const QStringList &readKeys)
+{
+    QVariantList rows;
+    rows.reserve(reminders.size());
+    for (const QVariant &value : reminders) {
+        QVariantMap row = value.toMap();
+        row.insert(QStringLiteral("unread"), !readKeys.contains(row.value(QStringLiteral("key")).toString()));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString ReminderRules::storedReadKeys(const QStringList &keys, const QVariantList &reminders)
+{
+    QStringList showing;
+    for (const QVariant &value : reminders)
+        showing.append(field(value, "key"));
+    QStringList kept;
+    for (const QString &key : keys) {
+        if (showing.contains(key))
+            kept.append(key);
+    }
+    return kept.join(QLatin1Char('\n'));
+}
+
+QString ReminderRules::dayText(const QString &iso)
+{
+    const QDateTime midnight = QDateTime::fromString(iso + QStringLiteral("T00:00:00"), Qt::ISODate);
+    return QLocale().toString(midnight, QStringLiteral("MMM d"));
+}
+
+bool ReminderRules::guestNudgeDue(const QString &firstStart, const QDate &today)
+{
+    const QDate start = QDate::fromString(firstStart, QStringLiteral("yyyy-MM-dd"));
+    if (!start.isValid() || !today.isValid())
+        return false;
+    const qint64 days = start.daysTo(today);
+    return days >= 1 && days % 3 == 1;
+}

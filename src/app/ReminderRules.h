@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+// What the reminder list is built from, gathered from the managers by ReminderList (or written out by a test).
+struct ReminderInputs
+{
+    bool notifyDueSoon = true;
+    bool notifyExpenses = true;
+    bool notifyTrips = false;
+    int overdueTasks = 0;
+    // Records {kind, title, iso, listTitle} of the budget manager's bill reminders, earliest first.
+    QVariantList bills;
+    // Entries others logged in the last 72 hours, newest first (see ReminderRules::othersRecent).
+    QVariantList recentOthers;
+    std::function<QString(int)> nameOf;
+    bool hasUpcomingTrip = false;
+    QString nextTripTitle;
+    QString nextTripDates;
+    QVariantList incomingInvites;
+    QVariantList outgoingInvites;
+    QVariantList recentJoins;
+    bool guestMode = false;
+    QString guestFirstStart;
+    QDateTime now;
+};
+
+// The reminder rules: which reminders show, in which order, with which key, icon, page and texts, and how the
+// stored read keys are kept. Keys carry what a reminder says, so a reminder that changes shows as unread again.
+class ReminderRules final
+{
+public:
+    static constexpr qint64 RecentWindowMs = 3LL * 24 * 3600 * 1000;
+
+    // Reminder records {key, icon, page, title, body} in display order.
+    [[nodiscard]] static QVariantList build(const ReminderInputs &in);
+    // The entries of the merged budget history that other people logged within the window, order kept.
+    [[nodiscard]] static QVariantList othersRecent(const QVariantList &history, int currentUserId, qint64 nowMs);
+
+    // Read keys as stored in the setting: joined by line feeds, the empty text is no key at all.
+    [[nodiscard]] static QStringList parseReadKeys(const QString &stored);
+    // Reminder records with `unread` added.
+    [[nodiscard]] static QVariantList withReadState(const QVariantList &reminders, const QStringList &readKeys);
+    // The text to store for `keys`: only those still showing, in the given order.
+    [[nodiscard]] static QString storedReadKeys(const QStringList &keys, const QVariantList &reminders);
+    // The date text of a bill or renewal, "MMM d" of the local calendar day.
+    [[nodiscard]] static QString dayText(const QString &iso);
+    // True on the days after a guest's first start that get a sign-in nudge (1, 4, 7, …).
+    [[nodiscard]] static bool guestNudgeDue(const QString &firstStart, const QDate &today);
+};

@@ -1,0 +1,246 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The window's answers to the pages' requests, against the real back end in a fresh home and guest session;
+// popups that other parts provide are doubles with their interface.
+Item {
+    id: root
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: mainComponent
+
+        Main {}
+    }
+
+    Component {
+        id: popupDouble
+
+        QtObject {
+            property bool isOpen: false
+            property var calls: []
+            property var expenses: null
+            property var includedIds: []
+            property int editRow: -2
+
+            function open(): void {
+                isOpen = true;
+                calls = calls.concat([["open"]]);
+            }
+
+            function openFor(a, b, c): void {
+                calls = calls.concat([["openFor", a, b, c]]);
+            }
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "MainPopups"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+            AppManager.settings.guestMode = false;
+        }
+
+        function cleanup(): void {
+            styleInputs.reset();
+            AppManager.settings.shareUsageStats = false;
+        }
+
+        function named(win, name: string) {
+            return findChild(win.contentItem, name);
+        }
+
+        function guestWindow(width: int) {
+            const win = createTemporaryObject(mainComponent, root, { width: width, height: 820 });
+            verify(win);
+            win.signIn("guest");
+            tryVerify(() => test.named(win, width < 768 ? "mobileTopBar" : "sidebar") !== null, 5000);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+            return win;
+        }
+
+        function test_twoConfirmsBackToBack(): void {
+            const win = test.guestWindow(1280);
+            const ran = [];
+            Dialogs.confirm("Delete list?", "First", "Delete list", () => ran.push("first"));
+            Dialogs.confirm("Delete note?", "Second", "", () => ran.push("second"));
+            const popup = win.confirmPopup;
+            tryVerify(() => popup.isOpen);
+            compare(popup.title, "Delete note?");
+            compare(popup.message, "Second");
+            compare(popup.acceptText, "Delete");
+            compare(popup.stackZ, 0);
+            popup.accept();
+            compare(ran, ["second"]);
+            tryVerify(() => !popup.isOpen);
+            compare(popup.confirmCallback, null);
+        }
+
+        function test_confirmWithoutCallbackAndDismissed(): void {
+            const win = test.guestWindow(1280);
+            const popup = win.confirmPopup;
+            Dialogs.confirm("Remove?", "Nothing to run", "Remove", null);
+            tryVerify(() => popup.isOpen);
+            popup.accept();
+            tryVerify(() => !popup.isOpen);
+            let ran = false;
+            Dialogs.confirm("Remove?", "Cancelled", "Remove", () => { ran = true; });
+            tryVerify(() => popup.isOpen);
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => !popup.isOpen);
+            compare(popup.confirmCallback, null);
+            verify(!ran);
+        }
+
+        // Only a request made on the lock screen goes above it; the lock hides the toast and drops its Undo.
+        function test_lockedWindow(): void {
+            const win = test.guestWindow(1280);
+            let undone = false;
+            Dialogs.toast("Task archived", "Undo", () => { undone = true; });
+            tryVerify(() => win.toast.shown);
+            win.locked = true;
+            verify(!win.toast.visible);
+            win.toast.runAction();
+            verify(!undone);
+            Dialogs.confirm("Reset the app?", "Everything goes", "Reset", null);
+            compare(win.confirmPopup.stackZ, 2000);
+            win.confirmPopup.close();
+            win.locked = false;
+        }
+
+        function test_toastClearsTheBottomNav_data() {
+            return [
+                { tag: "phone", width: 390, offset: 64 },
+                { tag: "desktop", width: 1280, offset: 0 }
+            ];
+        }
+
+        function test_toastClearsTheBottomNav(data): void {
+            const win = test.guestWindow(data.width);
+            Dialogs.toast("Saved");
+            compare(win.toast.bottomOffset, data.offset);
+            const nav = test.named(win, "bottomNav");
+            if (nav)
+                verify(win.toast.mapToItem(null, 0, win.toast.height).y <= nav.mapToItem(null, 0, 0).y);
+        }
+
+        function test_openItemOnAPageBuiltLate(): void {
+            const win = test.guestWindow(1280);
+            const entries = AppManager.budget.addList("Holiday");
+            const id = AppManager.budget.idFor(entries);
+            verify(test.named(win, "page_budget") === null, "the budget page was built before it was asked for");
+            Dialogs.openItem("budget", id);
+            compare(win.currentPage, "budget");
+            tryVerify(() => test.named(win, "page_budget") !== null && test.named(win, "page_budget").openEntries === entries,
+                      3500);
+            verify(!win.openItemTimer.running);
+        }
+
+        function test_openItemThatWasDeleted(): void {
+            const win = test.guestWindow(1280);
+            Dialogs.openItem("budget", 987654);
+            compare(win.currentPage, "budget");
+            verify(win.openItemTimer.running);
+            tryVerify(() => !win.openItemTimer.running, 5000);
+            compare(win.openItemTimer.tries, 41);
+            compare(test.named(win, "page_budget").openEntries, null);
+        }
+
+        function test_pageOpenEvents(): void {
+            const win = test.guestWindow(1280);
+            AppManager.settings.shareUsageStats = true;
+            const before = AppManager.diagnostics.pendingEvents()["page_open:trips"] ?? 0;
+            win.selectPage("trips");
+            win.selectPage("trips");
+            compare(AppManager.diagnostics.pendingEvents()["page_open:trips"], before + 1);
+        }
+
+        function test_joinPrompt_data() {
+            return [
+                { tag: "guest", account: false, locked: false, shown: false, policy: "review", waiting: 2, open: false },
+                { tag: "policy auto", account: true, locked: false, shown: false, policy: "auto", waiting: 2, open: false },
+                { tag: "locked", account: true, locked: true, shown: false, policy: "review", waiting: 2, open: false },
+                { tag: "already shown", account: true, locked: false, shown: true, policy: "review", waiting: 2, open: false },
+                { tag: "nothing waiting", account: true, locked: false, shown: false, policy: "review", waiting: 0, open: false },
+                { tag: "account, review", account: true, locked: false, shown: false, policy: "review", waiting: 1, open: true }
+            ];
+        }
+
+        function test_joinPrompt(data): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            compare(popups.joinPromptWanted(data.account, data.locked, data.shown, data.policy, data.waiting), data.open);
+        }
+
+        // A guest session never gets the prompt, whatever arms the timer.
+        function test_guestGetsNoJoinPrompt(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            const join = createTemporaryObject(popupDouble, root);
+            popups.joinPopup = join;
+            win.maybePromptJoinRequests();
+            compare(join.calls, []);
+            verify(!win.joinPromptShown);
+        }
+
+        function test_requestsReachTheirPopups(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            const share = createTemporaryObject(popupDouble, root);
+            const link = createTemporaryObject(popupDouble, root);
+            const sheet = createTemporaryObject(popupDouble, root);
+            popups.sharePopup = share;
+            popups.spaceLinkPopup = link;
+            popups.addSheet = sheet;
+            Dialogs.share("notes", 4, "Packing");
+            Dialogs.linkToSpaces("note", "quillhaven://note/4", "Packing");
+            compare(share.calls, [["openFor", "notes", 4, "Packing"]]);
+            compare(link.calls, [["openFor", "note", "quillhaven://note/4", "Packing"]]);
+            win.openExpenseSheet(-1);
+            compare(sheet.editRow, -1);
+            compare(sheet.expenses, AppManager.spaces.expensesOf(AppManager.spaces.primaryId));
+            compare(sheet.calls, [["open"]]);
+            win.openExpenseSheet(123456, 2);
+            compare(sheet.expenses, null);
+            compare(sheet.includedIds.length, 0);
+            compare(sheet.editRow, 2);
+        }
+
+        function test_crashNoticeWaitsForADouble(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            verify(!popups.crashNoticeTimer.running, "no crash was recorded in this home");
+        }
+
+        function test_bellOpensTheSheetUnderIt(): void {
+            const win = test.guestWindow(1280);
+            const bell = test.named(win, "nav_bell");
+            mouseClick(bell);
+            const sheet = win.notifications;
+            tryVerify(() => sheet.isOpen);
+            const corner = bell.mapToItem(null, bell.width, bell.height);
+            compare(sheet.anchorX, corner.x);
+            compare(sheet.anchorY, corner.y + 8);
+            compare(sheet.items, win.reminderRows);
+            sheet.close();
+        }
+
+        function test_phonePageShowsTheRows(): void {
+            AppManager.settings.guestFirstStart = "";
+            const win = test.guestWindow(390);
+            win.openSubPage("notifications");
+            tryVerify(() => test.named(win, "page_notifications") !== null, 5000);
+            const page = test.named(win, "page_notifications");
+            compare(page.items, win.reminderRows);
+            verify(test.named(win, "notificationsEmpty").visible === (win.reminderRows.length === 0));
+        }
+    }
+}

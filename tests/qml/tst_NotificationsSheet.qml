@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The sheet, the phone page and the row list they share, with rows written out as the window makes them.
+Item {
+    id: root
+
+    width: 1280
+    height: 820
+
+    readonly property var unreadRow: ({ key: "overdue:2", icon: "⏰", page: "todos", title: "2 tasks are overdue",
+                                         body: "Across your to do lists and space checklists", unread: true })
+    readonly property var readRow: ({ key: "trip:Lisbon:May 2", icon: "✈️", page: "trips", title: "<b>Lisbon</b>",
+                                       body: "", unread: false })
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: sheetComponent
+
+        NotificationsSheet {}
+    }
+
+    Component {
+        id: pageComponent
+
+        NotificationsPage {
+            width: 390
+            height: 600
+        }
+    }
+
+    TestCase {
+        id: test
+
+        property var calls: []
+
+        name: "NotificationsSheet"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+            test.calls = [];
+        }
+
+        function cleanup(): void {
+            styleInputs.reset();
+        }
+
+        function record(host): void {
+            // Popup.opened turns false as soon as closing starts.
+            const open = () => host.dlg && host.dlg.opened ? " open" : "";
+            host.markReadRequested.connect(key => test.calls.push("read " + key + open()));
+            host.pageRequested.connect(page => test.calls.push("page " + page + open()));
+            host.markAllReadRequested.connect(() => test.calls.push("all"));
+        }
+
+        function test_subtitle_data() {
+            return [
+                { tag: "empty", items: [], subtitle: "You're all caught up", markAll: false },
+                { tag: "all read", items: [root.readRow], subtitle: "All read", markAll: false },
+                { tag: "one unread", items: [root.unreadRow, root.readRow], subtitle: "1 unread", markAll: true },
+                { tag: "two unread", items: [root.unreadRow, root.unreadRow], subtitle: "2 unread", markAll: true }
+            ];
+        }
+
+        function test_subtitle(data): void {
+            const sheet = createTemporaryObject(sheetComponent, root, { items: data.items });
+            sheet.open();
+            tryVerify(() => sheet.isOpen);
+            compare(sheet.subtitle, data.subtitle);
+            const markAll = findChild(sheet.dlg.contentItem, "notificationsMarkAll");
+            compare(markAll.visible, data.markAll);
+            const empty = findChild(sheet.dlg.contentItem, "notificationsEmpty");
+            compare(empty.visible, data.items.length === 0);
+            sheet.close();
+        }
+
+        // Mark read, close, then the page: the window selects the page with the sheet already gone.
+        function test_sheetActivation(): void {
+            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow, root.readRow] });
+            test.record(sheet);
+            sheet.anchorX = 1200;
+            sheet.anchorY = 60;
+            sheet.open();
+            tryVerify(() => sheet.isOpen && sheet.dlg.opened);
+            const row = findChild(sheet.dlg.contentItem, "notificationRow_1");
+            mouseClick(row);
+            compare(test.calls, ["read trip:Lisbon:May 2 open", "page trips"]);
+            tryVerify(() => !sheet.isOpen);
+        }
+
+        function test_anchorNearTheLeftEdge_data() {
+            return [
+                { tag: "left edge", anchorX: 40, x: 12 },
+                { tag: "right edge", anchorX: 1240, x: 1240 - 360 }
+            ];
+        }
+
+        function test_anchorNearTheLeftEdge(data): void {
+            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow] });
+            sheet.anchorX = data.anchorX;
+            sheet.anchorY = 60;
+            sheet.open();
+            tryVerify(() => sheet.isOpen);
+            compare(sheet.dlg.x, data.x);
+            compare(sheet.dlg.width, 360);
+            sheet.close();
+        }
+
+        function test_pageActivationAndMarkAll(): void {
+            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow, root.readRow] });
+            test.record(page);
+            compare(page.unreadCount, 1);
+            mouseClick(findChild(page, "notificationsPageMarkAll"));
+            mouseClick(findChild(page, "notificationRow_0"));
+            compare(test.calls, ["all", "read overdue:2", "page todos"]);
+            page.items = [root.readRow];
+            verify(!findChild(page, "notificationsPageMarkAll").visible);
+        }
+
+        function test_rowLooks(): void {
+            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow, root.readRow] });
+            const unread = findChild(page, "notificationRow_0");
+            const read = findChild(page, "notificationRow_1");
+            verify(findChild(unread, "unreadMarker").visible);
+            verify(!findChild(read, "unreadMarker").visible);
+            const readTitle = findChild(read, "notificationTitle");
+            compare(readTitle.textFormat, Text.PlainText);
+            compare(readTitle.text, "<b>Lisbon</b>");
+            compare(findChild(unread, "notificationTitle").font.weight, Font.DemiBold);
+            compare(readTitle.font.weight, Font.Normal);
+            verify(!findChild(page, "notificationsEmpty").visible);
+        }
+
+        // Rows are buttons for the keyboard too; what they report is the same.
+        function test_rowKeys_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return },
+                { tag: "Enter", key: Qt.Key_Enter },
+                { tag: "Space", key: Qt.Key_Space }
+            ];
+        }
+
+        function test_rowKeys(data): void {
+            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow] });
+            test.record(page);
+            const row = findChild(page, "notificationRow_0");
+            row.forceActiveFocus();
+            compare(row.Accessible.name, "2 tasks are overdue");
+            keyClick(data.key);
+            compare(test.calls, ["read overdue:2", "page todos"]);
+        }
+    }
+}
