@@ -2,24 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AppDatePicker</name>
+    <message>
+        <location filename="../qml/controls/AppDatePicker.qml" line="17"/>
+        <source>Set a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/AppDatePicker.qml" line="89"/>
+        <source>Choose date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/AppDatePicker.qml" line="139"/>
+        <source>Clear date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/AppDatePicker.qml" line="308"/>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/AppDatePicker.qml" line="320"/>
+        <source>Selected %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppManager</name>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="386"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="390"/>
         <source>The database is not available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="391"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="395"/>
         <source>Could not back up your current data first, so nothing was changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="396"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="400"/>
         <source>The database is busy. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="415"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="419"/>
         <source>Restoring failed (%1). Your data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -37,15 +65,28 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/controls/AppPopup.qml" line="202"/>
+        <location filename="../qml/controls/AppPopup.qml" line="204"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchivePage</name>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="10"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="16"/>
+        <source>Back to settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
-        <location filename="../src/spaces/BalanceCalculator.cpp" line="191"/>
+        <location filename="../src/spaces/BalanceCalculator.cpp" line="202"/>
         <source>Payment: %1 → %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -94,6 +135,54 @@
     </message>
 </context>
 <context>
+    <name>BottomNav</name>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="12"/>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="12"/>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="13"/>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="14"/>
+        <source>To Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="14"/>
+        <source>To Do Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="15"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="16"/>
+        <source>Trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="16"/>
+        <source>Trip Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/BottomNav.qml" line="17"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BudgetEntryModel</name>
     <message>
         <location filename="../src/budget/BudgetEntryModel.cpp" line="23"/>
@@ -134,7 +223,7 @@
 <context>
     <name>BudgetManager</name>
     <message>
-        <location filename="../src/budget/BudgetManager.cpp" line="400"/>
+        <location filename="../src/budget/BudgetManager.cpp" line="404"/>
         <source>Untitled budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,10 +279,129 @@
     </message>
 </context>
 <context>
+    <name>BudgetPage</name>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="22"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CurrencyRates</name>
     <message>
         <location filename="../src/money/CurrencyRates.cpp" line="88"/>
         <source>Rates from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPage</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="18"/>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForgotPinPopup</name>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="57"/>
+        <source>Erase everything and reset?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="58"/>
+        <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="62"/>
+        <source>Erase and reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="65"/>
+        <source>The reset failed — nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="78"/>
+        <source>Choose a new PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="78"/>
+        <source>Forgot your PIN?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="81"/>
+        <source>Enter a new 4-digit PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="81"/>
+        <source>Enter the same PIN again to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="82"/>
+        <source>Confirm it is you to set a new PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="83"/>
+        <source>There is no way to recover a PIN on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="86"/>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="86"/>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="86"/>
+        <source>Reset the app…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="148"/>
+        <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="159"/>
+        <source>Signed-in accounts can recover their data by signing in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="170"/>
+        <source>Enter the password of %1 to choose a new PIN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="183"/>
+        <source>Account password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="193"/>
+        <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="214"/>
+        <source>Continue with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="242"/>
+        <source>PINs didn&apos;t match — start again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -296,11 +504,441 @@
     </message>
 </context>
 <context>
+    <name>LockScreen</name>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="29"/>
+        <source>Windows Hello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="30"/>
+        <source>Face ID / Touch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="31"/>
+        <source>Fingerprint / face unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="34"/>
+        <source>Too many attempts — try again in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="38"/>
+        <source>Wrong PIN — try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="40"/>
+        <source>Biometric unlock is unavailable — enter your PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="99"/>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="215"/>
+        <source>Quillhaven is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="227"/>
+        <location filename="../qml/shell/LockScreen.qml" line="271"/>
+        <source>Unlock with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="228"/>
+        <source>Enter your 4-digit PIN to unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="270"/>
+        <source>Waiting for %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="303"/>
+        <source>Waiting for Windows Hello…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="303"/>
+        <source>Waiting for biometrics…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="304"/>
+        <source>Use Windows Hello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="304"/>
+        <source>Use biometric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="326"/>
+        <source>Forgot PIN?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="335"/>
+        <source>Biometrics stay on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LockScreen.qml" line="336"/>
+        <source>The PIN is stored on this device only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginPage</name>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="32"/>
+        <source>Use at least 8 characters for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="53"/>
+        <source>Type your email first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="60"/>
+        <source>If that account exists, a reset link is on its way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="204"/>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="273"/>
+        <source>Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="289"/>
+        <source>Split trips. Share costs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="300"/>
+        <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="329"/>
+        <location filename="../qml/shell/LoginPage.qml" line="416"/>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="329"/>
+        <location filename="../qml/shell/LoginPage.qml" line="416"/>
+        <source>Create account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="373"/>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="382"/>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="392"/>
+        <source>Password (8+ characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="392"/>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="415"/>
+        <source>Please wait…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="427"/>
+        <location filename="../qml/shell/LoginPage.qml" line="433"/>
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="463"/>
+        <source>Continue with Apple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="470"/>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="477"/>
+        <source>Continue with Microsoft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="492"/>
+        <source>Finish signing in with Apple…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="493"/>
+        <source>Finish signing in with %1 in your browser, then come back here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="502"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="517"/>
+        <source>Continue as guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/LoginPage.qml" line="528"/>
+        <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
-        <location filename="../qml/Main.qml" line="22"/>
         <source>Heartbeat %1</source>
-        <translation>Latido %1</translation>
+        <translation type="vanished">Latido %1</translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Main.qml" line="20"/>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Main.qml" line="23"/>
+        <source>Signed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Main.qml" line="24"/>
+        <source>On this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Main.qml" line="284"/>
+        <source>Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainLock</name>
+    <message>
+        <location filename="../qml/shell/MainLock.qml" line="173"/>
+        <source>Unlock Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainPopups</name>
+    <message>
+        <location filename="../qml/shell/MainPopups.qml" line="90"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainTitles</name>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="12"/>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="13"/>
+        <source>To Do Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="14"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="15"/>
+        <source>Trip Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="16"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="17"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="18"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="19"/>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="21"/>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="28"/>
+        <source>%1 spaces · %2 blocks · %3 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="31"/>
+        <source>%1 lists · %2 open · %3 due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="35"/>
+        <source>%1 notes · personal to this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="36"/>
+        <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="38"/>
+        <source>%1 trips · %2 activities · %3 upcoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="41"/>
+        <source>%1 budgets · %2 logged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="44"/>
+        <source>Appearance, account, privacy and app info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="46"/>
+        <source>Restore archived items or delete them for good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="49"/>
+        <source>You&apos;re all caught up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="50"/>
+        <source>1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="50"/>
+        <source>%1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="52"/>
+        <source>Your spaces at a glance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemberPicker</name>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="14"/>
+        <source>Search members to add…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="133"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="183"/>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="218"/>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="247"/>
+        <source>Everyone is already on this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/MemberPicker.qml" line="248"/>
+        <source>No members match “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MobileTopBar</name>
+    <message>
+        <location filename="../qml/shell/MobileTopBar.qml" line="41"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MobileTopBar.qml" line="80"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavRow</name>
+    <message>
+        <location filename="../qml/shell/NavRow.qml" line="29"/>
+        <source>%1 waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NavRow.qml" line="128"/>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoSearchMatch</name>
+    <message>
+        <location filename="../qml/controls/NoSearchMatch.qml" line="42"/>
+        <source>Nothing matches “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/NoSearchMatch.qml" line="52"/>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -311,12 +949,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="277"/>
+        <location filename="../src/lists/NotesManager.cpp" line="279"/>
         <source>Packing list for Lisbon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="278"/>
+        <location filename="../src/lists/NotesManager.cpp" line="280"/>
         <source>Passport and ID cards
 Travel adapters (type F)
 Sunscreen and hats
@@ -325,12 +963,12 @@ Copies of the booking confirmations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="281"/>
+        <location filename="../src/lists/NotesManager.cpp" line="283"/>
         <source>Flat house rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="282"/>
+        <location filename="../src/lists/NotesManager.cpp" line="284"/>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
@@ -338,13 +976,206 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="285"/>
+        <location filename="../src/lists/NotesManager.cpp" line="287"/>
         <source>Long weekend ideas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="286"/>
+        <location filename="../src/lists/NotesManager.cpp" line="288"/>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <location filename="../qml/lists/NotesPage.qml" line="14"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <location filename="../qml/shell/NotificationBell.qml" line="25"/>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationBell.qml" line="26"/>
+        <source>No unread notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationBell.qml" line="27"/>
+        <source>1 unread notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationBell.qml" line="28"/>
+        <source>%1 unread notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationList</name>
+    <message>
+        <location filename="../qml/shell/NotificationList.qml" line="110"/>
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationList.qml" line="143"/>
+        <source>Nothing needs your attention right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsPage</name>
+    <message>
+        <location filename="../qml/shell/NotificationsPage.qml" line="35"/>
+        <source>Mark all read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsSheet</name>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="22"/>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="24"/>
+        <source>You&apos;re all caught up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="25"/>
+        <source>All read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="26"/>
+        <source>1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="27"/>
+        <source>%1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="34"/>
+        <source>Mark all read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingTour</name>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="18"/>
+        <source>Welcome to Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="19"/>
+        <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="21"/>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="22"/>
+        <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="24"/>
+        <source>Trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="25"/>
+        <source>Plan days, places and activities, and see what is coming up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="26"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="27"/>
+        <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="28"/>
+        <source>To dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="29"/>
+        <source>Checklists you can share, with due dates and reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="30"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="31"/>
+        <source>Jot things down. Notes can sit inside a space too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="32"/>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="33"/>
+        <source>Reminders for bills, tasks and trips show up here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="34"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="35"/>
+        <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="43"/>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="363"/>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="376"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="383"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/OnboardingTour.qml" line="383"/>
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -427,6 +1258,56 @@ Let the others know before inviting guests over for the night.</source>
     </message>
 </context>
 <context>
+    <name>PagePlaceholder</name>
+    <message>
+        <location filename="../qml/shell/PagePlaceholder.qml" line="32"/>
+        <source>This page is not part of this version yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSearchBar</name>
+    <message>
+        <location filename="../qml/controls/PageSearchBar.qml" line="10"/>
+        <source>Search…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/PageSearchBar.qml" line="59"/>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PendingIndicator</name>
+    <message>
+        <location filename="../qml/controls/PendingIndicator.qml" line="21"/>
+        <source>Waiting to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/controls/PendingIndicator.qml" line="22"/>
+        <source>Not synced yet — will upload when online</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinDots</name>
+    <message>
+        <location filename="../qml/shell/PinDots.qml" line="16"/>
+        <source>PIN, %1 of %2 digits entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PinPad</name>
+    <message>
+        <location filename="../qml/shell/PinPad.qml" line="34"/>
+        <source>Delete last digit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProfileManager</name>
     <message>
         <location filename="../src/account/ProfileManager.cpp" line="64"/>
@@ -490,333 +1371,471 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="276"/>
-        <location filename="../src/app/AppManagerBackup.cpp" line="280"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="277"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="284"/>
         <source>The file is too large to be a Quillhaven backup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="285"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="289"/>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="289"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="293"/>
         <source>This is not a Quillhaven backup.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="292"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="296"/>
         <source>This backup has no version number.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="294"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="298"/>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="298"/>
-        <location filename="../src/app/AppManagerBackup.cpp" line="332"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="302"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="336"/>
         <source>The backup contains no data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="317"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="321"/>
         <source>The backup is damaged (table %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/AppManagerBackup.cpp" line="325"/>
+        <location filename="../src/app/AppManagerBackup.cpp" line="329"/>
         <source>The backup is damaged (table %1, id %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="159"/>
+        <location filename="../src/foundation/ListStore.cpp" line="303"/>
         <source>Just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="161"/>
+        <location filename="../src/foundation/ListStore.cpp" line="305"/>
         <source>%1 min ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="163"/>
+        <location filename="../src/foundation/ListStore.cpp" line="307"/>
         <source>%1 h ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="165"/>
+        <location filename="../src/foundation/ListStore.cpp" line="309"/>
         <source>Yesterday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="167"/>
+        <location filename="../src/foundation/ListStore.cpp" line="311"/>
         <source>%1 days ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderRules</name>
+    <message>
+        <location filename="../src/app/ReminderRules.cpp" line="221"/>
+        <source>Sign in to keep your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/ReminderRules.cpp" line="222"/>
+        <source>Guest mode stays on this device only. Sign in to sync and share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="20"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="25"/>
+        <source>Guest on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="26"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="34"/>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="34"/>
+        <source>Sign out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="42"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="17"/>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="18"/>
+        <source>Synced just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="24"/>
+        <source>Dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="25"/>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="26"/>
+        <source>To Do Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="27"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="28"/>
+        <source>Trip Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="29"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="30"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="126"/>
+        <source>Collapse sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="146"/>
+        <source>Expand sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="157"/>
+        <source>NAVIGATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="177"/>
+        <source>SHARED SPACES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="223"/>
+        <source>Switch to light mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="223"/>
+        <source>Switch to dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Sidebar.qml" line="243"/>
+        <location filename="../qml/shell/Sidebar.qml" line="252"/>
+        <source>Dark mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpacesManager</name>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="491"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="493"/>
         <source>Untitled space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="634"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="636"/>
         <source>Japan Trip 2026</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="636"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="638"/>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="639"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="641"/>
         <source>Trip overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="640"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="642"/>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="644"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="646"/>
         <source>Before we go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="645"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="647"/>
         <source>Itinerary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="646"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="648"/>
         <source>Expenses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="647"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="649"/>
         <source>Ideas to squeeze in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="648"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="650"/>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="650"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="652"/>
         <source>Book JR pass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="651"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="653"/>
         <source>Pack layered clothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="652"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="654"/>
         <source>Reserve teamLab slot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="653"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="655"/>
         <source>Confirm hotel check-in time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="654"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="656"/>
         <source>Download Suica to phone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="655"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="657"/>
         <source>Print travel insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="657"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
         <source>Flights Milan → Tokyo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="658"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="660"/>
         <source>Hotel Gracery Shinjuku</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="661"/>
         <source>teamLab Planets tickets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="661"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
         <source>Shinkansen Tokyo → Kyoto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
         <source>Suica cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="664"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
         <source>Ichiran Ramen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="667"/>
         <source>Sushi Zanmai dinner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="668"/>
         <source>Konbini snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="668"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
         <source>Apartment 4B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="672"/>
         <source>Rent, bills and the fridge that never stays full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="673"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="675"/>
         <source>House to-dos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="674"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
         <source>Shared bills</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="675"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="677"/>
         <source>House rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
         <source>Pay November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="679"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="681"/>
         <source>Call plumber about kitchen sink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="682"/>
         <source>Restock cleaning supplies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="681"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="683"/>
         <source>Take out recycling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="682"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="684"/>
         <source>Renew internet contract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="684"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="686"/>
         <source>November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="685"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="687"/>
         <source>Internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="686"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
         <source>Electricity bill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="687"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="689"/>
         <source>Groceries run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
         <source>Book Club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="692"/>
         <source>Monthly reads, snacks and a room with decent light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="693"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="695"/>
         <source>Reading list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="694"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="698"/>
         <source>Meetup prep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="697"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
         <source>Book fund</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="698"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
         <source>Pick December book</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="701"/>
         <source>Book the room for Thursday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="702"/>
         <source>Send invites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="701"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="703"/>
         <source>Order snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="703"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
         <source>Room hire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="704"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="706"/>
         <source>Book club snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="707"/>
         <source>New kettle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpacesPage</name>
+    <message>
+        <location filename="../qml/spaces/SpacesPage.qml" line="24"/>
+        <source>Spaces</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -942,13 +1961,13 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerKeys.cpp" line="180"/>
+        <location filename="../src/sync/SyncManagerKeys.cpp" line="192"/>
         <source>The server didn&apos;t create the group</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerKeys.cpp" line="193"/>
-        <location filename="../src/sync/SyncManagerKeys.cpp" line="261"/>
+        <location filename="../src/sync/SyncManagerKeys.cpp" line="205"/>
+        <location filename="../src/sync/SyncManagerKeys.cpp" line="273"/>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1049,94 +2068,115 @@ Let the others know before inviting guests over for the night.</source>
     </message>
 </context>
 <context>
+    <name>ThemeToggle</name>
+    <message>
+        <location filename="../qml/shell/ThemeToggle.qml" line="14"/>
+        <source>Switch to the light theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/ThemeToggle.qml" line="14"/>
+        <source>Switch to the dark theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListsPage</name>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="22"/>
+        <source>To Do Lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodoManager</name>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="328"/>
+        <location filename="../src/lists/TodoManager.cpp" line="330"/>
         <source>Untitled list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="409"/>
+        <location filename="../src/lists/TodoManager.cpp" line="411"/>
         <source>Lisbon trip prep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="410"/>
+        <location filename="../src/lists/TodoManager.cpp" line="412"/>
         <source>Renew passport</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="411"/>
+        <location filename="../src/lists/TodoManager.cpp" line="413"/>
         <source>Book flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="412"/>
+        <location filename="../src/lists/TodoManager.cpp" line="414"/>
         <source>Reserve the apartment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="413"/>
+        <location filename="../src/lists/TodoManager.cpp" line="415"/>
         <source>Buy travel insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="414"/>
+        <location filename="../src/lists/TodoManager.cpp" line="416"/>
         <source>Exchange some cash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="415"/>
+        <location filename="../src/lists/TodoManager.cpp" line="417"/>
         <source>Plan the day trip to Sintra</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="416"/>
+        <location filename="../src/lists/TodoManager.cpp" line="418"/>
         <source>Pack chargers and adapters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="417"/>
+        <location filename="../src/lists/TodoManager.cpp" line="419"/>
         <source>Share the itinerary with everyone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="418"/>
+        <location filename="../src/lists/TodoManager.cpp" line="420"/>
         <source>Flat chores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="419"/>
+        <location filename="../src/lists/TodoManager.cpp" line="421"/>
         <source>Pay the electricity bill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="420"/>
+        <location filename="../src/lists/TodoManager.cpp" line="422"/>
         <source>Take out the recycling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="421"/>
+        <location filename="../src/lists/TodoManager.cpp" line="423"/>
         <source>Descale the kettle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="422"/>
+        <location filename="../src/lists/TodoManager.cpp" line="424"/>
         <source>Water the plants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="424"/>
+        <location filename="../src/lists/TodoManager.cpp" line="426"/>
         <source>Finish chapter 12</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="425"/>
+        <location filename="../src/lists/TodoManager.cpp" line="427"/>
         <source>Pick next month&apos;s book</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="426"/>
+        <location filename="../src/lists/TodoManager.cpp" line="428"/>
         <source>Bring snacks for the meeting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,17 +2184,17 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoTaskModel</name>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="335"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="340"/>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="337"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="342"/>
         <source>Tomorrow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="339"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="344"/>
         <source>Yesterday</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,268 +2217,276 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="664"/>
+        <location filename="../src/lists/TripManager.cpp" line="666"/>
         <source>Portugal %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="664"/>
+        <location filename="../src/lists/TripManager.cpp" line="666"/>
         <source>Lisbon &amp; Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="665"/>
+        <location filename="../src/lists/TripManager.cpp" line="667"/>
         <source>LHR → LIS · TAP TP1351</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="666"/>
+        <location filename="../src/lists/TripManager.cpp" line="668"/>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="667"/>
+        <location filename="../src/lists/TripManager.cpp" line="669"/>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="668"/>
+        <location filename="../src/lists/TripManager.cpp" line="670"/>
         <source>Casa do Largo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="668"/>
+        <location filename="../src/lists/TripManager.cpp" line="670"/>
         <source>Check-in · 3 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="669"/>
+        <location filename="../src/lists/TripManager.cpp" line="671"/>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="670"/>
+        <location filename="../src/lists/TripManager.cpp" line="672"/>
         <source>Dinner at Taberna da Rua</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="670"/>
+        <location filename="../src/lists/TripManager.cpp" line="672"/>
         <source>Alfama</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="671"/>
+        <location filename="../src/lists/TripManager.cpp" line="673"/>
         <source>Table for four booked under Ana. Cash preferred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
+        <location filename="../src/lists/TripManager.cpp" line="674"/>
         <source>Belém Tower</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
+        <location filename="../src/lists/TripManager.cpp" line="674"/>
         <source>Belém waterfront</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="673"/>
+        <location filename="../src/lists/TripManager.cpp" line="675"/>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="674"/>
+        <location filename="../src/lists/TripManager.cpp" line="676"/>
         <source>Custard tarts in Belém</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="674"/>
+        <location filename="../src/lists/TripManager.cpp" line="676"/>
         <source>Rua de Belém</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="675"/>
+        <location filename="../src/lists/TripManager.cpp" line="677"/>
         <source>The queue moves fast; take a dozen for later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="676"/>
+        <location filename="../src/lists/TripManager.cpp" line="678"/>
         <source>Tram 28 ride</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="676"/>
+        <location filename="../src/lists/TripManager.cpp" line="678"/>
         <source>From Martim Moniz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="677"/>
+        <location filename="../src/lists/TripManager.cpp" line="679"/>
         <source>Board at the first stop to get a seat. Day pass works.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="678"/>
+        <location filename="../src/lists/TripManager.cpp" line="680"/>
         <source>Alfa Pendular to Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="679"/>
+        <location filename="../src/lists/TripManager.cpp" line="681"/>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="680"/>
+        <location filename="../src/lists/TripManager.cpp" line="682"/>
         <source>Coach 4, seats 21–24. About three hours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="681"/>
+        <location filename="../src/lists/TripManager.cpp" line="683"/>
         <source>Ribeira Guesthouse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="681"/>
+        <location filename="../src/lists/TripManager.cpp" line="683"/>
         <source>Check-in · 4 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="682"/>
+        <location filename="../src/lists/TripManager.cpp" line="684"/>
         <source>Luggage can be left from 10:00.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="683"/>
+        <location filename="../src/lists/TripManager.cpp" line="685"/>
         <source>Livraria Lello</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="683"/>
+        <location filename="../src/lists/TripManager.cpp" line="685"/>
         <source>Rua das Carmelitas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="684"/>
+        <location filename="../src/lists/TripManager.cpp" line="686"/>
         <source>Voucher counts towards a book.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="685"/>
+        <location filename="../src/lists/TripManager.cpp" line="687"/>
         <source>Port cellar tour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="685"/>
+        <location filename="../src/lists/TripManager.cpp" line="687"/>
         <source>Vila Nova de Gaia</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="686"/>
+        <location filename="../src/lists/TripManager.cpp" line="688"/>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="689"/>
+        <location filename="../src/lists/TripManager.cpp" line="691"/>
         <source>Barcelona Weekend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="689"/>
+        <location filename="../src/lists/TripManager.cpp" line="691"/>
         <source>Barcelona</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="690"/>
+        <location filename="../src/lists/TripManager.cpp" line="692"/>
         <source>LGW → BCN · Vueling VY7823</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="691"/>
+        <location filename="../src/lists/TripManager.cpp" line="693"/>
         <source>London Gatwick → Barcelona El Prat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="692"/>
+        <location filename="../src/lists/TripManager.cpp" line="694"/>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="693"/>
+        <location filename="../src/lists/TripManager.cpp" line="695"/>
         <source>Hotel Casa Gòtica</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="693"/>
+        <location filename="../src/lists/TripManager.cpp" line="695"/>
         <source>Check-in · 2 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="694"/>
+        <location filename="../src/lists/TripManager.cpp" line="696"/>
         <source>Late check-in confirmed by email.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="695"/>
+        <location filename="../src/lists/TripManager.cpp" line="697"/>
         <source>Walk up Montjuïc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="695"/>
+        <location filename="../src/lists/TripManager.cpp" line="697"/>
         <source>From Plaça d&apos;Espanya</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="696"/>
+        <location filename="../src/lists/TripManager.cpp" line="698"/>
         <source>Bring water; the cable car back down takes cards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="699"/>
         <source>Tapas in El Born</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="699"/>
         <source>Carrer de Montcada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="698"/>
+        <location filename="../src/lists/TripManager.cpp" line="700"/>
         <source>No bookings; put names down early.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="700"/>
+        <location filename="../src/lists/TripManager.cpp" line="702"/>
         <source>Copenhagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="701"/>
+        <location filename="../src/lists/TripManager.cpp" line="703"/>
         <source>LHR → CPH · SAS SK502</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="702"/>
+        <location filename="../src/lists/TripManager.cpp" line="704"/>
         <source>London Heathrow → Copenhagen Kastrup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="703"/>
+        <location filename="../src/lists/TripManager.cpp" line="705"/>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="704"/>
+        <location filename="../src/lists/TripManager.cpp" line="706"/>
         <source>Canal tour from Nyhavn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="704"/>
+        <location filename="../src/lists/TripManager.cpp" line="706"/>
         <source>Nyhavn quay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="705"/>
+        <location filename="../src/lists/TripManager.cpp" line="707"/>
         <source>Open boats; take a jacket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripPlannerPage</name>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="23"/>
+        <source>Trip Planner</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
