@@ -721,13 +721,9 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Heartbeat %1</source>
-        <translation type="vanished">धड़कन %1</translation>
-    </message>
-    <message>
         <location filename="../qml/shell/Main.qml" line="20"/>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिथि</translation>
     </message>
     <message>
         <location filename="../qml/shell/Main.qml" line="23"/>

@@ -721,13 +721,9 @@
 <context>
     <name>Main</name>
     <message>
-        <source>Heartbeat %1</source>
-        <translation type="vanished">Batimento %1</translation>
-    </message>
-    <message>
         <location filename="../qml/shell/Main.qml" line="20"/>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidado</translation>
     </message>
     <message>
         <location filename="../qml/shell/Main.qml" line="23"/>

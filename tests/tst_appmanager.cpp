@@ -24,7 +24,7 @@ private:
         QCoreApplication::sendEvent(&window, &event);
     }
 
-    static QString heartbeatText() { return QCoreApplication::translate("Main", "Heartbeat %1"); }
+    static QString guestText() { return QCoreApplication::translate("Main", "Guest"); }
 
 private slots:
     void initTestCase() { TestSupport::useTestFolders(); }
@@ -103,15 +103,15 @@ private slots:
     void languageInstallsTheTranslation()
     {
         AppManager hub;
-        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        QCOMPARE(guestText(), QStringLiteral("Guest"));
         hub.settings()->setLanguage(QStringLiteral("de"));
-        QCOMPARE(heartbeatText(), QStringLiteral("Herzschlag %1"));
+        QCOMPARE(guestText(), QStringLiteral("Gast"));
         hub.settings()->setLanguage(QStringLiteral("xx"));
-        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        QCOMPARE(guestText(), QStringLiteral("Guest"));
         hub.settings()->setLanguage(QStringLiteral("pt_BR"));
-        QCOMPARE(heartbeatText(), QStringLiteral("Batimento %1"));
+        QCOMPARE(guestText(), QStringLiteral("Convidado"));
         hub.settings()->setLanguage(QStringLiteral("en"));
-        QCOMPARE(heartbeatText(), QStringLiteral("Heartbeat %1"));
+        QCOMPARE(guestText(), QStringLiteral("Guest"));
         QCOMPARE(hub.availableLanguages(),
                  (QStringList{"system", "en", "it", "es", "de", "fr", "pt_BR", "hi"}));
     }
@@ -125,7 +125,7 @@ private slots:
         }
         AppManager again;
         QCOMPARE(again.settings()->language(), QStringLiteral("fr"));
-        QCOMPARE(heartbeatText(), QStringLiteral("Battement %1"));
+        QCOMPARE(guestText(), QStringLiteral("Invité"));
         again.settings()->setLanguage(QStringLiteral("en"));
     }
 
