@@ -200,13 +200,15 @@ void ProfileManagerTest::restoredSessionIsNoSwitch()
     {
         auto first = makeProfile();
         QVERIFY(signIn(*first, QStringLiteral("ada@example.com"), QStringLiteral("password-ada")));
+        // The sign-in gives the record this device's join policy and then refreshes; let that settle first.
+        QTRY_COMPARE(m_server->accounts().count(Refresh), 1);
     }
     auto again = makeProfile(false);
     watch(*again);
     again->load();
     QVERIFY(again->signedIn());
     QCOMPARE(again->userId(), m_ada);
-    QTRY_COMPARE(m_server->accounts().count(Refresh), 1);
+    QTRY_COMPARE(m_server->accounts().count(Refresh), 2);
     QTRY_VERIFY(!again->busy());
     QCOMPARE(m_signals.count(QStringLiteral("accountSwitched")), 0);
     QVERIFY(again->signedIn());
