@@ -1,0 +1,90 @@
+#include "app/TripSnapshot.h"
+
+#include <QVariant>
+
+#include <algorithm>
+
+#include "foundation/Clock.h"
+#include "lists/TripItineraryModel.h"
+
+TripSnapshot::TripSnapshot(QObject *parent) : QObject(parent) {}
+
+int TripSnapshot::daysFrom(const QDate &today, const QString &iso)
+{
+    const QDate date = QDate::fromString(iso, Qt::ISODate);
+    // Calendar days, so a 23- or 25-hour day at a clock change still counts as one.
+    return date.isValid() ? int(today.daysTo(date)) : 0;
+}
+
+QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &startIso, const QString &endIso,
+                             int dayCount)
+{
+    const QDate today = Clock::today();
+    const bool hasTrip = itinerary != nullptr;
+    const int daysUntil = daysFrom(today, startIso);
+    const bool endReadable = QDate::fromString(endIso, Qt::ISODate).isValid();
+    const int daysLeft = endReadable ? daysFrom(today, endIso) : daysUntil;
+    const bool over = hasTrip && daysUntil < 0 && daysLeft < 0;
+
+    QString pill;
+    if (over)
+        pill = tr("Past trip");
+    else if (daysUntil > 1)
+        pill = tr("In %1 days").arg(daysUntil);
+    else if (daysUntil == 1)
+        pill = tr("Tomorrow");
+    else if (daysUntil == 0)
+        pill = tr("Today");
+    else
+        pill = tr("Ongoing");
+
+    QString tileValue = QStringLiteral("\u2014");
+    if (hasTrip)
+        tileValue = daysUntil > 1 ? tr("%1 days").arg(daysUntil) : pill;
+
+    // The start day is day 1; a past trip stays on its last day.
+    int currentDay = 1;
+    if (hasTrip && daysUntil <= 0)
+        currentDay = std::clamp(1 - daysUntil, 1, std::max(1, dayCount));
+
+    // The first item from the current day on, whatever its time of day; else the last one.
+    QVariant nextItem;
+    const int items = hasTrip ? itinerary->count() : 0;
+    for (int row = 0; row < items && !nextItem.isValid(); ++row) {
+        const QVariantMap item = itinerary->itemAt(row);
+        if (item.value(QStringLiteral("day")).toInt() >= currentDay)
+            nextItem = item;
+    }
+    if (!nextItem.isValid() && items > 0)
+        nextItem = itinerary->itemAt(items - 1);
+
+    QString nextCaption = tr("Itinerary");
+    QString nextLine = tr("No activities planned yet");
+    if (nextItem.isValid()) {
+        const QVariantMap item = nextItem.toMap();
+        const QString time = item.value(QStringLiteral("time")).toString();
+        const QString title = item.value(QStringLiteral("title")).toString();
+        nextCaption = tr("Next up · Day %1").arg(item.value(QStringLiteral("day")).toInt());
+        nextLine = time.isEmpty() ? title : tr("%1 · %2").arg(time, title);
+    } else {
+        nextItem = QVariant::fromValue(nullptr);
+    }
+
+    const int plannedDays = hasTrip ? itinerary->plannedDayCount() : 0;
+    const double progress = dayCount > 0 ? std::min(1.0, double(plannedDays) / dayCount) : 0.0;
+
+    return {
+        {QStringLiteral("daysUntil"), daysUntil},
+        {QStringLiteral("daysLeft"), daysLeft},
+        {QStringLiteral("over"), over},
+        {QStringLiteral("pill"), pill},
+        {QStringLiteral("tileValue"), tileValue},
+        {QStringLiteral("currentDay"), currentDay},
+        {QStringLiteral("nextItem"), nextItem},
+        {QStringLiteral("nextCaption"), nextCaption},
+        {QStringLiteral("nextLine"), nextLine},
+        {QStringLiteral("plannedDays"), plannedDays},
+        {QStringLiteral("progressText"), tr("%1 of %2 days").arg(plannedDays).arg(std::max(plannedDays, dayCount))},
+        {QStringLiteral("progress"), progress},
+    };
+}
