@@ -1,10 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillhaven
 
 // The landing page: six summary widgets in a grid the user can rearrange and thin out. This file holds the
 // page's contract with the window, the values every widget reads, the widget registry and the saved layout;
 // the grid with its drag-to-reorder is DashboardPageGrid, the welcome view and the Customise sheet sit beside.
-// The widget components are not bound to this file: the grid's cells load them.
 Item {
     id: root
 
@@ -97,6 +97,9 @@ Item {
     property real dragGrabX: 0
     property real dragGrab: 0
     property bool relayoutQueued: false
+    // False until the first deferred layout pass: the page opens with its cards in place, and they glide only
+    // when they move later.
+    property bool settled: false
     readonly property var ghostSlot: grid.ghostSlot
 
     signal pageRequested(string page)
@@ -194,8 +197,9 @@ Item {
     }
 
     // The grid's operations, kept under the page's names.
-    function registerCell(id: string, cell: Item): void { root.cells[id] = cell; }
-    function unregisterCell(id: string): void { root.cells[id] = undefined; }
+    // Untyped on purpose: compiled ahead of time, these work on a copy of the map and the change is lost.
+    function registerCell(id, cell) { root.cells[id] = cell; }
+    function unregisterCell(id) { root.cells[id] = undefined; }
     function cellFor(id: string): var { return root.cells[id]; }
     function computeSlots(list: var): var { return grid.computeSlots(list); }
     function relayout(includeDragged: bool): void { grid.relayout(includeDragged); }
@@ -216,6 +220,7 @@ Item {
     function doRelayout(): void {
         root.relayoutQueued = false;
         root.relayout(false);
+        root.settled = true;
     }
 
     onColWChanged: root.scheduleRelayout()

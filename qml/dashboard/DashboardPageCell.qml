@@ -17,26 +17,33 @@ Item {
     property real targetY: 0
     property real dragOffsetX: 0
     property real dragOffset: 0
+    // The widget, made at once from the registry's component; it fills the cell.
+    property Item widgetItem: null
 
     objectName: "cell_" + root.widgetId
     visible: root.shown
     width: root.full ? root.page.contentW : root.page.colW
     height: 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: root.widgetItem ? root.widgetItem.implicitHeight : 0
     z: root.dragged ? 100 : 0
     scale: root.dragged ? 1.015 : 1
 
     onImplicitHeightChanged: root.page.scheduleRelayout()
-    Component.onCompleted: root.page.registerCell(root.widgetId, root)
+    // Made by hand: Qt 6.4's Loader cannot build a component bound to the page's file.
+    Component.onCompleted: {
+        root.widgetItem = root.widget.createObject(root);
+        root.widgetItem.anchors.fill = root;
+        root.page.registerCell(root.widgetId, root);
+    }
     Component.onDestruction: root.page.unregisterCell(root.widgetId)
 
     // While lifted the card follows the pointer exactly; it glides only when it is put down.
     Behavior on x {
-        enabled: !root.dragged
+        enabled: root.page.settled && !root.dragged
         NumberAnimation { duration: 190; easing.type: Easing.OutCubic }
     }
     Behavior on y {
-        enabled: !root.dragged
+        enabled: root.page.settled && !root.dragged
         NumberAnimation { duration: 190; easing.type: Easing.OutCubic }
     }
     Behavior on dragOffsetX {
@@ -66,13 +73,6 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: 120 }
         }
-    }
-
-    Loader {
-        id: loader
-
-        anchors.fill: parent
-        sourceComponent: root.widget
     }
 
     Rectangle {

@@ -20,8 +20,6 @@ Item {
         id: pageComponent
 
         DashboardPage {
-            width: root.width
-            height: root.height
             todos: AppManager.todos.primaryTasks
             taskStats: AppManager.todos
             trips: AppManager.trips
@@ -73,7 +71,8 @@ Item {
         }
 
         function makePage(props) {
-            const page = createTemporaryObject(pageComponent, root, props ?? {});
+            const page = createTemporaryObject(pageComponent, root,
+                                               Object.assign({ width: root.width, height: root.height }, props ?? {}));
             verify(page);
             return page;
         }

@@ -20,8 +20,6 @@ Item {
         id: pageComponent
 
         DashboardPage {
-            width: root.width
-            height: root.height
             todos: AppManager.todos.primaryTasks
             taskStats: AppManager.todos
             trips: AppManager.trips
@@ -124,8 +122,8 @@ Item {
             const visit = it => {
                 if (it.objectName === name)
                     found.push(it);
-                for (const child of it.children)
-                    visit(child);
+                for (let i = 0; i < it.children.length; ++i)
+                    visit(it.children[i]);
             };
             visit(item);
             return found;
@@ -139,7 +137,7 @@ Item {
 
         // The card and the first tile share the snapshot; a rename shows at once though no count changes.
         function test_tripFollowsTheManager(): void {
-            const page = createTemporaryObject(pageComponent, root);
+            const page = createTemporaryObject(pageComponent, root, { width: 1000, height: 1400 });
             const trip = findChild(page, "widget_trip");
             const tile = findChild(page, "statTrip");
             compare(findChild(trip, "cardTitle").text, "No trips yet");
@@ -177,7 +175,8 @@ Item {
         function test_balanceTile(data): void {
             fakeCalc.userNet = data.net;
             const page = createTemporaryObject(pageComponent, root, data.space
-                                               ? { calc: fakeCalc } : { calc: null, spaces: null, expenses: null });
+                                               ? { width: 1000, height: 1400, calc: fakeCalc }
+                                               : { width: 1000, height: 1400, calc: null, spaces: null, expenses: null });
             pageSpy.target = page;
             spaceSpy.target = page;
             const tile = findChild(page, "statBalance");
@@ -203,7 +202,7 @@ Item {
             const list = AppManager.todos.addList("Errands");
             for (const title of ["A", "B", "C", "D", "E", "F"])
                 list.addTask(title);
-            const page = createTemporaryObject(pageComponent, root, { todos: list });
+            const page = createTemporaryObject(pageComponent, root, { width: 1000, height: 1400, todos: list });
             const card = findChild(page, "widget_todos");
             const titles = () => allNamed(card, "todoPreviewTitle").map(text => text.text);
             compare(titles(), ["A", "B", "C", "D"]);
