@@ -85,6 +85,9 @@ Rectangle {
             color: root.valueColor
             font.pixelSize: Style.fs(root.compact ? 15 : 18)
             font.bold: true
+            // Four compact tiles share a phone's row: an amount shrinks to fit before it would be cut off.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.fs(10)
         }
 
         Text {
