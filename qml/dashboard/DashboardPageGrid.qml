@@ -137,10 +137,12 @@ Flickable {
             root.armDrag();
     }
 
+    // The grip's hold also fires 240 ms into a desktop drag, when the card is already lifted: that one is ignored,
+    // or it would put the card back to its old place in the middle of the drag.
     function armDrag(): void {
         const page = root.page;
         const cell = page.cells[page.pressId];
-        if (!page.editing || page.pressId === "" || !cell)
+        if (!page.editing || page.pressId === "" || !cell || page.draggingId !== "")
             return;
         page.draggingId = page.pressId;
         page.dropIndex = page.order.indexOf(page.draggingId);

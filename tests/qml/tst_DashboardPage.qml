@@ -199,6 +199,9 @@ Item {
             compare(page.dropIndex, 1);
             mouseMove(page, start.x + page.colW + page.gap, start.y + 20, -1, Qt.LeftButton);
             compare(page.dropIndex, 2);
+            // The grip's hold signal arrives during a slow drag; it must not put the card back.
+            page.armDrag();
+            compare(page.dropIndex, 2);
             verify(page.ghostSlot !== null);
             compare(page.ghostSlot.x, page.colW + page.gap);
             compare(orderWrites.count, 0);
@@ -221,30 +224,34 @@ Item {
         function test_phoneHold_data() {
             return [
                 { tag: "released before the hold", hold: false, move: 0, lifted: false, stored: "" },
-                { tag: "a 12 px move before the hold", hold: true, move: 13, lifted: false, stored: "" },
+                { tag: "a 13 px move before the hold", hold: true, move: 13, lifted: false, stored: "" },
+                { tag: "a 12 px move keeps the press", hold: true, move: 12, lifted: true,
+                  stored: root.registryOrder.join(",") },
                 { tag: "held and released in place", hold: true, move: 0, lifted: true,
                   stored: root.registryOrder.join(",") }
             ];
         }
 
-        // A phone lifts only after the hold; the hold is armed by hand here instead of waiting 240 ms.
+        // A phone lifts only after the hold. The grip's handlers are called directly, the hold among them, so a
+        // slow machine cannot let the real 240 ms pass between press and release.
         function test_phoneHold(data): void {
             Style.rootWidth = 390;
             const page = makeGrid({ width: 390 });
             pinHeights(page, {});
             page.editing = true;
-            const start = gripCentre(page, "trip");
-            mousePress(page, start.x, start.y);
+            const grip = findChild(page, "grip_trip");
+            const centre = { x: grip.width / 2, y: grip.height / 2 };
+            page.beginPress("trip", centre, grip);
             compare(page.pressId, "trip");
             compare(page.draggingId, "");
             if (data.move > 0) {
-                mouseMove(page, start.x, start.y + data.move, -1, Qt.LeftButton);
-                compare(page.pressId, "");
+                page.updateDrag({ x: centre.x, y: centre.y + data.move }, grip);
+                compare(page.pressId, data.lifted ? "trip" : "");
             }
             if (data.hold)
                 page.armDrag();
             compare(page.draggingId !== "", data.lifted);
-            mouseRelease(page, start.x, start.y + data.move);
+            page.endDrag();
             compare(page.order, root.registryOrder);
             compare(AppManager.settings.dashboardOrder, data.stored);
         }
