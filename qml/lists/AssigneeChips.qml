@@ -9,13 +9,19 @@ Flow {
     property var members: null
     property var candidateIds: []
     property int selectedId: -1
+    readonly property var chipIds: {
+        const ids = [-1];
+        for (const id of root.candidateIds)
+            ids.push(id);
+        return ids;
+    }
 
     signal chosen(int memberId)
 
     spacing: 8
 
     Repeater {
-        model: [-1].concat(root.candidateIds)
+        model: root.chipIds
 
         AssigneeChip {
             id: chip

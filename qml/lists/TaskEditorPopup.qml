@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Quillhaven
 
 // Edits one task's title, due date and assignee; writes only on Save. Hosts hold one instance and point it at a
 // task with openFor(). The task is kept by its id (and a to-do list's task by the list's id too), so a reload or

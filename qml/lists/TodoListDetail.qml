@@ -81,10 +81,12 @@ Item {
     }
 
     Flickable {
+        id: scroller
+
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
+        contentWidth: scroller.width
         contentHeight: column.implicitHeight + 32
 
         ColumnLayout {

@@ -92,10 +92,12 @@ Item {
                     }
 
                     AppComboBox {
+                        id: sortBox
+
                         objectName: "sortBox"
                         Layout.preferredWidth: Style.isMobile ? 132 : 178
                         model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Progress"), qsTr("Due soon")]
-                        Component.onCompleted: currentIndex = root.lists ? root.lists.sortMode : 0
+                        Component.onCompleted: sortBox.currentIndex = root.lists ? root.lists.sortMode : 0
                         onActivated: index => {
                             if (root.lists)
                                 root.lists.sortMode = index;
@@ -179,12 +181,12 @@ Item {
 
                             required property var tasks
                             required property string title
-                            required property string displayTitle
-                            required property var memberIds
-                            required property int taskCount
-                            required property int openCount
-                            required property int doneCount
-                            required property int dueSoonCount
+                            required displayTitle
+                            required memberIds
+                            required taskCount
+                            required openCount
+                            required doneCount
+                            required dueSoonCount
 
                             objectName: "todoCard_" + card.displayTitle
                             width: root.viewMode === "grid" ? (flow.width - 16 * (root.columns - 1)) / root.columns

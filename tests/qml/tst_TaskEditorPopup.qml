@@ -92,7 +92,7 @@ Item {
             const due = test.field(editor, "taskEditorDue");
             verify(due.hasValue);
             compare(findChild(due, "datePickerText").text, "Mon, 3 Feb 2025");
-            verify(test.field(editor, "taskEditorTitle").activeFocus);
+            tryVerify(() => test.field(editor, "taskEditorTitle").activeFocus);
             editor.openFor(test.tasks, 0);
             verify(!due.hasValue);
             compare(editor.assigneeId, -1);

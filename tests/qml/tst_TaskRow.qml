@@ -120,8 +120,10 @@ Item {
             const row = test.makeRow({});
             mouseClick(findChild(row, "taskEdit"));
             mouseClick(findChild(row, "taskDelete"));
-            compare(editSpy.signalArguments, [[2]]);
-            compare(deleteSpy.signalArguments, [[2]]);
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 2);
+            compare(deleteSpy.count, 1);
+            compare(deleteSpy.signalArguments[0][0], 2);
         }
 
         function test_phoneLongPressEditsOnce(): void {
@@ -139,7 +141,7 @@ Item {
             wait(700);
             mouseRelease(title, 5, 5);
             compare(editSpy.count, 1);
-            compare(editSpy.signalArguments[0], [2]);
+            compare(editSpy.signalArguments[0][0], 2);
         }
 
         function test_shortPressOrDesktopHoldDoesNothing_data() {
@@ -189,7 +191,8 @@ Item {
             compare(fakeTodos.toggled, []);
             compare(editSpy.count, 0);
             menu.itemAt(0).triggered();
-            compare(editSpy.signalArguments, [[2]]);
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 2);
             menu.close();
         }
 

@@ -104,9 +104,9 @@ Item {
             tryVerify(() => test.card(page, "Weekend trip") !== null);
             verify(test.card(page, "Weekend trip").visible);
             verify(!test.card(page, "Groceries").visible);
-            verify(!findChild(page, "listNoMatch").visible);
+            tryVerify(() => !findChild(page, "listNoMatch").visible);
             search.text = "zzz";
-            verify(findChild(page, "listNoMatch").visible);
+            tryVerify(() => findChild(page, "listNoMatch").visible);
             search.text = "   ";
             verify(test.card(page, "Groceries").visible);
         }
