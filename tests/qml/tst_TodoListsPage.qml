@@ -30,6 +30,19 @@ Item {
         signalName: "toastRequested"
     }
 
+    Connections {
+        id: archiveWatch
+
+        property var page: null
+        property var openAtArchive: []
+
+        target: archiveWatch.page ? AppManager.todos : null
+
+        function onArchiveChanged(): void {
+            archiveWatch.openAtArchive = archiveWatch.openAtArchive.concat([archiveWatch.page.detailOpen]);
+        }
+    }
+
     TestCase {
         id: test
 
@@ -129,7 +142,11 @@ Item {
             const page = test.makePage(1000);
             page.openList(home);
             tryVerify(() => test.card(page, "Home") !== null);
+            // The detail is closed before the list leaves the active lists.
+            archiveWatch.page = page;
             test.card(page, "Home").deleteRequested();
+            archiveWatch.page = null;
+            compare(archiveWatch.openAtArchive, [false]);
             verify(!page.detailOpen);
             compare(AppManager.todos.idFor(home), -1);
             compare(test.lastToast()[0], "\u201CHome\u201D archived");
