@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillhaven
 
@@ -26,6 +25,7 @@ Rectangle {
     property int editingId: -1
     readonly property alias editTitle: editTitle
     readonly property alias editBody: editBody
+    readonly property var inputMethod: Qt.inputMethod
 
     signal menuRequested(Item anchor)
 
@@ -52,7 +52,7 @@ Rectangle {
     function stopEditing(): void {
         editTitle.focus = false;
         editBody.focus = false;
-        Qt.inputMethod.hide();
+        card.inputMethod.hide();
         card.editing = false;
     }
 

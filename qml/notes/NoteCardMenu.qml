@@ -9,7 +9,7 @@ Menu {
     id: root
 
     property int noteId: -1
-    property string title
+    property string noteTitle
     // The title as shown: "Untitled note" for a blank one; what share and link hand on.
     property string label
     // Read again whenever the spaces' blocks change, so a note linked from the space popup shows the new count.
@@ -28,7 +28,7 @@ Menu {
 
     function openFor(anchor: Item, noteId: int, title: string, label: string): void {
         root.noteId = noteId;
-        root.title = title;
+        root.noteTitle = title;
         root.label = label;
         root.popup(anchor, 0, anchor.height);
     }
@@ -87,6 +87,6 @@ Menu {
     Entry {
         objectName: "noteMenuArchive"
         text: "\u{1F4E6}  " + qsTr("Archive note")
-        onTriggered: root.archiveRequested(root.noteId, root.title)
+        onTriggered: root.archiveRequested(root.noteId, root.noteTitle)
     }
 }

@@ -62,8 +62,6 @@ Item {
         return null;
     }
 
-    objectName: "notesPage"
-
     Item {
         id: header
 
@@ -144,7 +142,7 @@ Item {
 
                 objectName: "noteSearchField"
                 Layout.fillWidth: true
-                Layout.maximumWidth: Style.isMobile ? Number.POSITIVE_INFINITY : 420
+                Layout.maximumWidth: Style.isMobile ? Infinity : 420
                 Layout.alignment: Qt.AlignLeft
                 placeholderText: "\u{1F50D}  " + qsTr("Search notes\u2026")
                 // The query outlives the page: a page built anew shows the one still filtering the feed.

@@ -251,10 +251,10 @@ Item {
             compare(findChild(card, "noteTitle").text, data.shown);
             mouseClick(findChild(test.openMenuOf(page, card), "noteMenuShare"));
             compare(shares.count, 1);
-            compare(shares.signalArguments[0], ["notes", id, data.shown]);
+            compare(Array.from(shares.signalArguments[0]), ["notes", id, data.shown]);
             mouseClick(findChild(test.openMenuOf(page, card), "noteMenuSpaces"));
             compare(links.count, 1);
-            compare(links.signalArguments[0], ["note", "note:" + id, data.shown]);
+            compare(Array.from(links.signalArguments[0]), ["note", "note:" + id, data.shown]);
         }
 
         function test_spacesEntryCountsTheLinkingSpaces(): void {
