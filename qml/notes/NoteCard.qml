@@ -171,47 +171,53 @@ Rectangle {
             visible: !card.editing
             spacing: 6
 
-            Text {
-                objectName: "noteUpdated"
-                textFormat: Text.PlainText
-                text: "\u{1F558}  " + card.updatedText
-                color: Style.textMuted
-                font.pixelSize: Style.fs(11)
-            }
+            // A positioner: the toggle shows only once the body has been laid out, a change that the
+            // enclosing layout can miss while it is still placing the body.
+            Row {
+                spacing: 6
 
-            Text {
-                id: foldToggle
-
-                objectName: "noteFoldToggle"
-                visible: card.longText
-                activeFocusOnTab: card.longText
-                textFormat: Text.PlainText
-                text: card.expanded ? qsTr("\u00B7 Show less") : qsTr("\u00B7 Show more")
-                color: Style.primaryText
-                font.pixelSize: Style.fs(11)
-                font.weight: Font.Medium
-
-                Accessible.role: Accessible.Button
-                Accessible.name: foldToggle.text
-                Accessible.focusable: true
-                Accessible.onPressAction: card.toggleFold()
-
-                Keys.onPressed: event => {
-                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                        return;
-                    event.accepted = true;
-                    if (!event.isAutoRepeat)
-                        card.toggleFold();
+                Text {
+                    objectName: "noteUpdated"
+                    textFormat: Text.PlainText
+                    text: "\u{1F558}  " + card.updatedText
+                    color: Style.textMuted
+                    font.pixelSize: Style.fs(11)
                 }
 
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -6
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: card.toggleFold()
-                }
+                Text {
+                    id: foldToggle
 
-                FocusRing {}
+                    objectName: "noteFoldToggle"
+                    visible: card.longText
+                    activeFocusOnTab: card.longText
+                    textFormat: Text.PlainText
+                    text: card.expanded ? qsTr("\u00B7 Show less") : qsTr("\u00B7 Show more")
+                    color: Style.primaryText
+                    font.pixelSize: Style.fs(11)
+                    font.weight: Font.Medium
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: foldToggle.text
+                    Accessible.focusable: true
+                    Accessible.onPressAction: card.toggleFold()
+
+                    Keys.onPressed: event => {
+                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                            return;
+                        event.accepted = true;
+                        if (!event.isAutoRepeat)
+                            card.toggleFold();
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: card.toggleFold()
+                    }
+
+                    FocusRing {}
+                }
             }
 
             Item {
