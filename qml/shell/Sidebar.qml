@@ -87,6 +87,7 @@ Rectangle {
                 spacing: 10
 
                 Rectangle {
+                    objectName: "sidebarLogo"
                     Layout.alignment: root.collapsed ? Qt.AlignHCenter : Qt.AlignLeft
                     implicitWidth: 34
                     implicitHeight: 34
