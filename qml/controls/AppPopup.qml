@@ -139,7 +139,7 @@ Item {
                 objectName: "appPopupHeader"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                // Grows when a long subtitle wraps.
+                // Grows when a long title or subtitle wraps.
                 height: Math.max(60, headerTexts.implicitHeight + 16)
 
                 RowLayout {
@@ -174,6 +174,8 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: root.title
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             color: Style.textPrimary
                             font.pixelSize: Style.fs(18)

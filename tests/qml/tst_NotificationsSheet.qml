@@ -156,8 +156,7 @@ Item {
         function test_bodyWrapsToTwoLines_data() {
             return [
                 { tag: "short", body: "Due Mar 8 · Household", lines: 1, height: 62 },
-                { tag: "long", body: "Across your to do lists and space checklists, including the shared ones",
-                  lines: 2 },
+                { tag: "long", body: "Across your to do lists and space checklists", lines: 2 },
                 { tag: "longer still", body: "Across your to do lists and space checklists. ".repeat(5), lines: 2,
                   truncated: true }
             ];
@@ -169,7 +168,8 @@ Item {
             const page = createTemporaryObject(pageComponent, root, { items: [row], width: 336 });
             const item = findChild(page, "notificationRow_0");
             const body = findChild(item, "notificationBody");
-            compare(body.lineCount, data.lines);
+            // The layout gives the body its width before the next frame.
+            tryCompare(body, "lineCount", data.lines);
             compare(body.truncated, data.truncated ?? false);
             if (data.height !== undefined)
                 compare(item.height, data.height);
