@@ -1,11 +1,12 @@
 #include "AccountRoutes.h"
+#include "ProgramStore.h"
+#include "ProgramWindow.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
 #include <QJSValue>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -24,6 +25,7 @@
 #include "account/SettingsManager.h"
 #include "app/AppManager.h"
 #include "foundation/DatabaseManager.h"
+#include "sync/SyncManager.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
@@ -53,12 +55,12 @@ private slots:
 
     void cleanup()
     {
-        if (m_engine) {
+        if (m_program) {
             if (AppManager *hub = this->hub())
                 hub->profile()->signOut();
         }
         m_window = nullptr;
-        m_engine.reset();
+        m_program.reset();
         m_server.reset();
         SecureStore::removeSecret(QStringLiteral("QuillhavenTest/PocketBase/token"));
         QSettings().remove(QStringLiteral("QuillhavenTest"));
@@ -233,7 +235,7 @@ private slots:
         QVERIFY(popup->property("destructive").toBool());
         QCOMPARE(popup->property("acceptText").toString(), QStringLiteral("Reset the app…"));
 
-        QQmlComponent reach(m_engine.get());
+        QQmlComponent reach(&m_program->engine());
         reach.setData("import QtQml\nimport Quillhaven\nQtObject { property QtObject bus: Dialogs }", QUrl());
         std::unique_ptr<QObject> reacher(reach.create());
         QVERIFY2(reacher, qPrintable(reach.errorString()));
@@ -249,13 +251,74 @@ private slots:
         QCOMPARE(request.at(2).toString(), QStringLiteral("Erase and reset"));
         QVERIFY(popup->property("isOpen").toBool());
 
-        popup->setProperty("eraseEverything", QVariant::fromValue(m_engine->evaluate(QStringLiteral("(() => false)"))));
+        popup->setProperty("eraseEverything", QVariant::fromValue(m_program->engine().evaluate(QStringLiteral("(() => false)"))));
         QJSValue onConfirm = request.at(3).value<QJSValue>();
         QVERIFY(onConfirm.isCallable());
         onConfirm.call();
         QCOMPARE(popup->property("error").toString(), QStringLiteral("The reset failed — nothing was changed."));
         QVERIFY(m_window->property("locked").toBool());
         QVERIFY(hub()->settings()->hasPin());
+    }
+
+    void joinPromptOnceUnlocked_data()
+    {
+        QTest::addColumn<bool>("lockedStart");
+
+        QTest::addRow("a session that opens unlocked") << false;
+        QTest::addRow("a locked start, after the unlock") << true;
+    }
+
+    // Bob asks Ada into his space: one prompt once the session is open and unlocked, never over the lock, and
+    // no second one however often it is armed again.
+    void joinPromptOnceUnlocked()
+    {
+        QFETCH(bool, lockedStart);
+
+        const QString bob = m_server->accounts().addUser(QStringLiteral("bob@example.com"),
+                                                         QStringLiteral("password-bob"), QStringLiteral("Bob"));
+        const QString ada = m_server->accounts().userIdByAddress(QStringLiteral("ada@example.com"));
+        ProgramStore::Group &space = m_server->program().createGroup(bob, QStringLiteral("space"));
+        m_server->program().addMember(space, bob, QStringLiteral("owner"));
+        m_server->program().invite(space.id, bob, ada);
+        prepareLastRun(true, [&](AppManager &lastRun) {
+            lastRun.settings()->setJoinPolicy(QStringLiteral("review"));
+            lastRun.settings()->setLockEnabled(lockedStart);
+            if (lockedStart)
+                lastRun.settings()->setPin(QStringLiteral("2468"));
+        });
+        openWindow();
+        QCOMPARE(m_window->property("locked").toBool(), lockedStart);
+
+        QQmlComponent promptComponent(&m_program->engine());
+        promptComponent.setData("import QtQml\n"
+                                "QtObject {\n"
+                                "    property int opens: 0\n"
+                                "    function open() { opens += 1; }\n"
+                                "}\n",
+                                QUrl());
+        std::unique_ptr<QObject> prompt(promptComponent.create());
+        QVERIFY2(prompt, qPrintable(promptComponent.errorString()));
+        QObject *popups = m_program->named(QStringLiteral("mainPopups"));
+        QVERIFY(popups);
+        popups->setProperty("joinPopup", QVariant::fromValue(prompt.get()));
+        QObject *timer = m_window->property("joinPromptTimer").value<QObject *>();
+        QVERIFY(timer);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!hub()->sync()->incomingInvites().isEmpty(), 10000);
+        if (lockedStart) {
+            // The requests came in under the lock: nothing is armed until the unlock.
+            QVERIFY(!timer->property("running").toBool());
+            QCOMPARE(prompt->property("opens").toInt(), 0);
+            typePin(lockScreen(), QStringLiteral("2468"));
+            QVERIFY(!m_window->property("locked").toBool());
+            QVERIFY(timer->property("running").toBool());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(prompt->property("opens").toInt(), 1, 5000);
+        QVERIFY(m_window->property("joinPromptShown").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(timer, "triggered"));
+        QCOMPARE(prompt->property("opens").toInt(), 1);
+        popups->setProperty("joinPopup", QVariant());
     }
 
 private:
@@ -275,19 +338,13 @@ private:
 
     void openWindow()
     {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
-        QCOMPARE(m_engine->rootObjects().size(), 1);
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        m_program = std::make_unique<ProgramWindow>();
+        m_window = m_program->window();
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
 
-    [[nodiscard]] AppManager *hub() const
-    {
-        return m_engine->singletonInstance<AppManager *>(qmlTypeId("Quillhaven", 1, 0, "AppManager"));
-    }
+    [[nodiscard]] AppManager *hub() const { return m_program->hub(); }
 
     [[nodiscard]] QObject *mainLock() const { return m_window->findChild<QObject *>(QStringLiteral("mainLock")); }
     [[nodiscard]] QObject *lockPopup() const { return mainLock()->property("lockPopup").value<QObject *>(); }
@@ -310,7 +367,7 @@ private:
     }
 
     std::unique_ptr<StandinServer> m_server;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<ProgramWindow> m_program;
     QQuickWindow *m_window = nullptr;
 };
 

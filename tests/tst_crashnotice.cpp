@@ -1,9 +1,9 @@
+#include "ProgramWindow.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -43,17 +43,14 @@ private slots:
             lastRun.stopLoop();
             lastRun.settings()->setGuestMode(true);
         }
-        QQmlApplicationEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        ProgramWindow program;
+        QQuickWindow *window = program.window();
         QVERIFY(window);
-        auto *hub = engine.singletonInstance<AppManager *>(qmlTypeId("Quillhaven", 1, 0, "AppManager"));
+        AppManager *hub = program.hub();
         QVERIFY(hub->diagnostics()->crashedLastRun());
         QVERIFY(window->property("signedIn").toBool());
 
-        QQmlComponent doubleComponent(&engine);
+        QQmlComponent doubleComponent(&program.engine());
         doubleComponent.setData("import QtQml\n"
                                 "QtObject {\n"
                                 "    property bool isOpen: false\n"
@@ -63,7 +60,7 @@ private slots:
                                 QUrl());
         std::unique_ptr<QObject> notice(doubleComponent.create());
         QVERIFY2(notice, qPrintable(doubleComponent.errorString()));
-        QObject *popups = window->findChild<QObject *>(QStringLiteral("mainPopups"));
+        QObject *popups = program.named(QStringLiteral("mainPopups"));
         QVERIFY(popups);
         QObject *timer = popups->property("crashNoticeTimer").value<QObject *>();
 

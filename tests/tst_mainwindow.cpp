@@ -1,9 +1,9 @@
 #include "AccountRoutes.h"
+#include "ProgramWindow.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
 #include "TestSupport.h"
 
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
@@ -79,34 +79,22 @@ private slots:
             }
         }
 
-        QQmlApplicationEngine engine;
-        bool failed = false;
-        QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, [&failed] { failed = true; });
-        QStringList warnings;
-        QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &errors) {
-            for (const QQmlError &error : errors)
-                warnings << error.toString();
-        });
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
-
-        QVERIFY(!failed);
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        ProgramWindow program;
+        QQuickWindow *window = program.window();
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
         QCOMPARE(window->property("authProvider").toString(), provider);
         QCOMPARE(window->property("signedIn").toBool(), !provider.isEmpty());
-        QTRY_VERIFY(window->findChild<QObject *>(layoutItem));
+        QTRY_VERIFY(program.named(layoutItem));
 
-        auto *hub = engine.singletonInstance<AppManager *>(qmlTypeId("Quillhaven", 1, 0, "AppManager"));
+        AppManager *hub = program.hub();
         QVERIFY(hub);
         QCOMPARE(hub->settings()->guestMode(), provider == QLatin1String("guest"));
         if (provider == QLatin1String("account")) {
             QCOMPARE(window->property("accountName").toString(), QStringLiteral("Ada"));
             hub->profile()->signOut();
         }
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(program.warnings().isEmpty(), qPrintable(program.warnings().join('\n')));
     }
 
 private:

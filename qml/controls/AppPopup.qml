@@ -37,8 +37,9 @@ Item {
     property bool closeOnOutsideClick: !root.showFooter || !root.showCancel
     readonly property bool isOpen: popup.visible
     readonly property real kb: Style.keyboardOverlap
-    // Header and footer (124) are taken off even when the footer is hidden.
-    readonly property real maxBodyHeight: popup.windowOverlay ? Math.max(180, popup.usableHeight - 124) : 360
+    // Header and footer (64) are taken off even when the footer is hidden.
+    readonly property real maxBodyHeight: popup.windowOverlay ? Math.max(180, popup.usableHeight - header.height - 64)
+                                                              : 360
     // Held as a property, not a child, so that every child the caller declares lands in the body.
     property Popup dlg: Popup {
         id: popup
@@ -135,9 +136,11 @@ Item {
             Item {
                 id: header
 
+                objectName: "appPopupHeader"
                 anchors.left: parent.left
                 anchors.right: parent.right
-                height: 60
+                // Grows when a long title or subtitle wraps.
+                height: Math.max(60, headerTexts.implicitHeight + 16)
 
                 RowLayout {
                     anchors.fill: parent
@@ -161,6 +164,8 @@ Item {
                     }
 
                     ColumnLayout {
+                        id: headerTexts
+
                         Layout.fillWidth: true
                         spacing: 1
 
@@ -169,6 +174,8 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: root.title
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             color: Style.textPrimary
                             font.pixelSize: Style.fs(18)
@@ -181,6 +188,8 @@ Item {
                             visible: root.subtitle !== ""
                             textFormat: Text.PlainText
                             text: root.subtitle
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
                             elide: Text.ElideRight
                             color: Style.textSecondary
                             font.pixelSize: Style.fs(12)

@@ -31,13 +31,6 @@ Item {
             root.shell.joinPromptTimer.restart();
     }
 
-    // The toast does not outlive the lock engaging.
-    function dismissToast(): void {
-        const toast = root.shell["toast"];
-        if (toast && typeof toast.dismiss === "function")
-            toast.dismiss();
-    }
-
     // True for nothing focused, or a focus beneath the lock (the workspace lives in the window's content).
     function focusStrayed(): bool {
         const item = root.shell.activeFocusItem;
@@ -52,11 +45,6 @@ Item {
 
     Connections {
         target: root.shell
-
-        function onLockedChanged(): void {
-            if (root.shell.locked)
-                root.dismissToast();
-        }
 
         // Code beneath the lock that grabs the focus does not keep it.
         function onActiveFocusItemChanged(): void {

@@ -30,7 +30,8 @@ ColumnLayout {
 
             objectName: "notificationRow_" + row.index
             Layout.fillWidth: true
-            implicitHeight: 62
+            // Taller than 62 only while a body wraps onto its second line.
+            implicitHeight: Math.max(62, rowContent.implicitHeight + 20)
             radius: Style.radiusControl
             color: mouse.containsMouse ? Style.hover : Style.cardAlt
             activeFocusOnTab: true
@@ -48,6 +49,8 @@ ColumnLayout {
             }
 
             RowLayout {
+                id: rowContent
+
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
@@ -87,12 +90,14 @@ ColumnLayout {
                     }
 
                     Text {
+                        objectName: "notificationBody"
                         Layout.fillWidth: true
                         visible: row.modelData.body !== ""
                         textFormat: Text.PlainText
                         text: row.modelData.body
+                        wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(12)
                     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The desktop's notification popup, hung under the header bell (a bottom sheet on phones): the reminder rows,
-// with "Mark all read" while any is unread.
+// under "Mark all read" while any is unread.
 AppPopup {
     id: root
 
@@ -26,8 +26,10 @@ AppPopup {
             : root.unreadCount === 1 ? qsTr("1 unread")
             : qsTr("%1 unread").arg(root.unreadCount)
 
-    extraHeader: AppButton {
+    // Under the header rather than beside the title, which a 360 px sheet would cut short.
+    AppButton {
         objectName: "notificationsMarkAll"
+        Layout.alignment: Qt.AlignRight
         visible: root.unreadCount > 0
         compact: true
         primary: false

@@ -81,13 +81,15 @@ Rectangle {
             height: Math.max(flick.height - 32, column.implicitHeight)
             spacing: 4
 
+            // In the rail each row shrinks to its one item, so the column centres it.
             RowLayout {
-                Layout.fillWidth: true
+                Layout.fillWidth: !root.collapsed
+                Layout.alignment: Qt.AlignHCenter
                 Layout.bottomMargin: root.collapsed ? 0 : 8
                 spacing: 10
 
                 Rectangle {
-                    Layout.alignment: root.collapsed ? Qt.AlignHCenter : Qt.AlignLeft
+                    objectName: "sidebarLogo"
                     implicitWidth: 34
                     implicitHeight: 34
                     radius: 10
@@ -261,13 +263,13 @@ Rectangle {
             }
 
             RowLayout {
-                Layout.fillWidth: true
+                Layout.fillWidth: !root.collapsed
+                Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 6
                 spacing: 10
 
                 Avatar {
                     objectName: "sidebarAvatar"
-                    Layout.alignment: root.collapsed ? Qt.AlignHCenter : Qt.AlignLeft
                     size: 32
                     tint: Style.primary
                     initials: root.initials

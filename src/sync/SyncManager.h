@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void lookupAccount(const QString &email);
     Q_INVOKABLE void leaveGroup(const QString &groupId);
     Q_INVOKABLE void removeMember(const QString &groupId, const QString &userId);
+    // Test mode only: reloads the tables as pulled changes do, with applyingRemote set, without a server.
+    Q_INVOKABLE void testApplyRemote(const QStringList &tables);
 
     [[nodiscard]] static QString kindForTable(const QString &table);
     [[nodiscard]] static QString tableForKind(const QString &kind);
@@ -200,6 +202,8 @@ private:
     void pull(const QStringList &groupIds, Next next);
     void pullPage(std::shared_ptr<PullRun> run, int index);
     void applyPulled(std::shared_ptr<PullRun> run);
+    // Reloads the touched tables with applyingRemote set, so no reload is taken for a local edit.
+    void reloadAsRemote(const QSet<QString> &tables);
     void refreshPending();
 
     // Sharing.

@@ -146,13 +146,7 @@ void SyncManager::applyPulled(std::shared_ptr<PullRun> run)
         }
         m_store->endBatch();
         touched.unite(m_store->resolveLinks());
-        if (!touched.isEmpty() && m_tablesChanged) {
-            m_applyingRemote = true;
-            emit applyingRemoteChanged();
-            m_tablesChanged(touched);
-            m_applyingRemote = false;
-            emit applyingRemoteChanged();
-        }
+        reloadAsRemote(touched);
     }
     for (auto it = run->cursors.cbegin(); it != run->cursors.cend(); ++it)
         m_store->setCursor(it.key(), it.value());
@@ -161,6 +155,24 @@ void SyncManager::applyPulled(std::shared_ptr<PullRun> run)
         return;
     }
     run->next();
+}
+
+void SyncManager::reloadAsRemote(const QSet<QString> &tables)
+{
+    if (tables.isEmpty() || !m_tablesChanged)
+        return;
+    m_applyingRemote = true;
+    emit applyingRemoteChanged();
+    m_tablesChanged(tables);
+    m_applyingRemote = false;
+    emit applyingRemoteChanged();
+}
+
+void SyncManager::testApplyRemote(const QStringList &tables)
+{
+    if (!qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE"))
+        return;
+    reloadAsRemote(QSet<QString>(tables.cbegin(), tables.cend()));
 }
 
 void SyncManager::refreshPending()

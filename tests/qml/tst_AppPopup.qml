@@ -311,6 +311,30 @@ Item {
             compare(content.width, popup.dlg.width - 40);
         }
 
+        function test_subtitleWraps_data() {
+            return [
+                { tag: "short", w: 1280, subtitle: "2 unread", lines: 1, header: 60 },
+                { tag: "long on a phone", w: 390, lines: 2,
+                  subtitle: "There is no way to recover a PIN on this device, so the only way back is a reset." },
+                { tag: "beyond three lines", w: 390, lines: 3, truncated: true,
+                  subtitle: "One two three four five six seven eight nine ten. ".repeat(6) }
+            ];
+        }
+
+        // A long subtitle wraps, up to three lines, and the header grows to hold it above the body.
+        function test_subtitleWraps(data) {
+            resizeWindow(data.w, 820);
+            const popup = openPopup({ icon: "\u{1F511}", subtitle: data.subtitle });
+            const subtitle = findChild(popup.dlg.contentItem, "appPopupSubtitle");
+            const header = findChild(popup.dlg.contentItem, "appPopupHeader");
+            compare(subtitle.lineCount, data.lines);
+            compare(subtitle.truncated, data.truncated ?? false);
+            if (data.header !== undefined)
+                compare(header.height, data.header);
+            verify(subtitle.mapToItem(header, 0, subtitle.height).y <= header.height, "the subtitle leaves its header");
+            compare(findChild(popup.dlg.contentItem, "appPopupBody").y, header.height);
+        }
+
         function test_stacking() {
             const popup = openPopup({ stackZ: 2000 });
             compare(popup.dlg.z, 2000);

@@ -255,6 +255,23 @@ Item {
             verify(AppManager.members.removeMember(id));
         }
 
+        // A sync reloads the people list itself; rebuilding would close whatever page is open.
+        function test_memberReloadFromTheSyncKeepsTheLayout(): void {
+            const win = test.guestWindow(1280);
+            win.selectPage("trips");
+            test.waitForPage(win);
+            const loader = test.named(win, "layoutLoader");
+            const layout = loader.item;
+            const revision = AppManager.members.revision;
+            AppManager.sync.testApplyRemote(["members"]);
+            verify(AppManager.members.revision > revision, "the people list was not reloaded");
+            verify(!AppManager.sync.applyingRemote);
+            // A rebuild takes the loader down at once and builds again on the next turn.
+            verify(loader.active);
+            compare(loader.item, layout);
+            verify(test.named(win, "page_trips") !== null);
+        }
+
         function test_savedGuestFlagOpensTheWorkspace(): void {
             AppManager.settings.guestFirstStart = "";
             AppManager.settings.guestMode = true;

@@ -227,6 +227,50 @@ Item {
             verify(dialog.dlg.enabled);
         }
 
+        // The lock takes the toast away with its Undo, which never runs after the unlock.
+        function test_lockDismissesTheToast(): void {
+            const win = test.openWindow(1280);
+            let undone = false;
+            Dialogs.toast("Task archived", "Undo", () => { undone = true; });
+            tryVerify(() => win.toast.shown);
+            win.lockNow();
+            verify(win.locked);
+            verify(!win.toast.shown);
+            test.unlock(win);
+            verify(!win.toast.shown);
+            win.toast.runAction();
+            verify(!undone);
+        }
+
+        // A guest's reset asks from the lock screen: the confirmation comes above the forgot-PIN popup and
+        // takes the input there.
+        function test_resetConfirmationShowsAboveTheForgotPinPopup(): void {
+            const win = test.openWindow(1280);
+            win.lockNow();
+            const forgot = test.lockOf(win).forgotPinPopup;
+            let erased = 0;
+            forgot.eraseEverything = () => { ++erased; return true; };
+            forgot.open();
+            tryVerify(() => forgot.dlg.opened);
+            forgot.accept();
+            const confirm = win.confirmPopup;
+            tryVerify(() => confirm.dlg.opened);
+            verify(forgot.isOpen);
+            compare(confirm.stackZ, 2000);
+            verify(confirm.dlg.z > forgot.dlg.z);
+            verify(confirm.dlg.enabled);
+            // What is on top where the confirmation's accept button shows.
+            const accept = findChild(confirm.dlg.contentItem, "appPopupAccept");
+            const overlay = confirm.dlg.parent;
+            const point = accept.mapToItem(overlay, accept.width / 2, accept.height / 2);
+            compare(overlay.childAt(point.x, point.y), confirm.dlg.contentItem.parent);
+            mouseClick(accept);
+            compare(erased, 1);
+            tryVerify(() => !confirm.isOpen);
+            forgot.close();
+            test.unlock(win);
+        }
+
         function test_lockCancelsTheTour_data() {
             return [
                 { tag: "a first-run tour comes back", tourDone: false, restarts: true },

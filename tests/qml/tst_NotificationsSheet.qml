@@ -136,6 +136,48 @@ Item {
             verify(!findChild(page, "notificationsEmpty").visible);
         }
 
+        // In the 360 px sheet the title shows whole beside its tile, with "Mark all read" under the header.
+        function test_sheetHeaderFits(): void {
+            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow, root.unreadRow] });
+            sheet.anchorX = 1200;
+            sheet.anchorY = 60;
+            sheet.open();
+            tryVerify(() => sheet.isOpen);
+            const title = findChild(sheet.dlg.contentItem, "appPopupTitle");
+            compare(title.text, "Notifications");
+            verify(!title.truncated, "the title is cut to fit");
+            const markAll = findChild(sheet.dlg.contentItem, "notificationsMarkAll");
+            verify(markAll.visible);
+            const header = findChild(sheet.dlg.contentItem, "appPopupHeader");
+            verify(markAll.mapToItem(header, 0, 0).y >= header.height, "Mark all read is in the title row");
+            sheet.close();
+        }
+
+        function test_bodyWrapsToTwoLines_data() {
+            return [
+                { tag: "short", body: "Due Mar 8 · Household", lines: 1, height: 62 },
+                { tag: "long", body: "Across your to do lists and space checklists", lines: 2 },
+                { tag: "longer still", body: "Across your to do lists and space checklists. ".repeat(5), lines: 2,
+                  truncated: true }
+            ];
+        }
+
+        // A body takes a second line in the sheet's width, and the row grows with it; beyond that it is cut.
+        function test_bodyWrapsToTwoLines(data): void {
+            const row = Object.assign({}, root.unreadRow, { body: data.body });
+            const page = createTemporaryObject(pageComponent, root, { items: [row], width: 336 });
+            const item = findChild(page, "notificationRow_0");
+            const body = findChild(item, "notificationBody");
+            // The layout gives the body its width before the next frame.
+            tryCompare(body, "lineCount", data.lines);
+            compare(body.truncated, data.truncated ?? false);
+            if (data.height !== undefined)
+                compare(item.height, data.height);
+            else
+                verify(item.height > 62);
+            verify(body.mapToItem(item, 0, body.height).y <= item.height - 8, "the body leaves its row");
+        }
+
         // Rows are buttons for the keyboard too; what they report is the same.
         function test_rowKeys_data() {
             return [

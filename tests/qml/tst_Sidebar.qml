@@ -153,5 +153,15 @@ Item {
             verify(findChild(sidebar, "sidebarExpand").visible);
             verify(!findChild(sidebar, "sidebarCollapse").visible);
         }
+
+        // In the 64 px rail the logo, the expand button, the theme button and the avatar share one centre line.
+        function test_railCentresItsItems(): void {
+            const sidebar = createTemporaryObject(sidebarComponent, root, { collapsed: true, width: 64 });
+            for (const name of ["sidebarLogo", "sidebarExpand", "sidebarThemeButton", "sidebarAvatar"]) {
+                const item = findChild(sidebar, name);
+                verify(item && item.visible, name);
+                compare(item.mapToItem(sidebar, item.width / 2, 0).x, 32, name);
+            }
+        }
     }
 }
