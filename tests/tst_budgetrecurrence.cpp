@@ -2,11 +2,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 #include "budget/BudgetEntryModel.h"
+#include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 
 namespace {
 
@@ -48,6 +53,28 @@ QStringList paidDatesOfCopies(const BudgetEntryModel &model, int templateId)
 QString nextOf(const BudgetEntryModel &model, int id)
 {
     return model.entryAt(model.rowOfId(id)).value(QStringLiteral("nextIso")).toString();
+}
+
+// Every total of a list as the budget page reads it.
+QVariantMap totalsOf(const BudgetEntryModel &model)
+{
+    return {{"total", model.totalAmount()},
+            {"done", model.doneAmount()},
+            {"dueSoon", model.dueSoonAmount()},
+            {"nets", model.netBalances()},
+            {"currencyNets", model.netBalancesByCurrency()},
+            {"settleUp", model.simplifiedSettlements()},
+            {"spending", model.memberSpending()},
+            {"categories", model.categoryTotals()}};
+}
+
+// The totals of the model's stored entries read again, which counts every entry afresh in row order.
+QVariantMap recountedTotals(const BudgetEntryModel &model)
+{
+    BudgetEntryModel fresh;
+    fresh.setBaseCurrency(model.baseCurrency());
+    fresh.loadJson(model.toJson());
+    return totalsOf(fresh);
 }
 
 } // namespace
@@ -154,6 +181,127 @@ private slots:
         model.stopRepeating(99);
         QCOMPARE(counts.count(), 1);
         QCOMPARE(model.recurringCount(), 1);
+    }
+
+    // A rollover that copies several entries keeps every total as a recount of the whole list gives it: paid and
+    // open templates, payers in other currencies, settlements, a copy that would pass the 64-bit range and
+    // waits, and a list with an entry left out of every total.
+    void rolloverKeepsTotalsExact_data()
+    {
+        QTest::addColumn<QJsonArray>("entries");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<qlonglong>("total");
+        QTest::addColumn<QString>("ruleOneNext");
+        QTest::addColumn<bool>("leftOut");
+        const QDate today = Start.date();
+        constexpr qint64 Half64 = std::numeric_limits<qint64>::max() / 2;
+
+        QJsonObject rent = rule("weekly", today.addDays(-21), today.addDays(-14));
+        rent.insert("amount", 50000);
+        rent.insert("memberIds", QJsonArray{0, 1});
+        rent.insert("done", true);
+        rent.insert("date", iso(today.addDays(-20)));
+        QJsonObject gym = rule("monthly", QDate(2026, 1, 10), QDate(2026, 2, 10));
+        gym.insert("amount", 3333);
+        gym.insert("currency", "USD");
+        gym.insert("rate", 920000);
+        gym.insert("payers", QJsonArray{QJsonObject{{"memberId", 0}, {"amount", 2000}},
+                                        QJsonObject{{"memberId", 1}, {"amount", 1333}}});
+        gym.insert("memberIds", QJsonArray{0, 1, 2});
+        gym.insert("category", "health");
+        const QJsonArray mixed{entryJson(1, "Rent", rent), entryJson(2, "Gym", gym),
+                               entryJson(3, "Payment", {{"settlement", true}, {"done", true}, {"payerId", 1},
+                                                        {"memberIds", QJsonArray{0}}, {"amount", 2000}}),
+                               entryJson(4, "Groceries", {{"date", iso(today.addDays(2))}, {"payerId", 2},
+                                                          {"memberIds", QJsonArray{1, 2}}})};
+        // Three weekly copies (14 and 7 days ago, today) and two monthly ones (10 February and 10 March).
+        QTest::addRow("paid and open templates, two currencies")
+            << mixed << 5 << qlonglong(50000 + 3333 * 92 / 100 + 1000 + 3 * 50000 + 2 * 3066) << iso(today.addDays(7))
+            << false;
+
+        QJsonObject large = rule("weekly", today.addDays(-14), today.addDays(-7));
+        large.insert("amount", Half64);
+        large.insert("done", true);
+        // The copy of a week ago fits; today's would take the list's total past the range, so the rule waits.
+        QTest::addRow("a copy past the range waits")
+            << QJsonArray{entryJson(1, "Large", large)} << 1 << qlonglong(2 * Half64) << iso(today) << false;
+
+        QJsonObject weekly = rule("weekly", today.addDays(-8), today.addDays(-1));
+        weekly.insert("done", true);
+        // 2 × 1.5 base units per unit leaves the 64-bit range: that entry counts in no total.
+        QTest::addRow("an entry left out of every total")
+            << QJsonArray{entryJson(1, "Weekly", weekly),
+                          entryJson(2, "Huge", {{"amount", std::numeric_limits<qint64>::max()},
+                                                {"currency", "USD"}, {"rate", 1500000}, {"done", true}})}
+            << 1 << qlonglong(2000) << iso(today.addDays(6)) << true;
+    }
+
+    void rolloverKeepsTotalsExact()
+    {
+        QFETCH(QJsonArray, entries);
+        QFETCH(bool, leftOut);
+        BudgetEntryModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setBaseCurrency(QStringLiteral("EUR"));
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BudgetEntryModel: row 2 ")));
+        model.loadJson(entries);
+        QTEST(model.generateDue(Start.date()), "copies");
+        QTEST(model.totalAmount(), "total");
+        QTEST(nextOf(model, 1), "ruleOneNext");
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BudgetEntryModel: row 2 ")));
+        QCOMPARE(totalsOf(model), recountedTotals(model));
+
+        // Taking the copies out again, one by one, ends where the list started.
+        BudgetEntryModel before;
+        before.setBaseCurrency(QStringLiteral("EUR"));
+        if (leftOut)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^BudgetEntryModel: row 2 ")));
+        before.loadJson(entries);
+        while (model.entryAt(0).value(QStringLiteral("recurringFrom")).toInt() != 0)
+            QVERIFY(!model.removeEntry(0).isEmpty());
+        QCOMPARE(totalsOf(model), totalsOf(before));
+    }
+
+    // The day's copies go to the active lists only, and their totals are the ones a second manager reads back
+    // from the database.
+    void managerRolloverCopiesIntoActiveListsOnly()
+    {
+        DatabaseManager db;
+        QVERIFY(db.ready());
+        BudgetManager manager(nullptr);
+        manager.setDatabase(&db);
+        manager.load();
+        const QString twoWeeksAgo = iso(Start.date().addDays(-14));
+        const auto addWeekly = [&twoWeeksAgo](BudgetEntryModel *entries, qlonglong amount, bool paid) {
+            entries->addEntry(QStringLiteral("Rent"), amount, 0, {0, 1}, QString(), paid, QStringLiteral("equal"), {},
+                              twoWeeksAgo, {}, QString(), 0, QStringLiteral("weekly"));
+        };
+        BudgetEntryModel *active = manager.addList(QStringLiteral("active"), {0, 1});
+        addWeekly(active, 50000, true);
+        addWeekly(active, 1235, false);
+        QVERIFY(active->addSettlement(1, 0, 700, QStringLiteral("Paid back")));
+        BudgetEntryModel *archived = manager.addList(QStringLiteral("archived"), {0, 1});
+        addWeekly(archived, 900, true);
+        const QVariantMap archivedBefore = totalsOf(*archived);
+        QVERIFY(manager.archiveListFor(archived));
+
+        // Each rule is due a week ago and today.
+        manager.cycle();
+        QCOMPARE(active->count(), 3 + 4);
+        QCOMPARE(active->totalAmount(), 3 * (50000 + 1235));
+        QCOMPARE(archived->count(), 1);
+        QCOMPARE(totalsOf(*archived), archivedBefore);
+        QCOMPARE(totalsOf(*active), recountedTotals(*active));
+
+        BudgetManager second(nullptr);
+        second.setDatabase(&db);
+        second.load();
+        const BudgetEntryModel *readBack = second.entriesForId(manager.idFor(active));
+        QVERIFY(readBack);
+        QCOMPARE(readBack->count(), 7);
+        QCOMPARE(totalsOf(*readBack), totalsOf(*active));
     }
 
     void billReminders_data()

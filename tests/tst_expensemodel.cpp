@@ -316,6 +316,43 @@ private slots:
         QVERIFY(model->takeExpense(9).isEmpty());
     }
 
+    // The totals kept row by row through adds, edits, removals and undo are those a recount of the stored rows
+    // gives, down to which members and currencies have a total at all.
+    void rowByRowTotalsMatchARecount()
+    {
+        auto model = newModel();
+        const auto verifyRecounted = [&model] {
+            auto fresh = newModel();
+            fresh->loadJson(model->toJson());
+            QCOMPARE(model->totalSpend(), fresh->totalSpend());
+            QCOMPARE(model->memberNets(), fresh->memberNets());
+            QCOMPARE(model->currencyNets(), fresh->currencyNets());
+        };
+        QVERIFY(addEqual(*model, QStringLiteral("A"), 3000, 0, 3));
+        verifyRecounted();
+        QVERIFY(model->addExpense(QStringLiteral("B"), QStringLiteral("hotel"), 1001, 1, QStringLiteral("exact"),
+                                  variants({500, 501}), payerMaps({{1, 600}, {2, 401}}), {}, QStringLiteral("USD"),
+                                  920000));
+        verifyRecounted();
+        // Member 5 appears only in this payment.
+        QVERIFY(model->addSettlement(0, 5, 500, QStringLiteral("Pay")));
+        verifyRecounted();
+        QVERIFY(model->memberNets().contains(5));
+        QVERIFY(model->updateExpense(1, QStringLiteral("B"), QStringLiteral("hotel"), 2000, 2, QStringLiteral("exact"),
+                                     variants({1000, 1000}), {}, {}, QStringLiteral("GBP"), 1170000));
+        verifyRecounted();
+        QVERIFY(model->removeExpense(0));
+        verifyRecounted();
+        QVERIFY(!model->memberNets().contains(5));
+        QVERIFY(!model->currencyNets().contains({5, QStringLiteral("EUR")}));
+        const QVariantMap snapshot = model->takeExpense(1);
+        verifyRecounted();
+        QCOMPARE(model->totalSpend(), 2340);
+        model->restoreExpense(snapshot);
+        verifyRecounted();
+        QCOMPARE(model->totalSpend(), 5340);
+    }
+
     void baseCurrencyChange()
     {
         ExpenseModel model(nullptr, false);

@@ -250,7 +250,7 @@ void BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int paye
         return;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
-    recount();
+    countChange(nullptr, 0);
     endInsertRows();
     emit countsChanged();
 }
@@ -293,8 +293,8 @@ void BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amou
 
     if (!fitsTotals(row, entry, false))
         return;
-    m_entries[row] = entry;
-    recount();
+    const BudgetEntry leaving = std::exchange(m_entries[row], entry);
+    countChange(&leaving, row);
     emit dataChanged(index(row), index(row));
     emit countsChanged();
 }
@@ -341,8 +341,8 @@ QVariantMap BudgetEntryModel::removeEntryById(int id)
     snapshot.insert(QStringLiteral("createdBy"), entry.createdBy);
 
     beginRemoveRows(QModelIndex(), row, row);
-    m_entries.removeAt(row);
-    recount();
+    const BudgetEntry leaving = m_entries.takeAt(row);
+    countChange(&leaving, -1);
     endRemoveRows();
 
     QList<int> settled;
@@ -401,7 +401,7 @@ bool BudgetEntryModel::restoreEntry(const QVariantMap &snapshot)
 
     beginInsertRows(QModelIndex(), row, row);
     m_entries.insert(row, entry);
-    recount();
+    countChange(nullptr, row);
     endInsertRows();
 
     const QVariantList settledIds = snapshot.value(QStringLiteral("settledIds")).toList();

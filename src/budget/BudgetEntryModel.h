@@ -54,6 +54,8 @@ struct BudgetEntry
 
 // Payer shares from the interface or the stored JSON: valid ones merged by member and rescaled to the amount.
 [[nodiscard]] QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount);
+// The same for shares already read; a member id below 0 marks a share that could not be read.
+[[nodiscard]] QList<Payer> normalizedPayers(const QList<Payer> &shares, int payerId, qint64 amount);
 // "weekly", "monthly", "yearly" or "".
 [[nodiscard]] QString normalizedRepeat(const QString &word);
 [[nodiscard]] QVariantList payersToVariantList(const QList<Payer> &payers);
@@ -261,12 +263,23 @@ private:
     [[nodiscard]] std::optional<QList<qint64>> baseParts(const BudgetEntry &entry, const QList<qint64> &parts) const;
     // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
+    // The entry's base amount, payer credits and shares, each converted once; nothing unless convertible.
+    struct BaseFigures
+    {
+        qint64 amount = 0;
+        QList<Payer> credits;
+        QList<qint64> shares;
+    };
+    [[nodiscard]] std::optional<BaseFigures> baseFigures(const BudgetEntry &entry) const;
     // Adds what the entry brings to each total; false for an entry whose base figures leave 64 bits.
-    bool addParts(const BudgetEntry &entry, CentsTotals &totals) const;
+    bool addParts(const BudgetEntry &entry, CentsParts &parts) const;
     // Whether the list, with `entry` inserted at or replacing `row`, counts it and every entry it counts now.
     [[nodiscard]] bool fitsTotals(int row, const BudgetEntry &entry, bool inserting) const;
-    // Recomputes the totals and which entries count in them, after every change of amounts or rows.
+    // Recomputes the totals and which entries count in them.
     void recount();
+    // Brings the totals up to date after one entry changed: `leaving` is the entry as it was (null for an entry
+    // added), `comingAt` its row now (-1 for an entry removed).
+    void countChange(const BudgetEntry *leaving, int comingAt);
     // The sum of the base amounts of the counted entries that `take` accepts.
     [[nodiscard]] qint64 baseSum(const std::function<bool(const BudgetEntry &)> &take) const;
     static void recomputeSplit(BudgetEntry &entry);

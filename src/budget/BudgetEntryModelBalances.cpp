@@ -107,7 +107,7 @@ bool BudgetEntryModel::addSettlement(int fromId, int toId, qlonglong amount, con
         return false;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
-    recount();
+    countChange(nullptr, 0);
     endInsertRows();
     applyAutoDone(nullptr);
     emit countsChanged();

@@ -13,15 +13,26 @@
 
 QList<Payer> normalizedPayers(const QVariantList &shares, int payerId, qint64 amount)
 {
-    QList<Payer> payers;
-    CentsSum sum;
+    QList<Payer> read;
+    read.reserve(shares.size());
     for (const QVariant &share : shares) {
         const QVariantMap map = share.toMap();
         bool ok = false;
         const int memberId = map.value(QStringLiteral("memberId")).toInt(&ok);
-        const qint64 cents = variantToInt64(map.value(QStringLiteral("amount")));
+        read.append(Payer{ok ? memberId : -1, variantToInt64(map.value(QStringLiteral("amount")))});
+    }
+    return normalizedPayers(read, payerId, amount);
+}
+
+QList<Payer> normalizedPayers(const QList<Payer> &shares, int payerId, qint64 amount)
+{
+    QList<Payer> payers;
+    CentsSum sum;
+    for (const Payer &share : shares) {
+        const int memberId = share.memberId;
+        const qint64 cents = share.amount;
         // A share that would carry the sum past 64 bits is refused like an invalid one.
-        if (!ok || memberId < 0 || cents < 1 || !sum.tryAdd(cents))
+        if (memberId < 0 || cents < 1 || !sum.tryAdd(cents))
             continue;
         const auto same = std::find_if(payers.begin(), payers.end(),
                                        [memberId](const Payer &payer) { return payer.memberId == memberId; });
@@ -71,12 +82,13 @@ BudgetEntry BudgetEntryModel::entryFromJson(const QJsonObject &object) const
     entry.rate = rateFor(entry.currency, jsonToInt64(object.value(QLatin1String("rate"))));
     entry.payerId = object.value(QLatin1String("payerId")).toInt();
 
-    QVariantList shares;
+    QList<Payer> shares;
     const QJsonArray payers = object.value(QLatin1String("payers")).toArray();
+    shares.reserve(payers.size());
     for (const QJsonValue &item : payers) {
         const QJsonObject payer = item.toObject();
-        shares.append(QVariantMap{{QStringLiteral("memberId"), payer.value(QLatin1String("memberId")).toInt()},
-                                  {QStringLiteral("amount"), qlonglong(jsonToInt64(payer.value(QLatin1String("amount"))))}});
+        shares.append(Payer{payer.value(QLatin1String("memberId")).toInt(),
+                            jsonToInt64(payer.value(QLatin1String("amount")))});
     }
     entry.payers = normalizedPayers(shares, entry.payerId, entry.amount);
     if (!entry.payers.isEmpty())

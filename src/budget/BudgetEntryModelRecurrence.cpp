@@ -105,7 +105,7 @@ int BudgetEntryModel::generateDue(const QDate &today)
                     break;
                 beginInsertRows(QModelIndex(), 0, 0);
                 m_entries.prepend(copy);
-                recount();
+                countChange(nullptr, 0);
                 endInsertRows();
                 ++created;
             }

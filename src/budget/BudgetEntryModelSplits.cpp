@@ -190,6 +190,26 @@ QList<qint64> BudgetEntryModel::baseShares(const BudgetEntry &entry) const
     return baseParts(entry, entry.splitBreakdown).value_or(QList<qint64>());
 }
 
+std::optional<BudgetEntryModel::BaseFigures> BudgetEntryModel::baseFigures(const BudgetEntry &entry) const
+{
+    const std::optional<qint64> amount = toBase(entry, entry.amount);
+    const std::optional<QList<qint64>> paid = baseParts(entry, payerAmountsOf(entry));
+    std::optional<QList<qint64>> shares = baseParts(entry, entry.splitBreakdown);
+    if (!amount || !paid || !shares)
+        return std::nullopt;
+    BaseFigures figures{*amount, {}, std::move(*shares)};
+    // As payerCredits gives them.
+    if (entry.payers.isEmpty()) {
+        if (entry.payerId >= 0)
+            figures.credits = {Payer{entry.payerId, *amount}};
+    } else {
+        figures.credits.reserve(entry.payers.size());
+        for (qsizetype i = 0; i < entry.payers.size(); ++i)
+            figures.credits.append(Payer{entry.payers.at(i).memberId, paid->at(i)});
+    }
+    return figures;
+}
+
 bool BudgetEntryModel::convertible(const BudgetEntry &entry) const
 {
     return toBase(entry, entry.amount) && baseParts(entry, payerAmountsOf(entry))

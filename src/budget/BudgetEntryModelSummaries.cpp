@@ -90,54 +90,63 @@ QVariantList BudgetEntryModel::memberSpending() const
     return result;
 }
 
-bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsTotals &totals) const
+bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsParts &parts) const
 {
-    if (!convertible(entry))
+    const std::optional<BaseFigures> figures = baseFigures(entry);
+    if (!figures)
         return false;
-    const qint64 base = entryBaseAmount(entry);
-    totals.add(EveryBaseAmount, 0, QString(), base);
+    const qint64 base = figures->amount;
+    parts.add(EveryBaseAmount, 0, QString(), base);
     if (!entry.settlement)
-        totals.add(Spend, 0, QString(), base);
-    for (const Payer &credit : payerCredits(entry)) {
+        parts.add(Spend, 0, QString(), base);
+    for (const Payer &credit : figures->credits) {
         if (credit.memberId < 0)
             continue;
-        totals.add(MemberNet, credit.memberId, QString(), credit.amount);
+        parts.add(MemberNet, credit.memberId, QString(), credit.amount);
         if (!entry.settlement)
-            totals.add(MemberPaid, credit.memberId, QString(), credit.amount);
+            parts.add(MemberPaid, credit.memberId, QString(), credit.amount);
     }
-    const QList<qint64> shares = baseShares(entry);
+    const QList<qint64> &shares = figures->shares;
     for (qsizetype i = 0; i < qMin(entry.memberIds.size(), shares.size()); ++i) {
         const int memberId = entry.memberIds.at(i).toInt();
-        totals.subtract(MemberNet, memberId, QString(), shares.at(i));
+        parts.subtract(MemberNet, memberId, QString(), shares.at(i));
         if (!entry.settlement)
-            totals.add(MemberShare, memberId, QString(), shares.at(i));
+            parts.add(MemberShare, memberId, QString(), shares.at(i));
     }
 
     // In its own currency, without conversion.
     const QString code = entry.currency.isEmpty() ? m_baseCurrency : entry.currency;
     if (entry.payers.isEmpty() && entry.payerId >= 0)
-        totals.add(CurrencyNet, entry.payerId, code, entry.amount);
+        parts.add(CurrencyNet, entry.payerId, code, entry.amount);
     for (const Payer &payer : entry.payers) {
         if (payer.memberId >= 0)
-            totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+            parts.add(CurrencyNet, payer.memberId, code, payer.amount);
     }
     for (qsizetype i = 0; i < qMin(entry.memberIds.size(), entry.splitBreakdown.size()); ++i) {
         const int memberId = entry.memberIds.at(i).toInt();
         if (memberId >= 0)
-            totals.subtract(CurrencyNet, memberId, code, entry.splitBreakdown.at(i));
+            parts.subtract(CurrencyNet, memberId, code, entry.splitBreakdown.at(i));
     }
     return true;
 }
 
 bool BudgetEntryModel::fitsTotals(int row, const BudgetEntry &entry, bool inserting) const
 {
-    return keepsCounting(m_entries, row, entry, inserting,
-                         [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); });
+    return keepsCounting(m_totals, m_entries, row, entry, inserting,
+                         [this](const BudgetEntry &e, CentsParts &parts) { return addParts(e, parts); });
 }
 
 void BudgetEntryModel::recount()
 {
     m_totals = countRows(
-        m_entries, [this](const BudgetEntry &e, CentsTotals &t) { return addParts(e, t); }, "BudgetEntryModel",
+        m_entries, [this](const BudgetEntry &e, CentsParts &parts) { return addParts(e, parts); },
+        "BudgetEntryModel", "budget_lists");
+}
+
+void BudgetEntryModel::countChange(const BudgetEntry *leaving, int comingAt)
+{
+    ::countChange(
+        m_totals, m_entries, leaving, comingAt,
+        [this](const BudgetEntry &e, CentsParts &parts) { return addParts(e, parts); }, "BudgetEntryModel",
         "budget_lists");
 }

@@ -36,6 +36,19 @@ public:
         m_total += other.m_total;
         return *this;
     }
+    CentsSum &operator-=(const CentsSum &other)
+    {
+        m_total -= other.m_total;
+        return *this;
+    }
+
+    // The sum without its sign.
+    [[nodiscard]] CentsSum magnitude() const
+    {
+        CentsSum result;
+        result.m_total = m_total < 0 ? -m_total : m_total;
+        return result;
+    }
 
     // The sum, or std::nullopt when it lies outside the 64-bit range.
     [[nodiscard]] std::optional<qint64> value() const;

@@ -352,8 +352,8 @@ bool ExpenseModel::updateExpense(int row, const QString &title, const QString &c
         updated.date = paid;
     if (!fitsTotals(row, updated, false))
         return false;
-    m_rows[row] = updated;
-    recount();
+    const Expense leaving = std::exchange(m_rows[row], updated);
+    countChange(&leaving, row);
     emit dataChanged(index(row), index(row));
     emit countChanged();
     emit totalsChanged();
@@ -365,9 +365,9 @@ bool ExpenseModel::removeExpense(int row)
     if (!validRow(row))
         return false;
     beginRemoveRows({}, row, row);
-    m_rows.removeAt(row);
+    const Expense leaving = m_rows.takeAt(row);
     // The balances listen to the row signals, so the totals are ready before they go out.
-    recount();
+    countChange(&leaving, -1);
     endRemoveRows();
     emit countChanged();
     emit totalsChanged();
@@ -662,45 +662,53 @@ std::optional<ExpenseModel::BaseView> ExpenseModel::baseView(const Expense &expe
     return view;
 }
 
-bool ExpenseModel::addParts(const Expense &expense, CentsTotals &totals) const
+bool ExpenseModel::addParts(const Expense &expense, CentsParts &parts) const
 {
     const std::optional<BaseView> view = baseView(expense);
     if (!view)
         return false;
     if (!expense.settlement)
-        totals.add(Spend, 0, QString(), view->amount);
+        parts.add(Spend, 0, QString(), view->amount);
     for (const Payer &payer : view->payers)
-        totals.add(MemberNet, payer.memberId, QString(), payer.amount);
+        parts.add(MemberNet, payer.memberId, QString(), payer.amount);
     for (qsizetype i = 0; i < view->shares.size(); ++i)
-        totals.subtract(MemberNet, int(i), QString(), view->shares.at(i));
+        parts.subtract(MemberNet, int(i), QString(), view->shares.at(i));
 
     // In its own currency, without conversion or rounding adjustments.
     const QString code = expense.currency.isEmpty() ? m_baseCurrency : expense.currency;
     if (!expense.payers.isEmpty()) {
         for (const Payer &payer : expense.payers) {
             if (payer.memberId >= 0)
-                totals.add(CurrencyNet, payer.memberId, code, payer.amount);
+                parts.add(CurrencyNet, payer.memberId, code, payer.amount);
         }
     } else if (expense.payerId >= 0) {
-        totals.add(CurrencyNet, expense.payerId, code, expense.amount);
+        parts.add(CurrencyNet, expense.payerId, code, expense.amount);
     }
     for (qsizetype i = 0; i < expense.shares.size(); ++i) {
         if (expense.shares.at(i) != 0)
-            totals.subtract(CurrencyNet, int(i), code, expense.shares.at(i));
+            parts.subtract(CurrencyNet, int(i), code, expense.shares.at(i));
     }
     return true;
 }
 
 bool ExpenseModel::fitsTotals(int row, const Expense &expense, bool inserting) const
 {
-    return keepsCounting(m_rows, row, expense, inserting,
-                         [this](const Expense &e, CentsTotals &t) { return addParts(e, t); });
+    return keepsCounting(m_totals, m_rows, row, expense, inserting,
+                         [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); });
 }
 
 void ExpenseModel::recount()
 {
     m_totals = countRows(
-        m_rows, [this](const Expense &e, CentsTotals &t) { return addParts(e, t); }, "ExpenseModel", "spaces");
+        m_rows, [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); }, "ExpenseModel",
+        "spaces");
+}
+
+void ExpenseModel::countChange(const Expense *leaving, int comingAt)
+{
+    ::countChange(
+        m_totals, m_rows, leaving, comingAt,
+        [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); }, "ExpenseModel", "spaces");
 }
 
 QString ExpenseModel::normalizedCurrency(const QString &currency) const
@@ -718,7 +726,7 @@ void ExpenseModel::insertRow(int row, const Expense &expense)
 {
     beginInsertRows({}, row, row);
     m_rows.insert(row, expense);
-    recount();
+    countChange(nullptr, row);
     endInsertRows();
     emit countChanged();
     emit totalsChanged();

@@ -170,11 +170,14 @@ private:
     [[nodiscard]] std::optional<qint64> toBase(const Expense &expense, qint64 cents) const;
     [[nodiscard]] std::optional<BaseView> baseView(const Expense &expense) const;
     // Adds what the row brings to each total; false for a row whose base figures leave 64 bits.
-    bool addParts(const Expense &expense, CentsTotals &totals) const;
+    bool addParts(const Expense &expense, CentsParts &parts) const;
     // Whether the ledger, with `expense` inserted at or replacing `row`, counts it and every row it counts now.
     [[nodiscard]] bool fitsTotals(int row, const Expense &expense, bool inserting) const;
-    // Recomputes the totals and which rows count in them, after every change of the rows.
+    // Recomputes the totals and which rows count in them.
     void recount();
+    // Brings the totals up to date after one row changed: `leaving` is the row as it was (null for a row added),
+    // `comingAt` where the row is now (-1 for a row removed).
+    void countChange(const Expense *leaving, int comingAt);
     [[nodiscard]] QString normalizedCurrency(const QString &currency) const;
     [[nodiscard]] qint64 effectiveRate(const QString &currency, qint64 rateMicros) const;
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
