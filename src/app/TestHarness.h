@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -50,4 +51,22 @@ public:
 private:
     QPointer<QQuickWindow> m_window;
     QString m_outputFolder;
+};
+
+// What scripts reach as __qhProbe: a fine clock and the process's memory, for the interface benchmarks that the
+// harness drives.
+class HarnessProbe final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HarnessProbe(QObject *parent);
+
+    // Milliseconds since the harness started, to the microsecond.
+    Q_INVOKABLE [[nodiscard]] double now() const;
+    // "residentMB" and "peakMB" of this process; -1 where the system does not tell.
+    Q_INVOKABLE [[nodiscard]] QVariantMap memory() const;
+
+private:
+    QElapsedTimer m_clock;
 };
