@@ -24,7 +24,7 @@ Item {
     property string report: ""
     property string phase: "waiting for the workspace"
 
-    // Called with the probe's time of every swapped frame while set.
+    // Called with the probe's wall and GUI-thread CPU times of every swapped frame while set.
     property var frameHandler: null
     property real phaseDeadline: 0
     property var figures: ({ "pages": [], "errors": [] })
@@ -140,11 +140,11 @@ Item {
             root.shell.selectPage(id);
     }
 
-    // Calls `check` with the time of every frame until it returns true, then `next`.
+    // Calls `check` with the wall and CPU times of every frame until it returns true, then `next`.
     function awaitFrame(check, next): void {
         root.phaseDeadline = root.probe.now() + root.phaseTimeoutMs;
-        root.frameHandler = function (time) {
-            if (!check(time))
+        root.frameHandler = function (time, cpu) {
+            if (!check(time, cpu))
                 return;
             root.frameHandler = null;
             Qt.callLater(next);
@@ -183,6 +183,7 @@ Item {
         root.startPhase("opening " + id);
         const alreadyShown = root.shell.currentPage === id;
         const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
         if (!alreadyShown)
             root.navigate(id);
         if (!cell || !cell.shown) {
@@ -202,12 +203,13 @@ Item {
             afterOpen();
             return;
         }
-        root.awaitFrame(function (time) {
+        root.awaitFrame(function (time, cpu) {
             if (entry.firstFrameMs === undefined)
                 entry.firstFrameMs = time - started;
             if (!root.cellReady(cell))
                 return false;
             entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
             return true;
         }, afterOpen);
     }
@@ -220,11 +222,13 @@ Item {
         }
         root.startPhase("scrolling " + entry.id);
         const frames = [];
+        const cpuFrames = [];
         entry.list = {
             "name": list.objectName !== "" ? list.objectName : String(list).replace(/\(.*$/, ""),
             "count": list.count ?? -1,
             "contentHeight": list.contentHeight,
-            "frames": frames
+            "frames": frames,
+            "cpuFrames": cpuFrames
         };
         const top = list.contentY;
         const step = Math.max(1, list.height * root.stepShare, (list.contentHeight - list.height) / root.maxScrollFrames);
@@ -240,9 +244,11 @@ Item {
                 return;
             }
             const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
             list.contentY = Math.min(before + step, end);
-            root.awaitFrame(function (time) {
+            root.awaitFrame(function (time, cpu) {
                 frames.push(time - started);
+                cpuFrames.push(cpu - startedCpu);
                 return true;
             }, stepOnce);
         };
@@ -286,14 +292,16 @@ Item {
         }, function () {
             root.startPhase("rebuilding the workspace");
             const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
             root.shell.rebuildLayout();
-            root.awaitFrame(function (time) {
+            root.awaitFrame(function (time, cpu) {
                 if (!root.shell.layoutItem)
                     return false;
                 const cell = root.pageCells()[0] ?? null;
                 if (!cell || cell.item === null || root.loadingShown(root.shell.contentItem))
                     return false;
                 root.figures.rebuildMs = time - started;
+                root.figures.rebuildCpuMs = cpu - startedCpu;
                 return true;
             }, root.finish);
         });
@@ -306,7 +314,7 @@ Item {
 
         function onFrameSwapped(): void {
             if (root.frameHandler)
-                root.frameHandler(root.probe.now());
+                root.frameHandler(root.probe.now(), root.probe.cpuNow());
         }
     }
 

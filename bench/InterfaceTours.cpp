@@ -99,6 +99,7 @@ void addReport(TourFigures &figures, const QJsonObject &report)
         into.skipped = page.value(QStringLiteral("skipped")).toBool();
         into.builtAtStart = page.value(QStringLiteral("builtAtStart")).toBool();
         addTimeIfPresent(into.openMs, page, "openMs");
+        addTimeIfPresent(into.openCpuMs, page, "openCpuMs");
         addTimeIfPresent(into.firstFrameMs, page, "firstFrameMs");
         addTimeIfPresent(into.reopenMs, page, "reopenMs");
         const QJsonObject list = page.value(QStringLiteral("list")).toObject();
@@ -108,12 +109,15 @@ void addReport(TourFigures &figures, const QJsonObject &report)
             into.listHeight = list.value(QStringLiteral("contentHeight")).toDouble();
             const std::vector<double> frames = numbers(list.value(QStringLiteral("frames")).toArray());
             into.frameMs.insert(into.frameMs.end(), frames.begin(), frames.end());
+            const std::vector<double> cpu = numbers(list.value(QStringLiteral("cpuFrames")).toArray());
+            into.frameCpuMs.insert(into.frameCpuMs.end(), cpu.begin(), cpu.end());
         }
     }
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");
     addTimeIfPresent(figures.rebuildMs, report, "rebuildMs");
+    addTimeIfPresent(figures.rebuildCpuMs, report, "rebuildCpuMs");
 }
 
 // Runs one tour; its report, or an empty object with the reason in `error`.

@@ -15,6 +15,8 @@ struct PageFigures
     bool skipped = false;
     bool builtAtStart = false;
     std::vector<double> openMs;
+    // The GUI thread's CPU time over the same span: what the page costs when the machine is busy.
+    std::vector<double> openCpuMs;
     std::vector<double> firstFrameMs;
     std::vector<double> reopenMs;
     // The page's longest list: its kind or name, its rows and height when the tour began, and the time of every
@@ -23,6 +25,7 @@ struct PageFigures
     int listCount = -1;
     double listHeight = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
 };
 
 // The figures of the tours of one data set.
@@ -32,6 +35,7 @@ struct TourFigures
     std::vector<double> residentMB;
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;
+    std::vector<double> rebuildCpuMs;
     std::vector<double> tourSeconds;
     // Why a tour failed; empty when they all finished.
     QString error;

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 #include "BenchSupport.h"
 
 namespace {
@@ -70,6 +72,19 @@ QString sampleDatabase()
     }
     path = target;
     return path;
+}
+
+// User and system time of every thread of a process (fields 14 and 15 of /proc/<pid>/stat, after the name).
+double processCpuSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
 } // namespace
@@ -160,8 +175,11 @@ double ProgramRun::secondsToFirstFrame(int timeoutMs)
     while (m_clock.elapsed() < timeoutMs && m_program.state() == QProcess::Running) {
         if (m_program.waitForReadyRead(200)) {
             m_output += m_program.readAll();
-            if (m_output.contains("Frame rendered"))
-                return double(m_clock.nsecsElapsed()) / 1e9;
+            if (m_output.contains("Frame rendered")) {
+                const double seconds = double(m_clock.nsecsElapsed()) / 1e9;
+                m_cpuSecondsAtFirstFrame = processCpuSeconds(m_program.processId());
+                return seconds;
+            }
         }
     }
     m_error = "the program did not render its window";

@@ -43,6 +43,8 @@ public:
     // Reads the output until the render loop reports its first frame (logFrames); the seconds from the start of
     // the process, or -1.
     [[nodiscard]] double secondsToFirstFrame(int timeoutMs);
+    // The CPU time all the program's threads had used when its first frame was reported (10 ms steps).
+    [[nodiscard]] double cpuSecondsAtFirstFrame() const { return m_cpuSecondsAtFirstFrame; }
     // Waits for the program to end by itself; false on a time-out or a crash.
     [[nodiscard]] bool waitForExit(int timeoutMs);
 
@@ -61,6 +63,7 @@ private:
     QByteArray m_output;
     // From just before the process started.
     QElapsedTimer m_clock;
+    double m_cpuSecondsAtFirstFrame = 0;
     const char *m_error = nullptr;
     qint64 m_databaseBytes = 0;
 };

@@ -81,6 +81,8 @@ void StartToFirstFrame(benchmark::State &state)
     state.SetLabel(guest ? "guest workspace" : "sign-in page");
     IterationTimes heavy;
     IterationTimes sample;
+    IterationTimes heavyCpu;
+    IterationTimes sampleCpu;
     int round = 0;
     bool failed = false;
     for (auto _ : state) {
@@ -95,6 +97,7 @@ void StartToFirstFrame(benchmark::State &state)
                 break;
             }
             (data == StartData::Heavy ? heavy : sample).add(seconds);
+            (data == StartData::Heavy ? heavyCpu : sampleCpu).add(program.cpuSecondsAtFirstFrame());
             if (data == StartData::Heavy)
                 heavySeconds = seconds;
         }
@@ -106,6 +109,8 @@ void StartToFirstFrame(benchmark::State &state)
     state.counters["heavy_ms"] = value(heavy.medianMs());
     state.counters["sample_ms"] = value(sample.medianMs());
     state.counters["ratio"] = value(sample.medianMs() > 0 ? heavy.medianMs() / sample.medianMs() : 0);
+    state.counters["heavy_cpu_ms"] = value(heavyCpu.medianMs());
+    state.counters["sample_cpu_ms"] = value(sampleCpu.medianMs());
 }
 
 // Selection in the navigation to the first frame that shows the page built, for every page of the shell.
@@ -119,6 +124,9 @@ void PageOpen(benchmark::State &state)
         const auto open = [](const PageFigures &page) { return medianOf(page.openMs); };
         state.SetIterationTime(std::max(0.0, worstPage(*heavy, open)) / 1e3);
         state.counters["slowest_ms"] = value(worstPage(*heavy, open));
+        state.counters["slowest_cpu_ms"] = value(worstPage(*heavy, [](const PageFigures &page) {
+            return medianOf(page.openCpuMs);
+        }));
         state.counters["slowest_sample_ms"] = value(worstPage(*sample, open));
         state.counters["again_slowest_ms"] = value(worstPage(*heavy, [](const PageFigures &page) {
             return medianOf(page.reopenMs);
@@ -126,24 +134,30 @@ void PageOpen(benchmark::State &state)
     }
     if (!sample)
         return;
-    const std::vector<int> widths{14, 10, 10, 8, 13, 13, 10, 10};
+    const std::vector<int> widths{14, 10, 10, 8, 10, 10, 8, 9, 9, 9, 9};
     QString table = QStringLiteral("  Page open, median of %1 tours, ms: selection to the first frame showing the "
-                                   "page built (next frame: the first frame after the selection; again: the "
-                                   "second visit)\n")
+                                   "page built; CPU: the GUI thread's share of it; next: the first frame after the "
+                                   "selection; again: the second visit\n")
                         .arg(heavy->tourSeconds.size());
-    table += row({"page", "heavy", "sample", "ratio", "next heavy", "next sample", "again h", "again s"}, widths);
+    table += row({"page", "heavy", "sample", "ratio", "CPU heavy", "CPU sample", "ratio", "next h", "next s",
+                  "again h", "again s"},
+                 widths);
     for (const PageFigures &page : heavy->pages) {
         const PageFigures *other = pageIn(*sample, page.id);
         if (page.skipped) {
             table += row({page.id, "not in this layout"}, {14, 20});
             continue;
         }
+        const PageFigures none;
+        const PageFigures &s = other ? *other : none;
         const double h = medianOf(page.openMs);
-        const double s = other ? medianOf(other->openMs) : std::nan("");
-        table += row({page.id, page.builtAtStart ? QStringLiteral("at start") : number(h),
-                      page.builtAtStart ? QStringLiteral("at start") : number(s), ratio(h, s),
-                      number(medianOf(page.firstFrameMs)), number(other ? medianOf(other->firstFrameMs) : std::nan("")),
-                      number(medianOf(page.reopenMs)), number(other ? medianOf(other->reopenMs) : std::nan(""))},
+        const double hs = medianOf(s.openMs);
+        const double c = medianOf(page.openCpuMs);
+        const double cs = medianOf(s.openCpuMs);
+        const QString atStart = QStringLiteral("at start");
+        table += row({page.id, page.builtAtStart ? atStart : number(h), page.builtAtStart ? atStart : number(hs),
+                      ratio(h, hs), number(c), number(cs), ratio(c, cs), number(medianOf(page.firstFrameMs)),
+                      number(medianOf(s.firstFrameMs)), number(medianOf(page.reopenMs)), number(medianOf(s.reopenMs))},
                      widths);
     }
     BenchNotes::add(table);
@@ -156,10 +170,12 @@ void ListScroll(benchmark::State &state)
     const TourFigures *heavy = toursOf(state, StartData::Heavy);
     const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
     const auto p99 = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameMs); };
-    const auto over = [](const PageFigures &page) {
-        return double(std::count_if(page.frameMs.begin(), page.frameMs.end(),
-                                    [](double ms) { return ms > FrameBudgetMs; }));
+    const auto p99Cpu = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameCpuMs); };
+    const auto overBudget = [](const std::vector<double> &frames) {
+        return double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > FrameBudgetMs; }));
     };
+    const auto over = [&](const PageFigures &page) { return overBudget(page.frameMs); };
+    const auto overCpu = [&](const PageFigures &page) { return overBudget(page.frameCpuMs); };
     const auto total = [](const TourFigures &figures, const std::function<double(const PageFigures &)> &figure) {
         double sum = 0;
         for (const PageFigures &page : figures.pages)
@@ -173,17 +189,21 @@ void ListScroll(benchmark::State &state)
         state.SetIterationTime(std::isnan(worst) ? 0 : worst / 1e3);
         state.counters["p99_worst_ms"] = value(worst);
         state.counters["p99_worst_sample_ms"] = value(worstPage(*sample, p99));
+        state.counters["p99_cpu_worst_ms"] = value(worstPage(*heavy, p99Cpu));
         state.counters["frames"] = value(total(*heavy, [](const PageFigures &page) { return double(page.frameMs.size()); }));
         state.counters["frames_over_16ms"] = value(total(*heavy, over));
         state.counters["frames_over_16ms_sample"] = value(total(*sample, over));
     }
     if (!sample)
         return;
-    const std::vector<int> widths{14, 18, 13, 11, 13, 13, 13};
-    QString table = QStringLiteral("  List scroll, frames of %1 tours pooled, ms per frame (heavy / sample); "
-                                   "over: frames above 16.7 ms\n")
+    const std::vector<int> widths{14, 18, 13, 11, 13, 13, 11, 13, 11};
+    QString table = QStringLiteral("  List scroll, frames of %1 tours pooled, ms per frame, heavy / sample: from the "
+                                   "scroll step to the frame showing it; CPU: the GUI thread's share; over: frames "
+                                   "above 16.7 ms\n")
                         .arg(heavy->tourSeconds.size());
-    table += row({"page", "list", "rows", "frames", "median", "p99", "over"}, widths);
+    table += row({"page", "list", "rows", "frames", "median", "p99", "over", "CPU p99", "CPU over"}, widths);
+    // A list without a row count (a plain flickable), or a page whose list had nothing to scroll, shows "-".
+    const auto rows = [](const PageFigures &page) { return page.listCount < 0 ? std::nan("") : double(page.listCount); };
     const auto pair = [](double h, double s, int decimals) {
         return number(h, decimals) + QStringLiteral(" / ") + number(s, decimals);
     };
@@ -198,9 +218,9 @@ void ListScroll(benchmark::State &state)
         const PageFigures none;
         const PageFigures &s = other ? *other : none;
         table += row({page.id, page.listName.isEmpty() ? s.listName : page.listName,
-                      pair(page.listCount, s.listCount, 0), pair(double(page.frameMs.size()), double(s.frameMs.size()), 0),
+                      pair(rows(page), rows(s), 0), pair(double(page.frameMs.size()), double(s.frameMs.size()), 0),
                       pair(medianOf(page.frameMs), medianOf(s.frameMs), 1), pair(p99(page), p99(s), 1),
-                      pair(over(page), over(s), 0)},
+                      pair(over(page), over(s), 0), pair(p99Cpu(page), p99Cpu(s), 1), pair(overCpu(page), overCpu(s), 0)},
                      widths);
     }
     BenchNotes::add(table);
@@ -238,6 +258,8 @@ void WorkspaceRebuild(benchmark::State &state)
         state.counters["heavy_ms"] = value(h);
         state.counters["sample_ms"] = value(s);
         state.counters["ratio"] = value(s > 0 ? h / s : 0);
+        state.counters["heavy_cpu_ms"] = value(medianOf(heavy->rebuildCpuMs));
+        state.counters["sample_cpu_ms"] = value(medianOf(sample->rebuildCpuMs));
     }
 }
 

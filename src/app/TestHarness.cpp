@@ -18,6 +18,7 @@
 #include "diagnostics/ProcessStatus.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -232,6 +233,13 @@ HarnessProbe::HarnessProbe(QObject *parent)
 double HarnessProbe::now() const
 {
     return double(m_clock.nsecsElapsed()) / 1e6;
+}
+
+double HarnessProbe::cpuNow() const
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
 QVariantMap HarnessProbe::memory() const

@@ -64,6 +64,9 @@ public:
 
     // Milliseconds since the harness started, to the microsecond.
     Q_INVOKABLE [[nodiscard]] double now() const;
+    // Milliseconds of CPU time the calling thread (the GUI thread, for scripts) has used: on a busy machine the
+    // work a frame takes shows here even when the wall time waits for a processor.
+    Q_INVOKABLE [[nodiscard]] double cpuNow() const;
     // "residentMB" and "peakMB" of this process; -1 where the system does not tell.
     Q_INVOKABLE [[nodiscard]] QVariantMap memory() const;
 
