@@ -104,7 +104,8 @@ bool markReturningGuest(const QString &databaseFile)
         QSqlQuery query(db);
         written = db.open()
             && query.exec(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES ('guestMode', '1'), "
-                                         "('tourDone', '1')"));
+                                         "('tourDone', '1'), "
+                                         "('guestFirstStart', date('now', 'localtime', '-30 days'))"));
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

@@ -10,8 +10,8 @@ enum class StartData { Heavy, Sample };
 
 [[nodiscard]] const char *nameOf(StartData data);
 
-// Turns a database into that of a returning guest who has seen the tour, so the program opens the workspace
-// without signing in and without the tour over it. False when it cannot be written.
+// Turns a database into that of a returning guest of a month who has seen the tour, so the program opens the
+// workspace without signing in and without the tour over it. False when it cannot be written.
 [[nodiscard]] bool markReturningGuest(const QString &databaseFile);
 
 // The built `quillhaven` started the way a user starts it: in test mode on the offscreen platform with the

@@ -134,7 +134,7 @@ void PageOpen(benchmark::State &state)
     }
     if (!sample)
         return;
-    const std::vector<int> widths{14, 10, 10, 8, 10, 10, 8, 9, 9, 9, 9};
+    const std::vector<int> widths{14, 10, 10, 8, 11, 12, 8, 9, 9, 9, 9};
     QString table = QStringLiteral("  Page open, median of %1 tours, ms: selection to the first frame showing the "
                                    "page built; CPU: the GUI thread's share of it; next: the first frame after the "
                                    "selection; again: the second visit\n")
