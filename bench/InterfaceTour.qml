@@ -236,7 +236,11 @@ Item {
             const before = list.contentY;
             const end = list.originY + list.contentHeight - list.height;
             if (list.atYEnd || before >= end || frames.length >= 3 * root.maxScrollFrames) {
-                entry.list.endContentHeight = list.contentHeight;
+                if (before === top) {
+                    done();
+                    return;
+                }
+                // Back at the top, as the page was opened.
                 list.contentY = top;
                 root.awaitFrame(function () {
                     return true;
