@@ -239,6 +239,40 @@ private slots:
         QCOMPARE(model.doneCount(), 2);
     }
 
+    // Editors keep a task's id and look its row up again when they write: after a reload moved or dropped it.
+    void rowOfIdFollowsTheTask_data()
+    {
+        QTest::addColumn<QByteArray>("reloaded");
+        QTest::addColumn<int>("taskId");
+        QTest::addColumn<int>("row");
+        const QByteArray stored = R"([{"id":3,"title":"a"},{"id":5,"title":"b"},{"id":8,"title":"c"}])";
+        QTest::addRow("as stored") << stored << 5 << 1;
+        QTest::addRow("unknown id") << stored << 4 << -1;
+        QTest::addRow("negative id") << stored << -1 << -1;
+        QTest::addRow("moved up by a reload")
+            << QByteArray(R"([{"id":5,"title":"b"},{"id":3,"title":"a"},{"id":8,"title":"c"}])") << 5 << 0;
+        QTest::addRow("dropped by a reload") << QByteArray(R"([{"id":3,"title":"a"},{"id":8,"title":"c"}])") << 5
+                                             << -1;
+        QTest::addRow("duplicate stored ids: the first")
+            << QByteArray(R"([{"id":8,"title":"a"},{"id":5,"title":"b"},{"id":5,"title":"c"}])") << 5 << 1;
+    }
+
+    void rowOfIdFollowsTheTask()
+    {
+        QFETCH(QByteArray, reloaded);
+        QFETCH(int, taskId);
+        QFETCH(int, row);
+        TodoTaskModel model;
+        model.loadJson(parse(R"([{"id":3,"title":"a"},{"id":5,"title":"b"},{"id":8,"title":"c"}])"));
+        QCOMPARE(model.idAt(1), 5);
+        QCOMPARE(model.idAt(3), -1);
+        QCOMPARE(model.idAt(-1), -1);
+        model.reloadJson(parse(reloaded.constData()));
+        QCOMPARE(model.rowOfId(taskId), row);
+        if (row >= 0)
+            QCOMPARE(model.idAt(row), taskId);
+    }
+
     void restoreTaskTakesAFreeIdAndClampsTheRow()
     {
         TodoTaskModel model;

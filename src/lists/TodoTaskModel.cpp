@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
 #include "foundation/ItemIds.h"
@@ -262,6 +264,18 @@ QString TodoTaskModel::dueIsoAt(int row) const
 int TodoTaskModel::assigneeAt(int row) const
 {
     return validRow(row) ? m_tasks.at(row).assigneeId : -1;
+}
+
+int TodoTaskModel::idAt(int row) const
+{
+    return validRow(row) ? m_tasks.at(row).id : -1;
+}
+
+int TodoTaskModel::rowOfId(int taskId) const
+{
+    const auto found = std::find_if(m_tasks.cbegin(), m_tasks.cend(),
+                                    [taskId](const TodoTask &task) { return task.id == taskId; });
+    return found == m_tasks.cend() ? -1 : int(found - m_tasks.cbegin());
 }
 
 void TodoTaskModel::loadJson(const QJsonArray &tasks)

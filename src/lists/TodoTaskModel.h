@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QString titleAt(int row) const;
     Q_INVOKABLE [[nodiscard]] QString dueIsoAt(int row) const;
     Q_INVOKABLE [[nodiscard]] int assigneeAt(int row) const;
+    // A task's id and back: editors keep the id, since a reload or an undo can move the task to another row.
+    Q_INVOKABLE [[nodiscard]] int idAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] int rowOfId(int taskId) const;
 
     // For the owners: the stored task JSON, and the day refresh of the date-dependent roles.
     void loadJson(const QJsonArray &tasks);

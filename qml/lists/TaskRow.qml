@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// One task of a task model: tick box, title, assignee, due pill and the edit and delete chips. Hosts place two
+// repeaters over the same model, open and completed; each task shows only in the one that matches its state.
+// The row only toggles; editing and deleting are requests to the host.
+Item {
+    id: root
+
+    required property int index
+    required property var model
+    property bool showDone: false
+    property var todos: null
+    property var members: null
+    readonly property bool shown: root.model.done === root.showDone
+    readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.model.assigneeId >= 0
+    // Renames of people reach the avatar: the member model counts its edits.
+    readonly property int membersRevision: root.members && root.members.revision !== undefined
+                                           ? root.members.revision : 0
+
+    signal editRequested(int row)
+    signal deleteRequested(int row)
+
+    objectName: "taskRow_" + root.index + (root.showDone ? "_done" : "")
+    visible: root.shown
+    implicitHeight: root.shown ? 40 : 0
+
+    // Beneath the content: the check and the chips take their own left clicks, and a right click anywhere ends
+    // up here. Only the phone has a press-and-hold.
+    MouseArea {
+        id: rowMouse
+
+        objectName: "taskRowMouse"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        cursorShape: Qt.PointingHandCursor
+        onPressed: mouse => {
+            if (mouse.button === Qt.LeftButton && Style.isMobile)
+                longPress.restart();
+        }
+        onReleased: longPress.stop()
+        onCanceled: longPress.stop()
+        onClicked: mouse => {
+            longPress.stop();
+            if (mouse.button === Qt.RightButton)
+                ctxMenu.popup(mouse.x, mouse.y);
+        }
+    }
+
+    Timer {
+        id: longPress
+
+        objectName: "taskLongPress"
+        interval: 600
+        onTriggered: root.editRequested(root.index)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        AnimatedCheck {
+            objectName: "taskCheck"
+            checked: root.model.done
+            accessibleName: root.model.title
+            onToggled: {
+                if (root.todos)
+                    root.todos.toggle(root.index);
+            }
+        }
+
+        Text {
+            objectName: "taskTitle"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: root.model.title
+            elide: Text.ElideRight
+            color: root.model.done ? Style.textMuted : Style.textPrimary
+            font.strikeout: root.model.done
+            font.pixelSize: Style.fs(14)
+        }
+
+        Avatar {
+            objectName: "taskAvatar"
+            visible: root.hasAvatar
+            size: 22
+            initials: root.hasAvatar && root.membersRevision >= 0 ? root.members.initialsOf(root.model.assigneeId) : ""
+            tint: root.hasAvatar && root.membersRevision >= 0 ? root.members.colorOf(root.model.assigneeId)
+                                                              : Style.primary
+        }
+
+        Pill {
+            objectName: "taskDuePill"
+            visible: root.model.dueText !== ""
+            text: root.model.isOverdue ? qsTr("Overdue \u00B7 %1").arg(root.model.dueText)
+                                       : qsTr("Due %1").arg(root.model.dueText)
+            bg: root.model.isOverdue ? Style.negativeSoft : Style.primarySoft
+            fg: root.model.isOverdue ? Style.negative : Style.primaryText
+        }
+
+        IconChip {
+            objectName: "taskEdit"
+            label: "\u270F\uFE0F"
+            labelSize: 13
+            implicitWidth: 28
+            implicitHeight: 28
+            onClicked: root.editRequested(root.index)
+        }
+
+        IconChip {
+            objectName: "taskDelete"
+            label: "\u{1F5D1}\uFE0F"
+            labelSize: 13
+            implicitWidth: 28
+            implicitHeight: 28
+            onClicked: root.deleteRequested(root.index)
+        }
+    }
+
+    Menu {
+        id: ctxMenu
+
+        objectName: "taskMenu"
+
+        MenuItem {
+            objectName: "taskMenuEdit"
+            text: qsTr("Edit task")
+            onTriggered: root.editRequested(root.index)
+        }
+
+        MenuItem {
+            objectName: "taskMenuDelete"
+            text: qsTr("Delete task")
+            onTriggered: root.deleteRequested(root.index)
+        }
+    }
+}

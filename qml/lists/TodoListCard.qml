@@ -1,0 +1,348 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// One to-do list on the lists page: a grid card or a full-width row. It shows the figures the page hands it and
+// only signals; the page opens, renames, shares and archives.
+Rectangle {
+    id: root
+
+    property int itemId: -1
+    property bool gridMode: true
+    property string displayTitle
+    property var memberIds: []
+    property int taskCount: 0
+    property int openCount: 0
+    property int doneCount: 0
+    property int dueSoonCount: 0
+    property var members
+
+    readonly property real ratio: root.taskCount > 0 ? root.doneCount / root.taskCount : 0
+    readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
+    readonly property string dueSoonText: root.dueSoonCount === 1 ? qsTr("1 due soon")
+                                                                  : qsTr("%1 due soon").arg(root.dueSoonCount)
+
+    signal opened()
+    signal edited()
+    signal shareRequested()
+    signal deleteRequested()
+
+    function openMenu(anchor: Item): void {
+        menu.popup(anchor, 0, anchor.height);
+    }
+
+    implicitHeight: !root.gridMode ? 82 : Style.isMobile ? gridCol.implicitHeight + 28 : 172
+    radius: Style.radiusCard
+    color: Style.card
+    border.width: 1
+    border.color: cardMouse.containsMouse ? Style.primary : Style.border
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.displayTitle
+    Accessible.focusable: true
+    Accessible.onPressAction: root.opened()
+
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            root.opened();
+    }
+
+    Behavior on border.color {
+        ColorAnimation { duration: 120 }
+    }
+
+    MouseArea {
+        id: cardMouse
+
+        objectName: "cardMouse"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.opened()
+    }
+
+    // The tile of both layouts; the list row's is larger.
+    component IconTile: Rectangle {
+        id: tile
+
+        property bool allDone: false
+        property bool large: false
+
+        implicitWidth: tile.large ? 38 : 34
+        implicitHeight: tile.implicitWidth
+        radius: 10
+        color: tile.allDone ? Style.positiveSoft : Style.primarySoft
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: tile.allDone ? "\u{1F389}" : "\u2705"
+            font.pixelSize: Style.fs(tile.large ? 17 : 16)
+        }
+    }
+
+    ColumnLayout {
+        id: gridCol
+
+        objectName: "gridCol"
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 10
+        visible: root.gridMode
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            IconTile {
+                Layout.alignment: Qt.AlignTop
+                allDone: root.allDone
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+
+                Text {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: root.displayTitle
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Style.textPrimary
+                    font.pixelSize: Style.fs(15)
+                    font.weight: Font.DemiBold
+                }
+
+                Text {
+                    objectName: "cardSubtitle"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: qsTr("%1 tasks \u00B7 %2 members").arg(root.taskCount).arg(root.memberIds.length)
+                    elide: Text.ElideRight
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(11)
+                }
+            }
+
+            PendingIndicator {
+                Layout.alignment: Qt.AlignVCenter
+                table: "todo_lists"
+                itemId: root.itemId
+            }
+
+            IconChip {
+                id: gridMore
+
+                objectName: "gridMore"
+                Layout.alignment: Qt.AlignTop
+                label: "\u22EF"
+                onClicked: root.openMenu(gridMore)
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Rectangle {
+                id: track
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: 6
+                radius: 3
+                color: Style.chip
+
+                Rectangle {
+                    objectName: "progressFill"
+                    width: track.width * root.ratio
+                    height: parent.height
+                    radius: 3
+                    color: root.allDone ? Style.positive : Style.primary
+
+                    Behavior on width {
+                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "cardRatio"
+                textFormat: Text.PlainText
+                text: qsTr("%1/%2").arg(root.doneCount).arg(root.taskCount)
+                color: Style.textSecondary
+                font.pixelSize: Style.fs(11)
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            MemberAvatarRow {
+                members: root.members
+                ids: root.memberIds
+                size: 24
+                maxCount: 4
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            Pill {
+                objectName: "gridDuePill"
+                text: root.dueSoonText
+                bg: Style.negativeSoft
+                fg: Style.negative
+                visible: root.dueSoonCount > 0
+            }
+
+            Text {
+                objectName: "cardStatus"
+                visible: root.dueSoonCount === 0
+                textFormat: Text.PlainText
+                text: root.allDone ? qsTr("All done") : qsTr("%1 open").arg(root.openCount)
+                color: root.allDone ? Style.positive : Style.textSecondary
+                font.weight: root.allDone ? Font.DemiBold : Font.Normal
+                font.pixelSize: Style.fs(11)
+            }
+        }
+    }
+
+    RowLayout {
+        objectName: "listRow"
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 12
+        visible: !root.gridMode
+
+        IconTile {
+            allDone: root.allDone
+            large: true
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Text {
+                objectName: "rowTitle"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: root.displayTitle
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Style.textPrimary
+                font.pixelSize: Style.fs(15)
+                font.weight: Font.DemiBold
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 6
+
+                Text {
+                    objectName: "rowDone"
+                    textFormat: Text.PlainText
+                    text: qsTr("%1/%2 done").arg(root.doneCount).arg(root.taskCount)
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(11)
+                }
+
+                Text {
+                    visible: root.memberIds.length > 0
+                    textFormat: Text.PlainText
+                    text: "\u00B7"
+                    color: Style.textMuted
+                    font.pixelSize: Style.fs(11)
+                }
+
+                Text {
+                    objectName: "rowMembers"
+                    Layout.fillWidth: true
+                    visible: root.memberIds.length > 0
+                    textFormat: Text.PlainText
+                    text: qsTr("%1 members").arg(root.memberIds.length)
+                    elide: Text.ElideRight
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(11)
+                }
+            }
+        }
+
+        Pill {
+            objectName: "rowDuePill"
+            text: root.dueSoonText
+            bg: Style.negativeSoft
+            fg: Style.negative
+            visible: root.dueSoonCount > 0
+        }
+
+        MemberAvatarRow {
+            visible: root.memberIds.length > 0
+            members: root.members
+            ids: root.memberIds
+            size: 24
+            maxCount: Style.isMobile ? 2 : 4
+        }
+
+        PendingIndicator {
+            Layout.alignment: Qt.AlignVCenter
+            table: "todo_lists"
+            itemId: root.itemId
+        }
+
+        IconChip {
+            id: listMore
+
+            objectName: "listMore"
+            label: "\u22EF"
+            onClicked: root.openMenu(listMore)
+        }
+
+        VectorIcon {
+            name: "forward"
+            size: 16
+            color: Style.textMuted
+        }
+    }
+
+    Menu {
+        id: menu
+
+        objectName: "menu"
+
+        MenuItem {
+            objectName: "menuRename"
+            text: "\u270F\uFE0F  " + qsTr("Rename")
+            onTriggered: root.edited()
+        }
+
+        MenuItem {
+            objectName: "menuShare"
+            text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
+            onTriggered: root.shareRequested()
+        }
+
+        MenuSeparator {}
+
+        MenuItem {
+            objectName: "menuArchive"
+            text: "\u{1F4E6}  " + qsTr("Archive list")
+            onTriggered: root.deleteRequested()
+        }
+    }
+
+    FocusRing {}
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The detail's header row: back, the title with its progress line, the pending-sync mark, link into spaces,
+// share and add task.
+RowLayout {
+    id: root
+
+    required property var detail
+
+    spacing: 12
+
+    IconChip {
+        objectName: "detailBack"
+        label: "\u276E"
+        outlined: true
+        labelSize: 14
+        implicitWidth: 38
+        implicitHeight: 38
+        onClicked: root.detail.backRequested()
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 1
+
+        Text {
+            objectName: "detailTitle"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: root.detail.displayTitle
+            elide: Text.ElideRight
+            color: Style.textPrimary
+            font.bold: true
+            font.pixelSize: Style.isMobile ? Style.fs(19) : Style.fs(22)
+        }
+
+        Text {
+            objectName: "detailProgress"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: qsTr("%1 of %2 completed").arg(root.detail.done).arg(root.detail.total)
+            elide: Text.ElideRight
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+    }
+
+    PendingIndicator {
+        Layout.alignment: Qt.AlignVCenter
+        table: "todo_lists"
+        itemId: root.detail.listId
+    }
+
+    IconChip {
+        objectName: "detailLink"
+        label: "\u{1F9E9}"
+        outlined: true
+        implicitWidth: 34
+        implicitHeight: 34
+        active: root.detail.spaceCount > 0
+        tooltip: root.detail.spaceCount === 1 ? qsTr("In 1 space \u00B7 add or unlink")
+               : root.detail.spaceCount > 1 ? qsTr("In %1 spaces \u00B7 add or unlink").arg(root.detail.spaceCount)
+               : qsTr("Add to a space")
+        onClicked: Dialogs.linkToSpaces("checklist", root.detail.linkText,
+                                        AppManager.todos.displayTitleFor(root.detail.tasks))
+    }
+
+    IconChip {
+        objectName: "detailShare"
+        label: "\u{1F465}"
+        outlined: true
+        implicitWidth: 34
+        implicitHeight: 34
+        tooltip: qsTr("Share this list")
+        onClicked: Dialogs.share("todo_lists", AppManager.todos.idFor(root.detail.tasks),
+                                 AppManager.todos.displayTitleFor(root.detail.tasks))
+    }
+
+    AppButton {
+        objectName: "detailAddTask"
+        implicitHeight: 34
+        text: Style.isMobile ? qsTr("+ Add") : qsTr("+ Add task")
+        onClicked: root.detail.addTaskRequested()
+    }
+}

@@ -1,0 +1,280 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// One note of the notes feed: title, three lines of the body and the last edit; a long body unfolds on a click
+// and folds on the next tap outside the card. Edit turns the card into a form that saves to the note it was
+// started for, whatever row the card shows once the feed re-sorts.
+Rectangle {
+    id: card
+
+    required property int noteId
+    required property string title
+    required property string body
+    required property string updatedText
+    property var notes
+    // The title as shown: the page's fallback for a blank one.
+    property string label: card.title
+
+    property bool expanded: false
+    property bool editing: false
+    readonly property int foldedLines: 3
+    readonly property bool longText: bodyText.truncated || bodyText.lineCount > card.foldedLines
+    // The note the open edit belongs to.
+    property int editingId: -1
+    readonly property alias editTitle: editTitle
+    readonly property alias editBody: editBody
+    readonly property var inputMethod: Qt.inputMethod
+
+    signal menuRequested(Item anchor)
+
+    function startEditing(): void {
+        editTitle.text = card.title;
+        editBody.text = card.notes ? card.notes.bodyOf(card.noteId) : "";
+        card.editingId = card.noteId;
+        card.editing = true;
+        card.expanded = false;
+        editBody.forceActiveFocus();
+        editBody.cursorPosition = editBody.length;
+    }
+
+    function save(): void {
+        const notes = card.notes;
+        if (notes && notes.hasNote(card.editingId))
+            notes.updateNote(card.editingId, editTitle.text, editBody.text);
+        else if (notes)
+            Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
+        card.stopEditing();
+    }
+
+    // Without dropping focus the hidden fields would go on taking the typing, with the phone keyboard still up.
+    function stopEditing(): void {
+        editTitle.focus = false;
+        editBody.focus = false;
+        card.inputMethod.hide();
+        card.editing = false;
+    }
+
+    function toggleFold(): void {
+        if (card.longText)
+            card.expanded = !card.expanded;
+    }
+
+    objectName: "noteCard"
+    implicitHeight: content.implicitHeight + 28
+    height: card.implicitHeight
+    radius: Style.radiusCard
+    color: Style.card
+    border.width: 1
+    border.color: card.editing ? Style.primary : hover.hovered ? Style.borderStrong : Style.border
+
+    Accessible.role: Accessible.Button
+    Accessible.name: card.title
+    Accessible.description: !card.longText ? "" : card.expanded ? qsTr("Expanded") : qsTr("Collapsed")
+    Accessible.onPressAction: card.toggleFold()
+
+    Behavior on border.color {
+        ColorAnimation { duration: 120 }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    // Beneath the content: a click that no control takes unfolds a long card; it never folds.
+    MouseArea {
+        anchors.fill: parent
+        enabled: !card.editing
+        cursorShape: card.longText && !card.expanded ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
+            if (card.longText)
+                card.expanded = true;
+        }
+    }
+
+    // The tap arrives before the tapped control reacts, so a tap on another card folds this one and unfolds
+    // that one; the card's own border counts as inside.
+    Connections {
+        target: AppManager
+        enabled: card.expanded && !card.editing
+
+        function onTapped(x: real, y: real): void {
+            const point = card.mapFromItem(null, x, y);
+            if (point.x < 0 || point.y < 0 || point.x > card.width || point.y > card.height)
+                card.expanded = false;
+        }
+    }
+
+    ColumnLayout {
+        id: content
+
+        x: 16
+        y: 14
+        width: card.width - 32
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: !card.editing
+            spacing: 8
+
+            Text {
+                objectName: "noteTitle"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: card.label
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Style.textPrimary
+                font.pixelSize: Style.fs(16)
+                font.bold: true
+            }
+
+            PendingIndicator {
+                Layout.alignment: Qt.AlignVCenter
+                table: "notes"
+                itemId: card.noteId
+            }
+
+            IconChip {
+                id: menuChip
+
+                objectName: "noteMenuButton"
+                implicitWidth: 28
+                implicitHeight: 28
+                label: "\u22EF"
+                onClicked: card.menuRequested(menuChip)
+            }
+        }
+
+        Text {
+            id: bodyText
+
+            readonly property bool blank: card.body.trim() === ""
+
+            objectName: "noteBody"
+            Layout.fillWidth: true
+            visible: !card.editing
+            textFormat: Text.PlainText
+            text: bodyText.blank ? qsTr("No content yet") : card.body
+            wrapMode: Text.WordWrap
+            maximumLineCount: card.expanded ? 100000 : card.foldedLines
+            elide: Text.ElideRight
+            color: bodyText.blank ? Style.textMuted : Style.textSecondary
+            font.pixelSize: Style.fs(13)
+            lineHeight: 1.15
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: !card.editing
+            spacing: 6
+
+            // A positioner: the toggle shows only once the body has been laid out, a change that the
+            // enclosing layout can miss while it is still placing the body.
+            Row {
+                spacing: 6
+
+                Text {
+                    objectName: "noteUpdated"
+                    textFormat: Text.PlainText
+                    text: "\u{1F558}  " + card.updatedText
+                    color: Style.textMuted
+                    font.pixelSize: Style.fs(11)
+                }
+
+                Text {
+                    id: foldToggle
+
+                    objectName: "noteFoldToggle"
+                    visible: card.longText
+                    activeFocusOnTab: card.longText
+                    textFormat: Text.PlainText
+                    text: card.expanded ? qsTr("\u00B7 Show less") : qsTr("\u00B7 Show more")
+                    color: Style.primaryText
+                    font.pixelSize: Style.fs(11)
+                    font.weight: Font.Medium
+
+                    Accessible.role: Accessible.Button
+                    Accessible.name: foldToggle.text
+                    Accessible.focusable: true
+                    Accessible.onPressAction: card.toggleFold()
+
+                    Keys.onPressed: event => {
+                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                            return;
+                        event.accepted = true;
+                        if (!event.isAutoRepeat)
+                            card.toggleFold();
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: card.toggleFold()
+                    }
+
+                    FocusRing {}
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            AppButton {
+                objectName: "noteEditButton"
+                compact: true
+                primary: false
+                text: "\u270F\uFE0F " + qsTr("Edit")
+                onClicked: card.startEditing()
+            }
+        }
+
+        AppTextField {
+            id: editTitle
+
+            objectName: "noteTitleField"
+            Layout.fillWidth: true
+            visible: card.editing
+            placeholderText: qsTr("Title (optional)")
+        }
+
+        NoteBodyArea {
+            id: editBody
+
+            objectName: "noteBodyArea"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(120, editBody.implicitHeight)
+            visible: card.editing
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.editing
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            AppButton {
+                objectName: "noteCancelButton"
+                compact: true
+                primary: false
+                text: qsTr("Cancel")
+                onClicked: card.stopEditing()
+            }
+
+            AppButton {
+                objectName: "noteSaveButton"
+                compact: true
+                enabled: editTitle.text.trim() !== "" || editBody.text.trim() !== ""
+                text: qsTr("Save")
+                onClicked: card.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,238 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillhaven
+
+// The page "notes": a fixed header (new note, sort, grid or list, search) over a feed of note cards, an empty
+// state while no note exists, and the note editor. The notes, their order and the search live in the notes
+// manager; the page only writes its query and sort mode and calls it to add, update and archive.
+Item {
+    id: root
+
+    property var notes
+    property string viewMode: "grid"
+    readonly property real contentW: root.width - (Style.isMobile ? 24 : 48)
+    readonly property real headerW: root.contentW
+    readonly property bool empty: !root.notes || root.notes.count === 0
+    readonly property bool noMatches: !root.empty && root.notes.visibleCount === 0
+    readonly property int columns: Style.isMobile || root.viewMode !== "grid"
+                                   ? 1 : Math.max(1, Math.min(2, Math.floor((root.contentW + 16) / 360)))
+    readonly property real flowW: Math.max(0, Math.min(feed.width, root.contentW))
+    readonly property real cardW: (root.flowW - Style.s2 * (root.columns - 1)) / root.columns
+    readonly property alias editor: editor
+    readonly property alias searchField: searchField
+    readonly property alias cardMenu: cardMenu
+
+    function openNewNote(): void {
+        editor.openFor(-1);
+    }
+
+    // Called by the window for Dialogs.openItem; an id that names no active note opens nothing.
+    function openNote(noteId: int): void {
+        if (!root.notes)
+            return;
+        if (!root.notes.hasNote(noteId)) {
+            Dialogs.toast(qsTr("Couldn't open the note \u2014 it was archived or deleted"));
+            return;
+        }
+        editor.openFor(noteId);
+    }
+
+    function titleLabel(title: string): string {
+        return title.trim() !== "" ? title : qsTr("Untitled note");
+    }
+
+    function archiveNote(id: int, title: string): void {
+        const notes = root.notes;
+        if (!notes || !notes.archiveNote(id))
+            return;
+        // The manager outlives the page, so an Undo still works after the layout was rebuilt.
+        Dialogs.toast(qsTr("\u201C%1\u201D archived").arg(root.titleLabel(title)), qsTr("Undo"),
+                      () => notes.restoreNote(id));
+    }
+
+    // The card that shows the note now; null when the search or an archive took it away.
+    function cardFor(noteId: int): var {
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i);
+            if (card && card.noteId === noteId)
+                return card;
+        }
+        return null;
+    }
+
+    Item {
+        id: header
+
+        width: root.width
+        height: headerColumn.implicitHeight + 8
+
+        ColumnLayout {
+            id: headerColumn
+
+            x: (root.width - headerColumn.width) / 2
+            y: 8
+            width: Math.max(0, Math.min(root.headerW, root.width))
+            spacing: 10
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                AppButton {
+                    objectName: "newNoteButton"
+                    text: Style.isMobile ? qsTr("+ Note") : qsTr("+ New note")
+                    onClicked: root.openNewNote()
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                AppComboBox {
+                    objectName: "noteSortBox"
+                    // 150 rather than 132 on the phone: "Recently edited" fits without an ellipsis.
+                    Layout.preferredWidth: Style.isMobile ? 150 : 178
+                    accessibleDescription: qsTr("Sort notes")
+                    model: [qsTr("Recently edited"), qsTr("Name (A\u2013Z)"), qsTr("Oldest first")]
+                    // Set once: the box shows the manager's mode when the page is built.
+                    Component.onCompleted: currentIndex = root.notes ? root.notes.sortMode : 0
+                    onActivated: index => {
+                        if (root.notes)
+                            root.notes.sortMode = index;
+                    }
+                }
+
+                Rectangle {
+                    objectName: "noteViewToggle"
+                    implicitWidth: 64
+                    implicitHeight: 36
+                    radius: Style.radiusControl
+                    color: Style.card
+                    border.width: 1
+                    border.color: Style.border
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 2
+
+                        IconChip {
+                            objectName: "noteGridButton"
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            label: "\u25A6"
+                            active: root.viewMode === "grid"
+                            onClicked: root.viewMode = "grid"
+                        }
+
+                        IconChip {
+                            objectName: "noteListButton"
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            label: "\u2630"
+                            active: root.viewMode === "list"
+                            onClicked: root.viewMode = "list"
+                        }
+                    }
+                }
+            }
+
+            AppTextField {
+                id: searchField
+
+                objectName: "noteSearchField"
+                Layout.fillWidth: true
+                Layout.maximumWidth: Style.isMobile ? Infinity : 420
+                Layout.alignment: Qt.AlignLeft
+                placeholderText: "\u{1F50D}  " + qsTr("Search notes\u2026")
+                // The query outlives the page: a page built anew shows the one still filtering the feed.
+                Component.onCompleted: searchField.text = root.notes ? root.notes.searchQuery : ""
+                onTextChanged: {
+                    if (root.notes)
+                        root.notes.searchQuery = searchField.text;
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: feed
+
+        objectName: "notesFeed"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !root.empty
+        clip: true
+        contentWidth: feed.width
+        contentHeight: flow.height + 24
+        boundsBehavior: Flickable.StopAtBounds
+
+        ScrollBar.vertical: ScrollBar {}
+
+        Flow {
+            id: flow
+
+            x: (feed.width - flow.width) / 2
+            y: 8
+            width: root.flowW
+            spacing: Style.s2
+
+            NoSearchMatch {
+                objectName: "noteNoMatch"
+                width: flow.width
+                visible: root.noMatches
+                query: searchField.text.trim()
+                onClearRequested: searchField.text = ""
+            }
+
+            Repeater {
+                id: cards
+
+                model: root.notes ? root.notes.visible : null
+
+                delegate: NoteCard {
+                    id: card
+
+                    width: root.cardW
+                    notes: root.notes
+                    label: root.titleLabel(card.title)
+                    onMenuRequested: anchor => cardMenu.openFor(anchor, card.noteId, card.title, card.label)
+                }
+            }
+        }
+    }
+
+    EmptyState {
+        objectName: "notesEmpty"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: root.empty
+        icon: "\u{1F5D2}\uFE0F"
+        title: qsTr("No notes yet")
+        text: qsTr("Jot down an idea, a list or something worth remembering.")
+        actionText: qsTr("+ New note")
+        onAction: root.openNewNote()
+    }
+
+    NoteCardMenu {
+        id: cardMenu
+
+        onEditRequested: noteId => {
+            const card = root.cardFor(noteId);
+            if (card)
+                card.startEditing();
+        }
+        onArchiveRequested: (noteId, title) => root.archiveNote(noteId, title)
+    }
+
+    NoteEditorPopup {
+        id: editor
+
+        notes: root.notes
+    }
+}

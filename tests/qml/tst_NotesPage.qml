@@ -1,0 +1,361 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The notes page and its cards against the real notes manager in a fresh home, as a guest.
+Item {
+    id: root
+
+    width: 2100
+    height: 900
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: pageComponent
+
+        NotesPage {
+            notes: AppManager.notes
+        }
+    }
+
+    SignalSpy {
+        id: toasts
+
+        target: Dialogs
+        signalName: "toastRequested"
+    }
+
+    SignalSpy {
+        id: shares
+
+        target: Dialogs
+        signalName: "shareRequested"
+    }
+
+    SignalSpy {
+        id: links
+
+        target: Dialogs
+        signalName: "spacesRequested"
+    }
+
+    TestCase {
+        id: test
+
+        property var createdNotes: []
+        property var createdSpaces: []
+
+        name: "NotesPage"
+        when: windowShown
+
+        function initTestCase(): void {
+            AppManager.watchTaps(root.Window.window);
+        }
+
+        function init(): void {
+            failOnWarning(/.*/);
+            toasts.clear();
+            shares.clear();
+            links.clear();
+        }
+
+        function cleanup(): void {
+            styleInputs.reset();
+            for (const id of test.createdNotes)
+                AppManager.notes.archiveNote(id);
+            for (const id of test.createdSpaces)
+                AppManager.spaces.archiveSpace(id);
+            test.createdNotes = [];
+            test.createdSpaces = [];
+            AppManager.notes.searchQuery = "";
+            AppManager.notes.sortMode = 0;
+        }
+
+        function addNote(title: string, body: string): int {
+            const id = AppManager.notes.addNote(title, body);
+            verify(id >= 0);
+            test.createdNotes = test.createdNotes.concat([id]);
+            return id;
+        }
+
+        function page(width: real) {
+            const built = createTemporaryObject(pageComponent, root, { width: width, height: 860 });
+            verify(built);
+            return built;
+        }
+
+        function card(page, noteId: int) {
+            let found = null;
+            tryVerify(() => (found = page.cardFor(noteId)) !== null);
+            waitForRendering(found);
+            return found;
+        }
+
+        function lastToast(): string {
+            verify(toasts.count > 0, "no toast was requested");
+            return toasts.signalArguments[toasts.count - 1][0];
+        }
+
+        function openMenuOf(page, card) {
+            mouseClick(findChild(card, "noteMenuButton"));
+            tryVerify(() => page.cardMenu.opened);
+            return page.cardMenu;
+        }
+
+        function test_columns_data() {
+            return [
+                { tag: "751 wide", width: 751, view: "grid", phone: false, columns: 1, cardW: 703 },
+                { tag: "752 wide", width: 752, view: "grid", phone: false, columns: 2, cardW: 344 },
+                { tag: "1000 wide", width: 1000, view: "grid", phone: false, columns: 2, cardW: 468 },
+                { tag: "2000 wide", width: 2000, view: "grid", phone: false, columns: 2, cardW: 968 },
+                { tag: "1000 wide, list", width: 1000, view: "list", phone: false, columns: 1, cardW: 952 },
+                { tag: "phone", width: 390, view: "grid", phone: true, columns: 1, cardW: 366 }
+            ];
+        }
+
+        function test_columns(data): void {
+            Style.rootWidth = data.phone ? data.width : 1280;
+            const id = test.addNote("Columns", "");
+            const page = test.page(data.width);
+            page.viewMode = data.view;
+            compare(page.columns, data.columns);
+            compare(test.card(page, id).width, data.cardW);
+        }
+
+        // Starts editing note A ("Zulu", second by name), then sorts the feed oldest first, where A comes first:
+        // the card that was editing may now show note B.
+        function editThenResort(): var {
+            const noteA = test.addNote("Zulu", "first body");
+            const noteB = test.addNote("Alpha", "second body");
+            AppManager.notes.sortMode = 1;
+            const page = test.page(1000);
+            const editing = test.card(page, noteA);
+            mouseClick(findChild(editing, "noteEditButton"));
+            verify(editing.editing);
+            compare(editing.editBody.text, "first body");
+            editing.editTitle.text = "Zulu, edited";
+            const sortBox = findChild(page, "noteSortBox");
+            sortBox.currentIndex = 2;
+            sortBox.activated(2);
+            compare(AppManager.notes.sortMode, 2);
+            return { page: page, editing: editing, noteA: noteA, noteB: noteB };
+        }
+
+        function test_editStaysWithItsNoteAcrossASort(): void {
+            const run = test.editThenResort();
+            mouseClick(findChild(run.editing, "noteSaveButton"));
+            compare(AppManager.notes.titleOf(run.noteA), "Zulu, edited");
+            compare(AppManager.notes.bodyOf(run.noteA), "first body");
+            compare(AppManager.notes.titleOf(run.noteB), "Alpha");
+            compare(AppManager.notes.bodyOf(run.noteB), "second body");
+            verify(!run.editing.editing);
+            compare(toasts.count, 0);
+        }
+
+        // Archiving A removes the card at A's new place, not the one holding A's edit.
+        function test_saveOfANoteGoneMeanwhile(): void {
+            const run = test.editThenResort();
+            compare(run.editing.noteId, run.noteB);
+            AppManager.notes.archiveNote(run.noteA);
+            verify(run.editing.editing);
+            mouseClick(findChild(run.editing, "noteSaveButton"));
+            compare(test.lastToast(), "Couldn't save \u2014 the item changed");
+            compare(AppManager.notes.titleOf(run.noteB), "Alpha");
+            AppManager.notes.restoreNote(run.noteA);
+            compare(AppManager.notes.titleOf(run.noteA), "Zulu");
+        }
+
+        function test_tapOutsideFolds_data() {
+            return [
+                { tag: "inside", dx: -20, drag: false, folded: false },
+                { tag: "on the right edge", dx: 0, drag: false, folded: false },
+                { tag: "one outside", dx: 1, drag: false, folded: true },
+                { tag: "far outside", dx: 300, drag: false, folded: true },
+                { tag: "a drag outside", dx: 300, drag: true, folded: false }
+            ];
+        }
+
+        function test_tapOutsideFolds(data): void {
+            const id = test.addNote("Long", "one\ntwo\nthree\nfour\nfive");
+            const page = test.page(1000);
+            const card = test.card(page, id);
+            mouseClick(findChild(card, "noteBody"));
+            verify(card.expanded);
+            const x = card.width + data.dx;
+            if (data.drag) {
+                mousePress(card, x, 10);
+                mouseMove(card, x + 20, 30);
+                mouseRelease(card, x + 20, 30);
+            } else {
+                mouseClick(card, x, 10);
+            }
+            compare(card.expanded, !data.folded);
+        }
+
+        function test_longText_data() {
+            return [
+                { tag: "three lines", body: "one\ntwo\nthree", long: false },
+                { tag: "four lines", body: "one\ntwo\nthree\nfour", long: true },
+                { tag: "one paragraph wrapping past three lines", body: "word ".repeat(200), long: true },
+                { tag: "blank", body: "   ", long: false }
+            ];
+        }
+
+        function test_longText(data): void {
+            const id = test.addNote("Lines", data.body);
+            const page = test.page(1000);
+            const card = test.card(page, id);
+            compare(card.longText, data.long);
+            const toggle = findChild(card, "noteFoldToggle");
+            compare(toggle.visible, data.long);
+            compare(toggle.text, "\u00B7 Show more");
+            mouseClick(findChild(card, "noteBody"));
+            compare(card.expanded, data.long);
+        }
+
+        function test_archive_data() {
+            return [
+                { tag: "untitled", title: "   ", message: "\u201CUntitled note\u201D archived" },
+                { tag: "titled", title: "Milk", message: "\u201CMilk\u201D archived" }
+            ];
+        }
+
+        function test_archive(data): void {
+            const id = test.addNote(data.title, "body");
+            const page = test.page(1000);
+            const menu = test.openMenuOf(page, test.card(page, id));
+            mouseClick(findChild(menu, "noteMenuArchive"));
+            verify(!AppManager.notes.hasNote(id));
+            tryVerify(() => page.cardFor(id) === null);
+            compare(test.lastToast(), data.message);
+            compare(toasts.signalArguments[toasts.count - 1][1], "Undo");
+            toasts.signalArguments[toasts.count - 1][2]();
+            verify(AppManager.notes.hasNote(id));
+            verify(test.card(page, id));
+        }
+
+        function test_shareAndLinkPassTheShownTitle_data() {
+            return [
+                { tag: "untitled", title: "", shown: "Untitled note" },
+                { tag: "titled", title: "Recipes", shown: "Recipes" }
+            ];
+        }
+
+        function test_shareAndLinkPassTheShownTitle(data): void {
+            const id = test.addNote(data.title, "body");
+            const page = test.page(1000);
+            const card = test.card(page, id);
+            compare(findChild(card, "noteTitle").text, data.shown);
+            mouseClick(findChild(test.openMenuOf(page, card), "noteMenuShare"));
+            compare(shares.count, 1);
+            compare(Array.from(shares.signalArguments[0]), ["notes", id, data.shown]);
+            mouseClick(findChild(test.openMenuOf(page, card), "noteMenuSpaces"));
+            compare(links.count, 1);
+            compare(Array.from(links.signalArguments[0]), ["note", "note:" + id, data.shown]);
+        }
+
+        function test_spacesEntryCountsTheLinkingSpaces(): void {
+            const id = test.addNote("Shared", "");
+            const page = test.page(1000);
+            const menu = test.openMenuOf(page, test.card(page, id));
+            const entry = findChild(menu, "noteMenuSpaces");
+            compare(entry.text, "\u{1F9E9}  Add to a space\u2026");
+            for (const name of ["Home", "Trip", "Work"]) {
+                const spaceId = AppManager.spaces.addSpace(name, "\u{1F3E0}", "", []);
+                test.createdSpaces = test.createdSpaces.concat([spaceId]);
+            }
+            verify(AppManager.spaces.linkToSpace(test.createdSpaces[0], "note", "Shared", "note:" + id));
+            verify(AppManager.spaces.linkToSpace(test.createdSpaces[1], "note", "Shared", "note:" + id));
+            compare(entry.text, "\u{1F9E9}  Spaces (in 2)\u2026");
+            verify(AppManager.spaces.linkToSpace(test.createdSpaces[2], "note", "Shared", "note:" + id));
+            compare(entry.text, "\u{1F9E9}  Spaces (in 3)\u2026");
+        }
+
+        function test_openNote_data() {
+            return [
+                { tag: "an active note", archived: false, opens: true },
+                { tag: "an archived note", archived: true, opens: false }
+            ];
+        }
+
+        function test_openNote(data): void {
+            const id = test.addNote("Plans", "Call the plumber");
+            if (data.archived)
+                AppManager.notes.archiveNote(id);
+            const page = test.page(1000);
+            page.openNote(id);
+            if (!data.opens) {
+                verify(!page.editor.isOpen);
+                compare(test.lastToast(), "Couldn't open the note \u2014 it was archived or deleted");
+                return;
+            }
+            tryVerify(() => page.editor.isOpen);
+            compare(toasts.count, 0);
+            compare(page.editor.title, "Edit note");
+            compare(page.editor.titleField.text, "Plans");
+            compare(page.editor.bodyArea.text, "Call the plumber");
+            compare(page.editor.subtitle, "Notes are personal to this device.");
+        }
+
+        function test_editorSaveOfANoteGoneMeanwhile(): void {
+            const id = test.addNote("Plans", "Call the plumber");
+            const page = test.page(1000);
+            page.openNote(id);
+            tryVerify(() => page.editor.isOpen);
+            page.editor.titleField.text = "Plans, edited";
+            AppManager.notes.archiveNote(id);
+            const count = AppManager.notes.count;
+            page.editor.accept();
+            compare(test.lastToast(), "Couldn't save \u2014 the item changed");
+            compare(AppManager.notes.count, count);
+            AppManager.notes.restoreNote(id);
+            compare(AppManager.notes.titleOf(id), "Plans");
+        }
+
+        function test_newNote_data() {
+            return [
+                { tag: "blank", title: " ", body: "\n ", enabled: false },
+                { tag: "title only", title: "Idea", body: "", enabled: true },
+                { tag: "body only", title: "", body: "Buy stamps", enabled: true }
+            ];
+        }
+
+        function test_newNote(data): void {
+            const page = test.page(1000);
+            const count = AppManager.notes.count;
+            page.openNewNote();
+            tryVerify(() => page.editor.isOpen);
+            compare(page.editor.title, "New note");
+            page.editor.titleField.text = data.title;
+            page.editor.bodyArea.text = data.body;
+            compare(page.editor.acceptEnabled, data.enabled);
+            page.editor.accept();
+            compare(AppManager.notes.count, count + (data.enabled ? 1 : 0));
+            if (data.enabled) {
+                // The newest note is first under "Recently edited".
+                const card = page.cardFor(AppManager.notes.visible.data(AppManager.notes.visible.index(0, 0), 257));
+                verify(card);
+                test.createdNotes = test.createdNotes.concat([card.noteId]);
+                compare(AppManager.notes.bodyOf(card.noteId), data.body);
+            }
+        }
+
+        // The query outlives a page; a page built anew shows it in its field.
+        function test_freshPageShowsTheHeldQuery(): void {
+            test.addNote("Groceries", "milk, eggs");
+            AppManager.notes.searchQuery = "zebra ";
+            const page = test.page(1000);
+            compare(page.searchField.text, "zebra ");
+            verify(page.noMatches);
+            const noMatch = findChild(page, "noteNoMatch");
+            verify(noMatch.visible);
+            compare(noMatch.query, "zebra");
+            mouseClick(findChild(noMatch, "noMatchClear"));
+            compare(AppManager.notes.searchQuery, "");
+            verify(!page.noMatches);
+        }
+    }
+}

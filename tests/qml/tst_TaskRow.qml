@@ -1,0 +1,208 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+Item {
+    id: root
+
+    width: 600
+    height: 200
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    // The model as the row reads it: the toggles it asks for.
+    QtObject {
+        id: fakeTodos
+
+        property var toggled: []
+
+        function toggle(row: int): void {
+            toggled = toggled.concat([row]);
+        }
+    }
+
+    Component {
+        id: rowComponent
+
+        TaskRow {
+            width: 560
+            todos: fakeTodos
+        }
+    }
+
+    SignalSpy {
+        id: editSpy
+
+        signalName: "editRequested"
+    }
+
+    SignalSpy {
+        id: deleteSpy
+
+        signalName: "deleteRequested"
+    }
+
+    TestCase {
+        id: test
+
+        name: "TaskRow"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+            fakeTodos.toggled = [];
+        }
+
+        function cleanup(): void {
+            styleInputs.reset();
+            editSpy.clear();
+            deleteSpy.clear();
+        }
+
+        function makeRow(task, extra) {
+            const properties = Object.assign({
+                index: 2,
+                model: Object.assign({ title: "Milk", done: false, assigneeId: -1, dueText: "", isOverdue: false },
+                                     task)
+            }, extra || {});
+            const row = createTemporaryObject(rowComponent, root, properties);
+            verify(row);
+            editSpy.target = row;
+            deleteSpy.target = row;
+            return row;
+        }
+
+        function test_shownInItsSection_data() {
+            return [
+                { tag: "open task, open section", done: false, showDone: false, shown: true },
+                { tag: "open task, completed section", done: false, showDone: true, shown: false },
+                { tag: "done task, completed section", done: true, showDone: true, shown: true },
+                { tag: "done task, open section", done: true, showDone: false, shown: false }
+            ];
+        }
+
+        function test_shownInItsSection(data): void {
+            const row = test.makeRow({ done: data.done }, { showDone: data.showDone });
+            compare(row.shown, data.shown);
+            compare(row.visible, data.shown);
+            compare(row.implicitHeight, data.shown ? 40 : 0);
+        }
+
+        function test_duePill_data() {
+            return [
+                { tag: "no due date", dueText: "", overdue: false, visible: false, text: "" },
+                { tag: "due today", dueText: "Today", overdue: false, visible: true, text: "Due Today" },
+                { tag: "due yesterday", dueText: "Yesterday", overdue: true, visible: true,
+                  text: "Overdue \u00B7 Yesterday" }
+            ];
+        }
+
+        function test_duePill(data): void {
+            const row = test.makeRow({ dueText: data.dueText, isOverdue: data.overdue });
+            const pill = findChild(row, "taskDuePill");
+            compare(pill.visible, data.visible);
+            if (data.visible) {
+                compare(pill.text, data.text);
+                compare(pill.fg, data.overdue ? Style.negative : Style.primaryText);
+            }
+        }
+
+        function test_checkToggles(): void {
+            const row = test.makeRow({});
+            mouseClick(findChild(row, "taskCheck"));
+            compare(fakeTodos.toggled, [2]);
+            compare(editSpy.count, 0);
+        }
+
+        function test_chipsRequest(): void {
+            const row = test.makeRow({});
+            mouseClick(findChild(row, "taskEdit"));
+            mouseClick(findChild(row, "taskDelete"));
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 2);
+            compare(deleteSpy.count, 1);
+            compare(deleteSpy.signalArguments[0][0], 2);
+        }
+
+        function test_phoneLongPressEditsOnce(): void {
+            Style.rootWidth = 390;
+            const row = test.makeRow({});
+            const title = findChild(row, "taskTitle");
+            const timer = findChild(row, "taskLongPress");
+            compare(timer.interval, 600);
+            const started = Date.now();
+            mousePress(title, 5, 5);
+            verify(timer.running);
+            tryCompare(editSpy, "count", 1, 2000);
+            verify(Date.now() - started >= 590);
+            // Still held: nothing more; the release adds nothing either.
+            wait(700);
+            mouseRelease(title, 5, 5);
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 2);
+        }
+
+        function test_shortPressOrDesktopHoldDoesNothing_data() {
+            return [
+                { tag: "phone, released early", width: 390 },
+                { tag: "desktop, held", width: 1280 }
+            ];
+        }
+
+        function test_shortPressOrDesktopHoldDoesNothing(data): void {
+            Style.rootWidth = data.width;
+            const row = test.makeRow({});
+            const title = findChild(row, "taskTitle");
+            const timer = findChild(row, "taskLongPress");
+            mousePress(title, 5, 5);
+            compare(timer.running, data.width < 768);
+            if (data.width < 768)
+                mouseRelease(title, 5, 5);
+            verify(!timer.running);
+            if (data.width >= 768)
+                mouseRelease(title, 5, 5);
+            compare(editSpy.count, 0);
+        }
+
+        function test_pressOnTheCheckStartsNoLongPress(): void {
+            Style.rootWidth = 390;
+            const row = test.makeRow({});
+            const check = findChild(row, "taskCheck");
+            mousePress(check);
+            verify(!findChild(row, "taskLongPress").running);
+            mouseRelease(check);
+        }
+
+        function test_rightClickOpensTheMenu_data() {
+            return [
+                { tag: "row background", target: "taskTitle" },
+                { tag: "check box", target: "taskCheck" },
+                { tag: "edit chip", target: "taskEdit" }
+            ];
+        }
+
+        function test_rightClickOpensTheMenu(data): void {
+            const row = test.makeRow({});
+            const menu = findChild(row, "taskMenu");
+            mouseClick(findChild(row, data.target), 4, 4, Qt.RightButton);
+            tryVerify(() => menu.opened);
+            compare(fakeTodos.toggled, []);
+            compare(editSpy.count, 0);
+            menu.itemAt(0).triggered();
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 2);
+            menu.close();
+        }
+
+        function test_avatarNeedsMembersAndAssignee(): void {
+            const members = { initialsOf: id => "B" + id, colorOf: () => "#10B981" };
+            const withMembers = test.makeRow({ assigneeId: 3 }, { members: members });
+            compare(findChild(withMembers, "taskAvatar").visible, true);
+            compare(findChild(withMembers, "taskAvatar").initials, "B3");
+            compare(findChild(test.makeRow({ assigneeId: 3 }), "taskAvatar").visible, false);
+            compare(findChild(test.makeRow({ assigneeId: -1 }, { members: members }), "taskAvatar").visible, false);
+        }
+    }
+}

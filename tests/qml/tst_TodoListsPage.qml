@@ -1,0 +1,254 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The to-do lists page with its popups, against the real to-do manager in a fresh home.
+Item {
+    id: root
+
+    width: 1300
+    height: 820
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: pageComponent
+
+        TodoListsPage {
+            height: 800
+            lists: AppManager.todos
+            members: AppManager.members
+        }
+    }
+
+    SignalSpy {
+        id: toastSpy
+
+        target: Dialogs
+        signalName: "toastRequested"
+    }
+
+    Connections {
+        id: archiveWatch
+
+        property var page: null
+        property var openAtArchive: []
+
+        target: archiveWatch.page ? AppManager.todos : null
+
+        function onArchiveChanged(): void {
+            archiveWatch.openAtArchive = archiveWatch.openAtArchive.concat([archiveWatch.page.detailOpen]);
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "TodoListsPage"
+        when: windowShown
+
+        property int ben: -1
+
+        function init(): void {
+            failOnWarning(/.*/);
+            if (test.ben < 0)
+                test.ben = AppManager.members.addMember("Ben Lists", "#10B981");
+            toastSpy.clear();
+        }
+
+        function cleanup(): void {
+            while (AppManager.todos.count > 0)
+                AppManager.todos.archiveListFor(AppManager.todos.primaryTasks);
+            styleInputs.reset();
+        }
+
+        function makePage(width: int) {
+            const page = createTemporaryObject(pageComponent, root, { width: width });
+            verify(page);
+            return page;
+        }
+
+        function card(page, title: string) {
+            return findChild(page, "todoCard_" + title);
+        }
+
+        function lastToast() {
+            return toastSpy.signalArguments[toastSpy.count - 1];
+        }
+
+        function everyone() {
+            const ids = [];
+            for (let i = 0; i < AppManager.members.count; ++i)
+                ids.push(AppManager.members.idAt(i));
+            return ids;
+        }
+
+        function test_columns_data() {
+            return [
+                { tag: "663", width: 663, columns: 1, cardWidth: 615 },
+                { tag: "664", width: 664, columns: 2, cardWidth: 300 },
+                { tag: "980", width: 980, columns: 3, cardWidth: 300 },
+                { tag: "1128", width: 1128, columns: 3, cardWidth: (1080 - 32) / 3 }
+            ];
+        }
+
+        function test_columns(data): void {
+            AppManager.todos.addList("Home", []);
+            const page = test.makePage(data.width);
+            compare(page.columns, data.columns);
+            tryVerify(() => test.card(page, "Home") !== null);
+            fuzzyCompare(test.card(page, "Home").width, data.cardWidth, 0.01);
+            page.viewMode = "list";
+            compare(page.columns, 1);
+            compare(test.card(page, "Home").width, page.contentW);
+        }
+
+        function test_emptyPageAndSearch(): void {
+            const page = test.makePage(1000);
+            verify(findChild(page, "listsEmpty").visible);
+            verify(!findChild(page, "listSearch").visible);
+            AppManager.todos.addList("Weekend trip", []);
+            AppManager.todos.addList("Groceries", []);
+            verify(!findChild(page, "listsEmpty").visible);
+            const search = findChild(page, "listSearch");
+            search.text = "  END  ";
+            tryVerify(() => test.card(page, "Weekend trip") !== null);
+            verify(test.card(page, "Weekend trip").visible);
+            verify(!test.card(page, "Groceries").visible);
+            tryVerify(() => !findChild(page, "listNoMatch").visible);
+            search.text = "zzz";
+            tryVerify(() => findChild(page, "listNoMatch").visible);
+            search.text = "   ";
+            verify(test.card(page, "Groceries").visible);
+        }
+
+        function test_openAndBack(): void {
+            const tasks = AppManager.todos.addList("Home", [0]);
+            const page = test.makePage(1000);
+            verify(!page.goBack());
+            page.openList(tasks);
+            verify(page.detailOpen);
+            compare(page.openListTitle, "Home");
+            compare(page.openMemberIds, [0]);
+            verify(page.goBack());
+            verify(!page.detailOpen);
+        }
+
+        function test_archiveClosesTheOpenListAndUndoRestores(): void {
+            const home = AppManager.todos.addList("Home", []);
+            const trip = AppManager.todos.addList("Trip", []);
+            const page = test.makePage(1000);
+            page.openList(home);
+            tryVerify(() => test.card(page, "Home") !== null);
+            // The detail is closed before the list leaves the active lists.
+            archiveWatch.page = page;
+            test.card(page, "Home").deleteRequested();
+            archiveWatch.page = null;
+            compare(archiveWatch.openAtArchive, [false]);
+            verify(!page.detailOpen);
+            compare(AppManager.todos.idFor(home), -1);
+            compare(test.lastToast()[0], "\u201CHome\u201D archived");
+            test.card(page, "Trip").deleteRequested();
+            compare(toastSpy.count, 2);
+            compare(test.lastToast()[0], "\u201CTrip\u201D archived");
+            // The newer toast's Undo brings back its own list only.
+            test.lastToast()[2]();
+            verify(AppManager.todos.idFor(trip) >= 0);
+            compare(AppManager.todos.idFor(home), -1);
+            compare(AppManager.todos.count, 1);
+        }
+
+        // Worked out at each opening: members saved in between change the next Add task's chips.
+        function test_addTaskCandidatesAtEachOpening(): void {
+            const tasks = AppManager.todos.addList("Home", []);
+            const page = test.makePage(1000);
+            page.openList(tasks);
+            page.popups.openAddTask(tasks);
+            compare(page.popups.taskCandidateIds, test.everyone());
+            page.popups.taskPopup.close();
+            page.popups.openMembers(tasks);
+            findChild(page.popups.membersPopup.dlg.contentItem, "memberPicker").selectedIds = [test.ben, 0];
+            page.popups.membersPopup.accept();
+            compare(page.openMemberIds, [test.ben, 0]);
+            page.popups.openAddTask(tasks);
+            compare(page.popups.taskCandidateIds, [test.ben, 0]);
+            page.popups.taskPopup.close();
+        }
+
+        function test_addTaskWritesIntoTheList(): void {
+            const tasks = AppManager.todos.addList("Home", []);
+            const page = test.makePage(1000);
+            page.openList(tasks);
+            page.popups.openAddTask(tasks);
+            const body = page.popups.taskPopup.dlg.contentItem;
+            findChild(body, "taskField").text = "  Call the plumber ";
+            page.popups.taskAssigneeId = test.ben;
+            const due = findChild(body, "duePicker");
+            due.value = new Date(2025, 1, 3);
+            due.hasValue = true;
+            AppManager.testReload();
+            page.popups.taskPopup.accept();
+            compare(tasks.count, 1);
+            compare(tasks.titleAt(0), "Call the plumber");
+            compare(tasks.assigneeAt(0), test.ben);
+            compare(tasks.dueIsoAt(0), "2025-02-03");
+            compare(toastSpy.count, 0);
+        }
+
+        function test_renameTheOpenList(): void {
+            const tasks = AppManager.todos.addList("Home", []);
+            const page = test.makePage(1000);
+            page.openList(tasks);
+            page.popups.openRename(tasks, "Home");
+            findChild(page.popups.renamePopup.dlg.contentItem, "renameField").text = "  Flat  ";
+            page.popups.renamePopup.accept();
+            compare(AppManager.todos.titleFor(tasks), "Flat");
+            compare(page.openListTitle, "Flat");
+        }
+
+        // A list that went while its dialog was open is reported, and nothing lands in another list.
+        function test_goneListIsReported_data() {
+            return [
+                { tag: "add task", open: (p, t) => p.popups.openAddTask(t), popup: p => p.popups.taskPopup,
+                  fill: p => findChild(p.popups.taskPopup.dlg.contentItem, "taskField").text = "Milk" },
+                { tag: "list members", open: (p, t) => p.popups.openMembers(t), popup: p => p.popups.membersPopup,
+                  fill: () => {} },
+                { tag: "rename", open: (p, t) => p.popups.openRename(t, "Home"), popup: p => p.popups.renamePopup,
+                  fill: () => {} }
+            ];
+        }
+
+        function test_goneListIsReported(data): void {
+            const tasks = AppManager.todos.addList("Home", []);
+            const other = AppManager.todos.addList("Other", []);
+            const page = test.makePage(1000);
+            data.open(page, tasks);
+            data.fill(page);
+            AppManager.todos.archiveListFor(tasks);
+            const revision = AppManager.todos.revision;
+            data.popup(page).accept();
+            compare(toastSpy.count, 1);
+            compare(test.lastToast()[0], "Couldn't save \u2014 the item changed");
+            compare(AppManager.todos.revision, revision);
+            compare(other.count, 0);
+            compare(tasks.count, 0);
+        }
+
+        function test_newListCreatesWithoutOpening(): void {
+            const page = test.makePage(1000);
+            page.popups.openNewList();
+            const body = page.popups.newListPopup.dlg.contentItem;
+            tryVerify(() => page.popups.newListPopup.isOpen);
+            findChild(body, "newListName").text = "  Garden  ";
+            findChild(body, "newListMembers").selectedIds = [test.ben];
+            page.popups.newListPopup.accept();
+            compare(AppManager.todos.count, 1);
+            const tasks = AppManager.todos.primaryTasks;
+            compare(AppManager.todos.titleFor(tasks), "Garden");
+            compare(AppManager.todos.membersFor(tasks), [test.ben]);
+            verify(!page.detailOpen);
+        }
+    }
+}
