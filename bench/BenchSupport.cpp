@@ -5,8 +5,10 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <numeric>
+#include <utility>
 
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
@@ -26,6 +28,29 @@ int iterations(int full)
 }
 
 } // namespace BenchRun
+
+namespace BenchNotes {
+namespace {
+
+QString &pending()
+{
+    static QString text;
+    return text;
+}
+
+} // namespace
+
+void add(const QString &text)
+{
+    pending() += text;
+}
+
+QString takeAll()
+{
+    return std::exchange(pending(), QString());
+}
+
+} // namespace BenchNotes
 
 namespace HeavyHub {
 namespace {
@@ -50,22 +75,25 @@ std::unique_ptr<AppManager> startHub()
     return started;
 }
 
+// Writes the set once per run; a kept data folder may hold it already.
+void ensureWritten()
+{
+    if (!path().isEmpty())
+        return;
+    release();
+    std::unique_ptr<AppManager> writer = startHub();
+    if (writer->spaces()->count() < HeavyDataSet::size().spaces)
+        HeavyDataSet::populate(*writer);
+    path() = writer->database()->path();
+    writer.reset();
+    drainDeletes();
+}
+
 } // namespace
 
 AppManager &acquire()
 {
-    static bool written = false;
-    if (!written) {
-        release();
-        std::unique_ptr<AppManager> writer = startHub();
-        // A kept data folder may hold the set already.
-        if (writer->spaces()->count() < HeavyDataSet::size().spaces)
-            HeavyDataSet::populate(*writer);
-        path() = writer->database()->path();
-        writer.reset();
-        drainDeletes();
-        written = true;
-    }
+    ensureWritten();
     if (!hub())
         hub() = startHub();
     return *hub();
@@ -84,7 +112,7 @@ void drainDeletes()
 
 QString databasePath()
 {
-    (void)acquire();
+    ensureWritten();
     return path();
 }
 
@@ -127,17 +155,21 @@ void IterationTimes::add(benchmark::State &state, double seconds)
     add(seconds);
 }
 
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nan("");
+    const auto middle = values.begin() + qsizetype(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    double median = *middle;
+    if (values.size() % 2 == 0)
+        median = (median + *std::max_element(values.begin(), middle)) / 2;
+    return median;
+}
+
 double IterationTimes::medianMs() const
 {
-    if (m_seconds.empty())
-        return 0;
-    std::vector<double> sorted = m_seconds;
-    const auto middle = sorted.begin() + qsizetype(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    double median = *middle;
-    if (sorted.size() % 2 == 0)
-        median = (median + *std::max_element(sorted.begin(), middle)) / 2;
-    return median * 1e3;
+    return m_seconds.empty() ? 0 : medianOf(m_seconds) * 1e3;
 }
 
 double IterationTimes::meanMs() const
@@ -145,18 +177,6 @@ double IterationTimes::meanMs() const
     if (m_seconds.empty())
         return 0;
     return std::accumulate(m_seconds.begin(), m_seconds.end(), 0.0) / double(m_seconds.size()) * 1e3;
-}
-
-long procStatusKb(qint64 pid, const QByteArray &field)
-{
-    QFile status(pid == 0 ? QStringLiteral("/proc/self/status") : QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
 }
 
 qint64 bytesWrittenByProcess()

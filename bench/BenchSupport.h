@@ -21,6 +21,14 @@ namespace BenchRun {
 
 } // namespace BenchRun
 
+// Text tables of figures that a benchmark adds for the run to print under its row.
+namespace BenchNotes {
+
+void add(const QString &text);
+[[nodiscard]] QString takeAll();
+
+} // namespace BenchNotes
+
 // The hub over the heavy data set, shared by the benchmarks that edit and save. The database has one
 // connection name, so a benchmark that opens its own first releases the shared hub.
 namespace HeavyHub {
@@ -53,6 +61,9 @@ private:
 
 } // namespace HeavyHub
 
+// The median of a list of figures; NaN for none.
+[[nodiscard]] double medianOf(std::vector<double> values);
+
 // Wall times of the iterations of one benchmark: each is handed to the benchmark as its manual time and kept,
 // so the median can be reported beside the mean that the library prints.
 class IterationTimes final
@@ -73,8 +84,6 @@ private:
     return benchmark::Counter(v);
 }
 
-// A figure in kB of /proc/<pid>/status ("VmHWM", "VmRSS"), or -1; pid 0 means this process.
-[[nodiscard]] long procStatusKb(qint64 pid, const QByteArray &field);
 // Bytes this process has handed to write calls so far ("wchar" of /proc/self/io), or -1.
 [[nodiscard]] qint64 bytesWrittenByProcess();
 

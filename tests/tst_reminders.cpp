@@ -5,9 +5,15 @@
 #include <QSignalSpy>
 
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <ctime>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 namespace {
 
@@ -83,6 +89,7 @@ private slots:
     void readState();
     void titleWithLineFeedCanBeRead();
     void listFollowsItsSources();
+    void listCreatedFromQmlIsWorkedOutWhenComplete();
 };
 
 void TestReminders::initTestCase_data()
@@ -338,5 +345,23 @@ void TestReminders::listFollowsItsSources()
     QVERIFY(list.rows().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestReminders)
+// Created from QML, the list waits until all its sources are set and then works itself out: the reminders are
+// there as soon as it exists.
+void TestReminders::listCreatedFromQmlIsWorkedOutWhenComplete()
+{
+    Clock::setNow(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
+    SettingsManager settings(nullptr);
+    settings.setGuestFirstStart(QStringLiteral("2024-03-05"));
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import Quillhaven\nReminderList { guestMode: true }", QUrl());
+    const std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{QStringLiteral("settings"), QVariant::fromValue(&settings)}}));
+    const auto *list = qobject_cast<ReminderList *>(object.get());
+    QVERIFY2(list, qPrintable(component.errorString()));
+    QCOMPARE(field(list->rows(), "key"), QStringList{"guestSignIn:2024-03-06"});
+    QCOMPARE(list->unreadCount(), 1);
+}
+
+QTEST_MAIN(TestReminders)
 #include "tst_reminders.moc"

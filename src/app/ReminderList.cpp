@@ -83,8 +83,21 @@ void ReminderList::reconnect()
     recompute();
 }
 
+void ReminderList::classBegin()
+{
+    m_building = true;
+}
+
+void ReminderList::componentComplete()
+{
+    m_building = false;
+    recompute();
+}
+
 void ReminderList::recompute()
 {
+    if (m_building)
+        return;
     ReminderInputs in;
     in.now = Clock::now();
     in.guestMode = m_guestMode;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,9 +15,10 @@
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
 // timer), with the read state kept in the setting "readNotifications".
-class ReminderList : public QObject
+class ReminderList : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(SettingsManager *settings READ settings WRITE setSettings NOTIFY sourcesChanged)
     Q_PROPERTY(DashboardManager *dashboard READ dashboard WRITE setDashboard NOTIFY sourcesChanged)
@@ -57,6 +59,11 @@ public:
     Q_INVOKABLE void markRead(const QString &key);
     Q_INVOKABLE void markAllRead();
 
+    // Created from QML, the list is worked out once all its sources are set, not once per source: each time
+    // reads the whole budget history.
+    void classBegin() override;
+    void componentComplete() override;
+
 signals:
     void sourcesChanged();
     void remindersChanged();
@@ -73,6 +80,7 @@ private:
     QPointer<MemberModel> m_members;
     QPointer<SyncManager> m_sync;
     bool m_guestMode = false;
+    bool m_building = false;
     QList<QMetaObject::Connection> m_connections;
     QVariantList m_recentOthers;
     QVariantList m_reminders;

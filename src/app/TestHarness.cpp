@@ -15,8 +15,10 @@
 #include <QTimer>
 
 #include "diagnostics/Diagnostics.h"
+#include "diagnostics/ProcessStatus.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -181,6 +183,7 @@ int run(QGuiApplication &app, QQmlApplicationEngine &engine)
     setSingleton(engine, "Dialogs");
     engine.rootContext()->setContextProperty(QStringLiteral("__qhShooter"),
                                              new HarnessShooter(harness.window, out, &app));
+    engine.rootContext()->setContextProperty(QStringLiteral("__qhProbe"), new HarnessProbe(&app));
 
     const int interval = qEnvironmentVariableIsSet("QUILLHAVEN_TEST_STEP_MS")
         ? qEnvironmentVariable("QUILLHAVEN_TEST_STEP_MS").toInt()
@@ -219,4 +222,29 @@ bool HarnessShooter::sendKey(int key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &release);
     return delivered;
+}
+
+HarnessProbe::HarnessProbe(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+}
+
+double HarnessProbe::now() const
+{
+    return double(m_clock.nsecsElapsed()) / 1e6;
+}
+
+double HarnessProbe::cpuNow() const
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+QVariantMap HarnessProbe::memory() const
+{
+    const auto megabytes = [](long kilobytes) { return kilobytes < 0 ? -1.0 : double(kilobytes) / 1024; };
+    return {{QStringLiteral("residentMB"), megabytes(ProcessStatus::kilobytes(0, "VmRSS"))},
+            {QStringLiteral("peakMB"), megabytes(ProcessStatus::kilobytes(0, "VmHWM"))}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -50,4 +51,25 @@ public:
 private:
     QPointer<QQuickWindow> m_window;
     QString m_outputFolder;
+};
+
+// What scripts reach as __qhProbe: a fine clock and the process's memory, for the interface benchmarks that the
+// harness drives.
+class HarnessProbe final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HarnessProbe(QObject *parent);
+
+    // Milliseconds since the harness started, to the microsecond.
+    Q_INVOKABLE [[nodiscard]] double now() const;
+    // Milliseconds of CPU time the calling thread (the GUI thread, for scripts) has used: on a busy machine the
+    // work a frame takes shows here even when the wall time waits for a processor.
+    Q_INVOKABLE [[nodiscard]] double cpuNow() const;
+    // "residentMB" and "peakMB" of this process; -1 where the system does not tell.
+    Q_INVOKABLE [[nodiscard]] QVariantMap memory() const;
+
+private:
+    QElapsedTimer m_clock;
 };

@@ -1,0 +1,353 @@
+import QtQuick
+
+// The interface benchmarks' walk through the running program, created by the first step of a harness run.
+// It opens every page of the shell's page order from the navigation (the spaces page with its largest space
+// open) and times the selection to the first swapped frame that shows the page built, with no loading view left
+// in its cell; scrolls the longest list of each page from end to end, timing every frame from the scroll step to
+// the frame that shows it; reads the memory once every page has been opened; opens every page a second time;
+// and at last times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
+// pages are measured without changes here. `report` holds the figures as JSON once `finished` is true.
+Item {
+    id: root
+
+    // The main window and the harness's probe (__qhProbe: a fine clock and the memory figures).
+    required property var shell
+    required property var probe
+    // A scroll step moves this share of the list's visible height, larger when the list would need more than
+    // maxScrollFrames steps.
+    property real stepShare: 0.25
+    property int maxScrollFrames: 600
+    // A phase that shows no progress for this long ends the tour with an error.
+    property int phaseTimeoutMs: 60000
+
+    property bool finished: false
+    property string report: ""
+    property string phase: "waiting for the workspace"
+
+    // Called with the probe's wall and GUI-thread CPU times of every swapped frame while set.
+    property var frameHandler: null
+    property real phaseDeadline: 0
+    property var figures: ({ "pages": [], "errors": [] })
+    // The condition and the continuation of a wait that checks on a timer.
+    property var pollCheck: null
+    property var pollNext: null
+
+    function fail(message: string): void {
+        root.figures.errors.push(root.phase + ": " + message);
+        root.finish();
+    }
+
+    function finish(): void {
+        root.frameHandler = null;
+        root.report = JSON.stringify(root.figures);
+        root.phase = "finished";
+        root.finished = true;
+    }
+
+    function startPhase(name: string): void {
+        root.phase = name;
+        root.phaseDeadline = root.probe.now() + root.phaseTimeoutMs;
+    }
+
+    // Depth-first over the visible items below `item`; `visit` returns true to stop at an item's subtree.
+    function eachVisible(item, visit): void {
+        if (!item || !item.visible)
+            return;
+        if (visit(item))
+            return;
+        const children = item.children ?? [];
+        for (let i = 0; i < children.length; ++i)
+            root.eachVisible(children[i], visit);
+    }
+
+    // The page cells of the workspace layout (LazyPage), in the stack's order, which is the shell's page order.
+    function pageCells(): var {
+        const cells = [];
+        const visit = function (item) {
+            if (!item)
+                return;
+            if (item.shown !== undefined && item.page !== undefined && item.item !== undefined) {
+                cells.push(item);
+                return;
+            }
+            const children = item.children ?? [];
+            for (let i = 0; i < children.length; ++i)
+                visit(children[i]);
+        };
+        visit(root.shell.layoutItem);
+        return cells;
+    }
+
+    // A loading view (it alone has showLogo) that shows below the item.
+    function loadingShown(item): bool {
+        let shown = false;
+        root.eachVisible(item, function (it) {
+            if (it.showLogo !== undefined)
+                shown = true;
+            return shown;
+        });
+        return shown;
+    }
+
+    function cellReady(cell): bool {
+        return cell !== null && cell.item !== null && !root.loadingShown(cell);
+    }
+
+    // The list a person would scroll longest: a visible flickable named "longestList", else the visible one
+    // with the most to scroll vertically.
+    function longestList(page): var {
+        let best = null;
+        let bestRange = 1;
+        let named = null;
+        root.eachVisible(page, function (it) {
+            if (it.contentY === undefined || it.contentHeight === undefined || it.flickableDirection === undefined)
+                return false;
+            if (it.objectName === "longestList" && !named)
+                named = it;
+            const range = it.contentHeight - it.height;
+            if (range > bestRange) {
+                best = it;
+                bestRange = range;
+            }
+            return false;
+        });
+        return named ?? best;
+    }
+
+    // The active space with the most blocks, expenses and tasks, or -1.
+    function largestSpace(): int {
+        const spaces = root.shell.spaceModel;
+        let bestId = -1;
+        let bestSize = -1;
+        for (let row = 0; row < spaces.count; ++row) {
+            const id = spaces.idAt(row);
+            const size = spaces.blocksOf(id).rowCount() + spaces.expensesOf(id).rowCount()
+                       + spaces.tasksOf(id).rowCount();
+            if (size > bestSize) {
+                bestId = id;
+                bestSize = size;
+            }
+        }
+        return bestId;
+    }
+
+    // What the sidebar does for the page; the spaces page opens with a space open.
+    function navigate(id: string): void {
+        const space = id === "spaces" ? root.largestSpace() : -1;
+        if (space >= 0)
+            root.shell.selectSpace(space);
+        else
+            root.shell.selectPage(id);
+    }
+
+    // Calls `check` with the wall and CPU times of every frame until it returns true, then `next`.
+    function awaitFrame(check, next): void {
+        root.phaseDeadline = root.probe.now() + root.phaseTimeoutMs;
+        root.frameHandler = function (time, cpu) {
+            if (!check(time, cpu))
+                return;
+            root.frameHandler = null;
+            Qt.callLater(next);
+        };
+    }
+
+    function start(): void {
+        root.startPhase("waiting for the workspace");
+        root.pollUntil(function () {
+            const cells = root.pageCells();
+            const current = root.shell.pageOrder.indexOf(root.shell.currentPage);
+            return cells.length > current && current >= 0 && root.cellReady(cells[current]);
+        }, function () {
+            root.openPage(0);
+        });
+    }
+
+    // For waits that no frame may end: checks every 50 ms.
+    function pollUntil(check, next): void {
+        root.pollCheck = check;
+        root.pollNext = next;
+        poller.start();
+    }
+
+    function openPage(index: int): void {
+        const ids = root.shell.pageOrder;
+        if (index >= ids.length) {
+            root.figures.memory = root.probe.memory();
+            root.reopenPage(0);
+            return;
+        }
+        const id = ids[index];
+        const cell = root.pageCells()[index] ?? null;
+        const entry = { "id": id };
+        root.figures.pages.push(entry);
+        root.startPhase("opening " + id);
+        const alreadyShown = root.shell.currentPage === id;
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        if (!alreadyShown)
+            root.navigate(id);
+        if (!cell || !cell.shown) {
+            // The layout has no cell that shows this page (the phone-only notifications page on a desktop).
+            entry.skipped = true;
+            Qt.callLater(root.openPage, index + 1);
+            return;
+        }
+        const afterOpen = function () {
+            root.scrollPage(entry, cell, function () {
+                root.openPage(index + 1);
+            });
+        };
+        if (alreadyShown) {
+            // The page the workspace opens on is built with the layout; its time is part of the start.
+            entry.builtAtStart = true;
+            afterOpen();
+            return;
+        }
+        root.awaitFrame(function (time, cpu) {
+            if (entry.firstFrameMs === undefined)
+                entry.firstFrameMs = time - started;
+            if (!root.cellReady(cell))
+                return false;
+            entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
+            return true;
+        }, afterOpen);
+    }
+
+    function scrollPage(entry, cell, done): void {
+        const list = root.longestList(cell.item);
+        if (!list) {
+            done();
+            return;
+        }
+        root.startPhase("scrolling " + entry.id);
+        const frames = [];
+        const cpuFrames = [];
+        entry.list = {
+            "name": list.objectName !== "" ? list.objectName : String(list).replace(/\(.*$/, ""),
+            "count": list.count ?? -1,
+            "contentHeight": list.contentHeight,
+            "frames": frames,
+            "cpuFrames": cpuFrames
+        };
+        const top = list.contentY;
+        const step = Math.max(1, list.height * root.stepShare, (list.contentHeight - list.height) / root.maxScrollFrames);
+        const stepOnce = function () {
+            const before = list.contentY;
+            const end = list.originY + list.contentHeight - list.height;
+            if (list.atYEnd || before >= end || frames.length >= 3 * root.maxScrollFrames) {
+                if (before === top) {
+                    done();
+                    return;
+                }
+                // Back at the top, as the page was opened.
+                list.contentY = top;
+                root.awaitFrame(function () {
+                    return true;
+                }, done);
+                return;
+            }
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            list.contentY = Math.min(before + step, end);
+            root.awaitFrame(function (time, cpu) {
+                frames.push(time - started);
+                cpuFrames.push(cpu - startedCpu);
+                return true;
+            }, stepOnce);
+        };
+        stepOnce();
+    }
+
+    function reopenPage(index: int): void {
+        const ids = root.shell.pageOrder;
+        if (index >= ids.length) {
+            root.rebuild();
+            return;
+        }
+        const entry = root.figures.pages[index];
+        const cell = root.pageCells()[index] ?? null;
+        if (entry.skipped || !cell || root.shell.currentPage === ids[index]) {
+            Qt.callLater(root.reopenPage, index + 1);
+            return;
+        }
+        root.startPhase("opening " + ids[index] + " again");
+        const started = root.probe.now();
+        root.navigate(ids[index]);
+        root.awaitFrame(function (time) {
+            if (!root.cellReady(cell))
+                return false;
+            entry.reopenMs = time - started;
+            return true;
+        }, function () {
+            root.reopenPage(index + 1);
+        });
+    }
+
+    // The whole workspace built again, as a change of currency or of a person's name does: from the request to
+    // the first frame that shows the first page built, with no loading view in the window.
+    function rebuild(): void {
+        root.startPhase("returning to the first page");
+        const first = root.shell.pageOrder[0];
+        if (root.shell.currentPage !== first)
+            root.navigate(first);
+        root.pollUntil(function () {
+            return root.cellReady(root.pageCells()[0] ?? null);
+        }, function () {
+            root.startPhase("rebuilding the workspace");
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            root.shell.rebuildLayout();
+            root.awaitFrame(function (time, cpu) {
+                if (!root.shell.layoutItem)
+                    return false;
+                const cell = root.pageCells()[0] ?? null;
+                if (!cell || cell.item === null || root.loadingShown(root.shell.contentItem))
+                    return false;
+                root.figures.rebuildMs = time - started;
+                root.figures.rebuildCpuMs = cpu - startedCpu;
+                return true;
+            }, root.finish);
+        });
+    }
+
+    objectName: "interfaceTour"
+
+    Connections {
+        target: root.shell
+
+        function onFrameSwapped(): void {
+            if (root.frameHandler)
+                root.frameHandler(root.probe.now(), root.probe.cpuNow());
+        }
+    }
+
+    Timer {
+        id: poller
+
+        interval: 50
+        repeat: true
+        onTriggered: {
+            if (!root.pollCheck())
+                return;
+            poller.stop();
+            const next = root.pollNext;
+            root.pollCheck = null;
+            root.pollNext = null;
+            next();
+        }
+    }
+
+    // Ends a tour that hangs, with the phase it hung in.
+    Timer {
+        interval: 500
+        repeat: true
+        running: !root.finished
+        onTriggered: {
+            if (root.phaseDeadline > 0 && root.probe.now() > root.phaseDeadline)
+                root.fail("no progress in " + root.phaseTimeoutMs + " ms");
+        }
+    }
+
+    Component.onCompleted: root.start()
+}

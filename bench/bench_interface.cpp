@@ -1,0 +1,272 @@
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "BenchSupport.h"
+#include "InterfaceTours.h"
+#include "ProgramRun.h"
+
+// The interface at a heavy user's scale, each figure beside the same figure on the sample data of the same run:
+// the start to the first frame, and from the tours of the running program (InterfaceTours) the opening of every
+// page, the scrolling of each page's longest list, the memory with every page opened and a rebuild of the
+// workspace. Tables under the rows give every page.
+
+namespace {
+
+constexpr double FrameBudgetMs = 1000.0 / 60;
+
+QString number(double value, int decimals = 1)
+{
+    return std::isnan(value) ? QStringLiteral("-") : QString::number(value, 'f', decimals);
+}
+
+QString ratio(double heavy, double sample)
+{
+    return std::isnan(heavy) || std::isnan(sample) || sample <= 0 ? QStringLiteral("-")
+                                                                  : QString::number(heavy / sample, 'f', 2) + u'x';
+}
+
+QString row(const QStringList &cells, const std::vector<int> &widths)
+{
+    QString line;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const int width = i < qsizetype(widths.size()) ? widths[size_t(i)] : 10;
+        line += i == 0 ? cells[i].leftJustified(width) : cells[i].rightJustified(width);
+    }
+    return line.trimmed().prepend(QStringLiteral("  ")) + u'\n';
+}
+
+// The tours' figures, or a skipped benchmark when a tour failed.
+const TourFigures *toursOf(benchmark::State &state, StartData data)
+{
+    const auto &figures = InterfaceTours::figures();
+    const auto found = figures.find(data);
+    if (found == figures.end() || !found->second.error.isEmpty()) {
+        const QByteArray why = found == figures.end() ? QByteArray("no tour ran") : found->second.error.toUtf8();
+        state.SkipWithError(why.constData());
+        return nullptr;
+    }
+    return &found->second;
+}
+
+const PageFigures *pageIn(const TourFigures &figures, const QString &id)
+{
+    const auto found = std::find_if(figures.pages.begin(), figures.pages.end(),
+                                    [&](const PageFigures &page) { return page.id == id; });
+    return found == figures.pages.end() ? nullptr : &*found;
+}
+
+// The largest of a figure over the measured pages of one set.
+double worstPage(const TourFigures &figures, const std::function<double(const PageFigures &)> &figure)
+{
+    double worst = std::nan("");
+    for (const PageFigures &page : figures.pages) {
+        const double value = figure(page);
+        if (!std::isnan(value) && (std::isnan(worst) || value > worst))
+            worst = value;
+    }
+    return worst;
+}
+
+// Start to the first frame of the window, on the heavy set and on the sample data by turns: signed out (the
+// sign-in page) and as a returning guest (the workspace, whose layout and dashboard then build behind the
+// loading view).
+void StartToFirstFrame(benchmark::State &state)
+{
+    const bool guest = state.range(0) != 0;
+    state.SetLabel(guest ? "guest workspace" : "sign-in page");
+    IterationTimes heavy;
+    IterationTimes sample;
+    IterationTimes heavyCpu;
+    IterationTimes sampleCpu;
+    int round = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        double heavySeconds = 0;
+        for (int i = 0; i < 2 && !failed; ++i) {
+            const StartData data = (round + i) % 2 == 0 ? StartData::Heavy : StartData::Sample;
+            ProgramRun program(ProgramRun::timedStart(data, guest));
+            const double seconds = program.secondsToFirstFrame(120'000);
+            if (program.error()) {
+                state.SkipWithError(program.error());
+                failed = true;
+                break;
+            }
+            (data == StartData::Heavy ? heavy : sample).add(seconds);
+            (data == StartData::Heavy ? heavyCpu : sampleCpu).add(program.cpuSecondsAtFirstFrame());
+            if (data == StartData::Heavy)
+                heavySeconds = seconds;
+        }
+        if (failed)
+            break;
+        state.SetIterationTime(heavySeconds);
+        ++round;
+    }
+    state.counters["heavy_ms"] = value(heavy.medianMs());
+    state.counters["sample_ms"] = value(sample.medianMs());
+    state.counters["ratio"] = value(sample.medianMs() > 0 ? heavy.medianMs() / sample.medianMs() : 0);
+    state.counters["heavy_cpu_ms"] = value(heavyCpu.medianMs());
+    state.counters["sample_cpu_ms"] = value(sampleCpu.medianMs());
+}
+
+// Selection in the navigation to the first frame that shows the page built, for every page of the shell.
+void PageOpen(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        const auto open = [](const PageFigures &page) { return medianOf(page.openMs); };
+        state.SetIterationTime(std::max(0.0, worstPage(*heavy, open)) / 1e3);
+        state.counters["slowest_ms"] = value(worstPage(*heavy, open));
+        state.counters["slowest_cpu_ms"] = value(worstPage(*heavy, [](const PageFigures &page) {
+            return medianOf(page.openCpuMs);
+        }));
+        state.counters["slowest_sample_ms"] = value(worstPage(*sample, open));
+        state.counters["again_slowest_ms"] = value(worstPage(*heavy, [](const PageFigures &page) {
+            return medianOf(page.reopenMs);
+        }));
+    }
+    if (!sample)
+        return;
+    const std::vector<int> widths{14, 10, 10, 8, 11, 12, 8, 9, 9, 9, 9};
+    QString table = QStringLiteral("  Page open, median of %1 tours, ms: selection to the first frame showing the "
+                                   "page built; CPU: the GUI thread's share of it; next: the first frame after the "
+                                   "selection; again: the second visit\n")
+                        .arg(heavy->tourSeconds.size());
+    table += row({"page", "heavy", "sample", "ratio", "CPU heavy", "CPU sample", "ratio", "next h", "next s",
+                  "again h", "again s"},
+                 widths);
+    for (const PageFigures &page : heavy->pages) {
+        const PageFigures *other = pageIn(*sample, page.id);
+        if (page.skipped) {
+            table += row({page.id, "not in this layout"}, {14, 20});
+            continue;
+        }
+        const PageFigures none;
+        const PageFigures &s = other ? *other : none;
+        const double h = medianOf(page.openMs);
+        const double hs = medianOf(s.openMs);
+        const double c = medianOf(page.openCpuMs);
+        const double cs = medianOf(s.openCpuMs);
+        const QString atStart = QStringLiteral("at start");
+        table += row({page.id, page.builtAtStart ? atStart : number(h), page.builtAtStart ? atStart : number(hs),
+                      ratio(h, hs), number(c), number(cs), ratio(c, cs), number(medianOf(page.firstFrameMs)),
+                      number(medianOf(s.firstFrameMs)), number(medianOf(page.reopenMs)), number(medianOf(s.reopenMs))},
+                     widths);
+    }
+    BenchNotes::add(table);
+}
+
+// The longest list of every page scrolled from end to end: the time of each frame from the scroll step to the
+// frame that shows it, pooled over the tours.
+void ListScroll(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    const auto p99 = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameMs); };
+    const auto p99Cpu = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameCpuMs); };
+    const auto overBudget = [](const std::vector<double> &frames) {
+        return double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > FrameBudgetMs; }));
+    };
+    const auto over = [&](const PageFigures &page) { return overBudget(page.frameMs); };
+    const auto overCpu = [&](const PageFigures &page) { return overBudget(page.frameCpuMs); };
+    const auto total = [](const TourFigures &figures, const std::function<double(const PageFigures &)> &figure) {
+        double sum = 0;
+        for (const PageFigures &page : figures.pages)
+            sum += figure(page);
+        return sum;
+    };
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        const double worst = worstPage(*heavy, p99);
+        state.SetIterationTime(std::isnan(worst) ? 0 : worst / 1e3);
+        state.counters["p99_worst_ms"] = value(worst);
+        state.counters["p99_worst_sample_ms"] = value(worstPage(*sample, p99));
+        state.counters["p99_cpu_worst_ms"] = value(worstPage(*heavy, p99Cpu));
+        state.counters["frames"] = value(total(*heavy, [](const PageFigures &page) { return double(page.frameMs.size()); }));
+        state.counters["frames_over_16ms"] = value(total(*heavy, over));
+        state.counters["frames_over_16ms_sample"] = value(total(*sample, over));
+    }
+    if (!sample)
+        return;
+    const std::vector<int> widths{14, 18, 13, 11, 13, 13, 11, 13, 11};
+    QString table = QStringLiteral("  List scroll, frames of %1 tours pooled, ms per frame, heavy / sample: from the "
+                                   "scroll step to the frame showing it; CPU: the GUI thread's share; over: frames "
+                                   "above 16.7 ms\n")
+                        .arg(heavy->tourSeconds.size());
+    table += row({"page", "list", "rows", "frames", "median", "p99", "over", "CPU p99", "CPU over"}, widths);
+    // A list without a row count (a plain flickable), or a page whose list had nothing to scroll, shows "-".
+    const auto rows = [](const PageFigures &page) { return page.listCount < 0 ? std::nan("") : double(page.listCount); };
+    const auto pair = [](double h, double s, int decimals) {
+        return number(h, decimals) + QStringLiteral(" / ") + number(s, decimals);
+    };
+    for (const PageFigures &page : heavy->pages) {
+        if (page.skipped)
+            continue;
+        const PageFigures *other = pageIn(*sample, page.id);
+        if (page.listName.isEmpty() && (!other || other->listName.isEmpty())) {
+            table += row({page.id, "no list to scroll"}, {14, 18});
+            continue;
+        }
+        const PageFigures none;
+        const PageFigures &s = other ? *other : none;
+        table += row({page.id, page.listName.isEmpty() ? s.listName : page.listName,
+                      pair(rows(page), rows(s), 0), pair(double(page.frameMs.size()), double(s.frameMs.size()), 0),
+                      pair(medianOf(page.frameMs), medianOf(s.frameMs), 1), pair(p99(page), p99(s), 1),
+                      pair(over(page), over(s), 0), pair(p99Cpu(page), p99Cpu(s), 1), pair(overCpu(page), overCpu(s), 0)},
+                     widths);
+    }
+    BenchNotes::add(table);
+}
+
+// Resident memory of the program once every page has been opened (and its list scrolled); the time column is
+// one whole tour.
+void AllPagesMemory(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        state.SetIterationTime(medianOf(heavy->tourSeconds));
+        state.counters["rss_MB"] = value(medianOf(heavy->residentMB));
+        state.counters["peak_MB"] = value(medianOf(heavy->peakMB));
+        state.counters["rss_sample_MB"] = value(medianOf(sample->residentMB));
+        state.counters["peak_sample_MB"] = value(medianOf(sample->peakMB));
+    }
+}
+
+// The whole workspace built again (a change of currency or of a person's name): from the request to the first
+// frame showing the dashboard built, with no loading view in the window.
+void WorkspaceRebuild(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        const double h = medianOf(heavy->rebuildMs);
+        const double s = medianOf(sample->rebuildMs);
+        state.SetIterationTime(std::isnan(h) ? 0 : h / 1e3);
+        state.counters["heavy_ms"] = value(h);
+        state.counters["sample_ms"] = value(s);
+        state.counters["ratio"] = value(s > 0 ? h / s : 0);
+        state.counters["heavy_cpu_ms"] = value(medianOf(heavy->rebuildCpuMs));
+        state.counters["sample_cpu_ms"] = value(medianOf(sample->rebuildCpuMs));
+    }
+}
+
+} // namespace
+
+BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(5));
+BENCHMARK(PageOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AllPagesMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(WorkspaceRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
