@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QSet>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -340,6 +341,15 @@ void fail(const char *target, const QString &what)
     std::fprintf(stderr, "\n*** fuzz target %s: invariant broken: %s\n", target, qPrintable(what));
     std::fflush(stderr);
     std::abort();
+}
+
+void skipDurability(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = OFF")) || !query.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"))) {
+        std::fprintf(stderr, "cannot set up the scratch database\n");
+        std::abort();
+    }
 }
 
 void readEveryRole(const QAbstractItemModel &model, int rows)
