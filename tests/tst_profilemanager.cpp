@@ -54,6 +54,7 @@ private slots:
     void joinPolicyAtSignIn_data();
     void joinPolicyAtSignIn();
     void joinPolicySignedOutStaysLocal();
+    void quickJoinPolicyChangesKeepTheLast();
     void accountMirrorsIntoMemberZero_data();
     void accountMirrorsIntoMemberZero();
     void secretsNeverLeaveTheCredentialStore();
@@ -468,6 +469,35 @@ void ProfileManagerTest::joinPolicySignedOutStaysLocal()
     QCOMPARE(profile->joinPolicy(), QStringLiteral("auto"));
     QCOMPARE(policyChanged.count(), 2);
     QCOMPARE(m_server->accounts().requestLog(), before);
+}
+
+void ProfileManagerTest::quickJoinPolicyChangesKeepTheLast()
+{
+    setRecord(m_ada, {{QStringLiteral("join_policy"), QStringLiteral("review")}});
+    auto profile = makeProfile();
+    QVERIFY(signIn(*profile, QStringLiteral("ada@example.com"), QStringLiteral("password-ada")));
+    QTRY_VERIFY(!profile->busy());
+    const QString recordRoute = QStringLiteral("PATCH /api/collections/users/records/") + m_ada;
+    const int patchesBefore = m_server->accounts().count(recordRoute);
+    const int refreshesBefore = m_server->accounts().count(Refresh);
+    QStringList shown;
+    connect(profile.get(), &ProfileManager::joinPolicyChanged, this,
+            [&shown, &profile] { shown.append(profile->joinPolicy()); });
+
+    // Changed back before the first change reached the server: the record ends with the last choice.
+    profile->setJoinPolicy(QStringLiteral("auto"));
+    profile->setJoinPolicy(QStringLiteral("review"));
+    profile->setJoinPolicy(QStringLiteral("auto"));
+    profile->setJoinPolicy(QStringLiteral("review"));
+    QTRY_COMPARE(m_server->accounts().count(Refresh), refreshesBefore + 1);
+    QTRY_VERIFY(!profile->busy());
+    QCOMPARE(m_server->accounts().count(recordRoute) - patchesBefore, 2);
+    QCOMPARE(m_server->accounts().recordFor(m_ada).value(QStringLiteral("join_policy")).toString(),
+             QStringLiteral("review"));
+    QCOMPARE(profile->joinPolicy(), QStringLiteral("review"));
+    QCOMPARE(m_settings->joinPolicy(), QStringLiteral("review"));
+    // No older record shown in between.
+    QCOMPARE(shown, QStringList({"auto", "review", "auto", "review"}));
 }
 
 void ProfileManagerTest::accountMirrorsIntoMemberZero_data()

@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <utility>
+
 #include "AppleSignIn.h"
 #include "Orvelkit.h"
 #include "PocketBaseAuth.h"
@@ -58,7 +60,10 @@ ProfileManager::ProfileManager(QObject *parent)
     connect(m_auth, &PocketBaseAuth::profileChanged, this, &ProfileManager::onAuthProfileChanged);
     connect(m_auth, &PocketBaseAuth::signedOut, this, [this] {
         m_knownUserId.clear();
-        m_pushedJoinPolicy.clear();
+        m_pendingJoinPolicy.clear();
+        m_queuedJoinPolicy.clear();
+        m_joinPolicyInFlight = false;
+        ++m_joinPolicySession;
         if (m_reauthenticating) {
             endProof();
             emit reauthFailed(tr("Not signed in."));
@@ -382,8 +387,12 @@ QString ProfileManager::recordJoinPolicy() const
 
 QString ProfileManager::joinPolicy() const
 {
-    if (sessionActive() && isJoinPolicy(recordJoinPolicy()))
-        return recordJoinPolicy();
+    if (sessionActive()) {
+        if (!m_pendingJoinPolicy.isEmpty())
+            return m_pendingJoinPolicy;
+        if (isJoinPolicy(recordJoinPolicy()))
+            return recordJoinPolicy();
+    }
     return m_settings ? m_settings->joinPolicy() : Review;
 }
 
@@ -392,9 +401,11 @@ void ProfileManager::setJoinPolicy(const QString &policy)
     const QString normalised = policy == Auto ? Auto : Review;
     if (m_settings)
         m_settings->setJoinPolicy(normalised);
-    emit joinPolicyChanged();
-    if (sessionActive() && recordJoinPolicy() != normalised)
+    // Compared with what the server will hold once the pushes under way land, not with the record as last read.
+    const QString expected = m_pendingJoinPolicy.isEmpty() ? recordJoinPolicy() : m_pendingJoinPolicy;
+    if (sessionActive() && (m_joinPolicyInFlight || expected != normalised))
         pushJoinPolicy(normalised);
+    emit joinPolicyChanged();
 }
 
 void ProfileManager::syncJoinPolicy()
@@ -402,18 +413,21 @@ void ProfileManager::syncJoinPolicy()
     if (!sessionActive())
         return;
     const QString onRecord = recordJoinPolicy();
+    if (!m_pendingJoinPolicy.isEmpty()) {
+        // A record read before this device's last choice landed must not overwrite it.
+        if (m_joinPolicyInFlight || onRecord != m_pendingJoinPolicy)
+            return;
+        m_pendingJoinPolicy.clear();
+    }
     if (isJoinPolicy(onRecord)) {
-        m_pushedJoinPolicy.clear();
         if (m_settings && m_settings->joinPolicy() != onRecord) {
             m_settings->setJoinPolicy(onRecord);
             emit joinPolicyChanged();
         }
         return;
     }
-    // The record has no valid policy yet: it gets the device's, once per value.
-    const QString local = m_settings ? m_settings->joinPolicy() : Review;
-    if (local != m_pushedJoinPolicy)
-        pushJoinPolicy(local);
+    // The record has no valid policy yet: it gets the device's.
+    pushJoinPolicy(m_settings ? m_settings->joinPolicy() : Review);
 }
 
 void ProfileManager::pushJoinPolicy(const QString &policy)
@@ -422,16 +436,32 @@ void ProfileManager::pushJoinPolicy(const QString &policy)
     // Signing out clears the record before the session state, so a profile change can come without an account.
     if (!sessionActive() || !m_client || account.isEmpty())
         return;
-    m_pushedJoinPolicy = policy;
+    m_pendingJoinPolicy = policy;
+    if (m_joinPolicyInFlight) {
+        m_queuedJoinPolicy = policy;
+        return;
+    }
+    m_joinPolicyInFlight = true;
     QPointer<ProfileManager> self(this);
     m_client->patch(QStringLiteral("/api/collections/users/records/")
                         + QString::fromLatin1(QUrl::toPercentEncoding(account)),
                     {{JoinPolicyField, policy}},
-                    [self, account](const QJsonObject &, int status, const QString &error) {
-                        if (!self || status == 0)
+                    [self, account, policy, session = m_joinPolicySession](const QJsonObject &, int status,
+                                                                           const QString &error) {
+                        if (!self || self->m_joinPolicySession != session)
                             return;
-                        if (!error.isEmpty()) {
-                            qWarning() << "ProfileManager: join policy not saved:" << error;
+                        self->m_joinPolicyInFlight = false;
+                        const QString queued = std::exchange(self->m_queuedJoinPolicy, QString());
+                        if (!queued.isEmpty() && queued != policy) {
+                            self->pushJoinPolicy(queued);
+                            return;
+                        }
+                        if (status == 0 || !error.isEmpty()) {
+                            if (!error.isEmpty())
+                                qWarning() << "ProfileManager: join policy not saved:" << error;
+                            // The record keeps its value, and the interface shows it again.
+                            self->m_pendingJoinPolicy.clear();
+                            emit self->joinPolicyChanged();
                             return;
                         }
                         if (self->sessionActive() && self->m_auth->userId() == account)

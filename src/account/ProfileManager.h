@@ -111,7 +111,13 @@ private:
     PocketBaseAuth *m_proof = nullptr;
     QString m_serverUrl;
     QString m_knownUserId;
-    QString m_pushedJoinPolicy;
+    // The policy this device wants on the account record, until a refreshed record shows it. Pushes go one at a
+    // time and the latest choice waits for the one in flight, so an older answer never undoes a newer choice.
+    QString m_pendingJoinPolicy;
+    QString m_queuedJoinPolicy;
+    bool m_joinPolicyInFlight = false;
+    // Bumped at sign-out: an answer for the session before it changes nothing.
+    int m_joinPolicySession = 0;
     bool m_reauthenticating = false;
     QString m_reauthUserId;
 };
