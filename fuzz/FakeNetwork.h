@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QList>
 #include <QPointer>
 
 #include <algorithm>
@@ -29,12 +30,18 @@ public:
         finish(QNetworkReply::OperationCanceledError, 0);
     }
     [[nodiscard]] bool isSequential() const override { return true; }
-    [[nodiscard]] qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
+    [[nodiscard]] qint64 bytesAvailable() const override { return m_unread + QIODevice::bytesAvailable(); }
 
-    // New body bytes, announced as readyRead.
+    // New body bytes, announced as readyRead. The pieces are kept as they are, not joined: a piece may be a view
+    // of a large static text, and copying it for every input took most of a run's time.
     void push(const QByteArray &bytes)
     {
-        m_body.append(bytes);
+        if (bytes.isEmpty()) {
+            emit readyRead();
+            return;
+        }
+        m_pieces.append(bytes);
+        m_unread += bytes.size();
         emit readyRead();
     }
     // The end of the reply, announced as finished.
@@ -55,15 +62,26 @@ public:
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        const qint64 count = std::min<qint64>(maxSize, m_body.size() - m_read);
-        std::copy_n(m_body.constData() + m_read, count, data);
-        m_read += count;
+        qint64 count = 0;
+        while (count < maxSize && !m_pieces.isEmpty()) {
+            const QByteArray &piece = m_pieces.constFirst();
+            const qint64 taken = std::min<qint64>(maxSize - count, piece.size() - m_readInPiece);
+            std::copy_n(piece.constData() + m_readInPiece, taken, data + count);
+            count += taken;
+            m_readInPiece += taken;
+            if (m_readInPiece == piece.size()) {
+                m_pieces.removeFirst();
+                m_readInPiece = 0;
+            }
+        }
+        m_unread -= count;
         return count;
     }
 
 private:
-    QByteArray m_body;
-    qint64 m_read = 0;
+    QList<QByteArray> m_pieces;
+    qint64 m_readInPiece = 0;
+    qint64 m_unread = 0;
 };
 
 // Hands out PushedReply objects and remembers the last one and how many were made.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QSet>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -24,6 +25,17 @@
 
 #ifdef QUILLHAVEN_LIBFUZZER
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+
+// One empty input before the run: Qt, the SQLite driver and the target's own fixture (a database, the hub with its
+// sample data) are set up here, outside the time limit of an input. On a loaded machine the setup alone took longer
+// than that limit, and the first input was reported as a timeout.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static const uint8_t nothing = 0;
+    LLVMFuzzerTestOneInput(&nothing, 0);
+    return 0;
+}
 #endif
 
 namespace Fuzz {
@@ -340,6 +352,15 @@ void fail(const char *target, const QString &what)
     std::fprintf(stderr, "\n*** fuzz target %s: invariant broken: %s\n", target, qPrintable(what));
     std::fflush(stderr);
     std::abort();
+}
+
+void skipDurability(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = OFF")) || !query.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"))) {
+        std::fprintf(stderr, "cannot set up the scratch database\n");
+        std::abort();
+    }
 }
 
 void readEveryRole(const QAbstractItemModel &model, int rows)

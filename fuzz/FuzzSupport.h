@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <cstddef>
@@ -35,6 +36,10 @@ bool markJsonInput(const char *sourceFile);
 [[nodiscard]] Target targetNamed(const QByteArray &name);
 [[nodiscard]] bool takesJson(const QByteArray &name);
 [[nodiscard]] QList<QByteArray> targetNames();
+
+// Durability is not under test: the scratch database of a target neither waits for the disk nor keeps its journal
+// in a file (rollback still works), which takes most of the time of a small write.
+void skipDurability(const QSqlDatabase &database);
 
 // Reads every role of the first `rows` rows, as a view would.
 void readEveryRole(const QAbstractItemModel &model, int rows = 64);

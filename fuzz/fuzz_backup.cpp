@@ -101,8 +101,7 @@ AppManager &hub(QUrl *baseline)
         made = new AppManager;
         qunsetenv("QUILLHAVEN_SAMPLE_DATA");
         made->stopLoop();
-        // Durability on disk is not under test; without waiting for it a restore takes a fraction of the time.
-        QSqlQuery(made->database()->database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        Fuzz::skipDurability(made->database()->database());
         QFile exported(QDir::fromNativeSeparators(made->exportBackup()));
         if (!exported.open(QIODevice::ReadOnly))
             Fuzz::fail(Name, QStringLiteral("the sample data cannot be exported"));

@@ -55,7 +55,7 @@ DatabaseManager &database()
     static DatabaseManager *db = nullptr;
     if (!db) {
         db = new DatabaseManager(nullptr);
-        QSqlQuery(db->database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        Fuzz::skipDurability(db->database());
     }
     return *db;
 }
@@ -106,7 +106,10 @@ QUILLHAVEN_FUZZ_TARGET(notes)
 {
     Fuzz::start();
     DatabaseManager &db = database();
-    QSqlQuery(db.database()).exec(QStringLiteral("DELETE FROM notes"));
+    // The rows are written in one transaction, as a restore writes them.
+    QSqlDatabase connection = db.database();
+    connection.transaction();
+    QSqlQuery(connection).exec(QStringLiteral("DELETE FROM notes"));
 
     const QJsonArray rows = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))).array();
     QMap<qint64, StoredNote> expected;
@@ -128,10 +131,13 @@ QUILLHAVEN_FUZZ_TARGET(notes)
             renumbered.append(contentOf(note));
     }
     renumbered.sort();
+    const QMap<qint64, StoredNote> inserted = stored(db);
     qint64 purged = 1;
-    while (expected.contains(purged) || stored(db).contains(purged))
+    while (inserted.contains(purged))
         ++purged;
     insert(db, StoredNote{purged, QStringLiteral("old"), QString(), 0, LongAgo});
+    if (!connection.commit())
+        Fuzz::fail(Name, QStringLiteral("the rows cannot be written: %1").arg(connection.lastError().text()));
 
     {
         NotesManager notes(nullptr);

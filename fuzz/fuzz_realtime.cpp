@@ -99,11 +99,13 @@ QUILLHAVEN_FUZZ_TARGET(realtime)
 
     // One event far past the limit after the stream: the channel drops the stream, says why and parses nothing
     // of that event. The events before it are small and must all arrive.
-    // (Made once: allocating it for every input would take most of the run's time.)
+    // (Made once and pushed as views of it: allocating or copying it for every input would take most of the run's
+    // time.)
     static const QByteArray large = "event: large\ndata: " + QByteArray(MaxEventBytes + 4096, 'x') + "\n\n";
     if (oversized) {
-        pieces.append(large.left(large.size() / 2));
-        pieces.append(large.mid(large.size() / 2));
+        const qsizetype half = large.size() / 2;
+        pieces.append(QByteArray::fromRawData(large.constData(), half));
+        pieces.append(QByteArray::fromRawData(large.constData() + half, large.size() - half));
     }
     const QStringList expected = expectedSignals(stream)
         << QStringLiteral("disconnected ") + (oversized ? TooLarge : Closed);

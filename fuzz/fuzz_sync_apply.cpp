@@ -84,7 +84,7 @@ DatabaseManager &fixture(SyncStore *&storeOut)
         Fuzz::fail(Name, QStringLiteral("no database"));
     store = new SyncStore(db);
     storeOut = store;
-    run(*db, QStringLiteral("PRAGMA synchronous = OFF"));
+    Fuzz::skipDurability(db->database());
     store->open();
     store->setAccount(QStringLiteral("me"));
     store->setOwnDevices({OwnDevice});
