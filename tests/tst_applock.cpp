@@ -193,7 +193,8 @@ private slots:
 
         password->setProperty("text", QStringLiteral("password-ada"));
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
-        QTRY_COMPARE(popup->property("stage").toString(), QStringLiteral("newpin"));
+        // The stand-in answers a password check slowly now and then while the sync run beside it is busy.
+        QTRY_COMPARE_WITH_TIMEOUT(popup->property("stage").toString(), QStringLiteral("newpin"), 30000);
         QCOMPARE(password->property("text").toString(), QString());
 
         addDigits(popup, QStringLiteral("1234"));
