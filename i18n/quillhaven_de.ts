@@ -65,7 +65,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/controls/AppPopup.qml" line="204"/>
+        <location filename="../qml/controls/AppPopup.qml" line="213"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -80,6 +80,14 @@
     <message>
         <location filename="../qml/settings/ArchivePage.qml" line="16"/>
         <source>Back to settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssigneeChip</name>
+    <message>
+        <location filename="../qml/lists/AssigneeChip.qml" line="15"/>
+        <source>Nobody</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,8 +305,408 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="18"/>
-        <source>Dashboard</source>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="110"/>
+        <source>Headline stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="110"/>
+        <source>Trip, tasks, spend and balance at a glance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="112"/>
+        <source>Upcoming trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="112"/>
+        <source>Your next trip and itinerary progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="114"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="114"/>
+        <source>Settled vs. total bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="116"/>
+        <source>To do lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="116"/>
+        <source>The next open tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="118"/>
+        <source>Recent updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="118"/>
+        <source>Latest activity across your spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="120"/>
+        <source>Your spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="120"/>
+        <source>Shortcuts to every space</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageActivity</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="19"/>
+        <source>Recent updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="20"/>
+        <source>Latest activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="27"/>
+        <source>Open spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="99"/>
+        <source>1 block · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="100"/>
+        <source>%1 blocks · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="123"/>
+        <source>No activity yet — create a space to get started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageBudget</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="18"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="19"/>
+        <source>No bills yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="25"/>
+        <source>View budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="50"/>
+        <source>logged across %1 bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="61"/>
+        <source>Latest: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageBudget.qml" line="62"/>
+        <source>No expenses yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageCell</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageCell.qml" line="97"/>
+        <source>Move card</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageCustomise</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageCustomise.qml" line="14"/>
+        <source>Customise dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageCustomise.qml" line="15"/>
+        <source>Show or hide cards, then drag a handle to reorder them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageCustomise.qml" line="17"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageCustomise.qml" line="22"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageGrid</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="238"/>
+        <source>Drag a handle to move a card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="239"/>
+        <source>Edit to reorder cards or choose which ones appear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="256"/>
+        <source>Customise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="264"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="264"/>
+        <source>Edit dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageGrid.qml" line="286"/>
+        <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageSpaces</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageSpaces.qml" line="20"/>
+        <source>Your spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageSpaces.qml" line="32"/>
+        <source>%1 spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageSpaces.qml" line="39"/>
+        <source>Open spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageSpaces.qml" line="113"/>
+        <source>1 block · %1 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageSpaces.qml" line="114"/>
+        <source>%1 blocks · %2 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageStats</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="32"/>
+        <source>Upcoming trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="34"/>
+        <source>No trips yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="41"/>
+        <source>Open tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="43"/>
+        <source>%1 completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="50"/>
+        <source>Group spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="53"/>
+        <source>1 expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="54"/>
+        <source>%1 expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="55"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="63"/>
+        <source>Balance · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="63"/>
+        <source>Space balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="65"/>
+        <source>you are owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="65"/>
+        <source>you owe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageStats.qml" line="65"/>
+        <source>all settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageTodos</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="18"/>
+        <source>To do lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="19"/>
+        <source>Across your spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="23"/>
+        <source>%1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="30"/>
+        <source>View to-dos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="71"/>
+        <source>Overdue · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="72"/>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="87"/>
+        <source>All tasks in this list are done — nice work! 🎉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTodos.qml" line="88"/>
+        <source>Nothing left to do — nice work! 🎉</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageTrip</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="18"/>
+        <source>Upcoming trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="19"/>
+        <source>No trips yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="33"/>
+        <source>Open trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="33"/>
+        <source>Plan trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="44"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageTrip.qml" line="62"/>
+        <source>Itinerary planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardPageWelcome</name>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="14"/>
+        <source>Plan a trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="15"/>
+        <source>Start a budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="16"/>
+        <source>New to-do list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="17"/>
+        <source>Write a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="21"/>
+        <source>Welcome to Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="22"/>
+        <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="23"/>
+        <source>Create your first space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/dashboard/DashboardPageWelcome.qml" line="34"/>
+        <source>Or jump straight to</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -615,106 +1023,115 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="204"/>
-        <source>or</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/shell/LoginPage.qml" line="273"/>
+        <location filename="../qml/shell/LoginPage.qml" line="130"/>
         <source>Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="289"/>
+        <location filename="../qml/shell/LoginPage.qml" line="146"/>
         <source>Split trips. Share costs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="300"/>
+        <location filename="../qml/shell/LoginPage.qml" line="157"/>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="329"/>
-        <location filename="../qml/shell/LoginPage.qml" line="416"/>
+        <location filename="../qml/shell/LoginPage.qml" line="207"/>
+        <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginPageDivider</name>
+    <message>
+        <location filename="../qml/shell/LoginPageDivider.qml" line="19"/>
+        <source>or</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginPageForm</name>
+    <message>
+        <location filename="../qml/shell/LoginPageForm.qml" line="42"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="128"/>
         <source>Sign in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="329"/>
-        <location filename="../qml/shell/LoginPage.qml" line="416"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="42"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="128"/>
         <source>Create account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="373"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="86"/>
         <source>Your name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="382"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="95"/>
         <source>Email</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="392"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="105"/>
         <source>Password (8+ characters)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="392"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="105"/>
         <source>Password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="415"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="128"/>
         <source>Please wait…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="427"/>
-        <location filename="../qml/shell/LoginPage.qml" line="433"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="139"/>
+        <location filename="../qml/shell/LoginPageForm.qml" line="145"/>
         <source>Forgot password?</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>LoginPageProviders</name>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="463"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="26"/>
         <source>Continue with Apple</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="470"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="33"/>
         <source>Continue with Google</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="477"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="40"/>
         <source>Continue with Microsoft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="492"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="55"/>
         <source>Finish signing in with Apple…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="493"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="56"/>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="502"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="65"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/LoginPage.qml" line="517"/>
+        <location filename="../qml/shell/LoginPageProviders.qml" line="76"/>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/shell/LoginPage.qml" line="528"/>
-        <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -744,7 +1161,7 @@
 <context>
     <name>MainLock</name>
     <message>
-        <location filename="../qml/shell/MainLock.qml" line="173"/>
+        <location filename="../qml/shell/MainLock.qml" line="161"/>
         <source>Unlock Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
@@ -938,6 +1355,138 @@
     </message>
 </context>
 <context>
+    <name>NoteBodyArea</name>
+    <message>
+        <location filename="../qml/notes/NoteBodyArea.qml" line="11"/>
+        <source>Write something worth keeping…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteCard</name>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="47"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="74"/>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="74"/>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="160"/>
+        <source>No content yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="194"/>
+        <source>· Show less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="194"/>
+        <source>· Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="231"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="242"/>
+        <source>Title (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="267"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCard.qml" line="275"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteCardMenu</name>
+    <message>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="23"/>
+        <source>Spaces (in %1)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="24"/>
+        <source>Add to a space…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="71"/>
+        <source>Edit note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="77"/>
+        <source>Share with people…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="89"/>
+        <source>Archive note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoteEditorPopup</name>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="29"/>
+        <source>Edit note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="29"/>
+        <source>New note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="31"/>
+        <source>Notes are personal to this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="33"/>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="33"/>
+        <source>Create note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="52"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="60"/>
+        <source>Title (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="71"/>
+        <source>NOTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotesManager</name>
     <message>
         <location filename="../src/lists/NotesManager.cpp" line="147"/>
@@ -985,8 +1534,69 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotesPage</name>
     <message>
-        <location filename="../qml/lists/NotesPage.qml" line="14"/>
-        <source>Notes</source>
+        <location filename="../qml/notes/NotesPage.qml" line="36"/>
+        <source>Couldn&apos;t open the note — it was archived or deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="43"/>
+        <source>Untitled note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="51"/>
+        <source>“%1” archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="51"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="85"/>
+        <source>+ Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="85"/>
+        <location filename="../qml/notes/NotesPage.qml" line="218"/>
+        <source>+ New note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="97"/>
+        <source>Sort notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <source>Recently edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <source>Name (A–Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <source>Oldest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="148"/>
+        <source>Search notes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="216"/>
+        <source>No notes yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/notes/NotesPage.qml" line="217"/>
+        <source>Jot down an idea, a list or something worth remembering.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1016,12 +1626,12 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotificationList</name>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="110"/>
+        <location filename="../qml/shell/NotificationList.qml" line="115"/>
         <source>Unread</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="143"/>
+        <location filename="../qml/shell/NotificationList.qml" line="148"/>
         <source>Nothing needs your attention right now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1062,7 +1672,7 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="34"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="36"/>
         <source>Mark all read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1306,50 +1916,50 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>ProfileManager</name>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="64"/>
-        <location filename="../src/account/ProfileManager.cpp" line="293"/>
-        <location filename="../src/account/ProfileManager.cpp" line="313"/>
-        <location filename="../src/account/ProfileManager.cpp" line="340"/>
+        <location filename="../src/account/ProfileManager.cpp" line="69"/>
+        <location filename="../src/account/ProfileManager.cpp" line="298"/>
+        <location filename="../src/account/ProfileManager.cpp" line="318"/>
+        <location filename="../src/account/ProfileManager.cpp" line="345"/>
         <source>Not signed in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="247"/>
+        <location filename="../src/account/ProfileManager.cpp" line="252"/>
         <source>Signing in was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="265"/>
+        <location filename="../src/account/ProfileManager.cpp" line="270"/>
         <source>Enter your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="281"/>
+        <location filename="../src/account/ProfileManager.cpp" line="286"/>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="283"/>
+        <location filename="../src/account/ProfileManager.cpp" line="288"/>
         <source>That password isn&apos;t right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="285"/>
+        <location filename="../src/account/ProfileManager.cpp" line="290"/>
         <source>Couldn&apos;t verify the password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="317"/>
+        <location filename="../src/account/ProfileManager.cpp" line="322"/>
         <source>That is a different account. Sign in with the account that is on this device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="355"/>
+        <location filename="../src/account/ProfileManager.cpp" line="360"/>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="357"/>
+        <location filename="../src/account/ProfileManager.cpp" line="362"/>
         <source>The account could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1528,38 +2138,38 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="126"/>
+        <location filename="../qml/shell/Sidebar.qml" line="128"/>
         <source>Collapse sidebar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="146"/>
+        <location filename="../qml/shell/Sidebar.qml" line="148"/>
         <source>Expand sidebar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="157"/>
+        <location filename="../qml/shell/Sidebar.qml" line="159"/>
         <source>NAVIGATION</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="177"/>
+        <location filename="../qml/shell/Sidebar.qml" line="179"/>
         <source>SHARED SPACES</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="223"/>
+        <location filename="../qml/shell/Sidebar.qml" line="225"/>
         <source>Switch to light mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="223"/>
+        <location filename="../qml/shell/Sidebar.qml" line="225"/>
         <source>Switch to dark mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Sidebar.qml" line="243"/>
-        <location filename="../qml/shell/Sidebar.qml" line="252"/>
+        <location filename="../qml/shell/Sidebar.qml" line="245"/>
+        <location filename="../qml/shell/Sidebar.qml" line="254"/>
         <source>Dark mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2064,6 +2674,77 @@ Let the others know before inviting guests over for the night.</source>
     </message>
 </context>
 <context>
+    <name>TaskEditorPopup</name>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="15"/>
+        <source>Edit task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="16"/>
+        <source>Change the title, due date or assignee.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="166"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="198"/>
+        <source>Task title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="212"/>
+        <source>Due date (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="218"/>
+        <source>ASSIGNED TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="263"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="271"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskEditorPopup.qml" line="335"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <location filename="../qml/lists/TaskRow.qml" line="96"/>
+        <source>Overdue · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskRow.qml" line="97"/>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskRow.qml" line="128"/>
+        <source>Edit task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TaskRow.qml" line="134"/>
+        <source>Delete task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ThemeToggle</name>
     <message>
         <location filename="../qml/shell/ThemeToggle.qml" line="14"/>
@@ -2077,10 +2758,395 @@ Let the others know before inviting guests over for the night.</source>
     </message>
 </context>
 <context>
+    <name>TodoListCard</name>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="22"/>
+        <source>1 due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="23"/>
+        <source>%1 due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="127"/>
+        <source>%1 tasks · %2 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="182"/>
+        <source>%1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="215"/>
+        <source>All done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="215"/>
+        <source>%1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="258"/>
+        <source>%1/%2 done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="276"/>
+        <source>%1 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="328"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="334"/>
+        <source>Share with people…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="342"/>
+        <source>Archive list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListDetail</name>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="28"/>
+        <source>Untitled list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="55"/>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="67"/>
+        <source>“%1” deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="67"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="80"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="78"/>
+        <source>1 completed task cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="79"/>
+        <source>%1 completed tasks cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="135"/>
+        <source>MEMBERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="147"/>
+        <source>No members added yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="157"/>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="157"/>
+        <source>Add members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="171"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="173"/>
+        <source>tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="178"/>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="180"/>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="181"/>
+        <source>no tasks yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="188"/>
+        <source>Due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetail.qml" line="190"/>
+        <source>overdue or within 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListDetailHeader</name>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="43"/>
+        <source>%1 of %2 completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="63"/>
+        <source>In 1 space · add or unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="64"/>
+        <source>In %1 spaces · add or unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="65"/>
+        <source>Add to a space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="76"/>
+        <source>Share this list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="84"/>
+        <source>+ Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="84"/>
+        <source>+ Add task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListDetailTasks</name>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="20"/>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="32"/>
+        <source>1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="32"/>
+        <source>%1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="63"/>
+        <source>No tasks yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="64"/>
+        <source>Add the first task to get this list going.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="65"/>
+        <source>+ Add task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="86"/>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="87"/>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="87"/>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="111"/>
+        <source>Completed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="157"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="164"/>
+        <source>Clear completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodoListsPage</name>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="22"/>
-        <source>To Do Lists</source>
+        <location filename="../qml/lists/TodoListsPage.qml" line="86"/>
+        <source>+ List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="86"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="227"/>
+        <source>+ New list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <source>Recently updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <source>Name (A–Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <source>Due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="149"/>
+        <source>Search lists…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="225"/>
+        <source>No lists yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPage.qml" line="226"/>
+        <source>Create a list for a trip, your home, or anything else you share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodoListsPagePopups</name>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="28"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
+        <source>“%1” archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="98"/>
+        <source>New to do list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="99"/>
+        <source>Name it and choose who shares it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="100"/>
+        <source>Create list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="112"/>
+        <source>List name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="120"/>
+        <source>MEMBERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="139"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="141"/>
+        <source>Add task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="140"/>
+        <source>Set a due date or who it is for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="159"/>
+        <source>What needs to be done?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="170"/>
+        <source>Due date (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="174"/>
+        <source>ASSIGNED TO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="194"/>
+        <source>List members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="195"/>
+        <source>Search and add people to this list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="196"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="226"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="225"/>
+        <source>Rename list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="248"/>
+        <source>List name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="267"/>
+        <source>Leave the name empty and the first task becomes the list title.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2180,17 +3246,17 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoTaskModel</name>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="340"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="354"/>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="342"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="356"/>
         <source>Tomorrow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoTaskModel.cpp" line="344"/>
+        <location filename="../src/lists/TodoTaskModel.cpp" line="358"/>
         <source>Yesterday</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2483,6 +3549,64 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <location filename="../qml/trips/TripPlannerPage.qml" line="23"/>
         <source>Trip Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripSnapshot</name>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="31"/>
+        <source>Past trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="33"/>
+        <source>In %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="35"/>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="37"/>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="39"/>
+        <source>Ongoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="43"/>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="61"/>
+        <source>Itinerary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="62"/>
+        <source>No activities planned yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="67"/>
+        <source>Next up · Day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="68"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="87"/>
+        <source>%1 of %2 days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
