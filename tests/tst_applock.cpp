@@ -193,8 +193,7 @@ private slots:
 
         password->setProperty("text", QStringLiteral("password-ada"));
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
-        // The stand-in answers a password check slowly now and then while the sync run beside it is busy.
-        QTRY_COMPARE_WITH_TIMEOUT(popup->property("stage").toString(), QStringLiteral("newpin"), 30000);
+        QTRY_COMPARE(popup->property("stage").toString(), QStringLiteral("newpin"));
         QCOMPARE(password->property("text").toString(), QString());
 
         addDigits(popup, QStringLiteral("1234"));

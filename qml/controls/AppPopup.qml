@@ -93,6 +93,7 @@ Item {
 
         contentItem: popup.layout
 
+        onAboutToShow: root.aboutToShow()
         onOpened: root.opened()
         onClosed: root.closed()
 
@@ -301,6 +302,8 @@ Item {
     }
 
     signal accepted()
+    // Before the opening animation: the place to reset a form, since opened() comes after it.
+    signal aboutToShow()
     signal opened()
     signal closed()
 

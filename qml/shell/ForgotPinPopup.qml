@@ -89,7 +89,8 @@ AppPopup {
     closeOnAccept: false
     closeOnOutsideClick: false
 
-    onOpened: {
+    // Reset before the opening animation, so an answer that comes during it is not wiped.
+    onAboutToShow: {
         root.stage = "auth";
         root.error = "";
         root.checking = false;
