@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "app/AppManager.h"
+#include "diagnostics/ProcessStatus.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
 
@@ -113,19 +114,6 @@ QUrl writeFile(const QTemporaryDir &dir, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         return {};
     return QUrl::fromLocalFile(path);
-}
-
-// The address space the process holds now, from /proc/self/status.
-qint64 virtualKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmSize:"))
-            return line.mid(7).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
 }
 
 QString documents()
@@ -475,7 +463,7 @@ private slots:
         rlimit saved{};
         QCOMPARE(::getrlimit(RLIMIT_AS, &saved), 0);
         rlimit tight = saved;
-        tight.rlim_cur = rlim_t(virtualKiB() + 128 * 1024) * 1024;
+        tight.rlim_cur = rlim_t(ProcessStatus::kilobytes(0, "VmSize") + 128 * 1024) * 1024;
         QCOMPARE(::setrlimit(RLIMIT_AS, &tight), 0);
         bool previewed = false;
         try {

@@ -5,6 +5,7 @@
 
 #include "GroupCrypto.h"
 #include "account/ProfileManager.h"
+#include "foundation/ServiceAddress.h"
 #include "sync/SyncStore.h"
 
 namespace {
@@ -170,7 +171,7 @@ void SyncManager::reloadAsRemote(const QSet<QString> &tables)
 
 void SyncManager::testApplyRemote(const QStringList &tables)
 {
-    if (!qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE"))
+    if (!isTestRun())
         return;
     reloadAsRemote(QSet<QString>(tables.cbegin(), tables.cend()));
 }
