@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Quillhaven
 
 // One note of the notes feed: title, three lines of the body and the last edit; a long body unfolds on a click
-// and folds on the next tap outside the card. Edit turns the card into a form that saves to the note it was
-// started for, whatever row the card shows once the feed re-sorts.
+// and folds on the next tap outside the card. Edit turns the card into a form whose text the feed state keeps
+// for this note, so it survives the card being built anew after a scroll or a re-sort.
 Rectangle {
     id: card
 
@@ -14,52 +14,77 @@ Rectangle {
     required property string body
     required property string updatedText
     property var notes
+    property NoteFeedState feedState
     // The title as shown: the page's fallback for a blank one.
     property string label: card.title
 
-    property bool expanded: false
-    property bool editing: false
+    readonly property bool expanded: card.feedState !== null && card.feedState.expandedId === card.noteId
+    readonly property var draft: card.feedState ? card.feedState.draftOf(card.noteId) : null
+    readonly property bool editing: card.draft !== null
     readonly property int foldedLines: 3
     readonly property bool longText: bodyText.truncated || bodyText.lineCount > card.foldedLines
-    // The note the open edit belongs to.
-    property int editingId: -1
     readonly property alias editTitle: editTitle
     readonly property alias editBody: editBody
+    // The draft the form shows: a card kept while the feed moves may come to show another note.
+    property var filledDraft: null
     readonly property var inputMethod: Qt.inputMethod
 
     signal menuRequested(Item anchor)
 
     function startEditing(): void {
-        editTitle.text = card.title;
-        editBody.text = card.notes ? card.notes.bodyOf(card.noteId) : "";
-        card.editingId = card.noteId;
-        card.editing = true;
-        card.expanded = false;
-        editBody.forceActiveFocus();
-        editBody.cursorPosition = editBody.length;
+        if (card.feedState)
+            card.feedState.startDraft(card.noteId, card.title, card.notes ? card.notes.bodyOf(card.noteId) : "");
     }
 
+    // The save re-sorts the feed, and this card may show another note after it: the id is taken first.
     function save(): void {
         const notes = card.notes;
-        if (notes && notes.hasNote(card.editingId))
-            notes.updateNote(card.editingId, editTitle.text, editBody.text);
+        const noteId = card.noteId;
+        const draft = card.draft;
+        card.stopEditing();
+        if (notes && notes.hasNote(noteId))
+            notes.updateNote(noteId, draft.title, draft.body);
         else if (notes)
             Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
-        card.stopEditing();
     }
 
-    // Without dropping focus the hidden fields would go on taking the typing, with the phone keyboard still up.
     function stopEditing(): void {
-        editTitle.focus = false;
-        editBody.focus = false;
         card.inputMethod.hide();
-        card.editing = false;
+        if (card.feedState)
+            card.feedState.dropDraft(card.noteId);
+    }
+
+    // Fills the form from this note's draft, and gives the keyboard to the card that shows the draft that had it.
+    function fillForm(): void {
+        const draft = card.draft;
+        if (draft === card.filledDraft)
+            return;
+        card.filledDraft = draft;
+        if (!draft) {
+            editTitle.focus = false;
+            editBody.focus = false;
+            return;
+        }
+        editTitle.text = draft.title;
+        editBody.text = draft.body;
+        if (draft.focused) {
+            editBody.forceActiveFocus();
+            editBody.cursorPosition = editBody.length;
+        }
+    }
+
+    function setExpanded(on: bool): void {
+        if (card.feedState)
+            card.feedState.setExpanded(card.noteId, on);
     }
 
     function toggleFold(): void {
         if (card.longText)
-            card.expanded = !card.expanded;
+            card.setExpanded(!card.expanded);
     }
+
+    onDraftChanged: card.fillForm()
+    Component.onCompleted: card.fillForm()
 
     objectName: "noteCard"
     implicitHeight: content.implicitHeight + 28
@@ -89,7 +114,7 @@ Rectangle {
         cursorShape: card.longText && !card.expanded ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: {
             if (card.longText)
-                card.expanded = true;
+                card.setExpanded(true);
         }
     }
 
@@ -102,7 +127,7 @@ Rectangle {
         function onTapped(x: real, y: real): void {
             const point = card.mapFromItem(null, x, y);
             if (point.x < 0 || point.y < 0 || point.x > card.width || point.y > card.height)
-                card.expanded = false;
+                card.setExpanded(false);
         }
     }
 
@@ -240,6 +265,10 @@ Rectangle {
             Layout.fillWidth: true
             visible: card.editing
             placeholderText: qsTr("Title (optional)")
+            onTextChanged: {
+                if (card.draft)
+                    card.draft.title = editTitle.text;
+            }
         }
 
         NoteBodyArea {
@@ -249,6 +278,14 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(120, editBody.implicitHeight)
             visible: card.editing
+            onTextChanged: {
+                if (card.draft)
+                    card.draft.body = editBody.text;
+            }
+            onActiveFocusChanged: {
+                if (card.draft)
+                    card.draft.focused = editBody.activeFocus;
+            }
         }
 
         RowLayout {

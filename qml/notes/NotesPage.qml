@@ -40,7 +40,8 @@ Item {
     }
 
     function titleLabel(title: string): string {
-        return title.trim() !== "" ? title : qsTr("Untitled note");
+        // A test rather than title.trim(): Qt 6.4's qmllint crashes now and then on a method of a typed string.
+        return /\S/.test(title) ? title : qsTr("Untitled note");
     }
 
     function archiveNote(id: int, title: string): void {
@@ -52,12 +53,15 @@ Item {
                       () => notes.restoreNote(id));
     }
 
-    // The card that shows the note now; null when the search or an archive took it away.
+    // The card that shows the note now; null when the search or an archive took it away, or it is off screen.
     function cardFor(noteId: int): var {
-        for (let i = 0; i < cards.count; ++i) {
-            const card = cards.itemAt(i);
-            if (card && card.noteId === noteId)
-                return card;
+        const rows = feed.contentItem.children;
+        for (let i = 0; i < rows.length; ++i) {
+            const cards = rows[i].children;
+            for (let j = 0; j < cards.length; ++j) {
+                if (cards[j].noteId === noteId)
+                    return cards[j];
+            }
         }
         return null;
     }
@@ -156,7 +160,12 @@ Item {
         }
     }
 
-    Flickable {
+    NoteFeedState {
+        id: noteFeedState
+    }
+
+    // Only the rows on screen are built: a heavy user has thousands of notes.
+    ListView {
         id: feed
 
         objectName: "notesFeed"
@@ -166,43 +175,62 @@ Item {
         anchors.right: parent.right
         visible: !root.empty
         clip: true
-        contentWidth: feed.width
-        contentHeight: flow.height + 24
+        topMargin: 8
+        bottomMargin: 16
+        leftMargin: (feed.width - root.flowW) / 2
+        spacing: Style.s2
         boundsBehavior: Flickable.StopAtBounds
+        // No current row: the view would keep it built however far away it scrolls.
+        currentIndex: -1
+
+        model: GridRowsModel {
+            sourceModel: root.notes ? root.notes.visible : null
+            columns: root.columns
+        }
 
         ScrollBar.vertical: ScrollBar {}
 
-        Flow {
-            id: flow
+        delegate: Row {
+            id: noteRow
 
-            x: (feed.width - flow.width) / 2
-            y: 8
-            width: root.flowW
+            required property var cells
+
             spacing: Style.s2
 
-            NoSearchMatch {
-                objectName: "noteNoMatch"
-                width: flow.width
-                visible: root.noMatches
-                query: searchField.text.trim()
-                onClearRequested: searchField.text = ""
-            }
-
+            // A count, not the cells: the cards stay while the feed moves and show the notes now in their places.
             Repeater {
-                id: cards
-
-                model: root.notes ? root.notes.visible : null
+                model: noteRow.cells.length
 
                 delegate: NoteCard {
                     id: card
 
+                    required property int index
+                    readonly property var cell: noteRow.cells[card.index] ?? {}
+
+                    noteId: card.cell.noteId ?? -1
+                    title: card.cell.title ?? ""
+                    body: card.cell.body ?? ""
+                    updatedText: card.cell.updatedText ?? ""
                     width: root.cardW
                     notes: root.notes
+                    feedState: noteFeedState
                     label: root.titleLabel(card.title)
                     onMenuRequested: anchor => cardMenu.openFor(anchor, card.noteId, card.title, card.label)
                 }
             }
         }
+    }
+
+    // The feed is empty then: the card stands where its first row would.
+    NoSearchMatch {
+        objectName: "noteNoMatch"
+        anchors.top: header.bottom
+        anchors.topMargin: feed.topMargin
+        x: (root.width - root.flowW) / 2
+        width: root.flowW
+        visible: root.noMatches
+        query: searchField.text.trim()
+        onClearRequested: searchField.text = ""
     }
 
     EmptyState {

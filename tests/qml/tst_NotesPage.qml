@@ -126,7 +126,7 @@ Item {
         }
 
         // Starts editing note A ("Zulu", second by name), then sorts the feed oldest first, where A comes first:
-        // the card that was editing may now show note B.
+        // the row that held the edit now shows note B.
         function editThenResort(): var {
             const noteA = test.addNote("Zulu", "first body");
             const noteB = test.addNote("Alpha", "second body");
@@ -136,36 +136,65 @@ Item {
             mouseClick(findChild(editing, "noteEditButton"));
             verify(editing.editing);
             compare(editing.editBody.text, "first body");
+            verify(editing.editBody.activeFocus);
             editing.editTitle.text = "Zulu, edited";
             const sortBox = findChild(page, "noteSortBox");
             sortBox.currentIndex = 2;
             sortBox.activated(2);
             compare(AppManager.notes.sortMode, 2);
-            return { page: page, editing: editing, noteA: noteA, noteB: noteB };
+            return { page: page, noteA: noteA, noteB: noteB };
         }
 
+        // The edit follows its note, with its text and the keyboard; the other note's card is not editing.
         function test_editStaysWithItsNoteAcrossASort(): void {
             const run = test.editThenResort();
-            mouseClick(findChild(run.editing, "noteSaveButton"));
+            const editing = test.card(run.page, run.noteA);
+            verify(editing.editing);
+            compare(editing.editTitle.text, "Zulu, edited");
+            verify(editing.editBody.activeFocus);
+            verify(!test.card(run.page, run.noteB).editing);
+            mouseClick(findChild(editing, "noteSaveButton"));
             compare(AppManager.notes.titleOf(run.noteA), "Zulu, edited");
             compare(AppManager.notes.bodyOf(run.noteA), "first body");
             compare(AppManager.notes.titleOf(run.noteB), "Alpha");
             compare(AppManager.notes.bodyOf(run.noteB), "second body");
-            verify(!run.editing.editing);
+            verify(!test.card(run.page, run.noteA).editing);
             compare(toasts.count, 0);
         }
 
-        // Archiving A removes the card at A's new place, not the one holding A's edit.
-        function test_saveOfANoteGoneMeanwhile(): void {
+        // An edit whose note is archived meanwhile waits for it: Undo brings the card back with the edit open.
+        function test_editOfANoteArchivedMeanwhile(): void {
             const run = test.editThenResort();
-            compare(run.editing.noteId, run.noteB);
             AppManager.notes.archiveNote(run.noteA);
-            verify(run.editing.editing);
-            mouseClick(findChild(run.editing, "noteSaveButton"));
-            compare(test.lastToast(), "Couldn't save \u2014 the item changed");
-            compare(AppManager.notes.titleOf(run.noteB), "Alpha");
+            tryVerify(() => run.page.cardFor(run.noteA) === null);
             AppManager.notes.restoreNote(run.noteA);
-            compare(AppManager.notes.titleOf(run.noteA), "Zulu");
+            const editing = test.card(run.page, run.noteA);
+            compare(editing.editTitle.text, "Zulu, edited");
+            mouseClick(findChild(editing, "noteSaveButton"));
+            compare(AppManager.notes.titleOf(run.noteA), "Zulu, edited");
+            compare(AppManager.notes.titleOf(run.noteB), "Alpha");
+        }
+
+        // Only the rows on screen are built; a card scrolled away and back keeps its open edit. An odd count
+        // leaves the last row half full.
+        function test_longFeedBuildsTheRowsOnScreen(): void {
+            const ids = [];
+            for (let i = 0; i < 61; ++i)
+                ids.push(test.addNote("Note " + i, "body " + i));
+            AppManager.notes.sortMode = 2;
+            const page = test.page(1000);
+            const feed = findChild(page, "notesFeed");
+            const first = test.card(page, ids[0]);
+            mouseClick(findChild(first, "noteEditButton"));
+            first.editBody.text = "typed, not saved";
+            verify(page.cardFor(ids[60]) === null, "every card was built");
+            feed.positionViewAtEnd();
+            const last = test.card(page, ids[60]);
+            verify(page.cardFor(ids[0]) === null);
+            compare(last.x, 0);
+            compare(last.parent.width, page.cardW);
+            feed.positionViewAtBeginning();
+            compare(test.card(page, ids[0]).editBody.text, "typed, not saved");
         }
 
         function test_tapOutsideFolds_data() {
@@ -336,8 +365,7 @@ Item {
             compare(AppManager.notes.count, count + (data.enabled ? 1 : 0));
             if (data.enabled) {
                 // The newest note is first under "Recently edited".
-                const card = page.cardFor(AppManager.notes.visible.data(AppManager.notes.visible.index(0, 0), 257));
-                verify(card);
+                const card = test.card(page, AppManager.notes.visible.data(AppManager.notes.visible.index(0, 0), 257));
                 test.createdNotes = test.createdNotes.concat([card.noteId]);
                 compare(AppManager.notes.bodyOf(card.noteId), data.body);
             }
