@@ -22,7 +22,12 @@ Rectangle {
     readonly property var draft: card.feedState ? card.feedState.draftOf(card.noteId) : null
     readonly property bool editing: card.draft !== null
     readonly property int foldedLines: 3
-    readonly property bool longText: bodyText.truncated || bodyText.lineCount > card.foldedLines
+    // Folded, the card lays out only the start of the body: more characters than three lines of the narrowest
+    // letters hold, where a whole body of thousands would be shaped for every card scrolled into view.
+    readonly property int foldedChars: Math.ceil(card.foldedLines * card.width / (Style.fs(13) * 0.3))
+    readonly property string shownBody: card.expanded ? card.body : card.body.substring(0, card.foldedChars)
+    readonly property bool longText: card.shownBody.length < card.body.length || bodyText.truncated
+                                     || bodyText.lineCount > card.foldedLines
     readonly property alias editTitle: editTitle
     readonly property alias editBody: editBody
     // The draft the form shows: a card kept while the feed moves may come to show another note.
@@ -182,7 +187,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: !card.editing
             textFormat: Text.PlainText
-            text: bodyText.blank ? qsTr("No content yet") : card.body
+            text: bodyText.blank ? qsTr("No content yet") : card.shownBody
             wrapMode: Text.WordWrap
             maximumLineCount: card.expanded ? 100000 : card.foldedLines
             elide: Text.ElideRight

@@ -228,7 +228,8 @@ Item {
             return [
                 { tag: "three lines", body: "one\ntwo\nthree", long: false },
                 { tag: "four lines", body: "one\ntwo\nthree\nfour", long: true },
-                { tag: "one paragraph wrapping past three lines", body: "word ".repeat(200), long: true },
+                { tag: "one paragraph wrapping past three lines", body: "word ".repeat(200), long: true, cut: true },
+                { tag: "thousands of characters", body: "A longer line of a diary. ".repeat(300), long: true, cut: true },
                 { tag: "blank", body: "   ", long: false }
             ];
         }
@@ -241,8 +242,13 @@ Item {
             const toggle = findChild(card, "noteFoldToggle");
             compare(toggle.visible, data.long);
             compare(toggle.text, "\u00B7 Show more");
-            mouseClick(findChild(card, "noteBody"));
+            const bodyText = findChild(card, "noteBody");
+            // Folded, only the start of a long body is laid out; unfolded, all of it.
+            compare(bodyText.text.length < data.body.length, data.cut === true);
+            mouseClick(bodyText);
             compare(card.expanded, data.long);
+            if (data.long)
+                compare(bodyText.text, data.body);
         }
 
         function test_archive_data() {
