@@ -190,12 +190,21 @@ Item {
 
         ScrollBar.vertical: ScrollBar {}
 
-        delegate: Row {
+        // The row's height is its tallest card's. Until its cards are made it claims a folded card's height: the
+        // view measures a row as it makes it, and rows of no height made it build dozens to fill the screen.
+        delegate: Item {
             id: noteRow
 
             required property var cells
 
-            spacing: Style.s2
+            width: root.flowW
+            height: {
+                const cards = noteRow.children;
+                let tallest = 0;
+                for (let i = 0; i < cards.length; ++i)
+                    tallest = Math.max(tallest, cards[i].implicitHeight);
+                return tallest > 0 ? tallest : 140;
+            }
 
             // A count, not the cells: the cards stay while the feed moves and show the notes now in their places.
             Repeater {
@@ -211,6 +220,7 @@ Item {
                     title: card.cell.title ?? ""
                     body: card.cell.body ?? ""
                     updatedText: card.cell.updatedText ?? ""
+                    x: card.index * (root.cardW + Style.s2)
                     width: root.cardW
                     notes: root.notes
                     feedState: noteFeedState

@@ -192,7 +192,9 @@ Item {
             const last = test.card(page, ids[60]);
             verify(page.cardFor(ids[0]) === null);
             compare(last.x, 0);
-            compare(last.parent.width, page.cardW);
+            const beforeLast = test.card(page, ids[59]);
+            verify(beforeLast.parent !== last.parent);
+            compare(beforeLast.x, page.cardW + Style.s2);
             feed.positionViewAtBeginning();
             compare(test.card(page, ids[0]).editBody.text, "typed, not saved");
         }
