@@ -28,8 +28,10 @@ Rectangle {
     readonly property string shownBody: card.expanded ? card.body : card.body.substring(0, card.foldedChars)
     readonly property bool longText: card.shownBody.length < card.body.length || bodyText.truncated
                                      || bodyText.lineCount > card.foldedLines
-    readonly property alias editTitle: editTitle
-    readonly property alias editBody: editBody
+    // The inline edit's form and its fields, made only while the card edits: most cards never do.
+    property ColumnLayout editForm: null
+    property AppTextField editTitle: null
+    property NoteBodyArea editBody: null
     // The draft the form shows: a card kept while the feed moves may come to show another note.
     property var filledDraft: null
     readonly property var inputMethod: Qt.inputMethod
@@ -66,15 +68,21 @@ Rectangle {
             return;
         card.filledDraft = draft;
         if (!draft) {
-            editTitle.focus = false;
-            editBody.focus = false;
+            if (card.editForm) {
+                card.editBody.focus = false;
+                card.editTitle.focus = false;
+                card.editForm.destroy();
+                card.editForm = null;
+            }
             return;
         }
-        editTitle.text = draft.title;
-        editBody.text = draft.body;
+        if (!card.editForm)
+            card.editForm = editFormComponent.createObject(content);
+        card.editTitle.text = draft.title;
+        card.editBody.text = draft.body;
         if (draft.focused) {
-            editBody.forceActiveFocus();
-            editBody.cursorPosition = editBody.length;
+            card.editBody.forceActiveFocus();
+            card.editBody.cursorPosition = card.editBody.length;
         }
     }
 
@@ -262,60 +270,72 @@ Rectangle {
                 onClicked: card.startEditing()
             }
         }
+    }
 
-        AppTextField {
-            id: editTitle
+    Component {
+        id: editFormComponent
 
-            objectName: "noteTitleField"
+        ColumnLayout {
             Layout.fillWidth: true
             visible: card.editing
-            placeholderText: qsTr("Title (optional)")
-            onTextChanged: {
-                if (card.draft)
-                    card.draft.title = editTitle.text;
+            spacing: 6
+
+            Component.onCompleted: {
+                card.editTitle = editTitle;
+                card.editBody = editBody;
             }
-        }
 
-        NoteBodyArea {
-            id: editBody
+            AppTextField {
+                id: editTitle
 
-            objectName: "noteBodyArea"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(120, editBody.implicitHeight)
-            visible: card.editing
-            onTextChanged: {
-                if (card.draft)
-                    card.draft.body = editBody.text;
-            }
-            onActiveFocusChanged: {
-                if (card.draft)
-                    card.draft.focused = editBody.activeFocus;
-            }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            visible: card.editing
-            spacing: 8
-
-            Item {
+                objectName: "noteTitleField"
                 Layout.fillWidth: true
+                placeholderText: qsTr("Title (optional)")
+                onTextChanged: {
+                    if (card.draft)
+                        card.draft.title = editTitle.text;
+                }
             }
 
-            AppButton {
-                objectName: "noteCancelButton"
-                compact: true
-                primary: false
-                text: qsTr("Cancel")
-                onClicked: card.stopEditing()
+            NoteBodyArea {
+                id: editBody
+
+                objectName: "noteBodyArea"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(120, editBody.implicitHeight)
+                onTextChanged: {
+                    if (card.draft)
+                        card.draft.body = editBody.text;
+                }
+                onActiveFocusChanged: {
+                    if (card.draft)
+                        card.draft.focused = editBody.activeFocus;
+                }
             }
 
-            AppButton {
-                objectName: "noteSaveButton"
-                compact: true
-                enabled: editTitle.text.trim() !== "" || editBody.text.trim() !== ""
-                text: qsTr("Save")
-                onClicked: card.save()
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                AppButton {
+                    objectName: "noteCancelButton"
+                    compact: true
+                    primary: false
+                    text: qsTr("Cancel")
+                    onClicked: card.stopEditing()
+                }
+
+                AppButton {
+                    objectName: "noteSaveButton"
+                    compact: true
+                    enabled: editTitle.text.trim() !== "" || editBody.text.trim() !== ""
+                    text: qsTr("Save")
+                    onClicked: card.save()
+                }
             }
         }
     }
