@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -16,6 +17,7 @@ Rectangle {
     property int doneCount: 0
     property int dueSoonCount: 0
     property var members
+    property Item shownLayout: null
 
     readonly property real ratio: root.taskCount > 0 ? root.doneCount / root.taskCount : 0
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
@@ -27,16 +29,29 @@ Rectangle {
     signal shareRequested()
     signal deleteRequested()
 
+    // Only the shown layout is made: a page of cards took twice the time making both for each.
+    function showLayout(): void {
+        if (root.shownLayout) {
+            root.shownLayout.visible = false;
+            root.shownLayout.destroy();
+        }
+        root.shownLayout = (root.gridMode ? gridLayout : rowLayout).createObject(root);
+    }
+
     function openMenu(anchor: Item): void {
         menu.popup(anchor, 0, anchor.height);
     }
 
-    implicitHeight: !root.gridMode ? 82 : Style.isMobile ? gridCol.implicitHeight + 28 : 172
+    implicitHeight: !root.gridMode ? 82 : Style.isMobile ? (root.shownLayout ? root.shownLayout.implicitHeight : 0) + 28
+                                                          : 172
     radius: Style.radiusCard
     color: Style.card
     border.width: 1
     border.color: cardMouse.containsMouse ? Style.primary : Style.border
     activeFocusOnTab: true
+
+    onGridModeChanged: root.showLayout()
+    Component.onCompleted: root.showLayout()
 
     Accessible.role: Accessible.Button
     Accessible.name: root.displayTitle
@@ -85,50 +100,226 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
-        id: gridCol
+    // The grid card.
+    Component {
+        id: gridLayout
 
-        objectName: "gridCol"
-        anchors.fill: parent
-        anchors.margins: 14
-        spacing: 10
-        visible: root.gridMode
+        ColumnLayout {
+            id: gridCol
 
-        RowLayout {
-            Layout.fillWidth: true
+            objectName: "gridCol"
+            anchors.fill: parent
+            anchors.margins: 14
             spacing: 10
 
-            IconTile {
-                Layout.alignment: Qt.AlignTop
-                allDone: root.allDone
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                IconTile {
+                    Layout.alignment: Qt.AlignTop
+                    allDone: root.allDone
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    Text {
+                        objectName: "cardTitle"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: root.displayTitle
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: Style.textPrimary
+                        font.pixelSize: Style.fs(15)
+                        font.weight: Font.DemiBold
+                    }
+
+                    Text {
+                        objectName: "cardSubtitle"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: qsTr("%1 tasks \u00B7 %2 members").arg(root.taskCount).arg(root.memberIds.length)
+                        elide: Text.ElideRight
+                        color: Style.textSecondary
+                        font.pixelSize: Style.fs(11)
+                    }
+                }
+
+                PendingIndicator {
+                    Layout.alignment: Qt.AlignVCenter
+                    table: "todo_lists"
+                    itemId: root.itemId
+                }
+
+                IconChip {
+                    id: gridMore
+
+                    objectName: "gridMore"
+                    Layout.alignment: Qt.AlignTop
+                    label: "\u22EF"
+                    onClicked: root.openMenu(gridMore)
+                }
             }
 
-            ColumnLayout {
+            Item {
+                Layout.fillHeight: true
+            }
+
+            RowLayout {
                 Layout.fillWidth: true
-                spacing: 1
+                spacing: 10
+
+                Rectangle {
+                    id: track
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 6
+                    radius: 3
+                    color: Style.chip
+
+                    Rectangle {
+                        objectName: "progressFill"
+                        width: track.width * root.ratio
+                        height: parent.height
+                        radius: 3
+                        color: root.allDone ? Style.positive : Style.primary
+
+                        Behavior on width {
+                            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                        }
+                    }
+                }
 
                 Text {
-                    objectName: "cardTitle"
+                    objectName: "cardRatio"
+                    textFormat: Text.PlainText
+                    text: qsTr("%1/%2").arg(root.doneCount).arg(root.taskCount)
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(11)
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                MemberAvatarRow {
+                    members: root.members
+                    ids: root.memberIds
+                    size: 24
+                    maxCount: 4
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Pill {
+                    objectName: "gridDuePill"
+                    text: root.dueSoonText
+                    bg: Style.negativeSoft
+                    fg: Style.negative
+                    visible: root.dueSoonCount > 0
+                }
+
+                Text {
+                    objectName: "cardStatus"
+                    visible: root.dueSoonCount === 0
+                    textFormat: Text.PlainText
+                    text: root.allDone ? qsTr("All done") : qsTr("%1 open").arg(root.openCount)
+                    color: root.allDone ? Style.positive : Style.textSecondary
+                    font.weight: root.allDone ? Font.DemiBold : Font.Normal
+                    font.pixelSize: Style.fs(11)
+                }
+            }
+        }
+    }
+
+    // The full-width row of the list view.
+    Component {
+        id: rowLayout
+
+        RowLayout {
+            objectName: "listRow"
+            anchors.fill: parent
+            anchors.margins: 14
+            spacing: 12
+
+            IconTile {
+                allDone: root.allDone
+                large: true
+            }
+
+            // The title and figures give way to the pill, the avatars and the buttons on a narrow row.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                clip: true
+                spacing: 2
+
+                Text {
+                    objectName: "rowTitle"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
                     text: root.displayTitle
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                     color: Style.textPrimary
                     font.pixelSize: Style.fs(15)
                     font.weight: Font.DemiBold
                 }
 
-                Text {
-                    objectName: "cardSubtitle"
+                RowLayout {
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: qsTr("%1 tasks \u00B7 %2 members").arg(root.taskCount).arg(root.memberIds.length)
-                    elide: Text.ElideRight
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(11)
+                    spacing: 6
+
+                    Text {
+                        objectName: "rowDone"
+                        textFormat: Text.PlainText
+                        text: qsTr("%1/%2 done").arg(root.doneCount).arg(root.taskCount)
+                        color: Style.textSecondary
+                        font.pixelSize: Style.fs(11)
+                    }
+
+                    Text {
+                        visible: root.memberIds.length > 0
+                        textFormat: Text.PlainText
+                        text: "\u00B7"
+                        color: Style.textMuted
+                        font.pixelSize: Style.fs(11)
+                    }
+
+                    Text {
+                        objectName: "rowMembers"
+                        Layout.fillWidth: true
+                        visible: root.memberIds.length > 0
+                        textFormat: Text.PlainText
+                        text: qsTr("%1 members").arg(root.memberIds.length)
+                        elide: Text.ElideRight
+                        color: Style.textSecondary
+                        font.pixelSize: Style.fs(11)
+                    }
                 }
+            }
+
+            Pill {
+                objectName: "rowDuePill"
+                text: root.dueSoonText
+                bg: Style.negativeSoft
+                fg: Style.negative
+                visible: root.dueSoonCount > 0
+            }
+
+            MemberAvatarRow {
+                visible: root.memberIds.length > 0
+                members: root.members
+                ids: root.memberIds
+                size: 24
+                maxCount: Style.isMobile ? 2 : 4
             }
 
             PendingIndicator {
@@ -138,183 +329,18 @@ Rectangle {
             }
 
             IconChip {
-                id: gridMore
+                id: listMore
 
-                objectName: "gridMore"
-                Layout.alignment: Qt.AlignTop
+                objectName: "listMore"
                 label: "\u22EF"
-                onClicked: root.openMenu(gridMore)
-            }
-        }
-
-        Item {
-            Layout.fillHeight: true
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 10
-
-            Rectangle {
-                id: track
-
-                Layout.fillWidth: true
-                Layout.preferredHeight: 6
-                radius: 3
-                color: Style.chip
-
-                Rectangle {
-                    objectName: "progressFill"
-                    width: track.width * root.ratio
-                    height: parent.height
-                    radius: 3
-                    color: root.allDone ? Style.positive : Style.primary
-
-                    Behavior on width {
-                        NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-                    }
-                }
+                onClicked: root.openMenu(listMore)
             }
 
-            Text {
-                objectName: "cardRatio"
-                textFormat: Text.PlainText
-                text: qsTr("%1/%2").arg(root.doneCount).arg(root.taskCount)
-                color: Style.textSecondary
-                font.pixelSize: Style.fs(11)
+            VectorIcon {
+                name: "forward"
+                size: 16
+                color: Style.textMuted
             }
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-
-            MemberAvatarRow {
-                members: root.members
-                ids: root.memberIds
-                size: 24
-                maxCount: 4
-            }
-
-            Item {
-                Layout.fillWidth: true
-            }
-
-            Pill {
-                objectName: "gridDuePill"
-                text: root.dueSoonText
-                bg: Style.negativeSoft
-                fg: Style.negative
-                visible: root.dueSoonCount > 0
-            }
-
-            Text {
-                objectName: "cardStatus"
-                visible: root.dueSoonCount === 0
-                textFormat: Text.PlainText
-                text: root.allDone ? qsTr("All done") : qsTr("%1 open").arg(root.openCount)
-                color: root.allDone ? Style.positive : Style.textSecondary
-                font.weight: root.allDone ? Font.DemiBold : Font.Normal
-                font.pixelSize: Style.fs(11)
-            }
-        }
-    }
-
-    RowLayout {
-        objectName: "listRow"
-        anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
-        visible: !root.gridMode
-
-        IconTile {
-            allDone: root.allDone
-            large: true
-        }
-
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-
-            Text {
-                objectName: "rowTitle"
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: root.displayTitle
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Style.textPrimary
-                font.pixelSize: Style.fs(15)
-                font.weight: Font.DemiBold
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 6
-
-                Text {
-                    objectName: "rowDone"
-                    textFormat: Text.PlainText
-                    text: qsTr("%1/%2 done").arg(root.doneCount).arg(root.taskCount)
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(11)
-                }
-
-                Text {
-                    visible: root.memberIds.length > 0
-                    textFormat: Text.PlainText
-                    text: "\u00B7"
-                    color: Style.textMuted
-                    font.pixelSize: Style.fs(11)
-                }
-
-                Text {
-                    objectName: "rowMembers"
-                    Layout.fillWidth: true
-                    visible: root.memberIds.length > 0
-                    textFormat: Text.PlainText
-                    text: qsTr("%1 members").arg(root.memberIds.length)
-                    elide: Text.ElideRight
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(11)
-                }
-            }
-        }
-
-        Pill {
-            objectName: "rowDuePill"
-            text: root.dueSoonText
-            bg: Style.negativeSoft
-            fg: Style.negative
-            visible: root.dueSoonCount > 0
-        }
-
-        MemberAvatarRow {
-            visible: root.memberIds.length > 0
-            members: root.members
-            ids: root.memberIds
-            size: 24
-            maxCount: Style.isMobile ? 2 : 4
-        }
-
-        PendingIndicator {
-            Layout.alignment: Qt.AlignVCenter
-            table: "todo_lists"
-            itemId: root.itemId
-        }
-
-        IconChip {
-            id: listMore
-
-            objectName: "listMore"
-            label: "\u22EF"
-            onClicked: root.openMenu(listMore)
-        }
-
-        VectorIcon {
-            name: "forward"
-            size: 16
-            color: Style.textMuted
         }
     }
 
