@@ -42,6 +42,7 @@ private slots:
     void groupWithAnUnfitIdIsRefused();
     void groupMadeHereGetsItsFirstKeyLate();
     void signOutMidRunLeavesNothingBehind();
+    void endedSessionKeepsTheBookkeepingAndSaysWhy();
     void sharingASpaceMovesItsLinkedItems();
     void inviteTextsAndAutoAcceptOnce();
     void recentJoins_data();
@@ -367,6 +368,37 @@ void SyncManagerTest::signOutMidRunLeavesNothingBehind()
     QCOMPARE(b->sync->stateName(), QStringLiteral("signedOut"));
     QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 0);
     QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM sync_cursors")), 0);
+}
+
+void SyncManagerTest::endedSessionKeepsTheBookkeepingAndSaysWhy()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a);
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'Kept', 1)")));
+    QVERIFY(a->runOnce());
+    const QString group = a->sync->personalGroupId();
+    QVERIFY(a->count(QStringLiteral("SELECT seq FROM sync_cursors")) > 0);
+
+    m_server->accounts().expireSessions();
+    QVERIFY(a->exec(QStringLiteral("UPDATE notes SET title = 'Changed meanwhile'")));
+    QVERIFY(a->runOnce());
+    QVERIFY(!a->profile->signedIn());
+    QCOMPARE(a->sync->stateName(), QStringLiteral("signedOut"));
+    QCOMPARE(a->sync->lastError(), QStringLiteral("Your session has expired. Sign in again."));
+    QCOMPARE(a->count(QStringLiteral("SELECT COUNT(*) FROM sync_records")), 1);
+    QVERIFY(a->count(QStringLiteral("SELECT seq FROM sync_cursors")) > 0);
+
+    // Signing in again sends only the change made meanwhile, into the same group, and pulls nothing twice.
+    const QString push = QStringLiteral("POST /api/quillhaven/v1/groups/%1/changes").arg(group);
+    const int pushes = m_server->program().count(push);
+    QVERIFY(a->signIn(m_server->baseUrl(), QStringLiteral("a@example.com")));
+    QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing && a->sync->pendingChanges() == 0; },
+                            10000));
+    QCOMPARE(a->sync->lastError(), QString());
+    QCOMPARE(m_server->program().count(push), pushes + 1);
+    QCOMPARE(m_server->program().group(group)->changes.size(), 2);
+    QCOMPARE(a->count(QStringLiteral("SELECT COUNT(*) FROM notes")), 1);
 }
 
 void SyncManagerTest::sharingASpaceMovesItsLinkedItems()

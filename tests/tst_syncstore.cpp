@@ -168,31 +168,71 @@ private slots:
         QSqlDatabase::removeDatabase(observerName);
     }
 
-    void resetAllKeepsOnlyTheClock()
+    void eachAccountKeepsItsOwnBookkeeping()
     {
-        f->store.setMeta("hlc", "700");
-        QVERIFY(f->store.open());
+        f->store.setAccount("A");
         QVERIFY(f->addTodo(1, "Groceries"));
-        f->pushAll(Personal);
-        const qint64 clock = f->store.clock();
-        QVERIFY(clock > 700);
-        QCOMPARE(f->store.memberUid(2).left(2), QStringLiteral("m:"));
-        f->store.setCursor(Personal, 9);
-        f->store.setMeta("lastSyncedAt", "123");
-        f->store.logConflict("todo_lists", 1, "local", "reason");
-        const qint64 revision = f->store.conflictRevision();
+        QVERIFY(f->addTodo(3, "Chores"));
+        QCOMPARE(f->pushAll(Personal).size(), 2);
+        f->store.setCursor("shared", 9);
+        // Signed out: a new list is still the last account's.
+        f->store.setAccount(QString());
+        QVERIFY(f->addTodo(2, "Made while signed out"));
 
-        f->store.resetAll();
-        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records"), 0);
-        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_members"), 0);
-        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_cursors"), 0);
-        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_conflicts"), 0);
-        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_meta"), 1);
-        QCOMPARE(f->store.meta("hlc"), QString::number(clock));
-        QCOMPARE(f->store.clock(), clock);
-        QCOMPARE(f->store.conflictRevision(), revision + 1);
-        // Every item is new to the next account.
+        f->store.setAccount("B");
+        QVERIFY(f->run("UPDATE todo_lists SET title = 'Edited' WHERE id = 1"));
+        QVERIFY(f->run("DELETE FROM todo_lists WHERE id = 3"));
+        QCOMPARE(f->store.pendingKeys("personal-b"), QSet<QString>());
+        QVERIFY(f->pushAll("personal-b").isEmpty());
+        QCOMPARE(f->store.cursor("shared"), 0);
+        QVERIFY(f->store.ofOtherAccount("todo_lists", 1));
+        QVERIFY(f->addTodo(4, "B's own"));
+        QCOMPARE(onlyChange(f->pushAll("personal-b")).localId, 4);
+
+        // Back on A: its cursor, its edit, its deletion and the list made while signed out, nothing of B's.
+        f->store.setAccount("A");
+        QCOMPARE(f->store.cursor("shared"), 9);
+        QVERIFY(!f->store.ofOtherAccount("todo_lists", 1));
+        QVERIFY(f->store.ofOtherAccount("todo_lists", 4));
+        QCOMPARE(f->store.pendingKeys(Personal), QSet<QString>({"todo_lists:1", "todo_lists:2", "todo_lists:3"}));
+        QList<SyncChange> changes = f->pushAll(Personal);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = 'A'"), 3);
+        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = 'B'"), 1);
+    }
+
+    void guestRowsGoToTheFirstAccount()
+    {
+        QVERIFY(f->addTodo(1, "Made as a guest"));
+        f->store.setAccount("A");
         QCOMPARE(f->store.pendingKeys(Personal), QSet<QString>{"todo_lists:1"});
+    }
+
+    void bookkeepingOfAnOlderDatabaseGoesToTheNextAccount()
+    {
+        f.reset();
+        TestSupport::clearAppData();
+        {
+            DatabaseManager db(nullptr);
+            QSqlQuery query(db.database());
+            for (const char *sql : {"CREATE TABLE sync_records (tbl TEXT NOT NULL, local_id INTEGER NOT NULL, "
+                                    "uid TEXT NOT NULL, grp TEXT NOT NULL DEFAULT '', hash TEXT NOT NULL DEFAULT '', "
+                                    "ts INTEGER NOT NULL DEFAULT 0, deleted INTEGER NOT NULL DEFAULT 0, "
+                                    "PRIMARY KEY (tbl, local_id))",
+                                    "CREATE TABLE sync_cursors (grp TEXT PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0)",
+                                    "INSERT INTO sync_records VALUES ('todo_lists', 1, 'u-1', 'g', 'h', 5, 0)",
+                                    "INSERT INTO sync_cursors VALUES ('g', 12)"})
+                QVERIFY2(query.exec(QString::fromLatin1(sql)), sql);
+        }
+        f = std::make_unique<SyncFixture>();
+        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = ''"), 1);
+        f->store.setAccount("A");
+        QCOMPARE(f->store.cursor("g"), 12);
+        QCOMPARE(f->store.uidOf("todo_lists", 1), QStringLiteral("u-1"));
+        QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = 'A'"), 1);
+        f->store.setAccount("B");
+        QCOMPARE(f->store.cursor("g"), 0);
+        QVERIFY(f->store.ofOtherAccount("todo_lists", 1));
     }
 
     void withoutADatabaseNothingHappens()

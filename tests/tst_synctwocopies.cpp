@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -67,6 +68,19 @@ private:
     QProcessEnvironment m_environment;
 };
 
+// The items the account's personal group holds on the server: each item once, however often it changed.
+int itemsOnServer(StandinServer &server, const QString &email)
+{
+    const QString account = server.accounts().userIdByAddress(email);
+    const ProgramStore::Group *group = server.program().group(server.program().personalGroupId(account));
+    if (!group)
+        return 0;
+    QSet<QString> items;
+    for (const ProgramStore::Change &change : group->changes)
+        items.insert(change.record);
+    return int(items.size());
+}
+
 } // namespace
 
 // Two copies of the program, each in its own process with its own home, database, settings, credentials and
@@ -77,6 +91,9 @@ class SyncTwoCopiesTest final : public QObject
 
 private slots:
     void notesTravelBothWays();
+    void signingInAgainMakesNoDuplicates();
+    void anotherAccountReceivesNothingOfTheFirst();
+    void clockFarAheadEndsOnOneText();
 };
 
 void SyncTwoCopiesTest::notesTravelBothWays()
@@ -104,6 +121,98 @@ void SyncTwoCopiesTest::notesTravelBothWays()
 
     // Each copy kept its device across its restarts.
     QCOMPARE(server.program().devicesOf(account).size(), 2);
+}
+
+void SyncTwoCopiesTest::signingInAgainMakesNoDuplicates()
+{
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    Copy a(server.baseUrl());
+    Copy b(server.baseUrl());
+    QStringList notes;
+
+    QVERIFY(a.run({"signup", Email, Password, "add", "One", "add", "Two", "add", "Three", "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "sync"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"One", "Three", "Two"}));
+
+    // What is made while signed out waits, and goes out with the next sign-in; nothing is sent twice.
+    QVERIFY(a.run({"signout", "add", "While away", "signin", Email, Password, "sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"One", "Three", "Two", "While away"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"One", "Three", "Two", "While away"}));
+    QVERIFY(b.run({"signout", "signin", Email, Password, "sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"One", "Three", "Two", "While away"}));
+    QVERIFY(a.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"One", "Three", "Two", "While away"}));
+    QCOMPARE(itemsOnServer(server, Email), 4);
+}
+
+void SyncTwoCopiesTest::anotherAccountReceivesNothingOfTheFirst()
+{
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    const QString other = QStringLiteral("kim@example.com");
+    Copy a(server.baseUrl());
+    Copy b(server.baseUrl());
+    Copy c(server.baseUrl());
+    QStringList notes;
+
+    QVERIFY(a.run({"signup", Email, Password, "add", "Private", "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "sync"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Private"}));
+
+    // The same device, another account: it keeps the first account's note, and sends none of it.
+    QVERIFY(a.run({"signout", "signup", other, Password, "add", "Second", "sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Private", "Second"}));
+    QCOMPARE(itemsOnServer(server, other), 1);
+    QVERIFY(c.run({"signin", other, Password, "sync"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(c.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Second"}));
+
+    // Back on the first account, its note syncs again; the second account's note stays out of it.
+    QVERIFY(a.run({"signout", "signin", Email, Password, "rename", "Private", "Private, edited", "sync"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Private, edited"}));
+    QCOMPARE(itemsOnServer(server, Email), 1);
+    QCOMPARE(itemsOnServer(server, other), 1);
+}
+
+void SyncTwoCopiesTest::clockFarAheadEndsOnOneText()
+{
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    Copy a(server.baseUrl());
+    Copy b(server.baseUrl());
+    Copy c(server.baseUrl());
+    QStringList notes;
+
+    QVERIFY(a.run({"signup", Email, Password, "add", "Note", "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "sync"}));
+    QVERIFY(c.run({"signin", Email, Password, "sync"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(b.run({"sync"}) && c.run({"sync"}));
+
+    // B's clock runs a month ahead, C's two days; each changes the note before it hears of the other's change.
+    QVERIFY(b.run({"clock", "30", "rename", "Note", "FUTURE", "sync"}));
+    QVERIFY(c.run({"clock", "2", "rename", "Note", "LATER", "sync"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(b.run({"clock", "30", "sync"}));
+    QVERIFY(c.run({"clock", "2", "sync"}));
+
+    QStringList seen;
+    for (Copy *copy : {&a, &b, &c}) {
+        QVERIFY(copy->run({"sync", "list"}, &notes));
+        QCOMPARE(notes.size(), 1);
+        seen.append(notes.constFirst());
+    }
+    QCOMPARE(seen, QStringList(3, seen.constFirst()));
+    // The later edit wins: the month-ahead clock gains at most a day over the server's time.
+    QCOMPARE(seen.constFirst(), QStringLiteral("LATER"));
 }
 
 QTEST_GUILESS_MAIN(SyncTwoCopiesTest)

@@ -18,7 +18,8 @@ namespace {
 const QString RoutePrefix = QStringLiteral("/api/quillhaven/v1");
 const QString DeviceIdKey = QStringLiteral("quillhaven/device-id");
 const QString DeviceSecretKey = QStringLiteral("quillhaven/device-secret");
-const QString LastSyncedMeta = QStringLiteral("lastSyncedAt");
+// Followed by the account id.
+const QString LastSyncedMeta = QStringLiteral("lastSyncedAt/");
 
 } // namespace
 
@@ -67,18 +68,17 @@ void SyncManager::start()
         m_deviceSecretUnsaved = !saveDeviceSecret();
     }
 
-    const qint64 synced = m_store->meta(LastSyncedMeta).toLongLong();
-    if (synced > 0)
-        m_lastSyncedAt = QDateTime::fromMSecsSinceEpoch(synced);
-
-    refreshPending();
-
-    if (!m_profile)
+    if (!m_profile) {
+        refreshPending();
         return;
+    }
     connect(m_profile, &ProfileManager::accountSwitched, this, &SyncManager::onAccountSwitched);
     connect(m_profile, &ProfileManager::signedInChanged, this, &SyncManager::onSignedInChanged);
-    if (m_profile->signedIn()) {
+    if (m_profile->signedIn())
         m_store->setAccount(m_profile->userId());
+    readLastSynced();
+    refreshPending();
+    if (m_profile->signedIn()) {
         m_periodicTimer.start();
         m_debounceTimer.start();
         setState(Idle);
@@ -156,7 +156,7 @@ void SyncManager::finishSync(const QString &error)
     if (error.isEmpty()) {
         m_lastSyncedAt = Clock::now();
         if (m_store)
-            m_store->setMeta(LastSyncedMeta, QString::number(m_lastSyncedAt.toMSecsSinceEpoch()));
+            m_store->setMeta(LastSyncedMeta + m_store->account(), QString::number(m_lastSyncedAt.toMSecsSinceEpoch()));
         emit lastSyncedAtChanged();
         setLastError(QString());
         emit synced();
@@ -197,11 +197,19 @@ void SyncManager::onSignedInChanged()
     emit statusTextChanged();
 }
 
+void SyncManager::readLastSynced()
+{
+    const qint64 synced = m_store ? m_store->meta(LastSyncedMeta + m_store->account()).toLongLong() : 0;
+    m_lastSyncedAt = synced > 0 ? QDateTime::fromMSecsSinceEpoch(synced) : QDateTime();
+}
+
 void SyncManager::onAccountSwitched()
 {
+    // Each account's bookkeeping stays in the store under its id; only what this process holds for the previous
+    // account goes. The last error stays, so an ended session still says why.
     ++m_generation;
     if (m_store)
-        m_store->resetAll();
+        m_store->setAccount(m_profile && m_profile->signedIn() ? m_profile->userId() : QString());
     m_groups.clear();
     m_incoming = QJsonArray();
     m_autoAccepted.clear();
@@ -211,14 +219,9 @@ void SyncManager::onAccountSwitched()
     // The keys stay in the credential store under their group ids; none of them may serve the next account blindly.
     m_groupKeys.clear();
     m_sealedFor.clear();
-    m_lastSyncedAt = QDateTime();
+    readLastSynced();
     emit lastSyncedAtChanged();
-    setLastError(QString());
-    emit conflictLogChanged();
-    m_pendingChanges = 0;
-    m_pendingSet.clear();
-    ++m_pendingRevision;
-    emit pendingChangesChanged();
+    refreshPending();
     ++m_revision;
     emit groupsChanged();
     endRunOfOtherAccount();
@@ -283,7 +286,11 @@ void SyncManager::call(const QByteArray &method, const QString &path, const QJso
                          return;
                      }
                      m_lastFailureStatus = status;
-                     done(reply, status, errorText(status, error, status == 0 && systemOffline()));
+                     const QString text = errorText(status, error, status == 0 && systemOffline());
+                     // A 401 has just ended the session, and with it the run that asked: the reason stays shown.
+                     if (status == 401)
+                         setLastError(text);
+                     done(reply, status, text);
                  });
 }
 

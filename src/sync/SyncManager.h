@@ -151,6 +151,7 @@ private:
         QString uid;
         QString device;
         QJsonObject change;
+        QDateTime recordedAt;
     };
     struct PullRun;
     struct PushBatch;
@@ -160,6 +161,7 @@ private:
     void finishSync(const QString &error);
     void onSignedInChanged();
     void onAccountSwitched();
+    void readLastSynced();
     void endRunOfOtherAccount();
     [[nodiscard]] qint64 totalChanges() const;
     void setState(State state);

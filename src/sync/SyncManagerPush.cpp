@@ -68,14 +68,19 @@ void SyncManager::sendBatches(std::shared_ptr<QList<PushBatch>> batches, int ind
     const PushBatch &batch = batches->at(index);
     const QJsonObject body{{QStringLiteral("deviceId"), m_deviceId}, {QStringLiteral("changes"), batch.entries}};
     runCall("POST", QStringLiteral("/groups/%1/changes").arg(pathSegment(batch.group)), body,
-            [this, batches, index, next = std::move(next)](const QJsonObject &, int, const QString &error) {
+            [this, batches, index, next = std::move(next)](const QJsonObject &answer, int, const QString &error) {
                 if (!error.isEmpty()) {
                     finishSync(error);
                     return;
                 }
+                // Every device caps the stamps of these changes by the server's record time; so does this one.
+                const QDateTime recordedAt = parseServerTime(answer.value(QStringLiteral("created")).toString());
                 m_store->beginBatch();
-                for (const SyncChange &change : batches->at(index).changes)
+                for (SyncChange change : batches->at(index).changes) {
+                    if (recordedAt.isValid())
+                        change.ts = SyncStore::boundedStamp(change.ts, recordedAt);
                     m_store->markPushed(change);
+                }
                 m_store->endBatch();
                 sendBatches(batches, index + 1, next);
             });
@@ -121,7 +126,8 @@ void SyncManager::pullPage(std::shared_ptr<PullRun> run, int index)
                     failed = true;
                     break;
                 }
-                run->incoming.append(Incoming{group, uid, device, QJsonDocument::fromJson(plain).object()});
+                run->incoming.append(Incoming{group, uid, device, QJsonDocument::fromJson(plain).object(),
+                                              parseServerTime(change.value(QStringLiteral("created")).toString())});
             }
             if (seq)
                 cursor = std::max(cursor, *seq);
@@ -141,7 +147,8 @@ void SyncManager::applyPulled(std::shared_ptr<PullRun> run)
         QSet<QString> touched;
         m_store->beginBatch();
         for (const Incoming &change : std::as_const(run->incoming)) {
-            const QString table = m_store->applyRemote(change.group, change.uid, change.change, change.device);
+            const QString table =
+                m_store->applyRemote(change.group, change.uid, change.change, change.device, change.recordedAt);
             if (!table.isEmpty())
                 touched.insert(table);
         }

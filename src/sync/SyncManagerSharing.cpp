@@ -100,6 +100,11 @@ void SyncManager::share(const QString &table, int localId, const QString &email)
         emit shareFinished(false, tr("Sign in to share."));
         return;
     }
+    // An item synced under another account is that account's to share.
+    if (m_store->ofOtherAccount(table, localId)) {
+        emit shareFinished(false, tr("This item can't be changed from here."));
+        return;
+    }
     ++m_shareRequests;
     emit stateChanged();
     if (m_beforeSync)

@@ -15,6 +15,10 @@
 
 namespace {
 
+const char *const CursorsTable =
+    "CREATE TABLE IF NOT EXISTS sync_cursors (acct TEXT NOT NULL DEFAULT '', grp TEXT NOT NULL, "
+    "seq INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (acct, grp))";
+
 const char *const SchemaStatements[] = {
     "CREATE TABLE IF NOT EXISTS sync_records ("
     "tbl TEXT NOT NULL, "
@@ -24,11 +28,12 @@ const char *const SchemaStatements[] = {
     "hash TEXT NOT NULL DEFAULT '', "
     "ts INTEGER NOT NULL DEFAULT 0, "
     "deleted INTEGER NOT NULL DEFAULT 0, "
+    "acct TEXT NOT NULL DEFAULT '', "
     "PRIMARY KEY (tbl, local_id))",
     "CREATE UNIQUE INDEX IF NOT EXISTS sync_records_uid ON sync_records (uid)",
     "CREATE INDEX IF NOT EXISTS sync_records_grp ON sync_records (grp, tbl, deleted)",
     "CREATE TABLE IF NOT EXISTS sync_members (local_id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE)",
-    "CREATE TABLE IF NOT EXISTS sync_cursors (grp TEXT PRIMARY KEY, seq INTEGER NOT NULL DEFAULT 0)",
+    CursorsTable,
     "CREATE TABLE IF NOT EXISTS sync_meta (k TEXT PRIMARY KEY, v TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS sync_conflicts ("
     "id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -41,6 +46,8 @@ const char *const SchemaStatements[] = {
 };
 
 const QString ClockKey = QStringLiteral("hlc");
+// The account that last signed in here: rows never synced since then are its.
+const QString AccountKey = QStringLiteral("account");
 
 // Stamps travel as JSON doubles; a peer refuses anything beyond 2^53, so the clock never hands out more.
 constexpr qint64 LargestStamp = qint64(1) << 53;
@@ -76,6 +83,8 @@ bool SyncStore::open()
     if (!ready())
         return false;
 
+    if (!migrate())
+        return false;
     for (const char *sql : SchemaStatements) {
         QSqlQuery query = freshQuery();
         if (!query.exec(QString::fromLatin1(sql))) {
@@ -100,10 +109,90 @@ bool SyncStore::open()
     return true;
 }
 
+bool SyncStore::migrate()
+{
+    const QSqlDatabase database = m_db->database();
+    const bool oldRecords = database.tables().contains(QStringLiteral("sync_records"))
+                            && !database.record(QStringLiteral("sync_records")).contains(QStringLiteral("acct"));
+    const bool oldCursors = database.tables().contains(QStringLiteral("sync_cursors"))
+                            && !database.record(QStringLiteral("sync_cursors")).contains(QStringLiteral("acct"));
+    if (!oldRecords && !oldCursors)
+        return true;
+    // What was kept before belongs to no account yet: the next account to sign in here takes it.
+    QStringList steps;
+    if (oldRecords)
+        steps << QStringLiteral("ALTER TABLE sync_records ADD COLUMN acct TEXT NOT NULL DEFAULT ''");
+    if (oldCursors) {
+        steps << QStringLiteral("ALTER TABLE sync_cursors RENAME TO sync_cursors_old")
+              << QString::fromLatin1(CursorsTable)
+              << QStringLiteral("INSERT INTO sync_cursors (acct, grp, seq) SELECT '', grp, seq FROM sync_cursors_old")
+              << QStringLiteral("DROP TABLE sync_cursors_old");
+    }
+    QSqlDatabase transaction = database;
+    transaction.transaction();
+    for (const QString &sql : std::as_const(steps)) {
+        QSqlQuery query = freshQuery();
+        if (!query.exec(sql)) {
+            qWarning().noquote() << "SyncStore: migration error:" << query.lastError().text();
+            transaction.rollback();
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
 void SyncStore::setAccount(const QString &accountId)
 {
+    if (accountId == m_account)
+        return;
     m_account = accountId;
     m_memberUids.clear();
+    if (accountId.isEmpty() || !ready())
+        return;
+    const QString previous = meta(AccountKey);
+    assignUnowned(previous.isEmpty() ? accountId : previous);
+    if (previous != accountId)
+        setMeta(AccountKey, accountId);
+}
+
+void SyncStore::assignUnowned(const QString &owner)
+{
+    beginBatch();
+    QSqlQuery &records = statement(QStringLiteral("UPDATE sync_records SET acct = ? WHERE acct = ''"));
+    records.addBindValue(owner);
+    exec(records, "own records");
+    QSqlQuery &cursors = statement(QStringLiteral("UPDATE OR REPLACE sync_cursors SET acct = ? WHERE acct = ''"));
+    cursors.addBindValue(owner);
+    exec(cursors, "own cursors");
+    // Rows made while nobody was signed in after `owner` signed out stay with `owner`; the account signing in now
+    // collects them only when it is `owner` itself.
+    if (owner != m_account) {
+        for (const QString &table : syncedTables()) {
+            const QString sql = QStringLiteral("SELECT id FROM %1 WHERE id NOT IN "
+                                               "(SELECT local_id FROM sync_records WHERE tbl = ?)")
+                                    .arg(quoted(table));
+            const auto rows = readRows(sql, {table}, "unsynced rows");
+            if (!rows)
+                continue;
+            for (const Row &row : *rows) {
+                saveMapping(table, row.value(QStringLiteral("id")).toInt(),
+                            SyncMapping{newUid(), QString(), QString(), 0, false, owner});
+            }
+        }
+    }
+    endBatch();
+}
+
+bool SyncStore::ofOtherAccount(const QString &table, int localId)
+{
+    QSqlQuery &query = statement(QStringLiteral("SELECT acct FROM sync_records WHERE tbl = ? AND local_id = ?"));
+    query.addBindValue(table);
+    query.addBindValue(localId);
+    QString owner;
+    if (exec(query, "owner") && query.next())
+        owner = query.value(0).toString();
+    query.finish();
+    return !owner.isEmpty() && owner != m_account;
 }
 
 void SyncStore::setOwnDevices(const QSet<QString> &deviceIds)
@@ -217,7 +306,7 @@ const QStringList &SyncStore::columnsOf(const QString &table)
 QHash<QString, SyncMapping> SyncStore::loadMappings(const QString &table)
 {
     QHash<QString, SyncMapping> mappings;
-    QSqlQuery &query = statement(QStringLiteral("SELECT local_id, uid, grp, hash, ts, deleted FROM sync_records "
+    QSqlQuery &query = statement(QStringLiteral("SELECT local_id, uid, grp, hash, ts, deleted, acct FROM sync_records "
                                                 "WHERE tbl = ?"));
     query.addBindValue(table);
     if (!exec(query, "load mappings"))
@@ -225,7 +314,8 @@ QHash<QString, SyncMapping> SyncStore::loadMappings(const QString &table)
     while (query.next()) {
         mappings.insert(query.value(0).toString(),
                         SyncMapping{query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
-                                    query.value(4).toLongLong(), query.value(5).toInt() != 0});
+                                    query.value(4).toLongLong(), query.value(5).toInt() != 0,
+                                    query.value(6).toString()});
     }
     query.finish();
     return mappings;
@@ -234,8 +324,8 @@ QHash<QString, SyncMapping> SyncStore::loadMappings(const QString &table)
 void SyncStore::saveMapping(const QString &table, int localId, const SyncMapping &mapping)
 {
     QSqlQuery &query = statement(QStringLiteral("INSERT OR REPLACE INTO sync_records "
-                                                "(tbl, local_id, uid, grp, hash, ts, deleted) "
-                                                "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                                                "(tbl, local_id, uid, grp, hash, ts, deleted, acct) "
+                                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(table);
     query.addBindValue(localId);
     query.addBindValue(nonNullText(mapping.uid));
@@ -243,6 +333,7 @@ void SyncStore::saveMapping(const QString &table, int localId, const SyncMapping
     query.addBindValue(nonNullText(mapping.hash));
     query.addBindValue(mapping.ts);
     query.addBindValue(mapping.deleted ? 1 : 0);
+    query.addBindValue(nonNullText(mapping.account.isEmpty() ? m_account : mapping.account));
     exec(query, "save mapping");
 }
 
@@ -376,6 +467,9 @@ QSet<QString> SyncStore::moveToGroup(const QString &table, int localId, const QS
     QSet<QString> touched;
     const auto assign = [&](const QString &itemTable, int itemId) {
         SyncMapping mapping = loadMappings(itemTable).value(QString::number(itemId));
+        // A linked item of another account stays where that account put it.
+        if (!mapping.deleted && !mapping.account.isEmpty() && mapping.account != m_account)
+            return;
         if (mapping.deleted && !mapping.uid.isEmpty()) {
             moveTombstoneAside(itemTable, mapping, true);
             mapping = SyncMapping();
@@ -420,12 +514,16 @@ QSet<QString> SyncStore::moveToGroup(const QString &table, int localId, const QS
 
 void SyncStore::releaseGroup(const QString &groupId, const QString &intoGroupId)
 {
-    QSqlQuery &release = statement(QStringLiteral("UPDATE sync_records SET grp = ?, hash = '' WHERE grp = ?"));
+    // Another account's items in the same group are that account's to release.
+    QSqlQuery &release =
+        statement(QStringLiteral("UPDATE sync_records SET grp = ?, hash = '' WHERE grp = ? AND acct = ?"));
     release.addBindValue(nonNullText(intoGroupId));
     release.addBindValue(groupId);
+    release.addBindValue(nonNullText(m_account));
     exec(release, "release group");
-    QSqlQuery &drop = statement(QStringLiteral("DELETE FROM sync_cursors WHERE grp = ?"));
+    QSqlQuery &drop = statement(QStringLiteral("DELETE FROM sync_cursors WHERE grp = ? AND acct = ?"));
     drop.addBindValue(groupId);
+    drop.addBindValue(nonNullText(m_account));
     exec(drop, "drop cursor");
 }
 
@@ -433,8 +531,9 @@ void SyncStore::releaseGroup(const QString &groupId, const QString &intoGroupId)
 
 qint64 SyncStore::cursor(const QString &groupId)
 {
-    QSqlQuery &query = statement(QStringLiteral("SELECT seq FROM sync_cursors WHERE grp = ?"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT seq FROM sync_cursors WHERE grp = ? AND acct = ?"));
     query.addBindValue(groupId);
+    query.addBindValue(nonNullText(m_account));
     qint64 seq = 0;
     if (exec(query, "cursor") && query.next())
         seq = query.value(0).toLongLong();
@@ -444,7 +543,9 @@ qint64 SyncStore::cursor(const QString &groupId)
 
 void SyncStore::setCursor(const QString &groupId, qint64 seq)
 {
-    QSqlQuery &query = statement(QStringLiteral("INSERT OR REPLACE INTO sync_cursors (grp, seq) VALUES (?, ?)"));
+    QSqlQuery &query =
+        statement(QStringLiteral("INSERT OR REPLACE INTO sync_cursors (acct, grp, seq) VALUES (?, ?, ?)"));
+    query.addBindValue(nonNullText(m_account));
     query.addBindValue(groupId);
     query.addBindValue(seq);
     exec(query, "set cursor");
@@ -526,20 +627,6 @@ void SyncStore::endBatch()
 }
 
 // ---- resets
-
-void SyncStore::resetAll()
-{
-    if (m_clock > 0)
-        setMeta(ClockKey, QString::number(m_clock));
-    m_clockChanged = false;
-    for (const char *sql : {"DELETE FROM sync_records", "DELETE FROM sync_members", "DELETE FROM sync_cursors",
-                            "DELETE FROM sync_conflicts", "DELETE FROM sync_meta WHERE k <> 'hlc'"}) {
-        freshQuery().exec(QString::fromLatin1(sql));
-    }
-    m_memberUids.clear();
-    m_extraChangedTables.clear();
-    ++m_conflictRevision;
-}
 
 void SyncStore::forgetTables(const QSet<QString> &tables)
 {

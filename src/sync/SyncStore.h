@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,6 +27,7 @@ struct SyncMapping
     QString hash;    // live item: hash of the last pushed or applied value; deleted item: "!" means push again
     qint64 ts = 0;   // clock stamp of the last pushed or applied change
     bool deleted = false;
+    QString account{}; // the account it was synced under; empty until an account takes it
 };
 
 // One outgoing change as the store hands it to the sync manager.
@@ -54,8 +56,13 @@ public:
 
     // Creates the sync tables and indexes when missing and recovers the clock; false without a ready database.
     bool open();
-    // The signed-in account (empty while signed out): member 0 is "acct:" + this id.
+    // The signed-in account (empty while signed out): member 0 is "acct:" + this id. Items synced under another
+    // account are left alone while this one is set. Rows never synced until now, and bookkeeping that belongs to
+    // no account yet, go to the account that last signed in here, or to this one when there was none.
     void setAccount(const QString &accountId);
+    [[nodiscard]] QString account() const { return m_account; }
+    // True when the item was synced under an account other than the one set.
+    [[nodiscard]] bool ofOtherAccount(const QString &table, int localId);
     // The devices of the signed-in account: only they may move an item from one group into another.
     void setOwnDevices(const QSet<QString> &deviceIds);
     // The synced data tables in the order every walk over them uses.
@@ -89,8 +96,6 @@ public:
     void saveClock();
     [[nodiscard]] qint64 clock() const { return m_clock; }
 
-    // Drops the previous account's bookkeeping; only the clock survives.
-    void resetAll();
     // After a restore, reset or import that replaced `tables` on this device only: forgets the mappings of those
     // tables (and the member uids when "members" is among them) without tombstones, and resets every group's
     // cursor, so the next run pulls the account's items again and pushes the replaced rows as new items.
@@ -108,9 +113,14 @@ public:
     QSet<QString> resolveLinks();
     [[nodiscard]] QString titleOf(const QString &table, int localId);
 
-    // Applying remote changes. `deviceId` names the device that pushed the change; returns the table written.
+    // Applying remote changes. `deviceId` names the device that pushed the change and `recordedAt` is when the
+    // server recorded it (invalid when the server did not say); returns the table written.
     QString applyRemote(const QString &groupId, const QString &uid, const QJsonObject &change,
-                        const QString &deviceId = QString());
+                        const QString &deviceId = QString(), const QDateTime &recordedAt = QDateTime());
+    // A change's stamp as every device takes it: at most a day past the server's record time of the change, so a
+    // peer whose clock ran ahead cannot win every later edit, and every device caps it alike. Without a record
+    // time, this device's clock stands in.
+    [[nodiscard]] static qint64 boundedStamp(qint64 stamp, const QDateTime &recordedAt);
     int ensureMember(const QString &uid, const QJsonObject &profile);
     void logConflict(const QString &table, int localId, const QString &winner, const QString &reason);
     [[nodiscard]] QVariantList conflictLog(int limit);
@@ -174,7 +184,11 @@ private:
         SyncMapping mapping;
     };
     [[nodiscard]] QString applyOne(const QString &groupId, const QString &uid, const QJsonObject &change,
-                                   const QString &deviceId);
+                                   const QString &deviceId, const QDateTime &recordedAt);
+    // Schema changes of older databases: the account column of the records and per-account cursors.
+    [[nodiscard]] bool migrate();
+    // Gives bookkeeping of no account, and rows never synced, to `owner`.
+    void assignUnowned(const QString &owner);
     [[nodiscard]] std::optional<Found> findRecord(const QString &table, const QString &uid);
     [[nodiscard]] bool mappedInOtherTable(const QString &table, const QString &uid);
     [[nodiscard]] QJsonValue mapMemberIdsToLocal(const QJsonValue &value, const QJsonObject &profiles);

@@ -76,9 +76,9 @@ std::optional<qint64> SyncStore::wireInteger(const QJsonValue &value)
 }
 
 QString SyncStore::applyRemote(const QString &groupId, const QString &uid, const QJsonObject &change,
-                               const QString &deviceId)
+                               const QString &deviceId, const QDateTime &recordedAt)
 {
-    const QString written = applyOne(groupId, uid, change, deviceId);
+    const QString written = applyOne(groupId, uid, change, deviceId, recordedAt);
     if (m_batchDepth == 0)
         saveClock();
     return written;
@@ -87,14 +87,16 @@ QString SyncStore::applyRemote(const QString &groupId, const QString &uid, const
 std::optional<SyncStore::Found> SyncStore::findRecord(const QString &table, const QString &uid)
 {
     QSqlQuery &query =
-        statement(QStringLiteral("SELECT local_id, grp, hash, ts, deleted FROM sync_records WHERE uid = ? AND tbl = ?"));
+        statement(QStringLiteral("SELECT local_id, grp, hash, ts, deleted, acct FROM sync_records "
+                                 "WHERE uid = ? AND tbl = ?"));
     query.addBindValue(uid);
     query.addBindValue(table);
     std::optional<Found> found;
     if (exec(query, "find record") && query.next()) {
         found = Found{query.value(0).toInt(),
                       SyncMapping{uid, query.value(1).toString(), query.value(2).toString(),
-                                  query.value(3).toLongLong(), query.value(4).toInt() != 0}};
+                                  query.value(3).toLongLong(), query.value(4).toInt() != 0,
+                                  query.value(5).toString()}};
     }
     query.finish();
     return found;
@@ -110,8 +112,14 @@ bool SyncStore::mappedInOtherTable(const QString &table, const QString &uid)
     return mapped;
 }
 
+qint64 SyncStore::boundedStamp(qint64 stamp, const QDateTime &recordedAt)
+{
+    const qint64 base = recordedAt.isValid() ? recordedAt.toMSecsSinceEpoch() : Clock::currentMSecsSinceEpoch();
+    return std::min(stamp, base + OneDay);
+}
+
 QString SyncStore::applyOne(const QString &groupId, const QString &uid, const QJsonObject &change,
-                            const QString &deviceId)
+                            const QString &deviceId, const QDateTime &recordedAt)
 {
     if (!ready() || !m_db->database().isOpen()) {
         qWarning() << "SyncStore: applyRemote on a closed database";
@@ -142,7 +150,7 @@ QString SyncStore::applyOne(const QString &groupId, const QString &uid, const QJ
         return {};
     }
     // A peer's clock far ahead would drag every later stamp along with it.
-    const qint64 stamp = std::min(*wireStamp, Clock::currentMSecsSinceEpoch() + OneDay);
+    const qint64 stamp = boundedStamp(*wireStamp, recordedAt);
     observe(stamp);
 
     if (found) {
@@ -192,7 +200,8 @@ QString SyncStore::deleteRemote(const QString &table, const QString &uid, const 
     } else {
         localId = placeholderFor(table, uid);
     }
-    saveMapping(table, localId, SyncMapping{uid, groupId, QString(), stamp, true});
+    const QString owner = found ? found->mapping.account : QString();
+    saveMapping(table, localId, SyncMapping{uid, groupId, QString(), stamp, true, owner});
     settleClock(stamp);
     return table;
 }
@@ -266,7 +275,8 @@ QString SyncStore::writeRemote(const QString &table, const QString &uid, const Q
     }
     if (!ok)
         return {};
-    saveMapping(table, localId, SyncMapping{uid, groupId, hashJson(value), stamp, false});
+    const QString owner = found ? found->mapping.account : QString();
+    saveMapping(table, localId, SyncMapping{uid, groupId, hashJson(value), stamp, false, owner});
     settleClock(stamp);
     return table;
 }

@@ -311,6 +311,10 @@ QString SyncStore::currentHash(const QString &table, int localId)
 
 QList<SyncChange> SyncStore::collectChanges(const QString &personalGroupId, bool assign)
 {
+    // Another account's items are neither sent nor deleted here: they wait for that account.
+    const auto ofOther = [this](const SyncMapping &mapping) {
+        return !mapping.account.isEmpty() && mapping.account != m_account;
+    };
     QList<SyncChange> changes;
     for (const QString &table : syncedTables()) {
         QHash<QString, SyncMapping> mappings = loadMappings(table);
@@ -325,7 +329,7 @@ QList<SyncChange> SyncStore::collectChanges(const QString &personalGroupId, bool
             const QJsonObject value = rowToJson(table, row, &profiles);
             const QString hash = hashJson(value);
             SyncMapping mapping = mappings.value(QString::number(id));
-            if (!mapping.uid.isEmpty() && !mapping.deleted && mapping.hash == hash)
+            if ((!mapping.deleted && ofOther(mapping)) || (!mapping.uid.isEmpty() && !mapping.deleted && mapping.hash == hash))
                 continue;
 
             // A new row took the id of a deleted item: it is a new item, and the deletion still goes out.
@@ -362,7 +366,7 @@ QList<SyncChange> SyncStore::collectChanges(const QString &personalGroupId, bool
             const int id = it.key().toInt();
             const SyncMapping &mapping = it.value();
             if (seen.contains(id) || (mapping.deleted && mapping.hash != QLatin1String("!"))
-                || mapping.group.isEmpty())
+                || mapping.group.isEmpty() || ofOther(mapping))
                 continue;
             const qint64 stamp = assign ? tick(mapping.ts) : 0;
             const QJsonObject record{{QStringLiteral("t"), table},
@@ -392,7 +396,7 @@ QSet<QString> SyncStore::pendingKeys(const QString &personalGroupId)
 void SyncStore::markPushed(const SyncChange &change)
 {
     saveMapping(change.table, change.localId,
-                SyncMapping{change.uid, change.group, change.hash, change.ts, change.deleted});
+                SyncMapping{change.uid, change.group, change.hash, change.ts, change.deleted, m_account});
 }
 
 QString SyncStore::titleOf(const QString &table, int localId)

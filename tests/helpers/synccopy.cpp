@@ -1,7 +1,9 @@
 // One copy of the program for the two-copies sync test: the real hub in its own home (HOME and the XDG folders
 // come from the test), driven by the steps on the command line instead of the interface:
-//   synccopy <copy> signup|signin <email> <password> | add <title> | rename <old> <new> | sync | list ...
-// "list" prints "note: <title>" for every active note, in title order. The exit code is 0 when every step worked;
+//   synccopy <copy> signup|signin <email> <password> | signout | add <title> | rename <old> <new> | sync | list
+//                   | clock <days> ...
+// "list" prints "note: <title>" for every active note, in title order; "clock" moves this copy's clock by whole
+// days from the system time, as a device whose clock is wrong. The exit code is 0 when every step worked;
 // a failed step prints its reason on stderr and ends the copy with 1.
 #include <QGuiApplication>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include <algorithm>
 
 #include "app/AppManager.h"
+#include "foundation/Clock.h"
 
 namespace {
 
@@ -30,7 +33,8 @@ public:
     {
         static const QHash<QString, int> arguments{{QStringLiteral("signup"), 2}, {QStringLiteral("signin"), 2},
                                                    {QStringLiteral("add"), 1},    {QStringLiteral("rename"), 2},
-                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("list"), 0}};
+                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("list"), 0},
+                                                   {QStringLiteral("signout"), 0}, {QStringLiteral("clock"), 1}};
         while (!steps.isEmpty()) {
             const QString step = steps.takeFirst();
             const int count = arguments.value(step, -1);
@@ -59,7 +63,24 @@ private:
             return rename(values.at(0), values.at(1));
         if (step == QLatin1String("sync"))
             return sync();
+        if (step == QLatin1String("signout"))
+            return signOut();
+        if (step == QLatin1String("clock")) {
+            Clock::setNow(QDateTime::currentDateTimeUtc().addDays(values.at(0).toInt()));
+            return true;
+        }
         return list();
+    }
+
+    bool signOut()
+    {
+        ProfileManager *profile = m_hub.profile();
+        if (!waitForRunEnd())
+            return false;
+        profile->signOut();
+        if (!QTest::qWaitFor([profile] { return !profile->signedIn(); }, WaitMs))
+            return fail(QStringLiteral("still signed in"));
+        return true;
     }
 
     bool signIn(bool signUp, const QString &email, const QString &password)

@@ -154,8 +154,10 @@ void GroupRoutes::pushChanges(const QString &groupId, const QHttpServerRequest &
     if (!body.accept(responder))
         return;
     const qint64 last = m_store.appendChanges(*group, deviceId, changes);
+    // The record time that pulls show for these changes: the pushing device bounds its stamps by it as the others do.
     Standin::writeJson(responder, {{QStringLiteral("accepted"), int(changes.size())},
-                                   {QStringLiteral("lastSeq"), last}});
+                                   {QStringLiteral("lastSeq"), last},
+                                   {QStringLiteral("created"), Standin::serverTime(group->changes.constLast().created)}});
 }
 
 void GroupRoutes::pullChanges(const QString &groupId, const QHttpServerRequest &request,
