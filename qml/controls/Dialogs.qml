@@ -31,6 +31,16 @@ QtObject {
                             timeoutMs > 0 ? timeoutMs : 6000);
     }
 
+    // A dialog that saves into an item found again by the id it kept: the item, or, when it has gone, null and the
+    // toast that says so. The caller then writes nothing.
+    function found(item): var {
+        if (!item) {
+            root.toast(qsTr("Couldn't save \u2014 the item changed"));
+            return null;
+        }
+        return item;
+    }
+
     function share(table: string, localId: int, title: string): void {
         root.shareRequested(table, localId, title);
     }
