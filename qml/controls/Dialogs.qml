@@ -12,6 +12,10 @@ QtObject {
     property string pendingCreate: ""
     // Set by the shell while the app lock shows: dialogs beneath the lock's own take no input meanwhile.
     property bool appLocked: false
+    // Whether the window has a share popup and a space link popup; the controls that open them show only then.
+    // The shell keeps these in step with its popup slots.
+    property bool shareAvailable: false
+    property bool spaceLinkAvailable: false
 
     signal confirmRequested(string title, string message, string actionText, var onConfirm)
     signal shareRequested(string table, int localId, string title)
