@@ -12,6 +12,10 @@ QtObject {
     property string pendingCreate: ""
     // Set by the shell while the app lock shows: dialogs beneath the lock's own take no input meanwhile.
     property bool appLocked: false
+    // Whether the window has a share popup and a space link popup; the controls that open them show only then.
+    // The shell keeps these in step with its popup slots.
+    property bool shareAvailable: false
+    property bool spaceLinkAvailable: false
 
     signal confirmRequested(string title, string message, string actionText, var onConfirm)
     signal shareRequested(string table, int localId, string title)
@@ -29,6 +33,16 @@ QtObject {
         root.toastRequested(message, actionText ? String(actionText) : "",
                             callback === undefined ? null : callback,
                             timeoutMs > 0 ? timeoutMs : 6000);
+    }
+
+    // A dialog that saves into an item found again by the id it kept: the item, or, when it has gone, null and the
+    // toast that says so. The caller then writes nothing.
+    function found(item): var {
+        if (!item) {
+            root.toast(qsTr("Couldn't save \u2014 the item changed"));
+            return null;
+        }
+        return item;
     }
 
     function share(table: string, localId: int, title: string): void {

@@ -316,25 +316,18 @@ Item {
 
     // The task as it is now: its list by id when it belongs to one, then its row by id; null when it has gone.
     function currentTask() {
-        if (root.taskId < 0)
-            return null;
         const model = root.listId >= 0 ? AppManager.todos.tasksForId(root.listId) : root.target;
-        if (!model)
-            return null;
-        const row = model.rowOfId(root.taskId);
+        const row = model ? model.rowOfId(root.taskId) : -1;
         return row < 0 ? null : { model: model, row: row };
     }
 
+    // Decided by the ids kept at opening, never by `target`: a list deleted for good releases its task model, and
+    // `target` then reads null as if the editor had been opened for no task.
     function save(): void {
         if (!root.canSave)
             return;
-        if (root.target && root.row >= 0) {
-            const task = root.currentTask();
-            if (!task) {
-                popup.close();
-                Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
-                return;
-            }
+        const task = root.taskId >= 0 ? Dialogs.found(root.currentTask()) : null;
+        if (task) {
             task.model.setTitle(task.row, titleField.text);
             task.model.setDue(task.row, root.dueText());
             if (root.members)

@@ -356,7 +356,13 @@ Rectangle {
         }
 
         MenuItem {
+            id: shareEntry
+
             objectName: "menuShare"
+            // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
+            visible: Dialogs.shareAvailable
+            enabled: Dialogs.shareAvailable
+            height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
             text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
             onTriggered: root.shareRequested()
         }

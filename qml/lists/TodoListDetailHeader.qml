@@ -55,6 +55,7 @@ RowLayout {
 
     IconChip {
         objectName: "detailLink"
+        visible: Dialogs.spaceLinkAvailable
         label: "\u{1F9E9}"
         outlined: true
         implicitWidth: 34
@@ -69,6 +70,7 @@ RowLayout {
 
     IconChip {
         objectName: "detailShare"
+        visible: Dialogs.shareAvailable
         label: "\u{1F465}"
         outlined: true
         implicitWidth: 34

@@ -3,15 +3,13 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The to-do page's four dialogs (New list, Add task, List members, Rename) and the archive flow. A dialog for
-// one list keeps the list's id from its opening and finds the list again when it saves: a reload may have
-// replaced the task model meanwhile, and a list that has gone is reported, never silently dropped.
+// one list keeps only the list's id from its opening and finds the list again when it saves: the task model it
+// was opened with may have been replaced by a reload or released with the list, and a list that has gone is
+// reported, never silently dropped.
 Item {
     id: root
 
     required property var page
-    property var renameTarget: null
-    property var membersTarget: null
-    property var taskTarget: null
     property int taskAssigneeId: -1
     // Worked out at each opening of Add task: the list's members may have changed since the last one.
     property var taskCandidateIds: []
@@ -23,10 +21,7 @@ Item {
 
     // The list's current task model for an id kept at opening; null (with the toast) when it has gone.
     function resolve(listId: int) {
-        const model = listId >= 0 && root.page.lists ? root.page.lists.tasksForId(listId) : null;
-        if (!model)
-            Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
-        return model;
+        return Dialogs.found(listId >= 0 && root.page.lists ? root.page.lists.tasksForId(listId) : null);
     }
 
     function isOpenList(listId: int): bool {
@@ -45,7 +40,6 @@ Item {
     }
 
     function openAddTask(tasks): void {
-        root.taskTarget = tasks;
         taskPopup.listId = root.listIdOf(tasks);
         const listMembers = tasks && root.page.lists ? root.page.lists.membersFor(tasks) : [];
         if (listMembers.length > 0) {
@@ -64,7 +58,6 @@ Item {
     }
 
     function openMembers(tasks): void {
-        root.membersTarget = tasks;
         membersPopup.listId = root.listIdOf(tasks);
         memberPicker.reset();
         memberPicker.selectedIds = tasks && root.page.lists ? root.page.lists.membersFor(tasks).slice() : [];
@@ -72,7 +65,6 @@ Item {
     }
 
     function openRename(tasks, title: string): void {
-        root.renameTarget = tasks;
         renamePopup.listId = root.listIdOf(tasks);
         renameField.text = title;
         renamePopup.open();
@@ -142,8 +134,6 @@ Item {
         acceptEnabled: taskField.text.trim() !== ""
         onOpened: taskField.forceActiveFocus()
         onAccepted: {
-            if (!root.taskTarget)
-                return;
             const model = root.resolve(taskPopup.listId);
             if (!model)
                 return;
@@ -195,8 +185,6 @@ Item {
         subtitle: qsTr("Search and add people to this list.")
         acceptText: qsTr("Save")
         onAccepted: {
-            if (!root.membersTarget)
-                return;
             const model = root.resolve(membersPopup.listId);
             if (!model)
                 return;
@@ -229,8 +217,6 @@ Item {
             renameField.selectAll();
         }
         onAccepted: {
-            if (!root.renameTarget)
-                return;
             const model = root.resolve(renamePopup.listId);
             if (!model)
                 return;

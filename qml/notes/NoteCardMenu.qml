@@ -47,6 +47,12 @@ Menu {
     component Entry: MenuItem {
         id: entry
 
+        // False hides the entry: a menu would keep a merely invisible entry's room and let the arrow keys reach it.
+        property bool offered: true
+
+        visible: entry.offered
+        enabled: entry.offered
+        height: entry.offered ? entry.implicitHeight : 0
         implicitHeight: 36
         leftPadding: 10
         rightPadding: 10
@@ -74,12 +80,14 @@ Menu {
 
     Entry {
         objectName: "noteMenuShare"
+        offered: Dialogs.shareAvailable
         text: "\u{1F465}  " + qsTr("Share with people\u2026")
         onTriggered: Dialogs.share("notes", root.noteId, root.label)
     }
 
     Entry {
         objectName: "noteMenuSpaces"
+        offered: Dialogs.spaceLinkAvailable
         text: root.spacesText
         onTriggered: Dialogs.linkToSpaces("note", "note:" + root.noteId, root.label)
     }

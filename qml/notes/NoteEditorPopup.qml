@@ -46,10 +46,8 @@ AppPopup {
             return;
         if (!root.editing)
             notes.addNote(titleField.text, bodyArea.text);
-        else if (notes.hasNote(root.noteId))
+        else if (Dialogs.found(notes.hasNote(root.noteId)))
             notes.updateNote(root.noteId, titleField.text, bodyArea.text);
-        else
-            Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
     }
 
     AppTextField {

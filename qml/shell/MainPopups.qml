@@ -79,6 +79,10 @@ Item {
 
     objectName: "mainPopups"
 
+    // The one switch per popup: Share and Add to a space show wherever they are offered once their popup is here.
+    Binding { target: Dialogs; property: "shareAvailable"; value: root.sharePopup !== null }
+    Binding { target: Dialogs; property: "spaceLinkAvailable"; value: root.spaceLinkPopup !== null }
+
     Connections {
         target: Dialogs
 

@@ -214,6 +214,23 @@ Item {
             compare(sheet.editRow, 2);
         }
 
+        // One switch per popup: the controls that open it show while the window's slot holds one.
+        function test_availabilityFollowsTheSlots(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            verify(!Dialogs.shareAvailable);
+            verify(!Dialogs.spaceLinkAvailable);
+            popups.sharePopup = createTemporaryObject(popupDouble, root);
+            verify(Dialogs.shareAvailable);
+            verify(!Dialogs.spaceLinkAvailable);
+            popups.spaceLinkPopup = createTemporaryObject(popupDouble, root);
+            verify(Dialogs.spaceLinkAvailable);
+            popups.sharePopup = null;
+            popups.spaceLinkPopup = null;
+            verify(!Dialogs.shareAvailable);
+            verify(!Dialogs.spaceLinkAvailable);
+        }
+
         function test_crashNoticeWaitsForADouble(): void {
             const win = test.guestWindow(1280);
             const popups = test.named(win, "mainPopups");

@@ -64,6 +64,8 @@ Item {
 
         function cleanup(): void {
             styleInputs.reset();
+            Dialogs.shareAvailable = false;
+            Dialogs.spaceLinkAvailable = false;
             for (const id of test.createdNotes)
                 AppManager.notes.archiveNote(id);
             for (const id of test.createdSpaces)
@@ -282,6 +284,8 @@ Item {
         }
 
         function test_shareAndLinkPassTheShownTitle(data): void {
+            Dialogs.shareAvailable = true;
+            Dialogs.spaceLinkAvailable = true;
             const id = test.addNote(data.title, "body");
             const page = test.page(1000);
             const card = test.card(page, id);
@@ -294,7 +298,36 @@ Item {
             compare(Array.from(links.signalArguments[0]), ["note", "note:" + id, data.shown]);
         }
 
+        // Until the window has its share and space link popups, their entries are neither shown nor reached by
+        // the arrow keys: the second entry down is then the next one shown.
+        function test_menuOffersOnlyWhatTheShellHas_data() {
+            return [
+                { tag: "neither popup yet", share: false, link: false, second: "archive" },
+                { tag: "share popup only", share: true, link: false, second: "share" },
+                { tag: "space link popup only", share: false, link: true, second: "link" }
+            ];
+        }
+
+        function test_menuOffersOnlyWhatTheShellHas(data): void {
+            Dialogs.shareAvailable = data.share;
+            Dialogs.spaceLinkAvailable = data.link;
+            const id = test.addNote("Menu", "");
+            const page = test.page(1000);
+            const menu = test.openMenuOf(page, test.card(page, id));
+            for (const [name, shown] of [["noteMenuShare", data.share], ["noteMenuSpaces", data.link]]) {
+                compare(findChild(menu, name).visible, shown, name);
+                compare(findChild(menu, name).height > 0, shown, name);
+            }
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !menu.visible);
+            const reached = { share: [1, 0, 0], link: [0, 1, 0], archive: [0, 0, 1] };
+            compare([shares.count, links.count, AppManager.notes.hasNote(id) ? 0 : 1], reached[data.second]);
+        }
+
         function test_spacesEntryCountsTheLinkingSpaces(): void {
+            Dialogs.spaceLinkAvailable = true;
             const id = test.addNote("Shared", "");
             const page = test.page(1000);
             const menu = test.openMenuOf(page, test.card(page, id));

@@ -169,23 +169,45 @@ Item {
             compare(toastSpy.count, 0);
         }
 
+        // What went while the dialog was open, with a new title typed. A list deleted for good releases its task
+        // model, so the editor's `target` reads null by then.
         function test_goneTaskOrListIsReported_data() {
             return [
-                { tag: "task deleted", gone: tasks => tasks.removeTask(1) },
-                { tag: "list archived", gone: tasks => AppManager.todos.archiveListFor(tasks) }
+                { tag: "task deleted", gone: tasks => tasks.removeTask(1), rows: ["Milk", "Eggs"] },
+                { tag: "list archived", gone: tasks => AppManager.todos.archiveListFor(tasks),
+                  rows: ["Milk", "Bread", "Eggs"] },
+                { tag: "list deleted for good", forGood: true, gone: tasks => {
+                    const id = AppManager.todos.idFor(tasks);
+                    AppManager.todos.archiveListFor(tasks);
+                    AppManager.todos.deleteListForever(id);
+                } }
             ];
         }
 
         function test_goneTaskOrListIsReported(data): void {
+            const other = AppManager.todos.addList("Other", []);
+            other.addTask("Soap", -1, "");
+            other.addTask("Towels", test.ben, "2025-03-01");
             const editor = test.openEditor(1);
             data.gone(test.tasks);
+            if (data.forGood) {
+                tryVerify(() => test.tasks === null);
+                compare(editor.target, null);
+            }
             changes.log = [];
             test.field(editor, "taskEditorTitle").text = "Changed";
+            editor.assigneeId = -1;
             editor.save();
             tryVerify(() => !editor.isOpen);
             compare(changes.log, []);
             compare(toastSpy.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
+            // Nothing lands in a neighbour, in this list or another.
+            for (let row = 0; data.rows && row < data.rows.length; ++row)
+                compare(test.tasks.titleAt(row), data.rows[row]);
+            compare([other.titleAt(0), other.titleAt(1)], ["Soap", "Towels"]);
+            compare([other.assigneeAt(1), other.dueIsoAt(1)], [test.ben, "2025-03-01"]);
+            AppManager.todos.archiveListFor(other);
         }
 
         function test_clickOutsideKeepsItOpenEscapeCloses(): void {

@@ -27,6 +27,10 @@ Item {
         signalName: "opened"
     }
 
+    SignalSpy {
+        id: menuSpy
+    }
+
     TestCase {
         id: test
 
@@ -39,6 +43,7 @@ Item {
         }
 
         function cleanup(): void {
+            Dialogs.shareAvailable = false;
             styleInputs.reset();
         }
 
@@ -110,6 +115,33 @@ Item {
             tryVerify(() => findChild(card, "menu").opened);
             compare(openedSpy.count, 1);
             findChild(card, "menu").close();
+        }
+
+        // Share shows once the window has its share popup; until then it is neither seen nor reached by the keys.
+        function test_shareEntryFollowsTheShell_data() {
+            return [
+                { tag: "no share popup yet", available: false, second: "deleteRequested" },
+                { tag: "share popup", available: true, second: "shareRequested" }
+            ];
+        }
+
+        function test_shareEntryFollowsTheShell(data): void {
+            Dialogs.shareAvailable = data.available;
+            const card = test.makeCard({});
+            const menu = findChild(card, "menu");
+            card.openMenu(findChild(card, "gridMore"));
+            tryVerify(() => menu.opened);
+            const share = findChild(card, "menuShare");
+            compare(share.visible, data.available);
+            compare(share.height > 0, data.available);
+            menuSpy.target = card;
+            menuSpy.signalName = data.second;
+            menuSpy.clear();
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            compare(menuSpy.count, 1);
+            tryVerify(() => !menu.visible);
         }
     }
 }

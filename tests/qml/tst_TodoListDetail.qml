@@ -46,6 +46,8 @@ Item {
             if (test.tasks)
                 AppManager.todos.archiveListFor(test.tasks);
             test.tasks = null;
+            Dialogs.shareAvailable = false;
+            Dialogs.spaceLinkAvailable = false;
             styleInputs.reset();
         }
 
@@ -148,6 +150,24 @@ Item {
             verify(detail.completedOpen);
             verify(section.visible);
             compare(findChild(findChild(detail, "completedHeader"), "completedLabel").text, "Completed (1)");
+        }
+
+        // Share and Add to a space show once the window has their popups, each by its own switch.
+        function test_shareAndLinkFollowTheShell_data() {
+            return [
+                { tag: "neither popup yet", share: false, link: false },
+                { tag: "share popup only", share: true, link: false },
+                { tag: "space link popup only", share: false, link: true }
+            ];
+        }
+
+        function test_shareAndLinkFollowTheShell(data): void {
+            Dialogs.shareAvailable = data.share;
+            Dialogs.spaceLinkAvailable = data.link;
+            const detail = test.makeDetail(["A"], []);
+            compare(findChild(detail, "detailShare").visible, data.share);
+            compare(findChild(detail, "detailLink").visible, data.link);
+            verify(findChild(detail, "detailAddTask").visible);
         }
 
         function test_membersLine(): void {

@@ -50,6 +50,8 @@ Item {
         when: windowShown
 
         property int ben: -1
+        // A list's task model, to see it released.
+        property var held: null
 
         function init(): void {
             failOnWarning(/.*/);
@@ -208,32 +210,74 @@ Item {
             compare(page.openListTitle, "Flat");
         }
 
-        // A list that went while its dialog was open is reported, and nothing lands in another list.
+        // A list that went while its dialog was open, with something typed in the dialog: archived (it still
+        // exists) or deleted for good (its task model is released). Either way the dialog says so and closes,
+        // nothing lands in another list, and an archived list comes back from the archive as it was.
         function test_goneListIsReported_data() {
-            return [
+            const dialogs = [
                 { tag: "add task", open: (p, t) => p.popups.openAddTask(t), popup: p => p.popups.taskPopup,
                   fill: p => findChild(p.popups.taskPopup.dlg.contentItem, "taskField").text = "Milk" },
                 { tag: "list members", open: (p, t) => p.popups.openMembers(t), popup: p => p.popups.membersPopup,
-                  fill: () => {} },
+                  fill: p => findChild(p.popups.membersPopup.dlg.contentItem, "memberPicker").selectedIds = [0] },
                 { tag: "rename", open: (p, t) => p.popups.openRename(t, "Home"), popup: p => p.popups.renamePopup,
-                  fill: () => {} }
+                  fill: p => findChild(p.popups.renamePopup.dlg.contentItem, "renameField").text = "Flat" }
             ];
+            const rows = [];
+            for (const dialog of dialogs) {
+                for (const forGood of [false, true]) {
+                    rows.push(Object.assign({}, dialog, {
+                        tag: dialog.tag + (forGood ? ", list deleted for good" : ", list archived"),
+                        forGood: forGood
+                    }));
+                }
+            }
+            return rows;
         }
 
         function test_goneListIsReported(data): void {
             const tasks = AppManager.todos.addList("Home", []);
+            tasks.addTask("Bread", -1, "");
+            const id = AppManager.todos.idFor(tasks);
             const other = AppManager.todos.addList("Other", []);
+            other.addTask("Soap", -1, "");
             const page = test.makePage(1000);
+            page.openList(tasks);
             data.open(page, tasks);
+            tryVerify(() => data.popup(page).isOpen);
             data.fill(page);
             AppManager.todos.archiveListFor(tasks);
+            // Changes from elsewhere close the detail of a list that left the active lists.
+            verify(!page.detailOpen);
+            if (data.forGood) {
+                test.held = tasks;
+                verify(AppManager.todos.deleteListForever(id));
+                tryVerify(() => test.held === null);
+            }
             const revision = AppManager.todos.revision;
             data.popup(page).accept();
+            tryVerify(() => !data.popup(page).isOpen);
             compare(toastSpy.count, 1);
             compare(test.lastToast()[0], "Couldn't save \u2014 the item changed");
             compare(AppManager.todos.revision, revision);
-            compare(other.count, 0);
-            compare(tasks.count, 0);
+            compare(AppManager.todos.count, 1);
+            compare(AppManager.todos.titleFor(other), "Other");
+            compare(AppManager.todos.membersFor(other), []);
+            compare(other.count, 1);
+            compare(other.titleAt(0), "Soap");
+            verify(!page.detailOpen);
+            if (data.forGood) {
+                verify(!AppManager.todos.archivedItems.some(item => item.id === id));
+                compare(AppManager.todos.tasksForId(id), null);
+                return;
+            }
+            // Untouched in the archive: restored, it is the list it was when archived.
+            verify(AppManager.todos.restoreList(id));
+            compare(AppManager.todos.tasksForId(id), tasks);
+            compare(AppManager.todos.titleFor(tasks), "Home");
+            compare(AppManager.todos.membersFor(tasks), []);
+            compare(tasks.count, 1);
+            compare(tasks.titleAt(0), "Bread");
+            verify(!page.detailOpen);
         }
 
         function test_newListCreatesWithoutOpening(): void {
