@@ -6,6 +6,7 @@
 #include <limits>
 
 #include <memory>
+#include <utility>
 
 #include "account/MemberModel.h"
 #include "foundation/Clock.h"
@@ -436,6 +437,50 @@ private slots:
         QCOMPARE(archive.count(), kept ? 1 : 2);
         second.flush();
         QCOMPARE(storedPositions(db).contains(id), kept);
+    }
+
+    // Whoever hears of a change in the spaces, by any signal, reads the primary id it leaves behind; the id's own
+    // signal comes only when it changes.
+    void primaryIdIsSetBeforeAnySignal()
+    {
+        QMap<QByteArray, QList<int>> heard;
+        const auto listen = [&heard](SpacesManager &manager) {
+            heard.clear();
+            const auto record = [&heard, &manager](const QByteArray &name) {
+                return [&heard, &manager, name] { heard[name].append(manager.primaryId()); };
+            };
+            QObject::connect(&manager, &SpacesManager::countChanged, &manager, record("count"));
+            QObject::connect(&manager, &SpacesManager::primaryChanged, &manager, record("primary"));
+            QObject::connect(&manager, &SpacesManager::primaryIdChanged, &manager, record("primaryId"));
+        };
+        const auto take = [&heard] { return std::exchange(heard, {}); };
+        using Heard = QMap<QByteArray, QList<int>>;
+
+        DatabaseManager db;
+        m_manager->setDatabase(&db);
+        m_manager->load();
+        listen(*m_manager);
+        const int a = m_manager->addSpace(QStringLiteral("A"), {}, {}, {});
+        QCOMPARE(take(), (Heard{{"count", {a}}, {"primary", {a}}, {"primaryId", {a}}}));
+        Clock::advance(SecondMs);
+        const int b = m_manager->addSpace(QStringLiteral("B"), {}, {}, {});
+        QCOMPARE(take(), (Heard{{"count", {a}}}));
+        QVERIFY(m_manager->archiveSpace(a));
+        QCOMPARE(take(), (Heard{{"count", {b}}, {"primary", {b}}, {"primaryId", {b}}}));
+        QVERIFY(m_manager->archiveSpace(b));
+        QCOMPARE(take(), (Heard{{"count", {-1}}, {"primary", {-1}}, {"primaryId", {-1}}}));
+        QVERIFY(m_manager->restoreSpace(a));
+        QCOMPARE(take(), (Heard{{"count", {a}}, {"primary", {a}}, {"primaryId", {a}}}));
+        m_manager->flush();
+
+        // A load names its first row; loading the same rows again keeps the id.
+        SpacesManager second(nullptr);
+        second.setDatabase(&db);
+        listen(second);
+        second.load();
+        QCOMPARE(take(), (Heard{{"count", {a}}, {"primary", {a}}, {"primaryId", {a}}}));
+        second.load();
+        QCOMPARE(take(), (Heard{{"count", {a}}, {"primary", {a}}}));
     }
 
     void firstAndLaterLoadsOfAnEmptyTable()

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -143,6 +144,44 @@ private slots:
         const QString item = steps.at(5).value("value").toString();
         QVERIFY2(item.startsWith(QLatin1Char('[')) && item.endsWith(QLatin1Char(']')), qPrintable(item));
         QCOMPARE(steps.at(6), (QJsonObject{{"ok", true}, {"step", 6}, {"value", QJsonValue::Null}}));
+    }
+
+    // A step names what the window's own code names: the module's singletons, written in QML or in C++, and the
+    // window's properties. A key counts as taken only when an item accepted it.
+    void stepsReachTheModuleAndTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const HarnessRun run = runProgram(
+            writeScript(folder, "Dialogs.appLocked\n"
+                                "---\n"
+                                "[typeof Style.s2, typeof Money.formatIn, typeof AppManager.spaces].join(\" \")\n"
+                                "---\n"
+                                "win.lockAwayMs\n"
+                                "---\n"
+                                "win.biometricKind\n"
+                                "---\n"
+                                "var item = Qt.createQmlObject(\"import QtQuick; Item { property int presses: 0; "
+                                "Keys.onPressed: ++presses }\", win.contentItem);\n"
+                                "item.forceActiveFocus();\n"
+                                "var taken = sendKey(Qt.Key_F13);\n"
+                                "[taken, item.presses].join(\" \")\n"
+                                "---\n"
+                                "var item = Qt.createQmlObject(\"import QtQuick; Item { property int presses: 0; "
+                                "Keys.onPressed: (event) => { ++presses; event.accepted = true; } }\", "
+                                "win.contentItem);\n"
+                                "item.forceActiveFocus();\n"
+                                "var taken = sendKey(Qt.Key_F13);\n"
+                                "[taken, item.presses].join(\" \")\n"),
+            out);
+
+        QCOMPARE(run.exitCode, 0);
+        const QJsonArray values{false, "number function object", 180000, "windows-hello", "false 1", "true 1"};
+        QCOMPARE(run.lines.size(), values.size());
+        for (qsizetype step = 0; step < values.size(); ++step) {
+            QCOMPARE(run.lines.at(step),
+                     (QJsonObject{{"ok", true}, {"step", int(step)}, {"value", values.at(step)}}));
+        }
     }
 
     void passingRunWithoutOutputFolder()

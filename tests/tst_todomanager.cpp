@@ -169,9 +169,17 @@ private slots:
 
         QSignalSpy primary(&manager, &TodoManager::primaryTasksChanged);
         QSignalSpy archive(&manager, &TodoManager::archiveChanged);
+        // The interface looks the list up again on each revision: no revision may come before the archive or the
+        // restore it tells of.
+        QList<int> idsOnRevision;
+        connect(&manager, &TodoManager::revisionChanged, &manager,
+                [&] { idsOnRevision.append(manager.idFor(tasks)); });
         Clock::advance(60'000);
         QVERIFY(manager.archiveListFor(tasks));
         QVERIFY(!manager.archiveListFor(tasks));
+        QVERIFY(!idsOnRevision.isEmpty());
+        QCOMPARE(idsOnRevision.count(-1), idsOnRevision.size());
+        idsOnRevision.clear();
         QCOMPARE(manager.count(), 0);
         QCOMPARE(primary.count(), 1);
         QCOMPARE(archive.count(), 1);
@@ -190,6 +198,8 @@ private slots:
 
         QVERIFY(!manager.restoreList(id + 1));
         QVERIFY(manager.restoreList(id));
+        QVERIFY(!idsOnRevision.isEmpty());
+        QCOMPARE(idsOnRevision.count(id), idsOnRevision.size());
         QCOMPARE(manager.primaryTasks(), tasks);
         QCOMPARE(manager.idFor(tasks), id);
         QCOMPARE(manager.membersFor(tasks), (QVariantList{1}));

@@ -35,6 +35,9 @@ ApplicationWindow {
     readonly property bool lockHasPin: AppManager.settings.hasPin
     property bool startupLockPending: false
     property bool joinPromptShown: false
+    // Part of the window's lock state, kept by MainLock beside the timer and the lock screen that use them.
+    readonly property alias lockAwayMs: appLock.lockAwayMs
+    readonly property alias biometricKind: appLock.biometricKind
     property Timer joinPromptTimer: Timer {
         interval: 900
         repeat: false

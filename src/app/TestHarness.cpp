@@ -49,7 +49,6 @@ struct HarnessState
     int nextStep = 0;
     bool failed = false;
     QTimer *timer = nullptr;
-    QQmlEngine *engine = nullptr;
     QQuickWindow *window = nullptr;
 };
 
@@ -57,15 +56,6 @@ HarnessState &state()
 {
     static auto *harness = new HarnessState;
     return *harness;
-}
-
-void setSingleton(QQmlEngine &engine, const char *name)
-{
-    const int typeId = qmlTypeId("Quillhaven", 1, 0, name);
-    if (typeId < 0)
-        return;
-    if (auto *instance = engine.singletonInstance<QObject *>(typeId))
-        engine.rootContext()->setContextProperty(QString::fromLatin1(name), instance);
 }
 
 void runStep()
@@ -77,7 +67,9 @@ void runStep()
         return;
     }
     const int index = harness.nextStep++;
-    QQmlExpression expression(harness.engine->rootContext(), harness.window,
+    // The window's own context carries the imports of Main.qml, so a step names the module's types and
+    // singletons (AppManager, Dialogs, Style …) as the window's code does.
+    QQmlExpression expression(qmlContext(harness.window), harness.window,
                               TestHarness::stepSource(harness.steps.at(index)));
     const QVariant value = expression.evaluate();
 
@@ -177,10 +169,7 @@ int run(QGuiApplication &app, QQmlApplicationEngine &engine)
     harness.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
     if (!harness.window)
         return -1;
-    harness.engine = &engine;
 
-    setSingleton(engine, "AppManager");
-    setSingleton(engine, "Dialogs");
     engine.rootContext()->setContextProperty(QStringLiteral("__qhShooter"),
                                              new HarnessShooter(harness.window, out, &app));
     engine.rootContext()->setContextProperty(QStringLiteral("__qhProbe"), new HarnessProbe(&app));
@@ -217,11 +206,14 @@ bool HarnessShooter::sendKey(int key)
 {
     if (!m_window)
         return false;
+    // The window takes every key event, and one no item saw keeps the accepted flag it was made with: only a
+    // press that an item accepted counts.
+    const bool focused = m_window->activeFocusItem() != nullptr;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    const bool delivered = QCoreApplication::sendEvent(m_window, &press);
+    QCoreApplication::sendEvent(m_window, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &release);
-    return delivered;
+    return focused && press.isAccepted();
 }
 
 HarnessProbe::HarnessProbe(QObject *parent)

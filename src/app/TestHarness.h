@@ -45,7 +45,7 @@ public:
     // Saves the window's current image as <name>.png in the output folder; its path, or "" when nothing was
     // written.
     Q_INVOKABLE QString shot(const QString &name);
-    // A press and a release of the key, without modifiers; whether the press was delivered.
+    // A press and a release of the key, without modifiers; whether an item accepted the press.
     Q_INVOKABLE bool sendKey(int key);
 
 private:

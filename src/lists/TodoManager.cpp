@@ -171,9 +171,9 @@ bool TodoManager::archiveListFor(TodoTaskModel *tasks)
     const int row = indexOfTodoList(tasks);
     if (row < 0)
         return false;
-    bumpRevision();
     const TodoTaskModel *primaryBefore = primaryTasks();
     m_core.archive(row);
+    bumpRevision();
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();

@@ -308,11 +308,9 @@ int SpacesManager::addSpace(const QString &name, const QString &icon, const QStr
     if (!m_core.hasFreeId())
         return -1;
     const int id = makeSpace(name, icon, description, memberIds, Clock::currentMSecsSinceEpoch(), currency).id;
+    if (m_primaryId < 0)
+        setPrimaryId(id);
     emit countChanged();
-    if (m_primaryId < 0) {
-        m_primaryId = id;
-        emit primaryChanged();
-    }
     resort();
     return id;
 }
@@ -323,13 +321,11 @@ bool SpacesManager::archiveSpace(int id)
     if (row < 0)
         return false;
     m_core.archive(row);
+    if (id == m_primaryId)
+        setPrimaryId(idAt(0));
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
-    if (id == m_primaryId) {
-        m_primaryId = idAt(0);
-        emit primaryChanged();
-    }
     return true;
 }
 
@@ -337,13 +333,11 @@ bool SpacesManager::restoreSpace(int id)
 {
     if (!m_core.restore(id))
         return false;
+    if (m_primaryId < 0)
+        setPrimaryId(id);
     emit countChanged();
     emit countsChanged();
     emit archiveChanged();
-    if (m_primaryId < 0) {
-        m_primaryId = id;
-        emit primaryChanged();
-    }
     resort();
     return true;
 }
@@ -446,10 +440,9 @@ void SpacesManager::load()
         return space;
     };
     const auto announce = [this] {
-        m_primaryId = idAt(0);
+        setPrimaryId(idAt(0));
         emit countChanged();
         emit countsChanged();
-        emit primaryChanged();
         emit archiveChanged();
     };
     if (m_core.load(readSpace, announce) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
@@ -528,6 +521,17 @@ bool SpacesManager::sortsBefore(const Space &a, const Space &b) const
         break;
     }
     return order != 0 ? order < 0 : a.id < b.id;
+}
+
+// Called before the count is announced, so that a reader told of either sees both. The models are announced
+// even when the id stays: a load announces them whatever it read.
+void SpacesManager::setPrimaryId(int id)
+{
+    const bool changed = id != m_primaryId;
+    m_primaryId = id;
+    if (changed)
+        emit primaryIdChanged();
+    emit primaryChanged();
 }
 
 void SpacesManager::resort()

@@ -48,7 +48,7 @@ class SpacesManager final : public QAbstractListModel, public Manager
     Q_PROPERTY(int sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
     Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
     Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY membersChanged)
-    Q_PROPERTY(int primaryId READ primaryId NOTIFY countChanged)
+    Q_PROPERTY(int primaryId READ primaryId NOTIFY primaryIdChanged)
     Q_PROPERTY(ExpenseModel *primaryExpenses READ primaryExpenses NOTIFY primaryChanged)
     Q_PROPERTY(BalanceCalculator *primaryCalc READ primaryCalc NOTIFY primaryChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
@@ -156,6 +156,7 @@ signals:
     void countsChanged();
     void sortModeChanged();
     void membersChanged();
+    void primaryIdChanged();
     void primaryChanged();
     void archiveChanged();
     void searchQueryChanged();
@@ -169,6 +170,7 @@ private:
     void createModels(Space &space);
     void wireSpace(const Space &space);
     void releaseSpace(const Space &space);
+    void setPrimaryId(int id);
     void touch(int id);
     void resort();
     void seedSampleSpaces();

@@ -341,6 +341,27 @@ Item {
             verify(!grid.visible);
         }
 
+        // The stats tiles name the first space from the moment it is made, and forget it when it goes.
+        function test_statsNameTheFirstSpace(): void {
+            compare(AppManager.spaces.count, 0);
+            const page = makeGrid();
+            const spend = findChild(page, "statSpend");
+            const balance = findChild(page, "statBalance");
+            compare(balance.label, "Space balance");
+            const id = AppManager.spaces.addSpace("Flat", "\u{1F3E0}", "", [0]);
+            try {
+                verify(AppManager.spaces.expensesOf(id).addExpense("Groceries", "food", 4200, 0, "exact", [4200]));
+                compare(balance.label, "Balance · Flat");
+                compare(spend.hint, "Flat · 1 expense");
+            } finally {
+                // The tests after this one start without a space, whatever happened here.
+                AppManager.spaces.archiveSpace(id);
+            }
+            compare(AppManager.spaces.count, 0);
+            compare(balance.label, "Space balance");
+            compare(spend.hint, "0 expenses");
+        }
+
         function test_welcomeStartsASpace(): void {
             const page = makePage();
             pageSpy.target = page;
