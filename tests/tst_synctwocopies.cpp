@@ -88,8 +88,8 @@ void SyncTwoCopiesTest::notesTravelBothWays()
     QStringList notes;
 
     QVERIFY(a.run({"signup", Email, Password, "add", "Packing list", "sync"}));
-    // The second copy signs in to the same account; until the first hands it the key it sees nothing.
-    QVERIFY(b.run({"signin", Email, Password, "sync", "list"}, &notes));
+    // The second copy signs in to the same account; until the first hands it the key it sees nothing, and says so.
+    QVERIFY(b.run({"signin", Email, Password, "keyless", "list"}, &notes));
     QCOMPARE(notes, QStringList());
     const QString account = server.accounts().userIdByAddress(Email);
     QCOMPARE(server.program().devicesOf(account).size(), 2);

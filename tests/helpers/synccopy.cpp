@@ -1,6 +1,7 @@
 // One copy of the program for the two-copies sync test: the real hub in its own home (HOME and the XDG folders
 // come from the test), driven by the steps on the command line instead of the interface:
-//   synccopy <copy> signup|signin <email> <password> | add <title> | rename <old> <new> | sync | list ...
+//   synccopy <copy> signup|signin <email> <password> | add <title> | rename <old> <new> | sync | keyless | list ...
+// "keyless" is a run that must end waiting for the key of a group, as a new device's first run does.
 // "list" prints "note: <title>" for every active note, in title order. The exit code is 0 when every step worked;
 // a failed step prints its reason on stderr and ends the copy with 1.
 #include <QGuiApplication>
@@ -30,7 +31,8 @@ public:
     {
         static const QHash<QString, int> arguments{{QStringLiteral("signup"), 2}, {QStringLiteral("signin"), 2},
                                                    {QStringLiteral("add"), 1},    {QStringLiteral("rename"), 2},
-                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("list"), 0}};
+                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("keyless"), 0},
+                                                   {QStringLiteral("list"), 0}};
         while (!steps.isEmpty()) {
             const QString step = steps.takeFirst();
             const int count = arguments.value(step, -1);
@@ -58,7 +60,9 @@ private:
         if (step == QLatin1String("rename"))
             return rename(values.at(0), values.at(1));
         if (step == QLatin1String("sync"))
-            return sync();
+            return sync(SyncManager::Idle, QString());
+        if (step == QLatin1String("keyless"))
+            return sync(SyncManager::Error, QStringLiteral("This device is still waiting for the key of a shared item."));
         return list();
     }
 
@@ -89,7 +93,8 @@ private:
         return fail(QStringLiteral("no note %1").arg(from));
     }
 
-    bool sync()
+    // A run that must end in that state with that error.
+    bool sync(SyncManager::State expected, const QString &error)
     {
         SyncManager *sync = m_hub.sync();
         if (!waitForRunEnd())
@@ -97,7 +102,7 @@ private:
         sync->syncNow();
         if (!waitForRunEnd())
             return false;
-        if (sync->state() != SyncManager::Idle)
+        if (sync->state() != expected || sync->lastError() != error)
             return fail(QStringLiteral("sync ended %1: %2").arg(sync->stateName(), sync->lastError()));
         return true;
     }
