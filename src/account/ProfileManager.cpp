@@ -416,6 +416,7 @@ void ProfileManager::syncJoinPolicy()
     if (!sessionActive())
         return;
     const QString onRecord = recordJoinPolicy();
+    // What joinPolicy read before this record came.
     const QString shown = isJoinPolicy(m_seenJoinPolicy) ? m_seenJoinPolicy : localJoinPolicy();
     m_seenJoinPolicy = onRecord;
     // A record read before this device's last choice landed must not overwrite the choice.

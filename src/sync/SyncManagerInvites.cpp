@@ -131,7 +131,7 @@ void SyncManager::acceptPendingInvites()
         const QString id = text(value.toObject(), QStringLiteral("id"));
         if (id.isEmpty() || m_autoAccepted.contains(id))
             continue;
-        // A refused id got no answer from anybody: left out, it is reported again at the next status.
+        // A refused id was never sent, so nobody accepted it: left out, it is reported again at the next status.
         if (!pathSegment(id).isEmpty())
             m_autoAccepted.insert(id);
         respondInvite(id, true);
