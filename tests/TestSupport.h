@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
 
 // Helpers shared by the test programs. run-isolated.sh already gives each program its own home.
 namespace TestSupport {
@@ -25,5 +28,30 @@ inline void clearAppData()
 {
     QDir(appDataFolder()).removeRecursively();
 }
+
+// Messages of the test run, caught while a Catch is alive.
+class Catch final
+{
+public:
+    Catch()
+    {
+        s_caught.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+            s_caught.append(text);
+        });
+    }
+    ~Catch() { qInstallMessageHandler(m_previous); }
+    Catch(const Catch &) = delete;
+    Catch &operator=(const Catch &) = delete;
+
+    [[nodiscard]] static qsizetype count(const QString &part)
+    {
+        return std::count_if(s_caught.cbegin(), s_caught.cend(), [&part](const QString &text) { return text.contains(part); });
+    }
+
+private:
+    static inline QStringList s_caught;
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace TestSupport

@@ -112,30 +112,7 @@ QHash<QString, TopIdCase> topIdCases()
     };
 }
 
-// Messages of the test run, caught while a Catch is alive.
-class Catch final
-{
-public:
-    Catch()
-    {
-        s_caught.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            s_caught.append(text);
-        });
-    }
-    ~Catch() { qInstallMessageHandler(m_previous); }
-    Catch(const Catch &) = delete;
-    Catch &operator=(const Catch &) = delete;
-
-    [[nodiscard]] static qsizetype count(const QString &part)
-    {
-        return std::count_if(s_caught.cbegin(), s_caught.cend(), [&part](const QString &text) { return text.contains(part); });
-    }
-
-private:
-    static inline QStringList s_caught;
-    QtMessageHandler m_previous = nullptr;
-};
+using TestSupport::Catch;
 
 // A manager table with a JSON column, and how a row is added to it.
 struct CorruptCase

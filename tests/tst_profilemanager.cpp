@@ -55,6 +55,8 @@ private slots:
     void joinPolicyAtSignIn();
     void joinPolicySignedOutStaysLocal();
     void quickJoinPolicyChangesKeepTheLast();
+    void failedJoinPolicyIsSentOnce_data();
+    void failedJoinPolicyIsSentOnce();
     void accountMirrorsIntoMemberZero_data();
     void accountMirrorsIntoMemberZero();
     void secretsNeverLeaveTheCredentialStore();
@@ -480,9 +482,12 @@ void ProfileManagerTest::quickJoinPolicyChangesKeepTheLast()
     const QString recordRoute = QStringLiteral("PATCH /api/collections/users/records/") + m_ada;
     const int patchesBefore = m_server->accounts().count(recordRoute);
     const int refreshesBefore = m_server->accounts().count(Refresh);
-    QStringList shown;
-    connect(profile.get(), &ProfileManager::joinPolicyChanged, this,
-            [&shown, &profile] { shown.append(profile->joinPolicy()); });
+    QStringList onDevice;
+    QStringList confirmed;
+    connect(profile.get(), &ProfileManager::joinPolicyChanged, this, [this, &onDevice, &confirmed, &profile] {
+        onDevice.append(m_settings->joinPolicy());
+        confirmed.append(profile->joinPolicy());
+    });
 
     // Changed back before the first change reached the server: the record ends with the last choice.
     profile->setJoinPolicy(QStringLiteral("auto"));
@@ -496,8 +501,54 @@ void ProfileManagerTest::quickJoinPolicyChangesKeepTheLast()
              QStringLiteral("review"));
     QCOMPARE(profile->joinPolicy(), QStringLiteral("review"));
     QCOMPARE(m_settings->joinPolicy(), QStringLiteral("review"));
-    // No older record shown in between.
-    QCOMPARE(shown, QStringList({"auto", "review", "auto", "review"}));
+    // No older record taken in between, and nothing read as confirmed that the record did not hold.
+    QCOMPARE(onDevice, QStringList({"auto", "review", "auto", "review"}));
+    QCOMPARE(confirmed, QStringList(4, QStringLiteral("review")));
+}
+
+void ProfileManagerTest::failedJoinPolicyIsSentOnce_data()
+{
+    QTest::addColumn<QString>("onRecord");
+    QTest::addColumn<QString>("chosen");
+    QTest::addRow("record lacks it: the device's value at sign-in") << "" << "";
+    QTest::addRow("record says review: the user picks auto") << "review" << "auto";
+}
+
+void ProfileManagerTest::failedJoinPolicyIsSentOnce()
+{
+    QFETCH(QString, onRecord);
+    QFETCH(QString, chosen);
+    if (!onRecord.isEmpty())
+        setRecord(m_ada, {{QStringLiteral("join_policy"), onRecord}});
+    m_server->accounts().setJoinPolicyLocked(true);
+    const QString recordRoute = QStringLiteral("PATCH /api/collections/users/records/") + m_ada;
+    const int patchesBefore = m_server->accounts().count(recordRoute);
+    const QString notSaved = QStringLiteral("ProfileManager: join policy not saved:");
+    const TestSupport::Catch caught;
+    auto profile = makeProfile();
+    QVERIFY(signIn(*profile, QStringLiteral("ada@example.com"), QStringLiteral("password-ada")));
+    // Only a value the record holds reads as confirmed; without one the device's own value counts.
+    const QString confirmed = onRecord.isEmpty() ? QStringLiteral("review") : onRecord;
+    if (!chosen.isEmpty()) {
+        profile->setJoinPolicy(chosen);
+        QCOMPARE(m_settings->joinPolicy(), chosen);
+        QCOMPARE(profile->joinPolicy(), confirmed);
+    }
+    QTRY_COMPARE(TestSupport::Catch::count(notSaved), 1);
+    QCOMPARE(profile->joinPolicy(), confirmed);
+    QCOMPARE(m_server->accounts().count(recordRoute) - patchesBefore, 1);
+
+    // Later profile changes send their names and no policy, until the user picks one again.
+    profile->updateProfile(QStringLiteral("Ada L."), QString());
+    QTRY_COMPARE(profile->name(), QStringLiteral("Ada L."));
+    profile->updateProfile(QStringLiteral("Ada"), QString());
+    QTRY_COMPARE(profile->name(), QStringLiteral("Ada"));
+    QTRY_VERIFY(!profile->busy());
+    QCOMPARE(m_server->accounts().count(recordRoute) - patchesBefore, 3);
+    QCOMPARE(TestSupport::Catch::count(notSaved), 1);
+    QCOMPARE(profile->joinPolicy(), confirmed);
+    // The record's own value stands over a choice it never took.
+    QCOMPARE(m_settings->joinPolicy(), confirmed);
 }
 
 void ProfileManagerTest::accountMirrorsIntoMemberZero_data()

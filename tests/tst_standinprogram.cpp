@@ -58,6 +58,7 @@ private slots:
     void personalGroupMadeTwice();
     void newSharedGroupComesWithoutKeys();
     void changedKeyDropsItsBoxes();
+    void boxFromOutsideTheGroupServesNobody();
     void invitationAnswersRepeat();
     void joinPolicyAutoJoinsAtOnce();
     void accountDeletionForgetsTheAccount();
@@ -401,6 +402,19 @@ void StandinProgramTest::changedKeyDropsItsBoxes()
     registerDevice(QStringLiteral("grace"), QStringLiteral("grace-phone"), publicKey('n'));
     const QJsonObject group = groupInStatus(QStringLiteral("grace"), m_shared);
     QVERIFY(group.value("keyBoxes").toArray().isEmpty());
+    QVERIFY(group.value("missingKeys").toArray().contains(QJsonValue("grace-phone")));
+}
+
+void StandinProgramTest::boxFromOutsideTheGroupServesNobody()
+{
+    const QJsonObject box{{"deviceId", "grace-phone"}, {"fromPublicKey", publicKey('a')}, {"box", "e1.key"}};
+    QCOMPARE(call("POST", "/groups/" + m_shared + "/keys", QStringLiteral("ada"), {{"keyBoxes", QJsonArray{box}}}).status, 200);
+    QVERIFY(!groupInStatus(QStringLiteral("grace"), m_shared).value("missingKeys").toArray().contains(QJsonValue("grace-phone")));
+
+    // The sealing laptop takes a new key: the box stays, but no device of the group sealed it any more.
+    registerDevice(QStringLiteral("ada"), QStringLiteral("ada-laptop"), publicKey('b'));
+    const QJsonObject group = groupInStatus(QStringLiteral("grace"), m_shared);
+    QCOMPARE(group.value("keyBoxes").toArray(), QJsonArray{box});
     QVERIFY(group.value("missingKeys").toArray().contains(QJsonValue("grace-phone")));
 }
 

@@ -18,6 +18,7 @@
 #include <QTimeZone>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 
 class SyncManagerTest final : public QObject
@@ -45,6 +46,9 @@ private slots:
     void endedSessionKeepsTheBookkeepingAndSaysWhy();
     void sharingASpaceMovesItsLinkedItems();
     void inviteTextsAndAutoAcceptOnce();
+    void refusedIdIsReported_data();
+    void refusedIdIsReported();
+    void unfitInviteIsReportedAtEveryStatus();
     void recentJoins_data();
     void recentJoins();
     void lookupAccountNormalises();
@@ -264,8 +268,15 @@ void SyncManagerTest::forgedKeyBoxIsRefused()
 {
     const QString account = addAccount(QStringLiteral("a@example.com"));
     auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
-    QVERIFY(a && a->runOnce());
+    QVERIFY(a);
+    const QString aName = QStringLiteral("a%1").arg(m_devices);
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'From A', 1)")));
+    QVERIFY(a->runOnce());
     const QString group = a->sync->personalGroupId();
+    const QString keyName = QStringLiteral("/quillhaven/group-key/") + group;
+    // Read while A's application name still names the credentials.
+    const QString aKey = SecureStore::readSecret(aName + keyName);
+    QVERIFY(!aKey.isEmpty());
     auto b = device(QStringLiteral("b"), QStringLiteral("a@example.com"));
     QVERIFY(b && b->runOnce());
     // A box for device B sealed by a key the group does not list: the server alone could have made it.
@@ -276,9 +287,23 @@ void SyncManagerTest::forgedKeyBoxIsRefused()
     m_server->program().storeKeyBoxes(
         *stored, {{account, b->sync->deviceId(), GroupCrypto::encodeKey(forger.publicKey),
                    GroupCrypto::sealGroupKey(forgedKey, forger, b->publicKey(bName), group)}});
+    // The planted box serves nobody: the server still lists B as waiting for its key.
+    QVERIFY(m_server->program().missingKeys(*stored).contains(b->sync->deviceId()));
     QVERIFY(b->runOnce());
-    QCOMPARE(SecureStore::readSecret(bName + QStringLiteral("/quillhaven/group-key/") + group), QString());
+    QCOMPARE(SecureStore::readSecret(bName + keyName), QString());
     QCOMPARE(m_server->program().count(QStringLiteral("GET /api/quillhaven/v1/groups/%1/changes").arg(group)), 1);
+    // A device that syncs none of a group says so instead of reading as idle.
+    const QString waiting = QStringLiteral("This device is still waiting for a key from another device.");
+    QCOMPARE(b->sync->stateName(), QStringLiteral("error"));
+    QCOMPARE(b->sync->lastError(), waiting);
+    QCOMPARE(b->sync->statusText(), waiting);
+
+    // A seals the real key for B at its next run, and B opens it at its own.
+    QVERIFY(a->runOnce() && b->runOnce());
+    QCOMPARE(b->sync->stateName(), QStringLiteral("idle"));
+    QCOMPARE(b->sync->lastError(), QString());
+    QCOMPARE(SecureStore::readSecret(bName + keyName), aKey);
+    QCOMPARE(b->count(QStringLiteral("SELECT COUNT(*) FROM notes WHERE title = 'From A'")), 1);
 }
 
 void SyncManagerTest::everyBoxForThisDeviceIsTried()
@@ -494,6 +519,72 @@ void SyncManagerTest::inviteTextsAndAutoAcceptOnce()
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.constLast().at(1).toString(),
              QStringLiteral("c@example.com joined right away — their account accepts invitations automatically."));
+}
+
+void SyncManagerTest::refusedIdIsReported_data()
+{
+    QTest::addColumn<QString>("request");
+    for (const char *request : {"leaveGroup", "removeMember", "respondInvite", "cancelInvite"})
+        QTest::addRow("%s", request) << QString::fromLatin1(request);
+}
+
+void SyncManagerTest::refusedIdIsReported()
+{
+    QFETCH(QString, request);
+    addAccount(QStringLiteral("a@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    SyncManager *sync = a->sync.get();
+    // An id that would leave its path segment.
+    const QString unfit = QStringLiteral("x/../y");
+    const QHash<QString, std::function<void()>> requests{
+        {QStringLiteral("leaveGroup"), [&] { sync->leaveGroup(unfit); }},
+        {QStringLiteral("removeMember"), [&] { sync->removeMember(unfit, QStringLiteral("someone")); }},
+        {QStringLiteral("respondInvite"), [&] { sync->respondInvite(unfit, true); }},
+        {QStringLiteral("cancelInvite"), [&] { sync->cancelInvite(unfit); }}};
+    const qsizetype logged = m_server->program().requestLog().size();
+    QSignalSpy errorChanged(sync, &SyncManager::lastErrorChanged);
+    requests.value(request)();
+    QCOMPARE(errorChanged.size(), 1);
+    QCOMPARE(sync->lastError(), QStringLiteral("This item can't be changed from here."));
+    QCOMPARE(sync->stateName(), QStringLiteral("idle"));
+
+    // Anything the call had sent would have reached the stand-in before a later request is answered.
+    QSignalSpy found(sync, &SyncManager::accountLookupFinished);
+    sync->lookupAccount(QStringLiteral("a@example.com"));
+    QVERIFY(found.wait(5000));
+    const QStringList sent = m_server->program().requestLog().mid(logged);
+    QVERIFY(sent.contains(QStringLiteral("GET /api/quillhaven/v1/accounts/lookup")));
+    QCOMPARE(sent.filter(QRegularExpression(QStringLiteral("/(leave|remove|respond|cancel)$"))), QStringList());
+}
+
+void SyncManagerTest::unfitInviteIsReportedAtEveryStatus()
+{
+    addAccount(QStringLiteral("a@example.com"));
+    const QString bAccount = addAccount(QStringLiteral("b@example.com"));
+    auto a = device(QStringLiteral("a"), QStringLiteral("a@example.com"));
+    QVERIFY(a && a->runOnce());
+    QVERIFY(a->exec(QStringLiteral("INSERT INTO notes (id, title, position) VALUES (1, 'One', 1)")));
+    QSignalSpy finished(a->sync.get(), &SyncManager::shareFinished);
+    a->sync->share(QStringLiteral("notes"), 1, QStringLiteral("b@example.com"));
+    QVERIFY(finished.wait(5000));
+    QVERIFY(QTest::qWaitFor([&] { return a->sync->state() != SyncManager::Syncing; }, 10000));
+    // The server lists the invite under an id that would leave its path segment.
+    const QList<ProgramStore::Invite> invites = m_server->program().invitesTo(bAccount);
+    QCOMPARE(invites.size(), 1);
+    m_server->program().findInvite(invites.constFirst().id)->id = QStringLiteral("x/../y");
+
+    auto b = device(QStringLiteral("b"), QStringLiteral("b@example.com"));
+    QVERIFY(b);
+    QVERIFY(QTest::qWaitFor([&] { return b->profile->profileJson().contains(QLatin1String("\"review\"")); }, 5000));
+    b->profile->setJoinPolicy(QStringLiteral("auto"));
+    QVERIFY(QTest::qWaitFor([&] { return b->profile->profileJson().contains(QLatin1String("\"auto\"")); }, 5000));
+    QStringList errors;
+    connect(b->sync.get(), &SyncManager::lastErrorChanged, this, [&errors, &b] { errors.append(b->sync->lastError()); });
+    // Never answered, the invite is not taken as accepted: each status answer reports it again.
+    QVERIFY(b->runOnce() && b->runOnce());
+    QVERIFY(errors.count(QStringLiteral("This item can't be changed from here.")) >= 2);
+    QCOMPARE(m_server->program().requestLog().filter(QRegularExpression(QStringLiteral("/respond$"))).size(), 0);
 }
 
 void SyncManagerTest::recentJoins_data()

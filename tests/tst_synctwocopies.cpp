@@ -105,8 +105,8 @@ void SyncTwoCopiesTest::notesTravelBothWays()
     QStringList notes;
 
     QVERIFY(a.run({"signup", Email, Password, "add", "Packing list", "sync"}));
-    // The second copy signs in to the same account; until the first hands it the key it sees nothing.
-    QVERIFY(b.run({"signin", Email, Password, "sync", "list"}, &notes));
+    // The second copy signs in to the same account; until the first hands it the key it sees nothing, and says so.
+    QVERIFY(b.run({"signin", Email, Password, "keyless", "list"}, &notes));
     QCOMPARE(notes, QStringList());
     const QString account = server.accounts().userIdByAddress(Email);
     QCOMPARE(server.program().devicesOf(account).size(), 2);
@@ -132,7 +132,7 @@ void SyncTwoCopiesTest::signingInAgainMakesNoDuplicates()
     QStringList notes;
 
     QVERIFY(a.run({"signup", Email, Password, "add", "One", "add", "Two", "add", "Three", "sync"}));
-    QVERIFY(b.run({"signin", Email, Password, "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "keyless"}));
     QVERIFY(a.run({"sync"}));
     QVERIFY(b.run({"sync", "list"}, &notes));
     QCOMPARE(notes, QStringList({"One", "Three", "Two"}));
@@ -160,7 +160,7 @@ void SyncTwoCopiesTest::anotherAccountReceivesNothingOfTheFirst()
     QStringList notes;
 
     QVERIFY(a.run({"signup", Email, Password, "add", "Private", "sync"}));
-    QVERIFY(b.run({"signin", Email, Password, "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "keyless"}));
     QVERIFY(a.run({"sync"}));
     QVERIFY(b.run({"sync", "list"}, &notes));
     QCOMPARE(notes, QStringList({"Private"}));
@@ -169,7 +169,7 @@ void SyncTwoCopiesTest::anotherAccountReceivesNothingOfTheFirst()
     QVERIFY(a.run({"signout", "signup", other, Password, "add", "Second", "sync", "list"}, &notes));
     QCOMPARE(notes, QStringList({"Private", "Second"}));
     QCOMPARE(itemsOnServer(server, other), 1);
-    QVERIFY(c.run({"signin", other, Password, "sync"}));
+    QVERIFY(c.run({"signin", other, Password, "keyless"}));
     QVERIFY(a.run({"sync"}));
     QVERIFY(c.run({"sync", "list"}, &notes));
     QCOMPARE(notes, QStringList({"Second"}));
@@ -192,8 +192,8 @@ void SyncTwoCopiesTest::clockFarAheadEndsOnOneText()
     QStringList notes;
 
     QVERIFY(a.run({"signup", Email, Password, "add", "Note", "sync"}));
-    QVERIFY(b.run({"signin", Email, Password, "sync"}));
-    QVERIFY(c.run({"signin", Email, Password, "sync"}));
+    QVERIFY(b.run({"signin", Email, Password, "keyless"}));
+    QVERIFY(c.run({"signin", Email, Password, "keyless"}));
     QVERIFY(a.run({"sync"}));
     QVERIFY(b.run({"sync"}) && c.run({"sync"}));
 

@@ -60,9 +60,11 @@ ProfileManager::ProfileManager(QObject *parent)
     connect(m_auth, &PocketBaseAuth::profileChanged, this, &ProfileManager::onAuthProfileChanged);
     connect(m_auth, &PocketBaseAuth::signedOut, this, [this] {
         m_knownUserId.clear();
-        m_pendingJoinPolicy.clear();
+        m_pushedJoinPolicy.clear();
         m_queuedJoinPolicy.clear();
         m_joinPolicyInFlight = false;
+        m_joinPolicyFailed = false;
+        m_seenJoinPolicy.clear();
         ++m_joinPolicySession;
         if (m_reauthenticating) {
             endProof();
@@ -385,15 +387,16 @@ QString ProfileManager::recordJoinPolicy() const
     return m_auth->record().value(JoinPolicyField).toString();
 }
 
+QString ProfileManager::localJoinPolicy() const
+{
+    return m_settings ? m_settings->joinPolicy() : Review;
+}
+
 QString ProfileManager::joinPolicy() const
 {
-    if (sessionActive()) {
-        if (!m_pendingJoinPolicy.isEmpty())
-            return m_pendingJoinPolicy;
-        if (isJoinPolicy(recordJoinPolicy()))
-            return recordJoinPolicy();
-    }
-    return m_settings ? m_settings->joinPolicy() : Review;
+    // Only what the record confirms counts: a choice on its way to the server shows once it is there.
+    const QString onRecord = recordJoinPolicy();
+    return sessionActive() && isJoinPolicy(onRecord) ? onRecord : localJoinPolicy();
 }
 
 void ProfileManager::setJoinPolicy(const QString &policy)
@@ -402,7 +405,7 @@ void ProfileManager::setJoinPolicy(const QString &policy)
     if (m_settings)
         m_settings->setJoinPolicy(normalised);
     // Compared with what the server will hold once the pushes under way land, not with the record as last read.
-    const QString expected = m_pendingJoinPolicy.isEmpty() ? recordJoinPolicy() : m_pendingJoinPolicy;
+    const QString expected = m_pushedJoinPolicy.isEmpty() ? recordJoinPolicy() : m_pushedJoinPolicy;
     if (sessionActive() && (m_joinPolicyInFlight || expected != normalised))
         pushJoinPolicy(normalised);
     emit joinPolicyChanged();
@@ -413,21 +416,26 @@ void ProfileManager::syncJoinPolicy()
     if (!sessionActive())
         return;
     const QString onRecord = recordJoinPolicy();
-    if (!m_pendingJoinPolicy.isEmpty()) {
-        // A record read before this device's last choice landed must not overwrite it.
-        if (m_joinPolicyInFlight || onRecord != m_pendingJoinPolicy)
-            return;
-        m_pendingJoinPolicy.clear();
-    }
-    if (isJoinPolicy(onRecord)) {
-        if (m_settings && m_settings->joinPolicy() != onRecord) {
+    // What joinPolicy read before this record came.
+    const QString shown = isJoinPolicy(m_seenJoinPolicy) ? m_seenJoinPolicy : localJoinPolicy();
+    m_seenJoinPolicy = onRecord;
+    // A record read before this device's last choice landed must not overwrite the choice.
+    const bool choiceOnItsWay = m_joinPolicyInFlight
+                                || (!m_pushedJoinPolicy.isEmpty() && !m_joinPolicyFailed && onRecord != m_pushedJoinPolicy);
+    bool stored = false;
+    if (!isJoinPolicy(onRecord)) {
+        // The record has no valid policy yet: it gets the device's, sent once whatever the answer.
+        if (localJoinPolicy() != m_pushedJoinPolicy)
+            pushJoinPolicy(localJoinPolicy());
+    } else if (!choiceOnItsWay) {
+        m_pushedJoinPolicy.clear();
+        m_joinPolicyFailed = false;
+        stored = m_settings && m_settings->joinPolicy() != onRecord;
+        if (stored)
             m_settings->setJoinPolicy(onRecord);
-            emit joinPolicyChanged();
-        }
-        return;
     }
-    // The record has no valid policy yet: it gets the device's.
-    pushJoinPolicy(m_settings ? m_settings->joinPolicy() : Review);
+    if (stored || joinPolicy() != shown)
+        emit joinPolicyChanged();
 }
 
 void ProfileManager::pushJoinPolicy(const QString &policy)
@@ -436,7 +444,8 @@ void ProfileManager::pushJoinPolicy(const QString &policy)
     // Signing out clears the record before the session state, so a profile change can come without an account.
     if (!sessionActive() || !m_client || account.isEmpty())
         return;
-    m_pendingJoinPolicy = policy;
+    m_pushedJoinPolicy = policy;
+    m_joinPolicyFailed = false;
     if (m_joinPolicyInFlight) {
         m_queuedJoinPolicy = policy;
         return;
@@ -459,9 +468,8 @@ void ProfileManager::pushJoinPolicy(const QString &policy)
                         if (status == 0 || !error.isEmpty()) {
                             if (!error.isEmpty())
                                 qWarning() << "ProfileManager: join policy not saved:" << error;
-                            // The record keeps its value, and the interface shows it again.
-                            self->m_pendingJoinPolicy.clear();
-                            emit self->joinPolicyChanged();
+                            // Kept as sent: the next profile change must not send it again.
+                            self->m_joinPolicyFailed = true;
                             return;
                         }
                         if (self->sessionActive() && self->m_auth->userId() == account)

@@ -92,6 +92,7 @@ signals:
 private:
     [[nodiscard]] bool sessionActive() const;
     [[nodiscard]] QString recordJoinPolicy() const;
+    [[nodiscard]] QString localJoinPolicy() const;
     void onAuthProfileChanged();
     void onAuthSignedInChanged();
     void onProofSucceeded();
@@ -111,11 +112,16 @@ private:
     PocketBaseAuth *m_proof = nullptr;
     QString m_serverUrl;
     QString m_knownUserId;
-    // The policy this device wants on the account record, until a refreshed record shows it. Pushes go one at a
-    // time and the latest choice waits for the one in flight, so an older answer never undoes a newer choice.
-    QString m_pendingJoinPolicy;
+    // The policy last sent to the account record, until a record shows a valid one: never sent twice in a row,
+    // even when it failed. Pushes go one at a time and the latest choice waits for the one in flight, so an older
+    // answer never undoes a newer choice.
+    QString m_pushedJoinPolicy;
     QString m_queuedJoinPolicy;
     bool m_joinPolicyInFlight = false;
+    // The server did not take the last push: the record's own value stands again.
+    bool m_joinPolicyFailed = false;
+    // The record's policy as last synced, so a refreshed record tells whether joinPolicy changed.
+    QString m_seenJoinPolicy;
     // Bumped at sign-out: an answer for the session before it changes nothing.
     int m_joinPolicySession = 0;
     bool m_reauthenticating = false;

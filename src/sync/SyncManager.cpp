@@ -144,7 +144,7 @@ void SyncManager::startSync()
                         if (!groupKey(it.key()).isEmpty())
                             pullable.append(it.key());
                     }
-                    pull(pullable, [this] { finishSync(QString()); });
+                    pull(pullable, [this] { finishSync(missingKeyError()); });
                 });
             });
         });

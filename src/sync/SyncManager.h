@@ -175,6 +175,8 @@ private:
     [[nodiscard]] bool systemOffline();
     // A server id as one path segment; empty when it holds anything outside [A-Za-z0-9_-].
     [[nodiscard]] static QString pathSegment(const QString &id);
+    // An id of a user's request as one path segment; empty, and said so in lastError, when pathSegment refuses it.
+    [[nodiscard]] QString requestSegment(const QString &id);
     // The id of a group in a status answer, or empty (and logged) when pathSegment refuses it.
     [[nodiscard]] static QString usableGroupId(const QString &id);
 
@@ -197,6 +199,9 @@ private:
     [[nodiscard]] QByteArray groupKey(const QString &groupId);
     void releaseGroupLocally(const QString &groupId);
     [[nodiscard]] QSet<QString> ownDevicePublicKeys() const;
+    // The end of a run that left a group of the account without its key on this device: an error, not idle.
+    [[nodiscard]] QString missingKeyError();
+    [[nodiscard]] static QString missingKeyText();
 
     // Push and pull.
     void push(Next next);

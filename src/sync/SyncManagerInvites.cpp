@@ -99,7 +99,7 @@ QVariantList SyncManager::recentJoins() const
 
 void SyncManager::respondInvite(const QString &inviteId, bool accept)
 {
-    const QString segment = pathSegment(inviteId);
+    const QString segment = requestSegment(inviteId);
     if (segment.isEmpty())
         return;
     call("POST", QStringLiteral("/invites/%1/respond").arg(segment), {{QStringLiteral("accept"), accept}},
@@ -112,7 +112,7 @@ void SyncManager::respondInvite(const QString &inviteId, bool accept)
 
 void SyncManager::cancelInvite(const QString &inviteId)
 {
-    const QString segment = pathSegment(inviteId);
+    const QString segment = requestSegment(inviteId);
     if (segment.isEmpty())
         return;
     call("POST", QStringLiteral("/invites/%1/cancel").arg(segment), {},
@@ -131,7 +131,9 @@ void SyncManager::acceptPendingInvites()
         const QString id = text(value.toObject(), QStringLiteral("id"));
         if (id.isEmpty() || m_autoAccepted.contains(id))
             continue;
-        m_autoAccepted.insert(id);
+        // A refused id was never sent, so nobody accepted it: left out, it is reported again at the next status.
+        if (!pathSegment(id).isEmpty())
+            m_autoAccepted.insert(id);
         respondInvite(id, true);
     }
 }

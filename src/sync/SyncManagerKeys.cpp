@@ -225,6 +225,20 @@ QSet<QString> SyncManager::ownDevicePublicKeys() const
     return keys;
 }
 
+QString SyncManager::missingKeyText()
+{
+    return tr("This device is still waiting for a key from another device.");
+}
+
+QString SyncManager::missingKeyError()
+{
+    for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it) {
+        if (groupKey(it.key()).isEmpty())
+            return missingKeyText();
+    }
+    return {};
+}
+
 QByteArray SyncManager::openOwnKeyBox(const Group &group) const
 {
     // A box counts only when a device of the group sealed it (of the own account, for the personal group): the

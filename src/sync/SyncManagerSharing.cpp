@@ -150,9 +150,17 @@ void SyncManager::sendInvite(const QString &groupId, const QString &email)
          });
 }
 
+QString SyncManager::requestSegment(const QString &id)
+{
+    const QString segment = pathSegment(id);
+    if (segment.isEmpty())
+        setLastError(tr("This item can't be changed from here."));
+    return segment;
+}
+
 void SyncManager::leaveGroup(const QString &groupId)
 {
-    const QString segment = pathSegment(groupId);
+    const QString segment = requestSegment(groupId);
     if (segment.isEmpty())
         return;
     call("POST", QStringLiteral("/groups/%1/leave").arg(segment), {},
@@ -171,7 +179,7 @@ void SyncManager::leaveGroup(const QString &groupId)
 
 void SyncManager::removeMember(const QString &groupId, const QString &userId)
 {
-    const QString segment = pathSegment(groupId);
+    const QString segment = requestSegment(groupId);
     if (segment.isEmpty())
         return;
     call("POST", QStringLiteral("/groups/%1/remove").arg(segment), {{QStringLiteral("userId"), userId}},

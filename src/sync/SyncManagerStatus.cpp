@@ -30,6 +30,9 @@ QString SyncManager::statusText() const
         return tr("Not signed in");
     if (m_stateCode == Syncing)
         return tr("Syncing…");
+    // Changes of a group without its key wait for the key, not for the network.
+    if (m_stateCode == Error && m_lastError == missingKeyText())
+        return m_lastError;
     if ((m_stateCode == Offline || m_stateCode == Error) && m_pendingChanges > 0) {
         if (m_pendingChanges == 1)
             return tr("Offline · 1 change pending");

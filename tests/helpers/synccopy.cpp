@@ -1,7 +1,8 @@
 // One copy of the program for the two-copies sync test: the real hub in its own home (HOME and the XDG folders
 // come from the test), driven by the steps on the command line instead of the interface:
-//   synccopy <copy> signup|signin <email> <password> | signout | add <title> | rename <old> <new> | sync | list
-//                   | clock <days> ...
+//   synccopy <copy> signup|signin <email> <password> | signout | add <title> | rename <old> <new> | sync | keyless
+//                   | list | clock <days> ...
+// "keyless" is a run that must end waiting for the key of a group, as a new device's first run does.
 // "list" prints "note: <title>" for every active note, in title order; "clock" moves this copy's clock by whole
 // days from the system time, as a device whose clock is wrong. The exit code is 0 when every step worked;
 // a failed step prints its reason on stderr and ends the copy with 1.
@@ -33,8 +34,9 @@ public:
     {
         static const QHash<QString, int> arguments{{QStringLiteral("signup"), 2}, {QStringLiteral("signin"), 2},
                                                    {QStringLiteral("add"), 1},    {QStringLiteral("rename"), 2},
-                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("list"), 0},
-                                                   {QStringLiteral("signout"), 0}, {QStringLiteral("clock"), 1}};
+                                                   {QStringLiteral("sync"), 0},   {QStringLiteral("keyless"), 0},
+                                                   {QStringLiteral("list"), 0},   {QStringLiteral("signout"), 0},
+                                                   {QStringLiteral("clock"), 1}};
         while (!steps.isEmpty()) {
             const QString step = steps.takeFirst();
             const int count = arguments.value(step, -1);
@@ -62,7 +64,9 @@ private:
         if (step == QLatin1String("rename"))
             return rename(values.at(0), values.at(1));
         if (step == QLatin1String("sync"))
-            return sync();
+            return sync(SyncManager::Idle, QString());
+        if (step == QLatin1String("keyless"))
+            return sync(SyncManager::Error, QStringLiteral("This device is still waiting for a key from another device."));
         if (step == QLatin1String("signout"))
             return signOut();
         if (step == QLatin1String("clock")) {
@@ -110,7 +114,8 @@ private:
         return fail(QStringLiteral("no note %1").arg(from));
     }
 
-    bool sync()
+    // A run that must end in that state with that error.
+    bool sync(SyncManager::State expected, const QString &error)
     {
         SyncManager *sync = m_hub.sync();
         if (!waitForRunEnd())
@@ -118,7 +123,7 @@ private:
         sync->syncNow();
         if (!waitForRunEnd())
             return false;
-        if (sync->state() != SyncManager::Idle)
+        if (sync->state() != expected || sync->lastError() != error)
             return fail(QStringLiteral("sync ended %1: %2").arg(sync->stateName(), sync->lastError()));
         return true;
     }

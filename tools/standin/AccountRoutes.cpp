@@ -388,6 +388,9 @@ void AccountRoutes::updateRecord(const QString &id, const QHttpServerRequest &re
     if (!Policies.contains(joinPolicy))
         body.refuse(QStringLiteral("join_policy"), QStringLiteral("validation_invalid_value"),
                     QStringLiteral("Must be \"auto\" or \"review\"."));
+    if (m_joinPolicyLocked && body.has(QStringLiteral("join_policy")))
+        body.refuse(QStringLiteral("join_policy"), QStringLiteral("validation_locked"),
+                    QStringLiteral("This field can't be changed."));
     if (!body.accept(responder))
         return;
     user->name = name;

@@ -57,6 +57,8 @@ public:
     void setMethodsLayout(MethodsLayout layout) { m_layout = layout; }
     // Records then carry "tokenKey" and "passwordHash", as a careless server configuration could.
     void setRecordsLeakSecrets(bool leak) { m_leakSecrets = leak; }
+    // Every change of "join_policy" is then refused (400), as a server whose rules lock the field would.
+    void setJoinPolicyLocked(bool locked) { m_joinPolicyLocked = locked; }
 
     // "METHOD /path" of every request these routes answered, in order.
     [[nodiscard]] QStringList requestLog() const { return m_log; }
@@ -116,6 +118,7 @@ private:
     QList<Provider> m_providers;
     MethodsLayout m_layout = MethodsLayout::Current;
     bool m_leakSecrets = false;
+    bool m_joinPolicyLocked = false;
     QStringList m_log;
     QStringList m_logWithToken;
     QStringList m_identities;

@@ -1,5 +1,7 @@
 #include "ProgramStore.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 #include "StandinHttp.h"
@@ -124,10 +126,15 @@ QList<ProgramStore::Device> ProgramStore::devicesOf(const Group &group) const
 
 QStringList ProgramStore::missingKeys(const Group &group) const
 {
+    const QList<Device> devices = devicesOf(group);
+    // The program opens only a box sealed by a device of the group; any other leaves its device without a key.
+    QSet<QString> sealers;
+    for (const Device &device : devices)
+        sealers.insert(device.publicKey);
     QStringList missing;
-    for (const Device &device : devicesOf(group)) {
+    for (const Device &device : devices) {
         const bool boxed = std::any_of(group.keyBoxes.cbegin(), group.keyBoxes.cend(), [&](const KeyBox &box) {
-            return boxMatches(box, device.userId, device.deviceId);
+            return boxMatches(box, device.userId, device.deviceId) && sealers.contains(box.fromPublicKey);
         });
         if (!boxed)
             missing.append(device.deviceId);

@@ -96,7 +96,7 @@ public:
     [[nodiscard]] static const Member *memberOf(const Group &group, const QString &userId);
     // Every device of every member, in member order.
     [[nodiscard]] QList<Device> devicesOf(const Group &group) const;
-    // Ids of the group's devices that no key box was sealed for.
+    // Ids of the group's devices that hold no key box sealed by a device of the group.
     [[nodiscard]] QStringList missingKeys(const Group &group) const;
     // Keeps each box whose device belongs to a member (replacing an earlier box for it); the number kept.
     int storeKeyBoxes(Group &group, const QList<KeyBox> &boxes);
