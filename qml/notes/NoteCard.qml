@@ -19,6 +19,8 @@ Rectangle {
     readonly property string updatedText: card.note.updatedText ?? ""
     property var notes
     property NoteFeedState feedState
+    // False while the feed keeps the card aside for reuse, still showing a note it has scrolled away from.
+    property bool inView: true
     // The title as shown: the page's fallback for a blank one.
     property string label: card.title
 
@@ -153,7 +155,7 @@ Rectangle {
     // that one; the card's own border counts as inside.
     Connections {
         target: AppManager
-        enabled: card.expanded && !card.editing
+        enabled: card.expanded && !card.editing && card.inView
 
         function onTapped(x: real, y: real): void {
             const point = card.mapFromItem(null, x, y);

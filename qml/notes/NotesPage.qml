@@ -192,7 +192,7 @@ Item {
         // No current row: the view would keep it built however far away it scrolls.
         currentIndex: -1
         // A row scrolled away is kept and shows the notes scrolling in: building two cards anew took most of a
-        // frame, and their garbage the collector's runs on top.
+        // frame, and what they left behind made the collector run far more often.
         reuseItems: true
 
         model: GridRowsModel {
@@ -238,6 +238,7 @@ Item {
                     width: root.cardW
                     notes: root.notes
                     feedState: noteFeedState
+                    inView: !noteRow.pooled
                     label: root.titleLabel(card.title)
                     onMenuRequested: anchor => root.openCardMenu(anchor, card.noteId, card.title, card.label)
                 }
