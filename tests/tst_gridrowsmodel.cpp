@@ -39,6 +39,8 @@ private slots:
     void changesKeepTheRowsInStep();
     void aSortChangesRowsWithoutAReset();
     void aGoneSourceLeavesNoRows();
+    void cellsCarryTheNamedRoles_data();
+    void cellsCarryTheNamedRoles();
 };
 
 void TestGridRowsModel::rowsOfColumns_data()
@@ -141,6 +143,36 @@ void TestGridRowsModel::aGoneSourceLeavesNoRows()
     QCOMPARE(grid.rowCount(), 3);
     delete source;
     QCOMPARE(grid.rowCount(), 0);
+}
+
+void TestGridRowsModel::cellsCarryTheNamedRoles_data()
+{
+    QTest::addColumn<QStringList>("roles");
+    QTest::addColumn<QStringList>("keys");
+
+    QTest::newRow("every role while none is named")
+        << QStringList() << QStringList{"decoration", "display", "edit", "statusTip", "toolTip", "whatsThis"};
+    QTest::newRow("only the named") << QStringList{"edit", "display"} << QStringList{"display", "edit"};
+    QTest::newRow("a name the source lacks") << QStringList{"display", "body"} << QStringList{"display"};
+}
+
+void TestGridRowsModel::cellsCarryTheNamedRoles()
+{
+    QFETCH(QStringList, roles);
+    QFETCH(QStringList, keys);
+
+    GridRowsModel grid;
+    grid.setColumns(2);
+    grid.setSourceModel(listOf({"a", "b", "c"}, &grid));
+    QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(&grid, &QAbstractItemModel::modelReset);
+    grid.setRoles(roles);
+    QCOMPARE(resets.count(), roles.isEmpty() ? 0 : 1);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (const QVariant &cell : grid.data(grid.index(row), GridRowsModel::CellsRole).toList())
+            QCOMPARE(cell.toMap().keys(), keys);
+    }
+    QCOMPARE(rowsOf(grid), QStringLiteral("a,b|c"));
 }
 
 QTEST_GUILESS_MAIN(TestGridRowsModel)

@@ -72,6 +72,34 @@ private slots:
         QVERIFY(NotesManager::previewOf(body).size() <= 220);
     }
 
+    // A row hands a feed the start of its body and the whole length, so a card can tell that it shows a part.
+    void bodyHead_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("head");
+        const QString lines = QStringLiteral("one\ntwo\n  three\n");
+        QTest::addRow("short, whole with its line breaks") << lines << lines;
+        QTest::addRow("exactly the head") << QString(2000, QLatin1Char('a')) << QString(2000, QLatin1Char('a'));
+        const QString start(1999, QLatin1Char('b'));
+        QTest::addRow("long, cut") << start + QStringLiteral("cd") + QString(6000, QLatin1Char('e'))
+                                  << start + QLatin1Char('c');
+        QTest::addRow("empty") << QString() << QString();
+    }
+
+    void bodyHead()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, head);
+        NotesManager manager(nullptr);
+        QAbstractItemModelTester tester(&manager, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        manager.addNote(QStringLiteral("Long"), body);
+        const QModelIndex row = manager.visible()->index(0, 0);
+        QCOMPARE(row.data(NotesManager::BodyHeadRole).toString(), head);
+        QCOMPARE(row.data(NotesManager::BodyLengthRole).toInt(), body.size());
+        QCOMPARE(manager.roleNames().value(NotesManager::BodyHeadRole), QByteArray("bodyHead"));
+        QCOMPARE(manager.roleNames().value(NotesManager::BodyLengthRole), QByteArray("bodyLength"));
+    }
+
     void updatedTexts_data()
     {
         QTest::addColumn<qint64>("age");

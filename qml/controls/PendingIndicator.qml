@@ -24,17 +24,40 @@ Item {
     visible: root.pending
     implicitWidth: root.pending ? root.size : 0
     implicitHeight: root.pending ? root.size : 0
+    onPendingChanged: iconHost.follow()
+    Component.onCompleted: iconHost.follow()
 
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label
 
-    VectorIcon {
-        objectName: "pendingIcon"
-        anchors.centerIn: parent
-        name: "cloudUp"
-        size: root.size
-        lineWidth: 2
-        color: root.syncState === "offline" || root.syncState === "error" ? Style.amber : Style.textMuted
+    // The icon exists only while the marker shows: every card of a list carries a marker, and few are pending.
+    // Made by hand, as the hint below.
+    QtObject {
+        id: iconHost
+
+        property VectorIcon icon: null
+
+        function follow(): void {
+            if (root.pending && !iconHost.icon) {
+                iconHost.icon = iconComponent.createObject(root);
+            } else if (!root.pending && iconHost.icon) {
+                iconHost.icon.destroy();
+                iconHost.icon = null;
+            }
+        }
+    }
+
+    Component {
+        id: iconComponent
+
+        VectorIcon {
+            objectName: "pendingIcon"
+            anchors.centerIn: parent
+            name: "cloudUp"
+            size: root.size
+            lineWidth: 2
+            color: root.syncState === "offline" || root.syncState === "error" ? Style.amber : Style.textMuted
+        }
     }
 
     HoverHandler {

@@ -9,12 +9,18 @@ import Quillhaven
 Rectangle {
     id: card
 
-    required property int noteId
-    required property string title
-    required property string body
-    required property string updatedText
+    // The note as a row of the feed holds it: noteId, title, updatedText, and of the body only its start
+    // (bodyHead) and length (bodyLength). A card reads the whole body only while it shows more than the start:
+    // every long string that passes through a property costs JavaScript a string of its size, and the
+    // collector's runs grow more frequent.
+    required property var note
+    readonly property int noteId: card.note.noteId ?? -1
+    readonly property string title: card.note.title ?? ""
+    readonly property string updatedText: card.note.updatedText ?? ""
     property var notes
     property NoteFeedState feedState
+    // False while the feed keeps the card aside for reuse, still showing a note it has scrolled away from.
+    property bool inView: true
     // The title as shown: the page's fallback for a blank one.
     property string label: card.title
 
@@ -25,9 +31,23 @@ Rectangle {
     // Folded, the card lays out only the start of the body: more characters than three lines of the narrowest
     // letters hold, where a whole body of thousands would be shaped for every card scrolled into view.
     readonly property int foldedChars: Math.ceil(card.foldedLines * card.width / (Style.fs(13) * 0.3))
-    readonly property string shownBody: card.expanded ? card.body : card.body.substring(0, card.foldedChars)
-    readonly property bool longText: card.shownBody.length < card.body.length || bodyText.truncated
+    readonly property int bodyLength: card.note.bodyLength ?? 0
+    readonly property int shownLength: card.expanded ? card.bodyLength : Math.min(card.bodyLength, card.foldedChars)
+    readonly property string shownBody: {
+        const head = card.note.bodyHead ?? "";
+        if (card.shownLength <= head.length || !card.notes)
+            return head.substring(0, card.shownLength);
+        return card.notes.bodyOf(card.noteId).substring(0, card.shownLength);
+    }
+    readonly property bool longText: card.shownLength < card.bodyLength || bodyText.truncated
                                      || bodyText.lineCount > card.foldedLines
+    // Tests rather than trim(), which copies the whole body; the rest of the body is read only when the part
+    // shown holds nothing but spaces.
+    readonly property bool blank: {
+        if (/\S/.test(card.shownBody))
+            return false;
+        return card.shownBody.length === card.bodyLength || !card.notes || !/\S/.test(card.notes.bodyOf(card.noteId));
+    }
     // The inline edit's form and its fields, made only while the card edits: most cards never do.
     property ColumnLayout editForm: null
     property AppTextField editTitle: null
@@ -100,7 +120,7 @@ Rectangle {
     Component.onCompleted: card.fillForm()
 
     objectName: "noteCard"
-    implicitHeight: content.implicitHeight + 28
+    implicitHeight: content.height + 28
     height: card.implicitHeight
     radius: Style.radiusCard
     color: Style.card
@@ -135,7 +155,7 @@ Rectangle {
     // that one; the card's own border counts as inside.
     Connections {
         target: AppManager
-        enabled: card.expanded && !card.editing
+        enabled: card.expanded && !card.editing && card.inView
 
         function onTapped(x: real, y: real): void {
             const point = card.mapFromItem(null, x, y);
@@ -144,22 +164,33 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
+    // Placed by hand rather than by layouts: each text gets its width before it is first laid out, so a card
+    // shapes its texts once, and the card knows its height as soon as it is made. Whole pixels, as layouts
+    // place them, so texts and borders stay sharp.
+    Item {
         id: content
 
         x: 16
         y: 14
         width: card.width - 32
-        spacing: 6
+        height: card.editing && card.editForm ? card.editForm.implicitHeight : editButton.y + editButton.height
 
-        RowLayout {
-            Layout.fillWidth: true
+        Item {
+            id: shown
+
+            readonly property real headerHeight: Math.ceil(Math.max(titleText.implicitHeight, menuChip.height))
+
+            anchors.fill: parent
             visible: !card.editing
-            spacing: 8
 
             Text {
+                id: titleText
+
                 objectName: "noteTitle"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: pending.left
+                anchors.rightMargin: 8
+                y: Math.round((shown.headerHeight - titleText.height) / 2)
                 textFormat: Text.PlainText
                 text: card.label
                 elide: Text.ElideRight
@@ -169,8 +200,13 @@ Rectangle {
                 font.bold: true
             }
 
+            // Hidden it takes no room, and the title reaches the menu chip.
             PendingIndicator {
-                Layout.alignment: Qt.AlignVCenter
+                id: pending
+
+                anchors.right: menuChip.left
+                anchors.rightMargin: pending.visible ? 8 : 0
+                anchors.verticalCenter: menuChip.verticalCenter
                 table: "notes"
                 itemId: card.noteId
             }
@@ -179,91 +215,85 @@ Rectangle {
                 id: menuChip
 
                 objectName: "noteMenuButton"
+                anchors.right: parent.right
+                y: Math.round((shown.headerHeight - menuChip.height) / 2)
                 implicitWidth: 28
                 implicitHeight: 28
                 label: "\u22EF"
                 onClicked: card.menuRequested(menuChip)
             }
-        }
 
-        Text {
-            id: bodyText
+            Text {
+                id: bodyText
 
-            readonly property bool blank: card.body.trim() === ""
-
-            objectName: "noteBody"
-            Layout.fillWidth: true
-            visible: !card.editing
-            textFormat: Text.PlainText
-            text: bodyText.blank ? qsTr("No content yet") : card.shownBody
-            wrapMode: Text.WordWrap
-            maximumLineCount: card.expanded ? 100000 : card.foldedLines
-            elide: Text.ElideRight
-            color: bodyText.blank ? Style.textMuted : Style.textSecondary
-            font.pixelSize: Style.fs(13)
-            lineHeight: 1.15
-        }
-
-        RowLayout {
-            Layout.fillWidth: true
-            visible: !card.editing
-            spacing: 6
-
-            // A positioner: the toggle shows only once the body has been laid out, a change that the
-            // enclosing layout can miss while it is still placing the body.
-            Row {
-                spacing: 6
-
-                Text {
-                    objectName: "noteUpdated"
-                    textFormat: Text.PlainText
-                    text: "\u{1F558}  " + card.updatedText
-                    color: Style.textMuted
-                    font.pixelSize: Style.fs(11)
-                }
-
-                Text {
-                    id: foldToggle
-
-                    objectName: "noteFoldToggle"
-                    visible: card.longText
-                    activeFocusOnTab: card.longText
-                    textFormat: Text.PlainText
-                    text: card.expanded ? qsTr("\u00B7 Show less") : qsTr("\u00B7 Show more")
-                    color: Style.primaryText
-                    font.pixelSize: Style.fs(11)
-                    font.weight: Font.Medium
-
-                    Accessible.role: Accessible.Button
-                    Accessible.name: foldToggle.text
-                    Accessible.focusable: true
-                    Accessible.onPressAction: card.toggleFold()
-
-                    Keys.onPressed: event => {
-                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                            return;
-                        event.accepted = true;
-                        if (!event.isAutoRepeat)
-                            card.toggleFold();
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: card.toggleFold()
-                    }
-
-                    FocusRing {}
-                }
+                objectName: "noteBody"
+                y: shown.headerHeight + 6
+                width: parent.width
+                textFormat: Text.PlainText
+                text: card.blank ? qsTr("No content yet") : card.shownBody
+                wrapMode: Text.WordWrap
+                maximumLineCount: card.expanded ? 100000 : card.foldedLines
+                elide: Text.ElideRight
+                color: card.blank ? Style.textMuted : Style.textSecondary
+                font.pixelSize: Style.fs(13)
+                lineHeight: 1.15
             }
 
-            Item {
-                Layout.fillWidth: true
+            Text {
+                id: updated
+
+                objectName: "noteUpdated"
+                anchors.verticalCenter: editButton.verticalCenter
+                textFormat: Text.PlainText
+                text: "\u{1F558}  " + card.updatedText
+                color: Style.textMuted
+                font.pixelSize: Style.fs(11)
+            }
+
+            Text {
+                id: foldToggle
+
+                objectName: "noteFoldToggle"
+                anchors.left: updated.right
+                anchors.leftMargin: 6
+                anchors.verticalCenter: editButton.verticalCenter
+                visible: card.longText
+                activeFocusOnTab: card.longText
+                textFormat: Text.PlainText
+                text: card.expanded ? qsTr("\u00B7 Show less") : qsTr("\u00B7 Show more")
+                color: Style.primaryText
+                font.pixelSize: Style.fs(11)
+                font.weight: Font.Medium
+
+                Accessible.role: Accessible.Button
+                Accessible.name: foldToggle.text
+                Accessible.focusable: true
+                Accessible.onPressAction: card.toggleFold()
+
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                        return;
+                    event.accepted = true;
+                    if (!event.isAutoRepeat)
+                        card.toggleFold();
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: card.toggleFold()
+                }
+
+                FocusRing {}
             }
 
             AppButton {
+                id: editButton
+
                 objectName: "noteEditButton"
+                anchors.right: parent.right
+                y: Math.ceil(bodyText.y + bodyText.height) + 6
                 compact: true
                 primary: false
                 text: "\u270F\uFE0F " + qsTr("Edit")
@@ -276,7 +306,7 @@ Rectangle {
         id: editFormComponent
 
         ColumnLayout {
-            Layout.fillWidth: true
+            width: content.width
             visible: card.editing
             spacing: 6
 

@@ -22,7 +22,14 @@ Item {
     readonly property real cardW: (root.flowW - Style.s2 * (root.columns - 1)) / root.columns
     readonly property alias editor: editor
     readonly property alias searchField: searchField
-    readonly property alias cardMenu: cardMenu
+    // The cards' menu, made the first time a card asks for it; null until then.
+    readonly property alias cardMenu: menuHost.menu
+
+    function openCardMenu(anchor: Item, noteId: int, title: string, label: string): void {
+        if (!menuHost.menu)
+            menuHost.menu = cardMenuComponent.createObject(root);
+        menuHost.menu.openFor(anchor, noteId, title, label);
+    }
 
     function openNewNote(): void {
         editor.openFor(-1);
@@ -57,6 +64,8 @@ Item {
     function cardFor(noteId: int): var {
         const rows = feed.contentItem.children;
         for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].pooled)
+                continue;
             const cards = rows[i].children;
             for (let j = 0; j < cards.length; ++j) {
                 if (cards[j].noteId === noteId)
@@ -182,10 +191,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         // No current row: the view would keep it built however far away it scrolls.
         currentIndex: -1
+        // A row scrolled away is kept and shows the notes scrolling in: building two cards anew took most of a
+        // frame, and what they left behind made the collector run far more often.
+        reuseItems: true
 
         model: GridRowsModel {
             sourceModel: root.notes ? root.notes.visible : null
             columns: root.columns
+            roles: ["noteId", "title", "bodyHead", "bodyLength", "updatedText"]
         }
 
         ScrollBar.vertical: ScrollBar {}
@@ -196,6 +209,8 @@ Item {
             id: noteRow
 
             required property var cells
+            // Set while the view keeps the row aside for reuse, still holding the cards of the notes it showed.
+            property bool pooled: false
 
             width: root.flowW
             height: {
@@ -206,6 +221,9 @@ Item {
                 return tallest > 0 ? tallest : 140;
             }
 
+            ListView.onPooled: noteRow.pooled = true
+            ListView.onReused: noteRow.pooled = false
+
             // A count, not the cells: the cards stay while the feed moves and show the notes now in their places.
             Repeater {
                 model: noteRow.cells.length
@@ -214,18 +232,15 @@ Item {
                     id: card
 
                     required property int index
-                    readonly property var cell: noteRow.cells[card.index] ?? {}
 
-                    noteId: card.cell.noteId ?? -1
-                    title: card.cell.title ?? ""
-                    body: card.cell.body ?? ""
-                    updatedText: card.cell.updatedText ?? ""
+                    note: noteRow.cells[card.index] ?? {}
                     x: card.index * (root.cardW + Style.s2)
                     width: root.cardW
                     notes: root.notes
                     feedState: noteFeedState
+                    inView: !noteRow.pooled
                     label: root.titleLabel(card.title)
-                    onMenuRequested: anchor => cardMenu.openFor(anchor, card.noteId, card.title, card.label)
+                    onMenuRequested: anchor => root.openCardMenu(anchor, card.noteId, card.title, card.label)
                 }
             }
         }
@@ -257,15 +272,24 @@ Item {
         onAction: root.openNewNote()
     }
 
-    NoteCardMenu {
-        id: cardMenu
+    QtObject {
+        id: menuHost
 
-        onEditRequested: noteId => {
-            const card = root.cardFor(noteId);
-            if (card)
-                card.startEditing();
+        property NoteCardMenu menu: null
+    }
+
+    // Made by hand: Qt 6.4's Loader cannot build a component bound to this file.
+    Component {
+        id: cardMenuComponent
+
+        NoteCardMenu {
+            onEditRequested: noteId => {
+                const card = root.cardFor(noteId);
+                if (card)
+                    card.startEditing();
+            }
+            onArchiveRequested: (noteId, title) => root.archiveNote(noteId, title)
         }
-        onArchiveRequested: (noteId, title) => root.archiveNote(noteId, title)
     }
 
     NoteEditorPopup {

@@ -40,6 +40,15 @@ void GridRowsModel::setColumns(int columns)
     emit columnsChanged();
 }
 
+void GridRowsModel::setRoles(const QStringList &roles)
+{
+    if (roles == m_roles)
+        return;
+    m_roles = roles;
+    rebuild();
+    emit rolesChanged();
+}
+
 int GridRowsModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -80,6 +89,10 @@ void GridRowsModel::rebuild()
 {
     beginResetModel();
     m_sourceRoles = m_source ? m_source->roleNames() : QHash<int, QByteArray>();
+    if (!m_roles.isEmpty()) {
+        m_sourceRoles.removeIf(
+            [this](const auto &role) { return !m_roles.contains(QString::fromUtf8(role.value())); });
+    }
     m_rows = m_source ? rowsFor(m_source->rowCount()) : 0;
     endResetModel();
 }

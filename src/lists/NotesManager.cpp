@@ -9,6 +9,8 @@
 namespace {
 
 constexpr qsizetype PreviewLength = 220;
+// Three lines of a card 2,600 pixels wide in the narrowest letters of the body's default size.
+constexpr qsizetype BodyHeadLength = 2000;
 
 } // namespace
 
@@ -97,6 +99,10 @@ QVariant NotesManager::data(const QModelIndex &index, int role) const
         return note.updatedAt;
     case UpdatedTextRole:
         return note.updatedText;
+    case BodyHeadRole:
+        return note.body.left(BodyHeadLength);
+    case BodyLengthRole:
+        return note.body.size();
     default:
         return {};
     }
@@ -107,6 +113,7 @@ QHash<int, QByteArray> NotesManager::roleNames() const
     return {
         {IdRole, "noteId"},       {TitleRole, "title"},       {BodyRole, "body"},
         {PreviewRole, "preview"}, {UpdatedRole, "updatedAt"}, {UpdatedTextRole, "updatedText"},
+        {BodyHeadRole, "bodyHead"}, {BodyLengthRole, "bodyLength"},
     };
 }
 

@@ -66,6 +66,10 @@ public:
         PreviewRole,
         UpdatedRole,
         UpdatedTextRole,
+        // The start of the body, as much as a folded card shows, and the body's whole length: a feed of
+        // thousands of long notes hands its rows these instead of every body.
+        BodyHeadRole,
+        BodyLengthRole,
     };
     Q_ENUM(Roles)
 

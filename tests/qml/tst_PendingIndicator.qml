@@ -78,7 +78,11 @@ Item {
             compare(marker.label, data.label);
             compare(marker.Accessible.name, data.label);
             compare(marker.Accessible.role, Accessible.StaticText);
-            verify(Qt.colorEqual(findChild(marker, "pendingIcon").color, Style[data.colour]));
+            const icon = findChild(marker, "pendingIcon");
+            if (data.shown)
+                verify(Qt.colorEqual(icon.color, Style[data.colour]));
+            else
+                compare(icon, null, "a hidden marker makes no icon");
         }
 
         // isPending has no signal of its own: only the revision tells the marker to ask again.
@@ -89,10 +93,12 @@ Item {
             fakeSync.pendingRevision += 1;
             verify(marker.visible);
             compare(marker.implicitHeight, 16);
+            verify(findChild(marker, "pendingIcon"));
             fakeSync.pendingKeys = [];
             fakeSync.pendingRevision += 1;
             verify(!marker.visible);
             compare(marker.implicitHeight, 0);
+            tryVerify(() => findChild(marker, "pendingIcon") === null, 1000, "the icon goes with the marker");
         }
 
         function test_tooltipOnHover() {
