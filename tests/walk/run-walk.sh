@@ -38,8 +38,10 @@ trap cleanup EXIT
 rm -rf "$out"
 mkdir -p "$out"
 
-# The stand-in prints its address once it listens on a free port.
-"$standin" 0 >"$work/standin.out" 2>&1 &
+# The stand-in prints its address once it listens on a free port. The file exists before the stand-in starts:
+# the background shell opens it only when it gets to run, and the first look must not find it missing.
+: >"$work/standin.out"
+"$standin" 0 >>"$work/standin.out" 2>&1 &
 standin_pid=$!
 server=
 for _ in $(seq 100); do
