@@ -224,21 +224,9 @@ QVariantList ReminderRules::build(const ReminderInputs &in)
     return out;
 }
 
-QVariantList ReminderRules::othersRecent(const QVariantList &history, int currentUserId, qint64 nowMs)
+bool ReminderRules::isOthersRecent(bool settlement, int createdBy, qint64 createdAt, int currentUserId, qint64 nowMs)
 {
-    const qint64 since = nowMs - RecentWindowMs;
-    QVariantList found;
-    for (const QVariant &value : history) {
-        const QVariantMap entry = value.toMap();
-        if (entry.value(QStringLiteral("settlement")).toBool())
-            continue;
-        if (entry.value(QStringLiteral("createdBy")).toInt() == currentUserId)
-            continue;
-        if (entry.value(QStringLiteral("createdAt")).toLongLong() < since)
-            continue;
-        found.append(value);
-    }
-    return found;
+    return !settlement && createdBy != currentUserId && createdAt >= nowMs - RecentWindowMs;
 }
 
 QStringList ReminderRules::parseReadKeys(const QString &stored)
