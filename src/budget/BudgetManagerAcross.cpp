@@ -106,17 +106,16 @@ QVariantList BudgetManager::billReminders(int days) const
     for (const BudgetList &list : m_core.rows()) {
         auto own = m_billsOf.find(list.entries);
         if (own == m_billsOf.end()) {
-            QVariantList items = list.entries->billReminders(days, today);
             const QString title = displayTitle(list);
-            for (QVariant &value : items) {
+            QList<std::pair<QString, QVariant>> items;
+            for (const QVariant &value : list.entries->billReminders(days, today)) {
                 QVariantMap item = value.toMap();
                 item.insert(QStringLiteral("listTitle"), title);
-                value = item;
+                items.append({item.value(QStringLiteral("iso")).toString(), item});
             }
             own = m_billsOf.insert(list.entries, items);
         }
-        for (const QVariant &item : std::as_const(*own))
-            dated.append({item.toMap().value(QStringLiteral("iso")).toString(), item});
+        dated.append(*own);
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QVariantList items;
