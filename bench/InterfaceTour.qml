@@ -1,11 +1,13 @@
 import QtQuick
+import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
 // open) and times the selection to the first swapped frame that shows the page built, with no loading view left
 // in its cell; scrolls the longest list of each page from end to end, timing every frame from the scroll step to
 // the frame that shows it; reads the memory once every page has been opened; opens every page a second time;
-// and at last times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
+// times the edits a user makes most, each from the call to the next swapped frame, with every page and listener
+// alive; and at last times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
 // pages are measured without changes here. `report` holds the figures as JSON once `finished` is true.
 Item {
     id: root
@@ -17,6 +19,8 @@ Item {
     // maxScrollFrames steps.
     property real stepShare: 0.25
     property int maxScrollFrames: 600
+    // How often each edit is timed; it alternates between two states, so the data keeps its size.
+    property int editRounds: 7
     // A phase that shows no progress for this long ends the tour with an error.
     property int phaseTimeoutMs: 60000
 
@@ -284,6 +288,102 @@ Item {
         });
     }
 
+    // A note of 4 KB or more, or the first note.
+    function typicalNoteId(): int {
+        const notes = AppManager.notes;
+        let first = -1;
+        for (let row = 0; row < notes.count; ++row) {
+            // 257 is the notes' id role, the first of every model's roles.
+            const id = notes.data(notes.index(row, 0), 257);
+            if (first < 0)
+                first = id;
+            if (notes.bodyOf(id).length >= 4096)
+                return id;
+        }
+        return first;
+    }
+
+    // The edits a user makes most, as the pages make them; `flip` picks one of two states. An edit returns what
+    // puts things back after its frame, or null.
+    function edits(): var {
+        const noteId = root.typicalNoteId();
+        const mark = " (edited)";
+        return [{
+            "id": "mark budget entry paid",
+            "apply": function (flip) {
+                const entries = AppManager.budget.primaryEntries;
+                entries.setDone(entries.entryAt(Math.floor(entries.rowCount() / 2)).id, flip);
+                return null;
+            }
+        }, {
+            "id": "tick to-do task",
+            "apply": function () {
+                AppManager.todos.primaryTasks.toggle(0);
+                return null;
+            }
+        }, {
+            "id": "edit note body",
+            "apply": function (flip) {
+                const notes = AppManager.notes;
+                const body = notes.bodyOf(noteId);
+                const plain = body.endsWith(mark) ? body.slice(0, body.length - mark.length) : body;
+                notes.updateNote(noteId, notes.titleOf(noteId), flip ? plain + mark : plain);
+                return null;
+            }
+        }, {
+            "id": "add space expense",
+            "apply": function () {
+                const expenses = AppManager.spaces.expensesOf(AppManager.spaces.primaryId);
+                expenses.addExpense("Coffee", "food", 1234, AppManager.members.currentUserId, "equal",
+                                    expenses.previewSplit(1234, "equal", []));
+                return function () {
+                    expenses.removeExpense(0);
+                };
+            }
+        }];
+    }
+
+    // Each edit timed `editRounds` times from the call to the next swapped frame; a window update is asked for,
+    // so an edit that changes nothing on screen still ends at a frame.
+    function timeEdits(next): void {
+        const list = root.edits();
+        root.figures.edits = [];
+        const runEdit = function (index, round) {
+            if (index >= list.length) {
+                next();
+                return;
+            }
+            if (round >= root.editRounds) {
+                runEdit(index + 1, 0);
+                return;
+            }
+            const edit = list[index];
+            if (round === 0)
+                root.figures.edits.push({ "id": edit.id, "ms": [], "cpuMs": [] });
+            const figures = root.figures.edits[index];
+            root.startPhase("timing the edit: " + edit.id);
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            const undo = edit.apply(round % 2 === 0);
+            root.shell.update();
+            root.awaitFrame(function (time, cpu) {
+                figures.ms.push(time - started);
+                figures.cpuMs.push(cpu - startedCpu);
+                return true;
+            }, function () {
+                if (undo)
+                    undo();
+                // The undo's own work settles before the next edit starts.
+                root.pollUntil(function () {
+                    return true;
+                }, function () {
+                    runEdit(index, round + 1);
+                });
+            });
+        };
+        runEdit(0, 0);
+    }
+
     // The whole workspace built again, as a change of currency or of a person's name does: from the request to
     // the first frame that shows the first page built, with no loading view in the window.
     function rebuild(): void {
@@ -294,21 +394,25 @@ Item {
         root.pollUntil(function () {
             return root.cellReady(root.pageCells()[0] ?? null);
         }, function () {
-            root.startPhase("rebuilding the workspace");
-            const started = root.probe.now();
-            const startedCpu = root.probe.cpuNow();
-            root.shell.rebuildLayout();
-            root.awaitFrame(function (time, cpu) {
-                if (!root.shell.layoutItem)
-                    return false;
-                const cell = root.pageCells()[0] ?? null;
-                if (!cell || cell.item === null || root.loadingShown(root.shell.contentItem))
-                    return false;
-                root.figures.rebuildMs = time - started;
-                root.figures.rebuildCpuMs = cpu - startedCpu;
-                return true;
-            }, root.finish);
+            root.timeEdits(root.rebuildWorkspace);
         });
+    }
+
+    function rebuildWorkspace(): void {
+        root.startPhase("rebuilding the workspace");
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        root.shell.rebuildLayout();
+        root.awaitFrame(function (time, cpu) {
+            if (!root.shell.layoutItem)
+                return false;
+            const cell = root.pageCells()[0] ?? null;
+            if (!cell || cell.item === null || root.loadingShown(root.shell.contentItem))
+                return false;
+            root.figures.rebuildMs = time - started;
+            root.figures.rebuildCpuMs = cpu - startedCpu;
+            return true;
+        }, root.finish);
     }
 
     objectName: "interfaceTour"

@@ -113,6 +113,17 @@ void addReport(TourFigures &figures, const QJsonObject &report)
             into.frameCpuMs.insert(into.frameCpuMs.end(), cpu.begin(), cpu.end());
         }
     }
+    const QJsonArray edits = report.value(QStringLiteral("edits")).toArray();
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        const QJsonObject edit = edits.at(i).toObject();
+        if (size_t(i) >= figures.edits.size())
+            figures.edits.emplace_back().id = edit.value(QStringLiteral("id")).toString();
+        EditFigures &into = figures.edits[size_t(i)];
+        const std::vector<double> ms = numbers(edit.value(QStringLiteral("ms")).toArray());
+        into.ms.insert(into.ms.end(), ms.begin(), ms.end());
+        const std::vector<double> cpu = numbers(edit.value(QStringLiteral("cpuMs")).toArray());
+        into.cpuMs.insert(into.cpuMs.end(), cpu.begin(), cpu.end());
+    }
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");

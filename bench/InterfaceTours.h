@@ -28,10 +28,19 @@ struct PageFigures
     std::vector<double> frameCpuMs;
 };
 
+// One edit timed in the running program from the call to the next swapped frame, pooled over the tours.
+struct EditFigures
+{
+    QString id;
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+};
+
 // The figures of the tours of one data set.
 struct TourFigures
 {
     std::vector<PageFigures> pages;
+    std::vector<EditFigures> edits;
     std::vector<double> residentMB;
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;

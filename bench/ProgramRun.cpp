@@ -25,8 +25,9 @@ QString underHome(const QString &file, const QString &otherHome)
     return otherHome + QLatin1Char('/') + relative;
 }
 
-// The environment of every run: a home of its own, test mode, offscreen with the software renderer, and no
-// idle wait before a requested frame, so frame times are the program's own work.
+// The environment of every run: a home of its own, test mode, offscreen with the software renderer, no idle wait
+// before a requested frame, so frame times are the program's own work, and no TZ, as on most desktops (the C
+// library then looks at /etc/localtime on every conversion to local time).
 QProcessEnvironment programEnvironment(const QString &home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -39,6 +40,7 @@ QProcessEnvironment programEnvironment(const QString &home)
     environment.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("0"));
     environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
     environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.remove(QStringLiteral("TZ"));
     environment.remove(QStringLiteral("QUILLHAVEN_SAMPLE_DATA"));
     environment.remove(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"));
     environment.remove(QStringLiteral("QUILLHAVEN_TEST_OUT"));

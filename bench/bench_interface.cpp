@@ -12,8 +12,8 @@
 
 // The interface at a heavy user's scale, each figure beside the same figure on the sample data of the same run:
 // the start to the first frame, and from the tours of the running program (InterfaceTours) the opening of every
-// page, the scrolling of each page's longest list, the memory with every page opened and a rebuild of the
-// workspace. Tables under the rows give every page.
+// page, the scrolling of each page's longest list, the memory with every page opened, the edits a user makes most
+// and a rebuild of the workspace. Tables under the rows give every page.
 
 namespace {
 
@@ -263,6 +263,51 @@ void WorkspaceRebuild(benchmark::State &state)
     }
 }
 
+// The edits a user makes most, in the running program with every page and listener alive: from the call to the
+// next swapped frame, on the heavy set and the sample data.
+void EditToFrame(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    const auto worst = [](const TourFigures &figures, std::vector<double> EditFigures::*times) {
+        double most = std::nan("");
+        for (const EditFigures &edit : figures.edits) {
+            const double median = medianOf(edit.*times);
+            if (!std::isnan(median) && (std::isnan(most) || median > most))
+                most = median;
+        }
+        return most;
+    };
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        const double slowest = worst(*heavy, &EditFigures::ms);
+        state.SetIterationTime(std::isnan(slowest) ? 0 : slowest / 1e3);
+        state.counters["slowest_ms"] = value(slowest);
+        state.counters["slowest_cpu_ms"] = value(worst(*heavy, &EditFigures::cpuMs));
+        state.counters["slowest_sample_cpu_ms"] = value(worst(*sample, &EditFigures::cpuMs));
+    }
+    if (!sample)
+        return;
+    const std::vector<int> widths{24, 10, 10, 11, 12, 8};
+    QString table = QStringLiteral("  Edits in the running program, median of %1 per tour over %2 tours, ms: the call "
+                                   "to the next swapped frame; CPU: the GUI thread's share of it\n")
+                        .arg(heavy->edits.empty() ? 0 : qsizetype(heavy->edits.front().ms.size()) / qsizetype(heavy->tourSeconds.size()))
+                        .arg(heavy->tourSeconds.size());
+    table += row({"edit", "heavy", "sample", "CPU heavy", "CPU sample", "ratio"}, widths);
+    for (const EditFigures &edit : heavy->edits) {
+        const auto other = std::find_if(sample->edits.begin(), sample->edits.end(),
+                                        [&](const EditFigures &e) { return e.id == edit.id; });
+        const EditFigures none;
+        const EditFigures &s = other == sample->edits.end() ? none : *other;
+        const double c = medianOf(edit.cpuMs);
+        const double cs = medianOf(s.cpuMs);
+        table += row({edit.id, number(medianOf(edit.ms)), number(medianOf(s.ms)), number(c), number(cs), ratio(c, cs)},
+                     widths);
+    }
+    BenchNotes::add(table);
+}
+
 } // namespace
 
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(5));
@@ -270,3 +315,4 @@ BENCHMARK(PageOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(ListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AllPagesMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(WorkspaceRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(EditToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -69,6 +69,9 @@ private slots:
         QCOMPARE(dashboard.overdueTasks(), 0);
         QCOMPARE(dashboard.budgetDueSoon(), 0);
 
+        // The edits' pass announces them on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QCOMPARE(summary.count(), 1);
         summary.clear();
         dashboard.cycle();
         QCOMPARE(summary.count(), 0);

@@ -26,6 +26,12 @@ QStringList tableRows(DatabaseManager &db)
     return rows;
 }
 
+qint64 totalChanges(DatabaseManager &db)
+{
+    QSqlQuery query(db.database());
+    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
 void exec(DatabaseManager &db, const QString &statement)
 {
     QSqlQuery query(db.database());
@@ -176,6 +182,31 @@ private slots:
         QCOMPARE(reread->idAt(1), 2);
         QCOMPARE(reread->data(reread->index(1), MemberModel::TintRole).value<QColor>(),
                  QColor(QStringLiteral("#123456")));
+    }
+
+    // A save with no edit writes nothing; an edit writes its one row, which a second model reads back.
+    void saveWritesOnlyTheChangedRow()
+    {
+        auto model = newModel();
+        model->load();
+        for (const QString &name : {QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Cy")})
+            model->addMember(name, QString());
+        const qint64 before = totalChanges(*m_db);
+        model->save();
+        QCOMPARE(totalChanges(*m_db), before);
+
+        QVERIFY(model->updateMember(2, QStringLiteral("Benny"), QStringLiteral("#123456")));
+        QCOMPARE(totalChanges(*m_db), before + 1);
+        model->save();
+        QCOMPARE(totalChanges(*m_db), before + 1);
+
+        auto reread = newModel();
+        reread->load();
+        QCOMPARE(reread->nameOf(2), QStringLiteral("Benny"));
+        QCOMPARE(reread->colorOf(2), QColor(QStringLiteral("#123456")));
+        QCOMPARE(tableRows(*m_db),
+                 (QStringList{QStringLiteral("0|You|Y|#4f46e5|0|0"), QStringLiteral("1|Ann|A|#f59e0b|1|0"),
+                              QStringLiteral("2|Benny|B|#123456|2|0"), QStringLiteral("3|Cy|C|#06b6d4|3|0")}));
     }
 
     // Renaming a hidden person must not repaint the visible row that happens to share its position.

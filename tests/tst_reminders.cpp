@@ -2,6 +2,8 @@
 #include "app/ReminderRules.h"
 #include "foundation/Clock.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 #include <QLocale>
@@ -34,6 +36,22 @@ QVariantMap entry(int createdBy, qint64 createdAt, bool settlement = false)
             {QStringLiteral("createdAt"), createdAt},
             {QStringLiteral("settlement"), settlement},
             {QStringLiteral("listTitle"), QStringLiteral("Household")}};
+}
+
+// A budget entry as the table stores it, as another device's sync brings it.
+QJsonObject storedEntry(int id, const QString &title, int createdBy, qint64 createdAt, const QString &dateIso = {},
+                        bool settlement = false)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("amount"), 1234},
+            {QStringLiteral("currency"), QStringLiteral("EUR")},
+            {QStringLiteral("payerId"), createdBy},
+            {QStringLiteral("memberIds"), QJsonArray{0, 1}},
+            {QStringLiteral("date"), dateIso},
+            {QStringLiteral("settlement"), settlement},
+            {QStringLiteral("createdAt"), createdAt},
+            {QStringLiteral("createdBy"), createdBy}};
 }
 
 QVariantMap outgoing(const char *id, const char *status, const QString &created)
@@ -81,6 +99,8 @@ private slots:
     void bills();
     void othersExpenses_data();
     void othersExpenses();
+    void othersRecentAtTheWindowEdge_data();
+    void othersRecentAtTheWindowEdge();
     void declinedInvitations_data();
     void declinedInvitations();
     void invitationKeysIgnoreGroupOrder();
@@ -90,6 +110,7 @@ private slots:
     void titleWithLineFeedCanBeRead();
     void listFollowsItsSources();
     void listCreatedFromQmlIsWorkedOutWhenComplete();
+    void oneEditIsOnePass();
 };
 
 void TestReminders::initTestCase_data()
@@ -203,11 +224,53 @@ void TestReminders::othersExpenses()
         key = key.left(age + 1) + QString::number(now - key.mid(age + 2).toLongLong());
     }
     ReminderInputs in = quiet();
-    in.recentOthers = ReminderRules::othersRecent(history, 0, now);
+    for (const QVariant &value : std::as_const(history)) {
+        const QVariantMap item = value.toMap();
+        if (ReminderRules::isOthersRecent(item["settlement"].toBool(), item["createdBy"].toInt(),
+                                          item["createdAt"].toLongLong(), 0, now))
+            in.recentOthers.append(value);
+    }
     const QVariantList rows = ReminderRules::build(in);
     QCOMPARE(field(rows, "key"), keys);
     QTEST(field(rows, "title"), "titles");
     QTEST(field(rows, "body"), "bodies");
+}
+
+// The list reads only the budget entries of its window: one another person added 71 hours ago shows, one of 73
+// hours does not, nor the user's own or a settlement.
+void TestReminders::othersRecentAtTheWindowEdge_data()
+{
+    QTest::addColumn<int>("createdBy");
+    QTest::addColumn<int>("hoursAgo");
+    QTest::addColumn<bool>("settlement");
+    QTest::addColumn<QStringList>("titles");
+
+    QTest::addRow("Sam, 71 hours ago") << 1 << 71 << false << QStringList{"Sam added “Coffee”"};
+    QTest::addRow("Sam, 73 hours ago") << 1 << 73 << false << QStringList{};
+    QTest::addRow("own, 71 hours ago") << 0 << 71 << false << QStringList{};
+    QTest::addRow("settlement, 71 hours ago") << 1 << 71 << true << QStringList{};
+}
+
+void TestReminders::othersRecentAtTheWindowEdge()
+{
+    QFETCH(int, createdBy);
+    QFETCH(int, hoursAgo);
+    QFETCH(bool, settlement);
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    const qint64 hour = 3600 * 1000;
+    SettingsManager settings(nullptr);
+    MemberModel members;
+    QCOMPARE(members.addMember(QStringLiteral("Sam"), QString()), 1);
+    BudgetManager budget(nullptr);
+    budget.addList(QStringLiteral("Household"), {0, 1})
+        ->loadJson({storedEntry(1, QStringLiteral("Coffee"), createdBy, now - hoursAgo * hour, {}, settlement),
+                    storedEntry(2, QStringLiteral("Older"), 1, now - 200 * hour)});
+    ReminderList list;
+    list.setSettings(&settings);
+    list.setMembers(&members);
+    list.setBudget(&budget);
+    QTEST(field(list.rows(), "title"), "titles");
+    QCOMPARE(list.recentOthersExpenses().size(), list.rows().size());
 }
 
 void TestReminders::declinedInvitations_data()
@@ -342,7 +405,7 @@ void TestReminders::listFollowsItsSources()
     QCOMPARE(settings.readNotifications(), QStringLiteral("guestSignIn:2024-03-06"));
 
     settings.setGuestFirstStart(QStringLiteral("2024-03-04"));
-    QVERIFY(list.rows().isEmpty());
+    QTRY_VERIFY(list.rows().isEmpty());
 }
 
 // Created from QML, the list waits until all its sources are set and then works itself out: the reminders are
@@ -361,6 +424,34 @@ void TestReminders::listCreatedFromQmlIsWorkedOutWhenComplete()
     QVERIFY2(list, qPrintable(component.errorString()));
     QCOMPARE(field(list->rows(), "key"), QStringList{"guestSignIn:2024-03-06"});
     QCOMPARE(list->unreadCount(), 1);
+}
+
+// Marking one bill paid makes the budget and the dashboard signal several times; the list works itself out once,
+// on the next turn of the event loop.
+void TestReminders::oneEditIsOnePass()
+{
+    const qint64 now = Clock::currentMSecsSinceEpoch();
+    SettingsManager settings(nullptr);
+    BudgetManager budget(nullptr);
+    DashboardManager dashboard(nullptr, nullptr, nullptr, &budget, nullptr);
+    ReminderList list;
+    list.setSettings(&settings);
+    list.setDashboard(&dashboard);
+    list.setBudget(&budget);
+    BudgetEntryModel *entries = budget.addList(QStringLiteral("Household"), {0, 1});
+    entries->loadJson({storedEntry(1, QStringLiteral("Rent"), 0, now, QStringLiteral("2024-03-01")),
+                       storedEntry(2, QStringLiteral("Gym"), 0, now, QStringLiteral("2024-03-02"))});
+    QTRY_COMPARE(field(list.rows(), "key"), QStringList{"billsoverdue:Rent@2024-03-01|Gym@2024-03-02"});
+    QCoreApplication::processEvents();
+
+    const int passes = list.passCount();
+    QSignalSpy changed(&list, &ReminderList::remindersChanged);
+    entries->setDone(1, true);
+    QCOMPARE(list.passCount(), passes);
+    QVERIFY(changed.wait());
+    QCoreApplication::processEvents();
+    QCOMPARE(list.passCount(), passes + 1);
+    QCOMPARE(field(list.rows(), "key"), QStringList{"billsoverdue:Gym@2024-03-02"});
 }
 
 QTEST_MAIN(TestReminders)

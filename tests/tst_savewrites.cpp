@@ -211,6 +211,17 @@ private slots:
         QCOMPARE(totalChanges(second), 0);
     }
 
+    // A flush with no edit behind it (quitting, before a sync) writes nothing, the people list included.
+    void flushWithoutEditWritesNothing()
+    {
+        AppManager hub;
+        heartbeat(hub);
+        hub.flushAll();
+        const qint64 before = totalChanges(hub);
+        hub.flushAll();
+        QCOMPARE(totalChanges(hub), before);
+    }
+
     // A repeat rule falls due today behind the program's back: a start later the same day leaves it, the first
     // heartbeat of the next day copies it.
     void dayRefreshRunsOncePerDay()
@@ -273,6 +284,10 @@ private slots:
         QTest::addRow("note body") << QStringLiteral("notes") << QStringLiteral("body") << HubEdit([](AppManager &hub) {
             const int note = hub.notes()->data(hub.notes()->index(0), NotesManager::IdRole).toInt();
             hub.notes()->updateNote(note, hub.notes()->titleOf(note), hub.notes()->bodyOf(note) + QStringLiteral("!"));
+        });
+        QTest::addRow("member") << QStringLiteral("members") << QStringLiteral("name") << HubEdit([](AppManager &hub) {
+            const int id = hub.members()->idAt(1);
+            hub.members()->updateMember(id, hub.members()->nameOf(id) + QStringLiteral(" B"), QString());
         });
         QTest::addRow("itinerary") << QStringLiteral("trips") << QStringLiteral("itinerary")
                                    << HubEdit([](AppManager &hub) {

@@ -15,7 +15,10 @@ ColumnLayout {
     spacing: 8
 
     Repeater {
-        model: root.items
+        // Row by row: a change of one reminder among many remakes only its row.
+        model: KeyedRowsModel {
+            rows: root.items
+        }
 
         Rectangle {
             id: row

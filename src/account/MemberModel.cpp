@@ -1,6 +1,5 @@
 #include "account/MemberModel.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -25,6 +24,9 @@ Member makeMember(int id, const QString &name, const QColor &tint)
 
 MemberModel::MemberModel(QObject *parent)
     : QAbstractListModel(parent)
+    , m_store(QStringLiteral("members"),
+              {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("initials"), QStringLiteral("tint"),
+               QStringLiteral("position"), QStringLiteral("hidden")})
 {
     m_members.append(makeMember(0, QStringLiteral("You"), QColor(Palette.at(0))));
     if (sampleDataEnabled()) {
@@ -169,18 +171,15 @@ QStringList MemberModel::palette() const
 
 void MemberModel::load()
 {
-    if (!m_database || !m_database->ready())
-        return;
-    QSqlQuery query(m_database->database());
-    if (!query.exec(QStringLiteral("SELECT id, name, initials, tint, hidden FROM members ORDER BY position, id")))
-        return;
     QList<Member> rows;
-    while (query.next()) {
+    const ListStore::ReadResult read = m_store.read([&rows](const QSqlQuery &query) {
         Member member{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
                       QColor(query.value(3).toString()), query.value(4).toInt() != 0};
         if (!member.name.isEmpty())
             rows.append(member);
-    }
+    });
+    if (read == ListStore::ReadResult::Unread)
+        return;
     const bool loadedBefore = m_loaded;
     m_loaded = true;
     if (rows.isEmpty() && !loadedBefore) {
@@ -198,35 +197,12 @@ void MemberModel::load()
 
 void MemberModel::save()
 {
-    if (!m_database || !m_database->ready())
+    // Without a database the people list lives in memory only, as in tests and before the hub opens one.
+    if (!m_store.database() || !m_store.database()->ready())
         return;
-    QSqlDatabase db = m_database->database();
-    if (!db.transaction())
-        return;
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE FROM members"))) {
-        qWarning() << "save failed:" << query.lastError().text();
-        db.rollback();
-        return;
-    }
-    query.prepare(QStringLiteral("INSERT INTO members (id, name, initials, tint, position, hidden) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < m_members.size(); ++i) {
-        const Member &member = m_members.at(i);
-        query.addBindValue(member.id);
-        query.addBindValue(nonNullText(member.name));
-        query.addBindValue(nonNullText(member.initials));
-        query.addBindValue(member.tint.name());
-        query.addBindValue(i);
-        query.addBindValue(member.hidden ? 1 : 0);
-        if (!query.exec()) {
-            qWarning() << "save failed:" << query.lastError().text();
-            db.rollback();
-            return;
-        }
-    }
-    if (!db.commit())
-        db.rollback();
+    m_store.save(m_members, QList<Member>(), [](const Member &member) {
+        return QVariantList{member.id, member.name, member.initials, member.tint.name(), member.hidden ? 1 : 0};
+    });
 }
 
 QString MemberModel::initialsFromName(const QString &name)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "foundation/ListStore.h"
+
 class DatabaseManager;
 
 // One person the user shares things with; records refer to people by id only.
@@ -18,7 +20,8 @@ struct Member
     bool hidden = false; // removed by the user, kept so old records still resolve the name
 };
 
-// The people list, kept in table "members" and saved at once on every edit. Member 0 is the user.
+// The people list, kept in table "members" and saved at once on every edit; a save writes only the rows that
+// changed. Member 0 is the user.
 class MemberModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -54,7 +57,7 @@ public:
     Q_INVOKABLE bool removeMember(int id);
     Q_INVOKABLE [[nodiscard]] QStringList palette() const;
 
-    void setDatabase(DatabaseManager *database) { m_database = database; }
+    void setDatabase(DatabaseManager *database) { m_store.setDatabase(database); }
     void load();
     void save();
 
@@ -73,6 +76,6 @@ private:
 
     QList<Member> m_members;
     int m_revision = 0;
-    DatabaseManager *m_database = nullptr;
+    ListStore m_store;
     bool m_loaded = false;
 };

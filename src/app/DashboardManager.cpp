@@ -14,20 +14,20 @@ DashboardManager::DashboardManager(SpacesManager *spaces, TripManager *trips, To
     , m_budget(budget)
 {
     if (spaces) {
-        connect(spaces, &SpacesManager::countChanged, this, &DashboardManager::recompute);
-        connect(spaces, &SpacesManager::countsChanged, this, &DashboardManager::recompute);
+        connect(spaces, &SpacesManager::countChanged, this, &DashboardManager::sourceChanged);
+        connect(spaces, &SpacesManager::countsChanged, this, &DashboardManager::sourceChanged);
     }
     if (trips) {
-        connect(trips, &TripManager::countChanged, this, &DashboardManager::recompute);
-        connect(trips, &TripManager::countsChanged, this, &DashboardManager::recompute);
+        connect(trips, &TripManager::countChanged, this, &DashboardManager::sourceChanged);
+        connect(trips, &TripManager::countsChanged, this, &DashboardManager::sourceChanged);
     }
     if (todos) {
-        connect(todos, &TodoManager::countChanged, this, &DashboardManager::recompute);
-        connect(todos, &TodoManager::countsChanged, this, &DashboardManager::recompute);
+        connect(todos, &TodoManager::countChanged, this, &DashboardManager::sourceChanged);
+        connect(todos, &TodoManager::countsChanged, this, &DashboardManager::sourceChanged);
     }
     if (budget) {
-        connect(budget, &BudgetManager::countChanged, this, &DashboardManager::recompute);
-        connect(budget, &BudgetManager::countsChanged, this, &DashboardManager::recompute);
+        connect(budget, &BudgetManager::countChanged, this, &DashboardManager::sourceChanged);
+        connect(budget, &BudgetManager::countsChanged, this, &DashboardManager::sourceChanged);
     }
     recompute();
 }
@@ -36,11 +36,38 @@ DashboardManager::~DashboardManager() = default;
 
 void DashboardManager::recompute()
 {
-    Summary summary = computeSummary();
-    if (summary == m_summary)
+    m_scheduled = false;
+    m_summary = computeSummary();
+    m_stale = false;
+    if (m_summary == m_announced)
         return;
-    m_summary = std::move(summary);
+    m_announced = m_summary;
     emit summaryChanged();
+}
+
+const DashboardManager::Summary &DashboardManager::current() const
+{
+    if (m_stale) {
+        m_summary = computeSummary();
+        m_stale = false;
+    }
+    return m_summary;
+}
+
+// One edit makes a source signal more than once, and may touch several: one pass serves them all.
+void DashboardManager::sourceChanged()
+{
+    m_stale = true;
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_scheduled)
+                recompute();
+        },
+        Qt::QueuedConnection);
 }
 
 DashboardManager::Summary DashboardManager::computeSummary() const

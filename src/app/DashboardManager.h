@@ -13,7 +13,8 @@ class TodoManager;
 class TripManager;
 
 // Summary numbers over the spaces, to-do lists, budgets and trips for the interface's badges and reminders;
-// recomputed on every heartbeat and whenever a source's counts change, announced only when something changed.
+// recomputed on every heartbeat, and once on the next turn of the event loop after a source's counts change
+// (read before then, they are worked out at once); announced only when something changed.
 class DashboardManager final : public QObject, public Manager
 {
     Q_OBJECT
@@ -36,15 +37,15 @@ public:
     void cycle() override { recompute(); }
     [[nodiscard]] const char *name() const override { return "dashboard"; }
 
-    [[nodiscard]] int spaceCount() const { return m_summary.spaceCount; }
-    [[nodiscard]] int openTasks() const { return m_summary.openTasks; }
-    [[nodiscard]] int doneTasks() const { return m_summary.doneTasks; }
-    [[nodiscard]] int overdueTasks() const { return m_summary.overdueTasks; }
-    [[nodiscard]] int budgetDueSoon() const { return m_summary.budgetDueSoon; }
-    [[nodiscard]] int upcomingTrips() const { return m_summary.upcomingTrips; }
-    [[nodiscard]] QString nextTripTitle() const { return m_summary.nextTripTitle; }
-    [[nodiscard]] QString nextTripDates() const { return m_summary.nextTripDates; }
-    [[nodiscard]] bool hasUpcomingTrip() const { return !m_summary.nextTripTitle.isEmpty(); }
+    [[nodiscard]] int spaceCount() const { return current().spaceCount; }
+    [[nodiscard]] int openTasks() const { return current().openTasks; }
+    [[nodiscard]] int doneTasks() const { return current().doneTasks; }
+    [[nodiscard]] int overdueTasks() const { return current().overdueTasks; }
+    [[nodiscard]] int budgetDueSoon() const { return current().budgetDueSoon; }
+    [[nodiscard]] int upcomingTrips() const { return current().upcomingTrips; }
+    [[nodiscard]] QString nextTripTitle() const { return current().nextTripTitle; }
+    [[nodiscard]] QString nextTripDates() const { return current().nextTripDates; }
+    [[nodiscard]] bool hasUpcomingTrip() const { return !current().nextTripTitle.isEmpty(); }
 
     void recompute();
 
@@ -67,10 +68,18 @@ private:
     };
 
     [[nodiscard]] Summary computeSummary() const;
+    // The summary, worked out again first when a source changed since.
+    [[nodiscard]] const Summary &current() const;
+    // A source's counts changed: the summary is worked out again when read, or on the next turn.
+    void sourceChanged();
 
     QPointer<SpacesManager> m_spaces;
     QPointer<TripManager> m_trips;
     QPointer<TodoManager> m_todos;
     QPointer<BudgetManager> m_budget;
-    Summary m_summary;
+    mutable Summary m_summary;
+    mutable bool m_stale = false;
+    // What summaryChanged last announced.
+    Summary m_announced;
+    bool m_scheduled = false;
 };

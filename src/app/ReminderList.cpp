@@ -57,7 +57,8 @@ void ReminderList::setGuestMode(bool guestMode)
     recompute();
 }
 
-// Dates relative to today are only looked at again when one of these sources changes.
+// Dates relative to today are only looked at again when one of these sources changes. Setting a source works
+// the list out at once; a source's signals ask for a pass on the next turn.
 void ReminderList::reconnect()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
@@ -67,18 +68,23 @@ void ReminderList::reconnect()
         for (const auto signal : {&SettingsManager::notifyDueSoonChanged, &SettingsManager::billReminderDaysChanged,
                                   &SettingsManager::notifyExpensesChanged, &SettingsManager::notifyTripsChanged,
                                   &SettingsManager::guestFirstStartChanged})
-            m_connections.append(connect(m_settings, signal, this, &ReminderList::recompute));
+            m_connections.append(connect(m_settings, signal, this, &ReminderList::scheduleRecompute));
         m_connections.append(
             connect(m_settings, &SettingsManager::readNotificationsChanged, this, &ReminderList::recomputeRows));
     }
     if (m_budget) {
-        m_connections.append(connect(m_budget, &BudgetManager::revisionChanged, this, &ReminderList::recompute));
-        m_connections.append(connect(m_budget, &BudgetManager::countsChanged, this, &ReminderList::recompute));
+        m_connections.append(
+            connect(m_budget, &BudgetManager::revisionChanged, this, &ReminderList::scheduleRecompute));
+        m_connections.append(connect(m_budget, &BudgetManager::countsChanged, this, &ReminderList::scheduleRecompute));
     }
     if (m_dashboard)
-        m_connections.append(connect(m_dashboard, &DashboardManager::summaryChanged, this, &ReminderList::recompute));
+        m_connections.append(connect(m_dashboard, &DashboardManager::summaryChanged, this, [this] {
+            // Most of the summary (open and done tasks, counts) is no reminder's business.
+            if (dashboardFacts() != m_dashboardFacts)
+                scheduleRecompute();
+        }));
     if (m_sync)
-        m_connections.append(connect(m_sync, &SyncManager::groupsChanged, this, &ReminderList::recompute));
+        m_connections.append(connect(m_sync, &SyncManager::groupsChanged, this, &ReminderList::scheduleRecompute));
     emit sourcesChanged();
     recompute();
 }
@@ -94,10 +100,27 @@ void ReminderList::componentComplete()
     recompute();
 }
 
+void ReminderList::scheduleRecompute()
+{
+    if (m_building || m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &ReminderList::runScheduled, Qt::QueuedConnection);
+}
+
+void ReminderList::runScheduled()
+{
+    // A pass made at once since the request (a source set) has already seen the change.
+    if (m_scheduled)
+        recompute();
+}
+
 void ReminderList::recompute()
 {
     if (m_building)
         return;
+    m_scheduled = false;
+    ++m_passCount;
     ReminderInputs in;
     in.now = Clock::now();
     in.guestMode = m_guestMode;
@@ -107,18 +130,21 @@ void ReminderList::recompute()
         in.notifyTrips = m_settings->notifyTrips();
         in.guestFirstStart = m_settings->guestFirstStart();
     }
-    if (m_dashboard) {
-        in.overdueTasks = m_dashboard->overdueTasks();
-        in.hasUpcomingTrip = m_dashboard->hasUpcomingTrip();
-        in.nextTripTitle = m_dashboard->nextTripTitle();
-        in.nextTripDates = m_dashboard->nextTripDates();
-    }
+    m_dashboardFacts = dashboardFacts();
+    in.overdueTasks = m_dashboardFacts.overdueTasks;
+    in.hasUpcomingTrip = !m_dashboardFacts.nextTripTitle.isEmpty();
+    in.nextTripTitle = m_dashboardFacts.nextTripTitle;
+    in.nextTripDates = m_dashboardFacts.nextTripDates;
     const int currentUser = m_members ? m_members->currentUserId() : 0;
     QVariantList others;
     if (m_budget) {
         if (in.notifyDueSoon)
             in.bills = m_budget->billReminders(m_settings ? m_settings->billReminderDays() : 3);
-        others = ReminderRules::othersRecent(m_budget->historyFor(), currentUser, in.now.toMSecsSinceEpoch());
+        // Only the few entries of the window become records, not the whole history.
+        const qint64 nowMs = in.now.toMSecsSinceEpoch();
+        others = m_budget->historyWhere([currentUser, nowMs](const BudgetEntry &entry) {
+            return ReminderRules::isOthersRecent(entry.settlement, entry.createdBy, entry.createdAt, currentUser, nowMs);
+        });
     }
     in.recentOthers = others;
     if (m_members) {
@@ -137,6 +163,13 @@ void ReminderList::recompute()
         emit remindersChanged();
     }
     recomputeRows();
+}
+
+ReminderList::DashboardFacts ReminderList::dashboardFacts() const
+{
+    if (!m_dashboard)
+        return {};
+    return {m_dashboard->overdueTasks(), m_dashboard->nextTripTitle(), m_dashboard->nextTripDates()};
 }
 
 void ReminderList::recomputeRows()

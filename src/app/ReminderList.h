@@ -14,7 +14,8 @@
 #include "sync/SyncManager.h"
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
-// timer), with the read state kept in the setting "readNotifications".
+// timer), with the read state kept in the setting "readNotifications". One edit makes several sources signal;
+// the list works itself out once on the next turn of the event loop, however many signalled.
 class ReminderList : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -59,10 +60,12 @@ public:
     Q_INVOKABLE void markRead(const QString &key);
     Q_INVOKABLE void markAllRead();
 
-    // Created from QML, the list is worked out once all its sources are set, not once per source: each time
-    // reads the whole budget history.
+    // Created from QML, the list is worked out once all its sources are set, not once per source.
     void classBegin() override;
     void componentComplete() override;
+
+    // How often the list has worked itself out, for tests that count the passes an edit costs.
+    [[nodiscard]] int passCount() const { return m_passCount; }
 
 signals:
     void sourcesChanged();
@@ -70,7 +73,21 @@ signals:
     void rowsChanged();
 
 private:
+    // What the reminders take from the dashboard's summary.
+    struct DashboardFacts
+    {
+        int overdueTasks = 0;
+        QString nextTripTitle;
+        QString nextTripDates;
+
+        friend bool operator==(const DashboardFacts &, const DashboardFacts &) = default;
+    };
+    [[nodiscard]] DashboardFacts dashboardFacts() const;
+
     void reconnect();
+    // Asks for a pass on the next turn of the event loop, once however often it is asked.
+    void scheduleRecompute();
+    void runScheduled();
     void recompute();
     void recomputeRows();
 
@@ -81,6 +98,9 @@ private:
     QPointer<SyncManager> m_sync;
     bool m_guestMode = false;
     bool m_building = false;
+    bool m_scheduled = false;
+    int m_passCount = 0;
+    DashboardFacts m_dashboardFacts;
     QList<QMetaObject::Connection> m_connections;
     QVariantList m_recentOthers;
     QVariantList m_reminders;

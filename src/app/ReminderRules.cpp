@@ -3,7 +3,10 @@
 #include "money/Money.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
+
+#include <array>
 
 namespace {
 
@@ -72,14 +75,20 @@ QString pageOfKind(const QString &kind)
     return QStringLiteral("notes");
 }
 
-QVariantList ofKind(const QVariantList &bills, const char *kind)
+// The bills by kind, in their order: overdue, due and renewing; other kinds are left out.
+std::array<QVariantList, 3> byKind(const QVariantList &bills)
 {
-    QVariantList found;
+    std::array<QVariantList, 3> kinds;
     for (const QVariant &bill : bills) {
-        if (field(bill, "kind") == QLatin1String(kind))
-            found.append(bill);
+        const QString kind = field(bill, "kind");
+        if (kind == QLatin1String("overdue"))
+            kinds[0].append(bill);
+        else if (kind == QLatin1String("due"))
+            kinds[1].append(bill);
+        else if (kind == QLatin1String("renews"))
+            kinds[2].append(bill);
     }
-    return found;
+    return kinds;
 }
 
 // The server writes "yyyy-MM-dd HH:mm:ss.zzzZ"; an invalid result never counts as recent.
@@ -102,7 +111,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
                                                  : tr("%1 tasks are overdue").arg(in.overdueTasks),
                             tr("Across your to do lists and space checklists")));
     }
-    const QVariantList overdue = ofKind(in.bills, "overdue");
+    const auto [overdue, due, renewals] = byKind(in.bills);
     if (!overdue.isEmpty()) {
         const QVariant &first = overdue.first();
         const bool one = overdue.size() == 1;
@@ -114,7 +123,6 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
                                       .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
                                 : tr("Review them in Budget")));
     }
-    const QVariantList due = ofKind(in.bills, "due");
     if (!due.isEmpty()) {
         const QVariant &first = due.first();
         const bool one = due.size() == 1;
@@ -126,12 +134,16 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
                                       .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
                                 : tr("Review them in Budget")));
     }
-    for (const QVariant &renewal : ofKind(in.bills, "renews")) {
+    // Renewals fall on the few days of the window: each day's text is made once.
+    QHash<QString, QString> dayTexts;
+    for (const QVariant &renewal : renewals) {
         const QString title = field(renewal, "title");
         const QString iso = field(renewal, "iso");
+        auto day = dayTexts.constFind(iso);
+        if (day == dayTexts.cend())
+            day = dayTexts.insert(iso, ReminderRules::dayText(iso));
         out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
-                            QStringLiteral("🔁"), QStringLiteral("budget"),
-                            tr("Upcoming: %1 renews %2").arg(title, ReminderRules::dayText(iso)),
+                            QStringLiteral("🔁"), QStringLiteral("budget"), tr("Upcoming: %1 renews %2").arg(title, *day),
                             field(renewal, "listTitle")));
     }
 }
@@ -224,21 +236,9 @@ QVariantList ReminderRules::build(const ReminderInputs &in)
     return out;
 }
 
-QVariantList ReminderRules::othersRecent(const QVariantList &history, int currentUserId, qint64 nowMs)
+bool ReminderRules::isOthersRecent(bool settlement, int createdBy, qint64 createdAt, int currentUserId, qint64 nowMs)
 {
-    const qint64 since = nowMs - RecentWindowMs;
-    QVariantList found;
-    for (const QVariant &value : history) {
-        const QVariantMap entry = value.toMap();
-        if (entry.value(QStringLiteral("settlement")).toBool())
-            continue;
-        if (entry.value(QStringLiteral("createdBy")).toInt() == currentUserId)
-            continue;
-        if (entry.value(QStringLiteral("createdAt")).toLongLong() < since)
-            continue;
-        found.append(value);
-    }
-    return found;
+    return !settlement && createdBy != currentUserId && createdAt >= nowMs - RecentWindowMs;
 }
 
 QStringList ReminderRules::parseReadKeys(const QString &stored)

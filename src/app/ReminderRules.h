@@ -16,7 +16,7 @@ struct ReminderInputs
     int overdueTasks = 0;
     // Records {kind, title, iso, listTitle} of the budget manager's bill reminders, earliest first.
     QVariantList bills;
-    // Entries others logged in the last 72 hours, newest first (see ReminderRules::othersRecent).
+    // Entries others logged in the last 72 hours, newest first (see ReminderRules::isOthersRecent).
     QVariantList recentOthers;
     std::function<QString(int)> nameOf;
     bool hasUpcomingTrip = false;
@@ -39,8 +39,10 @@ public:
 
     // Reminder records {key, icon, page, title, body} in display order.
     [[nodiscard]] static QVariantList build(const ReminderInputs &in);
-    // The entries of the merged budget history that other people logged within the window, order kept.
-    [[nodiscard]] static QVariantList othersRecent(const QVariantList &history, int currentUserId, qint64 nowMs);
+    // Whether a budget entry counts among those other people logged within the window: not a settlement, not
+    // the user's own, made at most RecentWindowMs before now.
+    [[nodiscard]] static bool isOthersRecent(bool settlement, int createdBy, qint64 createdAt, int currentUserId,
+                                             qint64 nowMs);
 
     // Read keys as stored in the setting: joined by line feeds, the empty text is no key at all.
     [[nodiscard]] static QStringList parseReadKeys(const QString &stored);

@@ -225,6 +225,8 @@ public:
 
     // Activity history, newest first (BudgetEntryModelHistory.cpp).
     Q_INVOKABLE [[nodiscard]] QVariantList history() const;
+    // The history of only the entries that `take` accepts: what is left out costs no record.
+    [[nodiscard]] QVariantList historyOf(const std::function<bool(const BudgetEntry &)> &take) const;
     // Gives sample entries creation times on their due dates, so their history reads like past days.
     void backdateEntries();
 

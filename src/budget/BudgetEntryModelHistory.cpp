@@ -13,14 +13,14 @@ namespace {
 
 constexpr qint64 MinuteMs = 60'000;
 
-// When an entry was made, as the history shows it: "Today, 14:30", "Yesterday, 09:05", "Mar 3, 18:00".
-QString whenTextFor(qint64 createdAt)
+// When an entry was made, as the history shows it: "Today, 14:30", "Yesterday, 09:05", "Mar 3, 18:00". Today is
+// read once per history, not once per entry: each reading converts to local time.
+QString whenTextFor(qint64 createdAt, const QDate &today)
 {
     if (createdAt <= 0)
         return {};
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(createdAt);
     const QString time = QLocale().toString(when.time(), QLocale::ShortFormat);
-    const QDate today = Clock::today();
     const QDate date = when.date();
     if (date == today)
         return BudgetEntryModel::tr("Today, %1").arg(time);
@@ -35,13 +35,20 @@ QString whenTextFor(qint64 createdAt)
 
 QVariantList BudgetEntryModel::history() const
 {
+    return historyOf([](const BudgetEntry &) { return true; });
+}
+
+QVariantList BudgetEntryModel::historyOf(const std::function<bool(const BudgetEntry &)> &take) const
+{
     QList<const BudgetEntry *> ordered;
-    ordered.reserve(m_entries.size());
-    for (const BudgetEntry &entry : m_entries)
-        ordered.append(&entry);
+    for (const BudgetEntry &entry : m_entries) {
+        if (take(entry))
+            ordered.append(&entry);
+    }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const BudgetEntry *a, const BudgetEntry *b) { return a->createdAt > b->createdAt; });
 
+    const QDate today = Clock::today();
     QVariantList items;
     items.reserve(ordered.size());
     for (const BudgetEntry *entry : std::as_const(ordered)) {
@@ -58,7 +65,7 @@ QVariantList BudgetEntryModel::history() const
             {QStringLiteral("settlement"), entry->settlement},
             {QStringLiteral("createdAt"), qlonglong(entry->createdAt)},
             {QStringLiteral("createdBy"), entry->createdBy},
-            {QStringLiteral("whenText"), whenTextFor(entry->createdAt)},
+            {QStringLiteral("whenText"), whenTextFor(entry->createdAt, today)},
         });
     }
     return items;

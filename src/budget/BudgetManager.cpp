@@ -271,6 +271,7 @@ void BudgetManager::setTitleFor(BudgetEntryModel *entries, const QString &title)
     if (row < 0)
         return;
     m_core.rows()[row].title = title.trimmed();
+    forgetBillsOf(entries);
     m_core.touch(row);
     resort();
 }
@@ -343,6 +344,9 @@ void BudgetManager::load()
         emit primaryEntriesChanged();
         emit archiveChanged();
     };
+    // A stored title may have changed where no entry did.
+    m_billsOf.clear();
+    m_billsFrom.clear();
     if (m_core.load(readList, announce) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;
     // A local load (a restore) lets the next heartbeat bring the loaded lists up to today; at start the hub then
@@ -454,6 +458,11 @@ void BudgetManager::bumpRevision()
 BudgetEntryModel *BudgetManager::makeEntryModel()
 {
     auto *entries = new BudgetEntryModel(this);
-    connect(entries, &BudgetEntryModel::countsChanged, this, [this, entries] { onEntriesChanged(entries); });
+    // A new model may sit where a released one was.
+    forgetBillsOf(entries);
+    connect(entries, &BudgetEntryModel::countsChanged, this, [this, entries] {
+        forgetBillsOf(entries);
+        onEntriesChanged(entries);
+    });
     return entries;
 }

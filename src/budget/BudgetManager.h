@@ -129,6 +129,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantList membersFor(BudgetEntryModel *entries) const;
     Q_INVOKABLE [[nodiscard]] QVariantList historyFor(BudgetEntryModel *entries) const;
     Q_INVOKABLE [[nodiscard]] QVariantList historyFor() const { return historyFor(nullptr); }
+    // The merged history of the active lists' entries that `take` accepts, as historyFor() gives it.
+    [[nodiscard]] QVariantList historyWhere(const std::function<bool(const BudgetEntry &)> &take) const;
     Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days) const;
     Q_INVOKABLE [[nodiscard]] QVariantList balancesForMember(int memberId, const QString &currency) const;
     Q_INVOKABLE [[nodiscard]] QVariantList balancesForMember(int memberId) const
@@ -153,6 +155,9 @@ private:
     [[nodiscard]] static QString displayTitle(const BudgetList &list);
     [[nodiscard]] bool inDefaultCurrency(const BudgetList &list) const;
     [[nodiscard]] const BudgetList *activeList(const BudgetEntryModel *entries) const;
+    // The history of the accepted entries of one active list (or of all for null), merged newest first.
+    [[nodiscard]] QVariantList mergedHistory(const BudgetEntryModel *only,
+                                             const std::function<bool(const BudgetEntry &)> &take) const;
     [[nodiscard]] bool sortsBefore(const BudgetList &a, const BudgetList &b) const;
     void resort();
     void onEntriesChanged(BudgetEntryModel *entries);
@@ -168,6 +173,15 @@ private:
     friend struct RowUpdate;
 
     ListCore<BudgetManager, BudgetList> m_core;
+    // Each list's bill reminders with its title, for the day and window they were made for: an edit of one list
+    // makes only that list's again.
+    mutable QHash<const BudgetEntryModel *, QList<std::pair<QString, QVariant>>> m_billsOf; // by day (ISO)
+    mutable QDate m_billsDay;
+    mutable int m_billsDays = -1;
+    // The merged reminders and the lists they were merged from, in order; an edit of a list drops them.
+    mutable QVariantList m_bills;
+    mutable QList<const BudgetEntryModel *> m_billsFrom;
+    void forgetBillsOf(const BudgetEntryModel *entries);
     int m_revision = 0;
     bool m_refreshingDates = false;
     BudgetEntryModel *m_fallbackEntries = nullptr;

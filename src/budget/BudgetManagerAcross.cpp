@@ -89,31 +89,71 @@ QVariantList BudgetManager::balancesForMember(int memberId, const QString &curre
 QVariantList BudgetManager::billReminders(int days) const
 {
     const QDate today = Clock::today();
-    QVariantList items;
-    for (const BudgetList &list : m_core.rows()) {
-        const QString title = displayTitle(list);
-        const QVariantList own = list.entries->billReminders(days, today);
-        for (const QVariant &value : own) {
-            QVariantMap item = value.toMap();
-            item.insert(QStringLiteral("listTitle"), title);
-            items.append(item);
-        }
+    if (today != m_billsDay || days != m_billsDays) {
+        m_billsOf.clear();
+        m_billsFrom.clear();
+        m_billsDay = today;
+        m_billsDays = days;
     }
-    // Same-day reminders stay in list order.
-    std::stable_sort(items.begin(), items.end(), [](const QVariant &a, const QVariant &b) {
-        return a.toMap().value(QStringLiteral("iso")).toString() < b.toMap().value(QStringLiteral("iso")).toString();
-    });
+    QList<const BudgetEntryModel *> from;
+    from.reserve(m_core.count());
+    for (const BudgetList &list : m_core.rows())
+        from.append(list.entries);
+    if (from == m_billsFrom && !from.isEmpty())
+        return m_bills;
+    // Same-day reminders stay in list order: a stable sort on the day, read once per reminder.
+    QList<std::pair<QString, QVariant>> dated;
+    for (const BudgetList &list : m_core.rows()) {
+        auto own = m_billsOf.find(list.entries);
+        if (own == m_billsOf.end()) {
+            const QString title = displayTitle(list);
+            QList<std::pair<QString, QVariant>> items;
+            for (const QVariant &value : list.entries->billReminders(days, today)) {
+                QVariantMap item = value.toMap();
+                item.insert(QStringLiteral("listTitle"), title);
+                items.append({item.value(QStringLiteral("iso")).toString(), item});
+            }
+            own = m_billsOf.insert(list.entries, items);
+        }
+        dated.append(*own);
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QVariantList items;
+    items.reserve(dated.size());
+    for (const auto &[iso, item] : std::as_const(dated))
+        items.append(item);
+    m_bills = items;
+    m_billsFrom = from;
     return items;
+}
+
+void BudgetManager::forgetBillsOf(const BudgetEntryModel *entries)
+{
+    m_billsOf.remove(entries);
+    m_billsFrom.clear();
 }
 
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
 {
+    return mergedHistory(entries, [](const BudgetEntry &) { return true; });
+}
+
+QVariantList BudgetManager::historyWhere(const std::function<bool(const BudgetEntry &)> &take) const
+{
+    return mergedHistory(nullptr, take);
+}
+
+QVariantList BudgetManager::mergedHistory(const BudgetEntryModel *only,
+                                          const std::function<bool(const BudgetEntry &)> &take) const
+{
     QVariantList items;
     for (const BudgetList &list : m_core.rows()) {
-        if (entries && list.entries != entries)
+        if (only && list.entries != only)
+            continue;
+        const QVariantList own = list.entries->historyOf(take);
+        if (own.isEmpty())
             continue;
         const QString title = displayTitle(list);
-        const QVariantList own = list.entries->history();
         for (const QVariant &value : own) {
             QVariantMap item = value.toMap();
             item.insert(QStringLiteral("listTitle"), title);
