@@ -173,7 +173,6 @@ Item {
                 clip: true
                 topMargin: 2
                 bottomMargin: 30
-                leftMargin: overview.columnX
                 spacing: 16
                 boundsBehavior: Flickable.StopAtBounds
                 // No current row but the one held (below): the view keeps its current row built however far away
@@ -214,7 +213,8 @@ Item {
                         cardRow.tallest = tallest;
                     }
 
-                    width: overview.columnW
+                    // The whole view's width: the view puts its rows at its left edge, the cards stand in the column.
+                    width: cardArea.width
                     height: cardRow.tallest
 
                     onHeldChanged: {
@@ -241,7 +241,7 @@ Item {
                             readonly property string title: card.cell.title ?? ""
 
                             objectName: "todoCard_" + card.displayTitle
-                            x: card.index * (overview.cardW + 16)
+                            x: overview.columnX + card.index * (overview.cardW + 16)
                             width: overview.cardW
                             itemId: card.cell.listId ?? -1
                             displayTitle: card.cell.displayTitle ?? ""
