@@ -203,7 +203,9 @@ Item {
                     }
 
                     // Told by the cards as they are made and change: a height bound to the row's children is
-                    // a binding loop while the view completes the row within its own layout.
+                    // a binding loop while the view completes the row within its own layout. Until its cards are
+                    // made (in the background, while the page itself is), the row claims a desktop card's height:
+                    // rows of no height made the view build every card to fill the screen.
                     property real tallest: 0
 
                     function measure(): void {
@@ -215,7 +217,7 @@ Item {
 
                     // The whole view's width: the view puts its rows at its left edge, the cards stand in the column.
                     width: cardArea.width
-                    height: cardRow.tallest
+                    height: cardRow.tallest > 0 ? cardRow.tallest : root.viewMode === "grid" ? 172 : 82
 
                     onHeldChanged: {
                         if (cardRow.held)
