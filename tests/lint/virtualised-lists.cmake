@@ -5,6 +5,7 @@
 # so the list follows the code.
 #   cmake -DQML_DIR=<qml folder> -DALLOWED=<allow-list> -P virtualised-lists.cmake
 cmake_minimum_required(VERSION 3.16)
+get_filename_component(QML_DIR "${QML_DIR}" ABSOLUTE)
 
 # The lines of a file as a CMake list. Semicolons and square brackets are masked: CMake would split a line at the
 # one and keep lines together inside the other.
@@ -24,7 +25,8 @@ function(unmask text out)
     set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# Allow-list lines: "<file under qml/> | <model expression as written> | <why it stays short>".
+# Allow-list lines: "<file under qml/> | <model expression as written> | <why it stays short>"; a model of "*"
+# names every Repeater of the file.
 read_lines("${ALLOWED}" allowed_lines)
 set(allowed_keys "")
 foreach(line IN LISTS allowed_lines)
@@ -44,6 +46,9 @@ endforeach()
 # macro, so a model's backslashes stay text.
 function(judge model)
     set(key "${file} | ${model}")
+    if(NOT key IN_LIST allowed_keys)
+        set(key "${file} | *")
+    endif()
     if(key IN_LIST allowed_keys)
         list(APPEND used_keys "${key}")
         set(used_keys "${used_keys}" PARENT_SCOPE)
