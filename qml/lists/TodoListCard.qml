@@ -23,6 +23,8 @@ Rectangle {
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
     readonly property string dueSoonText: root.dueSoonCount === 1 ? qsTr("1 due soon")
                                                                   : qsTr("%1 due soon").arg(root.dueSoonCount)
+    // A page that builds only the cards on screen keeps this one while its menu is open.
+    readonly property bool menuOpen: menu.opened
 
     signal opened()
     signal edited()

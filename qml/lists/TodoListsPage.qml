@@ -68,6 +68,7 @@ Item {
             objectName: "todoOverview"
             readonly property real columnX: Math.max(0, (overview.width - root.contentW) / 2)
             readonly property real columnW: Math.min(overview.width, root.contentW)
+            readonly property real cardW: (overview.columnW - 16 * (root.columns - 1)) / root.columns
 
             Item {
                 id: toolbar
@@ -149,7 +150,18 @@ Item {
                 placeholder: qsTr("Search lists\u2026")
             }
 
-            Flickable {
+            // The search filters the lists here, so the view makes cards only for the lists that match.
+            TextFilterModel {
+                id: matchingLists
+
+                sourceModel: root.lists
+                searchRoles: ["displayTitle"]
+                query: search.query
+            }
+
+            // Only the rows on screen are built: a heavy user has dozens of lists. The list view is a grid of
+            // one column.
+            ListView {
                 id: cardArea
 
                 objectName: "cardArea"
@@ -159,40 +171,87 @@ Item {
                 width: overview.width
                 visible: root.hasLists
                 clip: true
+                topMargin: 2
+                bottomMargin: 30
+                spacing: 16
                 boundsBehavior: Flickable.StopAtBounds
-                flickableDirection: Flickable.VerticalFlick
-                contentWidth: cardArea.width
-                contentHeight: flow.implicitHeight + 32
+                // No current row but the one held (below): the view keeps its current row built however far away
+                // it scrolls.
+                currentIndex: -1
 
-                Flow {
-                    id: flow
+                model: GridRowsModel {
+                    sourceModel: matchingLists
+                    columns: root.columns
+                }
 
-                    objectName: "cardFlow"
-                    x: overview.columnX
-                    y: 2
-                    width: overview.columnW
-                    spacing: 16
+                // The row's height is its tallest card's. A row whose card has the keyboard or an open menu is the
+                // view's current row while it does, so scrolling away does not destroy it.
+                delegate: FocusScope {
+                    id: cardRow
 
+                    required property int index
+                    required property var cells
+                    readonly property bool held: {
+                        if (cardRow.activeFocus)
+                            return true;
+                        const cards = cardRow.children;
+                        for (let i = 0; i < cards.length; ++i) {
+                            if (cards[i].menuOpen)
+                                return true;
+                        }
+                        return false;
+                    }
+
+                    // Told by the cards as they are made and change: a height bound to the row's children is
+                    // a binding loop while the view completes the row within its own layout. Until its cards are
+                    // made (in the background, while the page itself is), the row claims a desktop card's height:
+                    // rows of no height made the view build every card to fill the screen.
+                    property real tallest: 0
+
+                    function measure(): void {
+                        let tallest = 0;
+                        for (let i = 0; i < cards.count; ++i)
+                            tallest = Math.max(tallest, cards.itemAt(i)?.implicitHeight ?? 0);
+                        cardRow.tallest = tallest;
+                    }
+
+                    // The whole view's width: the view puts its rows at its left edge, the cards stand in the column.
+                    width: cardArea.width
+                    height: cardRow.tallest > 0 ? cardRow.tallest : root.viewMode === "grid" ? 172 : 82
+
+                    onHeldChanged: {
+                        if (cardRow.held)
+                            cardArea.currentIndex = cardRow.index;
+                        else if (cardArea.currentIndex === cardRow.index)
+                            cardArea.currentIndex = -1;
+                    }
+
+                    // A count, not the cells: the cards stay while the lists move and show the lists now in their
+                    // places.
                     Repeater {
-                        model: root.lists
+                        id: cards
 
-                        TodoListCard {
+                        model: cardRow.cells.length
+                        onItemRemoved: cardRow.measure()
+
+                        delegate: TodoListCard {
                             id: card
 
-                            required property var tasks
-                            required property string title
-                            required displayTitle
-                            required memberIds
-                            required taskCount
-                            required openCount
-                            required doneCount
-                            required dueSoonCount
+                            required property int index
+                            readonly property var cell: cardRow.cells[card.index] ?? {}
+                            readonly property var tasks: card.cell.tasks ?? null
+                            readonly property string title: card.cell.title ?? ""
 
                             objectName: "todoCard_" + card.displayTitle
-                            width: root.viewMode === "grid" ? (flow.width - 16 * (root.columns - 1)) / root.columns
-                                                            : flow.width
-                            visible: search.matches(card.displayTitle)
-                            itemId: AppManager.todos.revision >= 0 ? AppManager.todos.idFor(card.tasks) : -1
+                            x: overview.columnX + card.index * (overview.cardW + 16)
+                            width: overview.cardW
+                            itemId: card.cell.listId ?? -1
+                            displayTitle: card.cell.displayTitle ?? ""
+                            memberIds: card.cell.memberIds ?? []
+                            taskCount: card.cell.taskCount ?? 0
+                            openCount: card.cell.openCount ?? 0
+                            doneCount: card.cell.doneCount ?? 0
+                            dueSoonCount: card.cell.dueSoonCount ?? 0
                             gridMode: root.viewMode === "grid"
                             members: root.members
                             onOpened: root.openList(card.tasks)
@@ -200,19 +259,23 @@ Item {
                                                             card.displayTitle)
                             onEdited: popups.openRename(card.tasks, card.title)
                             onDeleteRequested: root.archiveList(card.tasks, card.displayTitle)
+                            onImplicitHeightChanged: cardRow.measure()
+                            Component.onCompleted: cardRow.measure()
                         }
                     }
                 }
+            }
 
-                NoSearchMatch {
-                    objectName: "listNoMatch"
-                    x: overview.columnX
-                    y: 2
-                    width: overview.columnW
-                    visible: search.active && flow.implicitHeight < 1
-                    query: search.query
-                    onClearRequested: search.clear()
-                }
+            // The view is empty then: the card stands where its first row would.
+            NoSearchMatch {
+                objectName: "listNoMatch"
+                anchors.top: cardArea.top
+                anchors.topMargin: cardArea.topMargin
+                x: overview.columnX
+                width: overview.columnW
+                visible: cardArea.visible && search.active && matchingLists.count === 0
+                query: search.query
+                onClearRequested: search.clear()
             }
 
             EmptyState {

@@ -72,8 +72,22 @@ Item {
             return page;
         }
 
+        // The view's cards are items of its rows, not children of the page.
+        function cardsOf(page) {
+            const cards = [];
+            const rows = findChild(page, "cardArea").contentItem.children;
+            for (let i = 0; i < rows.length; ++i) {
+                const items = rows[i].children;
+                for (let j = 0; j < items.length; ++j) {
+                    if (items[j].objectName.startsWith("todoCard_"))
+                        cards.push(items[j]);
+                }
+            }
+            return cards;
+        }
+
         function card(page, title: string) {
-            return findChild(page, "todoCard_" + title);
+            return test.cardsOf(page).find(card => card.objectName === "todoCard_" + title) ?? null;
         }
 
         function lastToast() {
@@ -116,14 +130,58 @@ Item {
             verify(!findChild(page, "listsEmpty").visible);
             const search = findChild(page, "listSearch");
             search.text = "  END  ";
-            tryVerify(() => test.card(page, "Weekend trip") !== null);
+            // The search leaves out the cards of the lists it does not match.
+            tryVerify(() => test.card(page, "Groceries") === null && test.card(page, "Weekend trip") !== null);
             verify(test.card(page, "Weekend trip").visible);
-            verify(!test.card(page, "Groceries").visible);
             tryVerify(() => !findChild(page, "listNoMatch").visible);
             search.text = "zzz";
             tryVerify(() => findChild(page, "listNoMatch").visible);
             search.text = "   ";
+            tryVerify(() => test.card(page, "Groceries") !== null);
             verify(test.card(page, "Groceries").visible);
+            verify(!findChild(page, "listNoMatch").visible);
+        }
+
+        // Only the rows on screen are built; a card that has the keyboard or an open menu stays built while its
+        // list scrolls away and comes back as it was.
+        function test_heldCardOutlivesTheScroll_data() {
+            return [
+                { tag: "none", hold: card => {}, held: card => false },
+                { tag: "keyboard", hold: card => card.forceActiveFocus(), held: card => card.activeFocus },
+                { tag: "menu", hold: card => card.openMenu(findChild(card, "gridMore")), held: card => card.menuOpen }
+            ];
+        }
+
+        function cardAt(page, row: int, column: int) {
+            return test.cardsOf(page).find(card => card.parent.index === row && card.index === column) ?? null;
+        }
+
+        function test_heldCardOutlivesTheScroll(data): void {
+            for (let i = 0; i < 40; ++i)
+                AppManager.todos.addList("List " + i, []);
+            const page = test.makePage(1000);
+            const view = findChild(page, "cardArea");
+            tryVerify(() => test.cardAt(page, 0, 0) !== null);
+            verify(test.cardsOf(page).length < 40);
+            const first = test.cardAt(page, 0, 0);
+            data.hold(first);
+            view.positionViewAtEnd();
+            tryVerify(() => test.cardAt(page, view.count - 1, 0) !== null);
+            if (data.tag === "none") {
+                tryVerify(() => test.cardAt(page, 0, 0) === null);
+            } else {
+                compare(test.cardAt(page, 0, 0), first);
+                verify(data.held(first));
+            }
+            verify(test.cardsOf(page).length < 40);
+            view.positionViewAtBeginning();
+            tryVerify(() => test.cardAt(page, 0, 0) !== null);
+            if (data.tag !== "none") {
+                compare(test.cardAt(page, 0, 0), first);
+                verify(data.held(first));
+            }
+            if (data.tag === "menu")
+                findChild(first, "menu").close();
         }
 
         function test_openAndBack(): void {
