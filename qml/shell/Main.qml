@@ -318,13 +318,21 @@ ApplicationWindow {
         window.restoreSession();
     }
 
+    // Starts on a later turn of the event loop than the first frame, not inside its swap.
     Connections {
         target: window
         enabled: !window.started
 
         function onFrameSwapped(): void {
-            Qt.callLater(window.start);
+            startTimer.start();
         }
+    }
+
+    Timer {
+        id: startTimer
+
+        interval: 0
+        onTriggered: window.start()
     }
 
     // A window that is never drawn (started hidden) starts all the same.
