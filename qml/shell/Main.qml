@@ -356,8 +356,19 @@ ApplicationWindow {
                                 || (AppManager.settings.theme === "system" && SystemColorScheme.dark)
                               : SystemColorScheme.dark
     }
-    Binding { target: Style; property: "primary"; when: window.started; value: AppManager.settings.accent }
-    Binding { target: Style; property: "textScale"; when: window.started; value: AppManager.settings.textScale }
+    // A Binding evaluates its value even while `when` is false: the hub is read only once started.
+    Binding {
+        target: Style
+        property: "primary"
+        when: window.started
+        value: window.started ? AppManager.settings.accent : Style.primary
+    }
+    Binding {
+        target: Style
+        property: "textScale"
+        when: window.started
+        value: window.started ? AppManager.settings.textScale : Style.textScale
+    }
     Binding { target: Style; property: "keyboardNav"; value: window.started && AppManager.keyboardNavigation }
 
     MainTitles {
