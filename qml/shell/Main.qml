@@ -316,6 +316,8 @@ ApplicationWindow {
         window.started = true;
         AppManager.watchTaps(window);
         window.restoreSession();
+        // Made once the session is settled, so that it works itself out once.
+        reminderLoader.active = true;
     }
 
     // Starts on a later turn of the event loop than the first frame, not inside its swap.
@@ -506,11 +508,11 @@ ApplicationWindow {
         }
     }
 
-    // Made once started, with every source set before it works itself out.
+    // Made at start (start()), with every source set before it works itself out.
     Loader {
         id: reminderLoader
 
-        active: window.started
+        active: false
         sourceComponent: reminderComponent
     }
 
