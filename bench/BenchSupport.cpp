@@ -82,8 +82,9 @@ void ensureWritten()
         return;
     release();
     std::unique_ptr<AppManager> writer = startHub();
-    if (writer->spaces()->count() < HeavyDataSet::size().spaces)
-        HeavyDataSet::populate(*writer);
+    const HeavyDataSet::Size &size = BenchRun::smoke() ? HeavyDataSet::small() : HeavyDataSet::heavy();
+    if (writer->spaces()->count() < size.spaces)
+        HeavyDataSet::populate(*writer, size);
     path() = writer->database()->path();
     writer.reset();
     drainDeletes();

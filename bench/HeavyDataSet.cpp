@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "app/AppManager.h"
-#include "BenchSupport.h"
 #include "foundation/Clock.h"
 
 namespace HeavyDataSet {
@@ -43,13 +42,13 @@ QString text(int seed, int bytes)
     return out;
 }
 
-void addMembers(MemberModel *members)
+void addMembers(MemberModel *members, int count)
 {
     static const QStringList names{QStringLiteral("Maya"), QStringLiteral("Leo"),  QStringLiteral("Sofia"),
                                    QStringLiteral("Ravi"), QStringLiteral("Ines"), QStringLiteral("Tomas"),
                                    QStringLiteral("Yuki")};
     const QStringList palette = members->palette();
-    for (int i = 0; members->rowCount() < size().members; ++i)
+    for (int i = 0; members->rowCount() < count; ++i)
         members->addMember(names.at(i % names.size()), palette.at((i + 1) % palette.size()));
 }
 
@@ -65,9 +64,8 @@ void addTasks(TodoTaskModel *tasks, int count, int seedBase, const QVariantList 
     }
 }
 
-void addTodoLists(TodoManager *todos, const QVariantList &memberIds)
+void addTodoLists(TodoManager *todos, const QVariantList &memberIds, const Size &n)
 {
-    const Size &n = size();
     for (int list = 0; list < n.todoLists + n.archivedTodoLists; ++list) {
         TodoTaskModel *tasks = todos->addList(QStringLiteral("List %1: %2").arg(list + 1).arg(sentence(list, 2)),
                                               memberIds.mid(0, 1 + list % memberIds.size()));
@@ -78,9 +76,8 @@ void addTodoLists(TodoManager *todos, const QVariantList &memberIds)
 }
 
 // A heavy note-taker: bodies spread evenly between 0.5 and 8 KB.
-void addNotes(NotesManager *notes)
+void addNotes(NotesManager *notes, const Size &n)
 {
-    const Size &n = size();
     for (int note = 0; note < n.notes + n.archivedNotes; ++note) {
         const int bytes = 512 + int((quint32(note) * 2654435761u) % 7681u);
         const int id = notes->addNote(QStringLiteral("Note %1: %2").arg(note + 1).arg(sentence(note, 3)), text(note, bytes));
@@ -89,11 +86,10 @@ void addNotes(NotesManager *notes)
     }
 }
 
-void addTrips(TripManager *trips, const QVariantList &memberIds)
+void addTrips(TripManager *trips, const QVariantList &memberIds, const Size &n)
 {
     static const QStringList kinds{QStringLiteral("flight"), QStringLiteral("hotel"), QStringLiteral("food"),
                                    QStringLiteral("activity"), QStringLiteral("transport")};
-    const Size &n = size();
     const QDate today = Clock::today();
     for (int trip = 0; trip < n.trips + n.archivedTrips; ++trip) {
         const QDate start = today.addDays(trip * 20 - 200);
@@ -111,7 +107,7 @@ void addTrips(TripManager *trips, const QVariantList &memberIds)
     }
 }
 
-void addSpaces(SpacesManager *spaces, const QVariantList &memberIds)
+void addSpaces(SpacesManager *spaces, const QVariantList &memberIds, const Size &n)
 {
     static const QStringList blockTypes{QStringLiteral("note"), QStringLiteral("checklist"), QStringLiteral("note"),
                                         QStringLiteral("trip"), QStringLiteral("budget")};
@@ -120,7 +116,6 @@ void addSpaces(SpacesManager *spaces, const QVariantList &memberIds)
     // Three currencies per space: the space's own and two others at fixed rates (base units per unit, x 1e6).
     static const QStringList currencies{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("GBP")};
     static const qint64 rates[] = {1'000'000, 920'000, 1'170'000};
-    const Size &n = size();
     const QDate today = Clock::today();
     for (int s = 0; s < n.spaces + n.archivedSpaces; ++s) {
         const int id = spaces->addSpace(QStringLiteral("Space %1").arg(s + 1), QStringLiteral("🏠"), sentence(s, 8),
@@ -158,11 +153,10 @@ void addSpaces(SpacesManager *spaces, const QVariantList &memberIds)
 
 // Plain entries (some in other currencies, some paid) and repeat rules whose next date lies within one period
 // of today, so that each new day brings some of them due.
-void addBudgets(BudgetManager *budget, const QVariantList &memberIds)
+void addBudgets(BudgetManager *budget, const QVariantList &memberIds, const Size &n)
 {
     static const QStringList currencies{QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("GBP")};
     static const qint64 rates[] = {1'000'000, 920'000, 1'170'000};
-    const Size &n = size();
     const QDate today = Clock::today();
     for (int list = 0; list < n.budgetLists + n.archivedBudgetLists; ++list) {
         BudgetEntryModel *entries =
@@ -193,7 +187,7 @@ void addBudgets(BudgetManager *budget, const QVariantList &memberIds)
 
 } // namespace
 
-const Size &size()
+const Size &heavy()
 {
     static const Size heavy{
         .todoLists = 40, .archivedTodoLists = 6, .tasksPerList = 60,
@@ -203,7 +197,12 @@ const Size &size()
         .budgetLists = 12, .archivedBudgetLists = 3, .entriesPerList = 800, .recurringPerList = 60,
         .members = 8,
     };
-    static const Size smoke{
+    return heavy;
+}
+
+const Size &small()
+{
+    static const Size small{
         .todoLists = 2, .archivedTodoLists = 1, .tasksPerList = 6,
         .notes = 20, .archivedNotes = 2,
         .trips = 2, .archivedTrips = 1, .itemsPerTrip = 5,
@@ -211,18 +210,18 @@ const Size &size()
         .budgetLists = 2, .archivedBudgetLists = 1, .entriesPerList = 30, .recurringPerList = 6,
         .members = 8,
     };
-    return BenchRun::smoke() ? smoke : heavy;
+    return small;
 }
 
-void populate(AppManager &hub)
+void populate(AppManager &hub, const Size &size)
 {
-    addMembers(hub.members());
-    const QVariantList memberIds = memberIdsOf(hub.members(), size().members);
-    addTodoLists(hub.todos(), memberIds);
-    addNotes(hub.notes());
-    addTrips(hub.trips(), memberIds);
-    addSpaces(hub.spaces(), memberIds);
-    addBudgets(hub.budget(), memberIds);
+    addMembers(hub.members(), size.members);
+    const QVariantList memberIds = memberIdsOf(hub.members(), size.members);
+    addTodoLists(hub.todos(), memberIds, size);
+    addNotes(hub.notes(), size);
+    addTrips(hub.trips(), memberIds, size);
+    addSpaces(hub.spaces(), memberIds, size);
+    addBudgets(hub.budget(), memberIds, size);
     hub.flushAll();
 }
 

@@ -29,10 +29,11 @@ struct Size
     int members;
 };
 
-// The heavy user, or a small set of the same shape for the smoke run.
-[[nodiscard]] const Size &size();
+// The heavy user, and a small set of the same shape (the smoke run's, and the tests').
+[[nodiscard]] const Size &heavy();
+[[nodiscard]] const Size &small();
 
 // Fills a hub that holds no user data yet and flushes every manager.
-void populate(AppManager &hub);
+void populate(AppManager &hub, const Size &size);
 
 } // namespace HeavyDataSet

@@ -89,6 +89,37 @@ double processCpuSeconds(qint64 pid)
     return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// What the watched start's script says when the window is usable.
+constexpr char UsableMarker[] = "quillhaven-start: usable";
+
+// The harness script of a watched start. Its first step, as early as the harness runs one, looks at every frame
+// the window swaps; the first that shows the layout built (the sign-in page, or the workspace with its first
+// page) with no loading view (an item with showLogo) left visible in the window is reported. The later steps
+// only keep the harness running until the benchmark, having read the report, ends the program.
+QByteArray watchScript()
+{
+    QByteArray script = QByteArrayLiteral(
+        "var loading = function (item) {\n"
+        "    if (!item || !item.visible) return false;\n"
+        "    if (item.showLogo !== undefined) return true;\n"
+        "    var kids = item.children || [];\n"
+        "    for (var i = 0; i < kids.length; ++i) if (loading(kids[i])) return true;\n"
+        "    return false;\n"
+        "};\n"
+        "var reported = false;\n"
+        "var check = function () {\n"
+        "    if (reported || !win.layoutItem || loading(win.contentItem)) return;\n"
+        "    reported = true;\n"
+        "    console.info(\"") + UsableMarker + QByteArrayLiteral("\");\n"
+        "};\n"
+        "win.frameSwapped.connect(check);\n"
+        "check();\n"
+        "\"watching\"\n");
+    for (int step = 0; step < 4000; ++step)
+        script += "---\n0\n";
+    return script;
+}
+
 } // namespace
 
 const char *nameOf(StartData data)
@@ -123,6 +154,17 @@ ProgramRun::Options ProgramRun::timedStart(StartData data, bool guest)
     return options;
 }
 
+ProgramRun::Options ProgramRun::watchedStart(StartData data, bool guest)
+{
+    Options options;
+    options.data = data;
+    options.guest = guest;
+    options.watchStart = true;
+    // The harness's earliest steps: no delay, then a short interval.
+    options.stepMs = 25;
+    return options;
+}
+
 ProgramRun::Options ProgramRun::harnessRun(StartData data, const QString &script, int stepMs)
 {
     Options options;
@@ -149,8 +191,18 @@ ProgramRun::ProgramRun(const Options &options)
     QProcessEnvironment environment = programEnvironment(m_home.path());
     if (options.logFrames)
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
-    if (!options.script.isEmpty()) {
-        environment.insert(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"), options.script);
+    QString script = options.script;
+    if (options.watchStart) {
+        script = m_home.filePath(QStringLiteral("watch.txt"));
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly) || file.write(watchScript()) < 0) {
+            m_error = "the start's script could not be written";
+            return;
+        }
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_START_MS"), QStringLiteral("0"));
+    }
+    if (!script.isEmpty()) {
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"), script);
         environment.insert(QStringLiteral("QUILLHAVEN_TEST_OUT"), outputFolder());
         environment.insert(QStringLiteral("QUILLHAVEN_TEST_STEP_MS"), QString::number(options.stepMs));
     }
@@ -173,19 +225,29 @@ ProgramRun::~ProgramRun()
 
 double ProgramRun::secondsToFirstFrame(int timeoutMs)
 {
+    return secondsToOutput("Frame rendered", timeoutMs, "the program did not render its window");
+}
+
+double ProgramRun::secondsToUsable(int timeoutMs)
+{
+    return secondsToOutput(UsableMarker, timeoutMs, "the program did not show a usable window");
+}
+
+double ProgramRun::secondsToOutput(const QByteArray &marker, int timeoutMs, const char *missing)
+{
     if (m_error)
         return -1;
     while (m_clock.elapsed() < timeoutMs && m_program.state() == QProcess::Running) {
         if (m_program.waitForReadyRead(200)) {
             m_output += m_program.readAll();
-            if (m_output.contains("Frame rendered")) {
+            if (m_output.contains(marker)) {
                 const double seconds = double(m_clock.nsecsElapsed()) / 1e9;
-                m_cpuSecondsAtFirstFrame = processCpuSeconds(m_program.processId());
+                m_cpuSeconds = processCpuSeconds(m_program.processId());
                 return seconds;
             }
         }
     }
-    m_error = "the program did not render its window";
+    m_error = missing;
     return -1;
 }
 

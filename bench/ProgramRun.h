@@ -26,13 +26,18 @@ public:
         bool guest = false;
         // The render loop reports each frame it rendered, for the first-frame figures.
         bool logFrames = false;
+        // A harness run that reports, as early as it can watch, the first frame showing the layout built with no
+        // loading view in the window (secondsToUsable), then ends the program.
+        bool watchStart = false;
         // A harness script and the milliseconds between its steps; its results go to outputFolder().
         QString script;
         int stepMs = 200;
     };
 
-    // A start timed to its first frame; a harness run of a returning guest.
+    // A start timed to its first frame, or to the first frame of the usable window; a harness run of a
+    // returning guest.
     [[nodiscard]] static Options timedStart(StartData data, bool guest);
+    [[nodiscard]] static Options watchedStart(StartData data, bool guest);
     [[nodiscard]] static Options harnessRun(StartData data, const QString &script, int stepMs);
 
     explicit ProgramRun(const Options &options);
@@ -43,8 +48,11 @@ public:
     // Reads the output until the render loop reports its first frame (logFrames); the seconds from the start of
     // the process, or -1.
     [[nodiscard]] double secondsToFirstFrame(int timeoutMs);
-    // The CPU time all the program's threads had used when its first frame was reported (10 ms steps).
-    [[nodiscard]] double cpuSecondsAtFirstFrame() const { return m_cpuSecondsAtFirstFrame; }
+    // Reads the output until the watched start (watchStart) reports the usable window; the seconds from the start
+    // of the process, or -1.
+    [[nodiscard]] double secondsToUsable(int timeoutMs);
+    // The CPU time all the program's threads had used when the last of those was reported (10 ms steps).
+    [[nodiscard]] double cpuSeconds() const { return m_cpuSeconds; }
     // Waits for the program to end by itself; false on a time-out or a crash.
     [[nodiscard]] bool waitForExit(int timeoutMs);
 
@@ -58,12 +66,14 @@ public:
     [[nodiscard]] QByteArray outputTail();
 
 private:
+    [[nodiscard]] double secondsToOutput(const QByteArray &marker, int timeoutMs, const char *missing);
+
     QTemporaryDir m_home;
     QProcess m_program;
     QByteArray m_output;
     // From just before the process started.
     QElapsedTimer m_clock;
-    double m_cpuSecondsAtFirstFrame = 0;
+    double m_cpuSeconds = 0;
     const char *m_error = nullptr;
     qint64 m_databaseBytes = 0;
 };

@@ -72,45 +72,67 @@ double worstPage(const TourFigures &figures, const std::function<double(const Pa
     return worst;
 }
 
-// Start to the first frame of the window, on the heavy set and on the sample data by turns: signed out (the
-// sign-in page) and as a returning guest (the workspace, whose layout and dashboard then build behind the
-// loading view).
+// Start to the first frame of the window, and to the first frame of the usable window (the layout built, no
+// loading view left), on the heavy set and on the sample data by turns: signed out (the sign-in page) and as a
+// returning guest (the workspace with its dashboard). Each figure is its own start: a plain one for the first
+// frame, a watched one (a harness run whose first step watches the frames) for the usable window.
 void StartToFirstFrame(benchmark::State &state)
 {
     const bool guest = state.range(0) != 0;
     state.SetLabel(guest ? "guest workspace" : "sign-in page");
-    IterationTimes heavy;
-    IterationTimes sample;
-    IterationTimes heavyCpu;
-    IterationTimes sampleCpu;
+    struct Figures
+    {
+        IterationTimes firstFrame;
+        IterationTimes firstFrameCpu;
+        IterationTimes usable;
+        IterationTimes usableCpu;
+    };
+    Figures heavy;
+    Figures sample;
     int round = 0;
     bool failed = false;
     for (auto _ : state) {
         double heavySeconds = 0;
         for (int i = 0; i < 2 && !failed; ++i) {
             const StartData data = (round + i) % 2 == 0 ? StartData::Heavy : StartData::Sample;
-            ProgramRun program(ProgramRun::timedStart(data, guest));
-            const double seconds = program.secondsToFirstFrame(120'000);
-            if (program.error()) {
-                state.SkipWithError(program.error());
-                failed = true;
-                break;
-            }
-            (data == StartData::Heavy ? heavy : sample).add(seconds);
-            (data == StartData::Heavy ? heavyCpu : sampleCpu).add(program.cpuSecondsAtFirstFrame());
-            if (data == StartData::Heavy)
-                heavySeconds = seconds;
+            Figures &figures = data == StartData::Heavy ? heavy : sample;
+            // One program at a time: each ends before the next starts.
+            const auto measure = [&](const ProgramRun::Options &options, IterationTimes &times, IterationTimes &cpu) {
+                ProgramRun program(options);
+                const double seconds = options.watchStart ? program.secondsToUsable(120'000)
+                                                          : program.secondsToFirstFrame(120'000);
+                if (program.error()) {
+                    state.SkipWithError(program.error());
+                    failed = true;
+                    return;
+                }
+                times.add(seconds);
+                cpu.add(program.cpuSeconds());
+                if (data == StartData::Heavy && !options.watchStart)
+                    heavySeconds = seconds;
+            };
+            measure(ProgramRun::timedStart(data, guest), figures.firstFrame, figures.firstFrameCpu);
+            if (!failed)
+                measure(ProgramRun::watchedStart(data, guest), figures.usable, figures.usableCpu);
         }
         if (failed)
             break;
         state.SetIterationTime(heavySeconds);
         ++round;
     }
-    state.counters["heavy_ms"] = value(heavy.medianMs());
-    state.counters["sample_ms"] = value(sample.medianMs());
-    state.counters["ratio"] = value(sample.medianMs() > 0 ? heavy.medianMs() / sample.medianMs() : 0);
-    state.counters["heavy_cpu_ms"] = value(heavyCpu.medianMs());
-    state.counters["sample_cpu_ms"] = value(sampleCpu.medianMs());
+    const auto ratioOf = [](const IterationTimes &h, const IterationTimes &s) {
+        return value(s.medianMs() > 0 ? h.medianMs() / s.medianMs() : 0);
+    };
+    state.counters["heavy_ms"] = value(heavy.firstFrame.medianMs());
+    state.counters["sample_ms"] = value(sample.firstFrame.medianMs());
+    state.counters["ratio"] = ratioOf(heavy.firstFrame, sample.firstFrame);
+    state.counters["heavy_cpu_ms"] = value(heavy.firstFrameCpu.medianMs());
+    state.counters["sample_cpu_ms"] = value(sample.firstFrameCpu.medianMs());
+    state.counters["heavy_usable_ms"] = value(heavy.usable.medianMs());
+    state.counters["sample_usable_ms"] = value(sample.usable.medianMs());
+    state.counters["usable_ratio"] = ratioOf(heavy.usable, sample.usable);
+    state.counters["heavy_usable_cpu_ms"] = value(heavy.usableCpu.medianMs());
+    state.counters["sample_usable_cpu_ms"] = value(sample.usableCpu.medianMs());
 }
 
 // Selection in the navigation to the first frame that shows the page built, for every page of the shell.

@@ -5,6 +5,7 @@
 #include "app/AppManager.h"
 #include "BenchSupport.h"
 #include "diagnostics/ProcessStatus.h"
+#include "foundation/ParallelLoad.h"
 #include "ProgramRun.h"
 
 // Starting on the heavy set: what the managers read, the hub's whole start with its first heartbeat, and the
@@ -12,12 +13,16 @@
 
 namespace {
 
-// What the start reads: the database opened and every manager loaded, in the hub's order.
+// What the start reads: the database opened and every manager loaded, in the hub's order, one table after
+// another (/0) or with the list tables read on worker threads as the hub reads them (/1).
 void LoadAll(benchmark::State &state)
 {
+    const bool parallel = state.range(0) != 0;
+    state.SetLabel(parallel ? "parallel" : "one after another");
     (void)HeavyHub::acquire();
     HeavyHub::release();
     IterationTimes times;
+    IterationTimes cpu;
     for (auto _ : state) {
         std::unique_ptr<DatabaseManager> database;
         std::unique_ptr<MemberModel> members;
@@ -27,7 +32,7 @@ void LoadAll(benchmark::State &state)
         std::unique_ptr<TodoManager> todos;
         std::unique_ptr<NotesManager> notes;
         std::unique_ptr<SettingsManager> settings;
-        times.add(state, secondsOf([&] {
+        const Spent spent = spentOn([&] {
             database = std::make_unique<DatabaseManager>();
             members = std::make_unique<MemberModel>();
             members->setDatabase(database.get());
@@ -47,13 +52,19 @@ void LoadAll(benchmark::State &state)
             settings->setDatabase(database.get());
 
             members->load();
-            spaces->load();
-            trips->load();
-            budget->load();
-            todos->load();
-            notes->load();
+            if (parallel) {
+                ParallelLoad::load(*database, *spaces, *trips, *budget, *todos, *notes);
+            } else {
+                spaces->load();
+                trips->load();
+                budget->load();
+                todos->load();
+                notes->load();
+            }
             settings->load();
-        }));
+        });
+        times.add(state, spent.wall);
+        cpu.add(spent.cpu);
         state.counters["spaces"] = value(spaces->count());
         state.counters["lists"] = value(todos->count());
         state.counters["notes"] = value(notes->count());
@@ -70,6 +81,8 @@ void LoadAll(benchmark::State &state)
         HeavyHub::drainDeletes();
     }
     state.counters["median_ms"] = value(times.medianMs());
+    // The calling thread's share: what the GUI thread spends at start.
+    state.counters["cpu_ms"] = value(cpu.medianMs());
 }
 
 // The hub's whole start as the program runs it: construction (database, every manager loaded, the heartbeat of
@@ -111,29 +124,30 @@ void HubStart(benchmark::State &state)
     state.counters["written_MB"] = value(double(bytesWritten) / 1e6);
 }
 
-// The resident memory of the real program once its window has rendered its first frame (the sign-in page).
+// The resident memory of the real program once its window shows the sign-in page, the tables loaded (its first
+// frame shows only the loading view, before the hub).
 void ProgramMemory(benchmark::State &state)
 {
-    IterationTimes toFirstFrame;
+    IterationTimes toUsable;
     for (auto _ : state) {
-        ProgramRun program(ProgramRun::timedStart(StartData::Heavy, false));
-        const double seconds = program.secondsToFirstFrame(120'000);
+        ProgramRun program(ProgramRun::watchedStart(StartData::Heavy, false));
+        const double seconds = program.secondsToUsable(120'000);
         const long peak = ProcessStatus::kilobytes(program.processId(), "VmHWM");
         const long resident = ProcessStatus::kilobytes(program.processId(), "VmRSS");
         if (program.error() || peak < 0 || resident < 0) {
             state.SkipWithError(program.error() ? program.error() : "the program's memory could not be read");
             break;
         }
-        toFirstFrame.add(state, seconds);
+        toUsable.add(state, seconds);
         state.counters["peak_MB"] = value(double(peak) / 1024);
         state.counters["rss_MB"] = value(double(resident) / 1024);
         state.counters["db_MB"] = value(double(program.databaseBytes()) / 1e6);
     }
-    state.counters["first_frame_ms"] = value(toFirstFrame.medianMs());
+    state.counters["usable_ms"] = value(toUsable.medianMs());
 }
 
 } // namespace
 
-BENCHMARK(LoadAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(9));
+BENCHMARK(LoadAll)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(9));
 BENCHMARK(HubStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(7));
 BENCHMARK(ProgramMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(3));

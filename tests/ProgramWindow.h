@@ -4,13 +4,15 @@
 #include <QQmlError>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <QtQml/QQmlEngine>
 
 #include "app/AppManager.h"
 
 // The program's window as start-up loads it, on the back end of its own engine: the window, the hub, and what
-// the engine warned about on the way. Link the test with the QML plugin (Q_IMPORT_QML_PLUGIN).
+// the engine warned about on the way. The window is handed over once it has started (drawn its loading view and
+// created the hub). Link the test with the QML plugin (Q_IMPORT_QML_PLUGIN).
 class ProgramWindow final
 {
 public:
@@ -25,12 +27,14 @@ public:
         m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
         if (!m_failed && m_engine.rootObjects().size() == 1)
             m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
+        if (m_window && !QTest::qWaitFor([this] { return m_window->property("started").toBool(); }, 10000))
+            m_window = nullptr;
     }
 
     ProgramWindow(const ProgramWindow &) = delete;
     ProgramWindow &operator=(const ProgramWindow &) = delete;
 
-    // Null when the window could not be created.
+    // Null when the window could not be created or did not start.
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
     [[nodiscard]] QStringList warnings() const { return m_warnings; }

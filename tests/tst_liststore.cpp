@@ -77,7 +77,7 @@ private slots:
         ListStore second(QStringLiteral("notes"), NoteColumns);
         second.setDatabase(&db);
         QList<int> readIds;
-        QCOMPARE(second.read([&](const QSqlQuery &q) { readIds.append(q.value(QStringLiteral("id")).toInt()); }),
+        QCOMPARE(second.install(second.fetch(), [&](const ListStore::Record &row) { readIds.append(int(row.id())); }),
                  ListStore::ReadResult::Loaded);
         QCOMPARE(readIds, (QList<int>{7, 3, 5}));
         QCOMPARE(second.nextId(), 8);
@@ -90,17 +90,17 @@ private slots:
         store.setDatabase(&db);
         for (int i = 0; i < 4; ++i)
             (void)store.takeId();
-        const auto noRow = [](const QSqlQuery &) { QFAIL("no row expected"); };
-        QCOMPARE(store.read(noRow), ListStore::ReadResult::FirstLoadEmpty);
+        const auto noRow = [](const ListStore::Record &) { QFAIL("no row expected"); };
+        QCOMPARE(store.install(store.fetch(), noRow), ListStore::ReadResult::FirstLoadEmpty);
         QCOMPARE(store.nextId(), 5);
-        QCOMPARE(store.read(noRow), ListStore::ReadResult::Loaded);
+        QCOMPARE(store.install(store.fetch(), noRow), ListStore::ReadResult::Loaded);
         QCOMPARE(store.nextId(), 1);
     }
 
     void withoutDatabaseNothingIsReadAndEditsStayDirty()
     {
         ListStore store(QStringLiteral("notes"), NoteColumns);
-        QCOMPARE(store.read([](const QSqlQuery &) {}), ListStore::ReadResult::Unread);
+        QCOMPARE(store.install(store.fetch(), [](const ListStore::Record &) {}), ListStore::ReadResult::Unread);
         store.markDirty();
         QTest::ignoreMessage(QtWarningMsg, "save of notes postponed: no database is open");
         store.save(QList<Row>{{1, QStringLiteral("a"), {}}}, QList<Row>(), valuesOf);
@@ -165,7 +165,7 @@ private slots:
         }
         ListStore store(QStringLiteral("notes"), NoteColumns);
         store.setDatabase(&db);
-        QCOMPARE(store.read([](const QSqlQuery &) {}), ListStore::ReadResult::Loaded);
+        QCOMPARE(store.install(store.fetch(), [](const ListStore::Record &) {}), ListStore::ReadResult::Loaded);
         const qint64 before = totalChanges(db);
         store.markDirty();
         store.save(next, QList<Row>(), valuesOf);

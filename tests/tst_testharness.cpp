@@ -19,8 +19,9 @@ struct HarnessRun
     QList<QJsonObject> lines;
 };
 
-// Runs the program offscreen in test mode with the script; an empty output folder writes no results.
-HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder)
+// Runs the program offscreen in test mode with the script; an empty output folder writes no results. A start
+// delay of -1 leaves the harness its own.
+HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder, int startDelayMs = -1)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -29,6 +30,8 @@ HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder)
     environment.insert(QStringLiteral("QUILLHAVEN_TEST_OUT"), outputFolder);
     environment.insert(QStringLiteral("QUILLHAVEN_TEST_STEP_MS"), QStringLiteral("50"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (startDelayMs >= 0)
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_START_MS"), QString::number(startDelayMs));
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
@@ -190,6 +193,21 @@ private slots:
         const HarnessRun run = runProgram(writeScript(folder, "shot(\"nowhere\") === \"\""), QString());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"script.txt"});
+    }
+
+    // The first step waits the start delay and one interval; a script that times the start chooses the delay.
+    void startDelayFromTheEnvironment()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const HarnessRun run = runProgram(writeScript(folder, "__qhProbe.now()\n"), out, 2500);
+        QCOMPARE(run.exitCode, 0);
+        const auto step = std::find_if(run.lines.cbegin(), run.lines.cend(),
+                                       [](const QJsonObject &line) { return line.contains("step"); });
+        QVERIFY(step != run.lines.cend());
+        const double firstStepMs = step->value("value").toDouble();
+        // A coarse timer may fire 5 % early; the default delay would have run the step before 1,700 ms.
+        QVERIFY2(firstStepMs > 2000, qPrintable(QString::number(firstStepMs)));
     }
 
     void unreadableScriptFails()

@@ -7,32 +7,38 @@ import Quillhaven
 ApplicationWindow {
     id: window
 
+    // False until the window has drawn its first frame, the loading view. The first read of AppManager creates
+    // the hub, whose constructor loads every table, so nothing here reads it before: the window shows at once,
+    // and the workspace follows as soon as the tables are in.
+    property bool started: false
+
     // Session and account labels.
     property string currentPage: "dashboard"
     property int currentSpaceId: -1
-    readonly property var profile: AppManager.profile
-    // A live binding until start-up decides, so a restored guest session shows the workspace on the first frame.
-    property bool guestMode: AppManager.settings.guestMode
-    readonly property bool signedIn: window.profile.signedIn || window.guestMode
-    readonly property string authProvider: window.profile.signedIn ? "account" : window.guestMode ? "guest" : ""
-    readonly property string accountName: window.profile.signedIn
-                                          ? (window.profile.name !== "" ? window.profile.name : window.profile.email)
-                                          : qsTr("Guest")
-    readonly property string accountEmail: window.profile.signedIn ? window.profile.email : ""
-    readonly property bool guestSession: !window.profile.signedIn
+    readonly property var profile: window.started ? AppManager.profile : null
+    // A live binding until start-up decides, so a restored guest session shows the workspace on its first frame.
+    property bool guestMode: window.started && AppManager.settings.guestMode
+    readonly property bool signedIn: window.started && (AppManager.profile.signedIn || window.guestMode)
+    readonly property bool accountSignedIn: window.started && AppManager.profile.signedIn
+    readonly property string authProvider: window.accountSignedIn ? "account" : window.guestMode ? "guest" : ""
+    readonly property string accountName: window.accountSignedIn ? (AppManager.profile.name !== ""
+                                                                     ? AppManager.profile.name : AppManager.profile.email)
+                                                                 : qsTr("Guest")
+    readonly property string accountEmail: window.accountSignedIn ? AppManager.profile.email : ""
+    readonly property bool guestSession: !window.accountSignedIn
     readonly property string accountStatus: !window.signedIn ? qsTr("Signed out")
                                           : window.guestSession ? qsTr("On this device") : AppManager.sync.statusText
-    readonly property var memberModel: AppManager.members
-    readonly property var spaceModel: AppManager.spaces
-    readonly property var todoModel: AppManager.todos
-    readonly property var noteModel: AppManager.notes
-    readonly property var budgetModel: AppManager.budget
-    readonly property var tripModel: AppManager.trips
+    readonly property var memberModel: window.started ? AppManager.members : null
+    readonly property var spaceModel: window.started ? AppManager.spaces : null
+    readonly property var todoModel: window.started ? AppManager.todos : null
+    readonly property var noteModel: window.started ? AppManager.notes : null
+    readonly property var budgetModel: window.started ? AppManager.budget : null
+    readonly property var tripModel: window.started ? AppManager.trips : null
 
     // Lock state; start-up and signIn() write it, the app lock reads it.
     property bool locked: false
-    readonly property bool lockEnabled: AppManager.settings.lockEnabled
-    readonly property bool lockHasPin: AppManager.settings.hasPin
+    readonly property bool lockEnabled: window.started && AppManager.settings.lockEnabled
+    readonly property bool lockHasPin: window.started && AppManager.settings.hasPin
     property bool startupLockPending: false
     property bool joinPromptShown: false
     // Part of the window's lock state, kept by MainLock beside the timer and the lock screen that use them.
@@ -43,12 +49,13 @@ ApplicationWindow {
         repeat: false
     }
 
-    // Reminders, derived from the managers; the read state is the setting "readNotifications".
-    readonly property var recentOthersExpenses: reminderList.recentOthersExpenses
-    readonly property var reminders: reminderList.reminders
-    readonly property var readReminderKeys: reminderList.readReminderKeys
-    readonly property var reminderRows: reminderList.rows
-    readonly property int unreadCount: reminderList.unreadCount
+    // Reminders, derived from the managers once started; the read state is the setting "readNotifications".
+    readonly property var reminderList: reminderLoader.item
+    readonly property var recentOthersExpenses: window.reminderList ? window.reminderList.recentOthersExpenses : []
+    readonly property var reminders: window.reminderList ? window.reminderList.reminders : []
+    readonly property var readReminderKeys: window.reminderList ? window.reminderList.readReminderKeys : []
+    readonly property var reminderRows: window.reminderList ? window.reminderList.rows : []
+    readonly property int unreadCount: window.reminderList ? window.reminderList.unreadCount : 0
 
     // The shared popups and the requests of the pages (MainPopups.qml).
     readonly property Toast toast: popups.toast
@@ -58,15 +65,15 @@ ApplicationWindow {
     readonly property var layoutItem: layoutLoader.item
 
     function storeReadKeys(keys): void {
-        reminderList.storeReadKeys(keys);
+        window.reminderList.storeReadKeys(keys);
     }
 
     function markReminderRead(key: string): void {
-        reminderList.markRead(key);
+        window.reminderList.markRead(key);
     }
 
     function markAllRemindersRead(): void {
-        reminderList.markAllRead();
+        window.reminderList.markAllRead();
     }
 
     function openExpenseSheet(spaceId: int, row): void {
@@ -306,9 +313,38 @@ ApplicationWindow {
     onActiveFocusItemChanged: focusScrollTimer.restart()
     onHeightChanged: focusScrollTimer.restart()
 
-    Component.onCompleted: {
+    function start(): void {
+        if (window.started)
+            return;
+        window.started = true;
         AppManager.watchTaps(window);
         window.restoreSession();
+        // Made once the session is settled, so that it works itself out once.
+        reminderLoader.active = true;
+    }
+
+    // Starts on a later turn of the event loop than the first frame, not inside its swap.
+    Connections {
+        target: window
+        enabled: !window.started
+
+        function onFrameSwapped(): void {
+            startTimer.start();
+        }
+    }
+
+    Timer {
+        id: startTimer
+
+        interval: 0
+        onTriggered: window.start()
+    }
+
+    // A window that is never drawn (started hidden) starts all the same.
+    Timer {
+        interval: 1000
+        running: !window.started
+        onTriggered: window.start()
     }
 
     Binding { target: Style; property: "rootWidth"; value: window.width }
@@ -317,15 +353,28 @@ ApplicationWindow {
         property: "keyboardOverlap"
         value: window.keyboardVisible ? Math.max(0, window.height - window.inputMethod.keyboardRectangle.y) : 0
     }
+    // Until started the loading view follows the system's scheme.
     Binding {
         target: Style
         property: "darkMode"
-        value: AppManager.settings.theme === "dark"
-               || (AppManager.settings.theme === "system" && SystemColorScheme.dark)
+        value: window.started ? AppManager.settings.theme === "dark"
+                                || (AppManager.settings.theme === "system" && SystemColorScheme.dark)
+                              : SystemColorScheme.dark
     }
-    Binding { target: Style; property: "primary"; value: AppManager.settings.accent }
-    Binding { target: Style; property: "textScale"; value: AppManager.settings.textScale }
-    Binding { target: Style; property: "keyboardNav"; value: AppManager.keyboardNavigation }
+    // A Binding evaluates its value even while `when` is false: the hub is read only once started.
+    Binding {
+        target: Style
+        property: "primary"
+        when: window.started
+        value: window.started ? AppManager.settings.accent : Style.primary
+    }
+    Binding {
+        target: Style
+        property: "textScale"
+        when: window.started
+        value: window.started ? AppManager.settings.textScale : Style.textScale
+    }
+    Binding { target: Style; property: "keyboardNav"; value: window.started && AppManager.keyboardNavigation }
 
     MainTitles {
         id: titles
@@ -343,7 +392,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: AppManager.settings
+        target: window.started ? AppManager.settings : null
 
         function onCurrencyChanged(): void {
             window.rebuildLayout();
@@ -351,7 +400,7 @@ ApplicationWindow {
     }
 
     Connections {
-        target: AppManager.members
+        target: window.started ? AppManager.members : null
 
         function onRevisionChanged(): void {
             if (window.signedIn && !AppManager.sync.applyingRemote)
@@ -405,7 +454,8 @@ ApplicationWindow {
         asynchronous: true
         // The window's own width, not Style.rootWidth: that binding lands after creation and would build the
         // desktop layout first on a narrow window.
-        sourceComponent: !window.signedIn ? loginComponent : window.phoneLayout ? phoneComponent : desktopComponent
+        sourceComponent: !window.started ? null : !window.signedIn ? loginComponent
+                                                 : window.phoneLayout ? phoneComponent : desktopComponent
     }
 
     LoadingView {
@@ -416,10 +466,9 @@ ApplicationWindow {
     }
 
     // The lock popups and their timing.
-    MainLock {
-        id: appLock
-
-        shell: window
+    Loader {
+        active: window.started
+        sourceComponent: lockComponent
     }
 
     Binding { target: Dialogs; property: "appLocked"; value: window.locked }
@@ -462,15 +511,12 @@ ApplicationWindow {
         }
     }
 
-    ReminderList {
-        id: reminderList
+    // Made at start (start()), with every source set before it works itself out.
+    Loader {
+        id: reminderLoader
 
-        settings: AppManager.settings
-        dashboard: AppManager.dashboard
-        budget: AppManager.budget
-        members: AppManager.members
-        sync: AppManager.sync
-        guestMode: window.guestMode
+        active: false
+        sourceComponent: reminderComponent
     }
 
     MainPopups {
@@ -481,8 +527,29 @@ ApplicationWindow {
         shell: window
     }
 
-    // Qt 6.4's Loader cannot create components bound to this file, so the layouts reach the window by its id.
+    // Qt 6.4's Loader cannot create components bound to this file, so what it loads reaches the window by its id.
     // qmllint disable unqualified
+    Component {
+        id: lockComponent
+
+        MainLock {
+            shell: window
+        }
+    }
+
+    Component {
+        id: reminderComponent
+
+        ReminderList {
+            settings: AppManager.settings
+            dashboard: AppManager.dashboard
+            budget: AppManager.budget
+            members: AppManager.members
+            sync: AppManager.sync
+            guestMode: window.guestMode
+        }
+    }
+
     Component {
         id: loginComponent
 

@@ -133,7 +133,7 @@ Item {
     }
 
     Connections {
-        target: AppManager.sync
+        target: root.shell.started ? AppManager.sync : null
 
         function onGroupsChanged(): void {
             if (root.shell.signedIn && !root.shell.locked && !root.shell.joinPromptShown
@@ -181,7 +181,7 @@ Item {
         objectName: "crashNoticeTimer"
         interval: 2000
         repeat: true
-        running: AppManager.diagnostics.crashedLastRun && root.shell.signedIn && !root.shell.locked
+        running: root.shell.signedIn && AppManager.diagnostics.crashedLastRun && !root.shell.locked
                  && root.crashPopup !== null
         onTriggered: {
             if (!root.crashPopup.isOpen)

@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QTranslator>
 
+#include "foundation/ParallelLoad.h"
+
 namespace {
 
 AppManager::RestartFunction &restartFunction()
@@ -178,11 +180,8 @@ void AppManager::restartProgram()
 void AppManager::loadAll()
 {
     m_members->load();
-    m_spaces->load();
-    m_trips->load();
-    m_budget->load();
-    m_todos->load();
-    m_notes->load();
+    // The list tables are most of the start: read and parsed side by side on worker threads, installed in order.
+    ParallelLoad::load(*m_database, *m_spaces, *m_trips, *m_budget, *m_todos, *m_notes);
     m_settings->load();
 }
 

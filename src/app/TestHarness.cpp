@@ -17,6 +17,7 @@
 #include "diagnostics/Diagnostics.h"
 #include "diagnostics/ProcessStatus.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -180,7 +181,11 @@ int run(QGuiApplication &app, QQmlApplicationEngine &engine)
     harness.timer = new QTimer(&app);
     harness.timer->setInterval(interval);
     QObject::connect(harness.timer, &QTimer::timeout, harness.timer, &runStep);
-    QTimer::singleShot(StartDelayMs, harness.timer, qOverload<>(&QTimer::start));
+    // A script that times the start sets a delay of its own.
+    bool startDelaySet = false;
+    const int startDelay = qEnvironmentVariableIntValue("QUILLHAVEN_TEST_START_MS", &startDelaySet);
+    QTimer::singleShot(startDelaySet ? std::max(0, startDelay) : StartDelayMs, harness.timer,
+                       qOverload<>(&QTimer::start));
     return QGuiApplication::exec();
 }
 

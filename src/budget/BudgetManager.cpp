@@ -49,7 +49,8 @@ BudgetManager::BudgetManager(QObject *parent)
                                       list.archivedAt};
               },
               [this](const BudgetList &a, const BudgetList &b) { return sortsBefore(a, b); },
-              [this](const BudgetList &list) { releaseLater(list.entries, this); }})
+              [this](const BudgetList &list) { releaseLater(list.entries, this); },
+              {QStringLiteral("entries")}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &BudgetManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &BudgetManager::bumpRevision);
@@ -325,7 +326,12 @@ QVariantList BudgetManager::membersFor(BudgetEntryModel *entries) const
 
 void BudgetManager::load()
 {
-    const auto readList = [this](const QSqlQuery &row, const BudgetList *previous, bool &itemsChanged) {
+    load(m_core.fetch());
+}
+
+void BudgetManager::load(const ListStore::Fetched &table)
+{
+    const auto readList = [this](const ListStore::Record &row, const BudgetList *previous, bool &itemsChanged) {
         const QString code = row.value(5).toString().trimmed().toUpper();
         BudgetList list{row.value(0).toInt(),
                         row.value(1).toString(),
@@ -347,7 +353,7 @@ void BudgetManager::load()
     // A stored title may have changed where no entry did.
     m_billsOf.clear();
     m_billsFrom.clear();
-    if (m_core.load(readList, announce) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
+    if (m_core.load(table, readList, announce) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;
     // A local load (a restore) lets the next heartbeat bring the loaded lists up to today; at start the hub then
     // hands over the day this device last processed. Rows that remote changes wrote were brought up to date

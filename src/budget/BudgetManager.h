@@ -89,6 +89,10 @@ public:
     // day refreshes them and announces it with dayProcessed.
     void setLastProcessedDay(const QDate &day) { m_lastDay = day; }
     void load();
+    // The table as load() reads it, read on `db` (a connection of the calling thread's own; see ListStore::fetch),
+    // and the load of a table fetched so.
+    [[nodiscard]] ListStore::Fetched fetch(const QSqlDatabase &db) const { return m_core.fetch(db); }
+    void load(const ListStore::Fetched &table);
     void save();
     void flush();
     // Drops the lists archived more than 30 days before `now`; returns how many went.

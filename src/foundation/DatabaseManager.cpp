@@ -152,6 +152,26 @@ bool DatabaseManager::openDatabase()
     return true;
 }
 
+bool DatabaseManager::readOnOwnConnection(const std::function<void(const QSqlDatabase &)> &read) const
+{
+    if (!m_ready)
+        return false;
+    const QString name = QStringLiteral("%1-reader-%2").arg(m_connectionName).arg(nextConnectionNumber());
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        opened = db.open();
+        if (opened) {
+            read(db);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return opened;
+}
+
 bool DatabaseManager::createSchema(QSqlDatabase &db)
 {
     for (const char *statement : CreateStatements) {

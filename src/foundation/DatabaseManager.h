@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 // Owns the one SQLite connection: opens "quillhaven.db" in the application data folder, creates and migrates the
@@ -24,6 +25,10 @@ public:
     [[nodiscard]] QSqlDatabase database() const;
 
     bool openDatabase();
+    // Runs `read` on a read-only connection of its own to the database file, made, opened, closed and removed in
+    // the calling thread: a connection serves only the thread that made it, so each worker needs one. False,
+    // without running `read`, when the database is not ready or the connection cannot open.
+    bool readOnOwnConnection(const std::function<void(const QSqlDatabase &)> &read) const;
     bool createSchema(QSqlDatabase &db);
     void addColumnIfMissing(QSqlDatabase &db, const QString &table, const QString &column, const QString &definition);
 

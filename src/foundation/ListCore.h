@@ -6,8 +6,6 @@
 #include <QList>
 #include <QSet>
 #include <QJsonArray>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantList>
 
 #include <functional>
@@ -49,11 +47,13 @@ public:
         std::function<bool(const Row &, const Row &)> sortsBefore;
         // Releases a row's item models; none: the rows have none.
         std::function<void(const Row &)> release;
+        // The columns that hold a row's items as JSON arrays (parsed as the table is fetched).
+        QStringList itemColumns = {};
     };
 
     // How a stored row becomes a row: `previous` is the row of that id held now (active or archived), whose item
     // models the manager keeps and updates; `itemsChanged` is set when they changed.
-    using ReadRow = std::function<Row(const QSqlQuery &query, const Row *previous, bool &itemsChanged)>;
+    using ReadRow = std::function<Row(const ListStore::Record &record, const Row *previous, bool &itemsChanged)>;
 
     enum class LoadResult {
         Unread,     // no ready database or the query failed: the rows stay as they are
@@ -63,7 +63,7 @@ public:
 
     ListCore(Model &model, QString table, QStringList columns, Rules rules)
         : m_model(model)
-        , m_store(std::move(table), std::move(columns))
+        , m_store(std::move(table), std::move(columns), rules.itemColumns)
         , m_rules(std::move(rules))
     {
     }
@@ -120,8 +120,14 @@ public:
     // True while a load updates rows and item models: their change signals are no edits.
     [[nodiscard]] bool loading() const { return m_loading; }
 
-    // `announce` runs once the rows are in, before the load ends: what it signals marks nothing dirty.
-    LoadResult load(const ReadRow &readRow, const std::function<void()> &announce = {})
+    // The table as a load reads it: on the manager's connection, or on `db`, which any thread may fetch on with
+    // a connection of its own (ListStore::fetch).
+    [[nodiscard]] ListStore::Fetched fetch() const { return m_store.fetch(); }
+    [[nodiscard]] ListStore::Fetched fetch(const QSqlDatabase &db) const { return m_store.fetch(db); }
+
+    // Installs the fetched table. `announce` runs once the rows are in, before the load ends: what it signals
+    // marks nothing dirty.
+    LoadResult load(const ListStore::Fetched &table, const ReadRow &readRow, const std::function<void()> &announce = {})
     {
         struct StoredRow
         {
@@ -136,12 +142,12 @@ public:
                 held.insert(row.id, &row);
         }
         m_loading = true;
-        const ListStore::ReadResult result = m_store.read([&](const QSqlQuery &query) {
+        const ListStore::ReadResult result = m_store.install(table, [&](const ListStore::Record &record) {
             // An id out of range is no row held now, whatever int it would be cut to.
-            const qint64 storedId = query.value(QStringLiteral("id")).toLongLong();
+            const qint64 storedId = record.id();
             const Row *previous = isItemId(storedId) ? held.value(int(storedId)) : nullptr;
             bool changed = false;
-            Row row = readRow(query, previous, changed);
+            Row row = readRow(record, previous, changed);
             stored.append({row, storedId, changed});
         });
         if (result != ListStore::ReadResult::Loaded) {
@@ -200,16 +206,16 @@ public:
         return LoadResult::Loaded;
     }
 
-    // Reads the stored JSON column `column` of the row into its item model (which has reloadJson and
-    // keepStoredText); true when the items changed. The model keeps the stored text as its own until its items
-    // change, so an unchanged row is never serialised again, unless the load left items out. A text that is no
-    // JSON array loads as no items and is logged once; the model writes it back unchanged until its items
-    // change, so an unreadable value is never lost.
+    // Reads the stored JSON column `column` of the row (an item column, parsed by the fetch) into its item model
+    // (which has reloadJson and keepStoredText); true when the items changed. The model keeps the stored text as
+    // its own until its items change, so an unchanged row is never serialised again, unless the load left items
+    // out. A text that is no JSON array loads as no items and is logged once; the model writes it back unchanged
+    // until its items change, so an unreadable value is never lost.
     template <typename ItemModel>
-    bool readItems(ItemModel &model, const QSqlQuery &query, int column)
+    bool readItems(ItemModel &model, const ListStore::Record &record, int column)
     {
-        const QString text = query.value(column).toString();
-        const std::optional<QJsonArray> items = DatabaseManager::readJsonArray(text);
+        const QString text = record.value(column).toString();
+        const std::optional<QJsonArray> items = record.items(column);
         const bool changed = model.reloadJson(items.value_or(QJsonArray()));
         if (items) {
             if (model.rowCount() == items->size())
@@ -218,8 +224,7 @@ public:
         }
         model.keepStoredText(text);
         const QString where = QStringLiteral("%1 %2 of row %3")
-                                  .arg(m_store.table(), query.record().fieldName(column),
-                                       QString::number(query.value(QStringLiteral("id")).toLongLong()));
+                                  .arg(m_store.table(), record.columnName(column), QString::number(record.id()));
         if (!m_unreadableLogged.contains(where)) {
             m_unreadableLogged.insert(where);
             qWarning().noquote() << "unreadable stored value kept as it is:" << where;

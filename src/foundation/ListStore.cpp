@@ -23,50 +23,77 @@ const QString PositionColumn = QStringLiteral("position");
 
 } // namespace
 
-ListStore::ListStore(QString table, QStringList columns)
+ListStore::ListStore(QString table, QStringList columns, const QStringList &itemColumns)
     : m_table(std::move(table))
     , m_columns(std::move(columns))
     , m_selected(m_columns)
 {
     m_selected.removeAll(PositionColumn);
     m_idIndex = std::max<qsizetype>(0, m_selected.indexOf(QStringLiteral("id")));
+    for (const QString &column : itemColumns)
+        m_itemIndexes.append(int(m_selected.indexOf(column)));
 }
 
-ListStore::ReadResult ListStore::read(const std::function<void(const QSqlQuery &)> &readRow)
+std::optional<QJsonArray> ListStore::Record::items(int column) const
 {
-    if (!m_database || !m_database->ready())
-        return ReadResult::Unread;
-    QSqlQuery query(m_database->database());
+    const qsizetype item = m_store.m_itemIndexes.indexOf(column);
+    return item < 0 ? DatabaseManager::readJsonArray(value(column).toString()) : m_row.items.at(item);
+}
+
+ListStore::Fetched ListStore::fetch(const QSqlDatabase &db) const
+{
+    Fetched table;
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     // Position comes last, after the columns the manager reads by index.
     if (!query.exec(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY position, id")
                         .arg(m_selected.join(QStringLiteral(", ")), PositionColumn, m_table)))
-        return ReadResult::Unread;
+        return table;
 
     const auto columnCount = int(m_selected.size());
-    QHash<qint64, StoredRow> stored;
-    int highestId = 0;
-    bool anyRow = false;
     while (query.next()) {
-        anyRow = true;
-        StoredRow row;
+        FetchedRow row;
         row.values.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column)
             row.values.append(query.value(column));
         row.position = query.value(columnCount).toInt();
-        const qint64 id = row.values.at(m_idIndex).toLongLong();
+        row.items.reserve(m_itemIndexes.size());
+        for (const int column : m_itemIndexes)
+            row.items.append(DatabaseManager::readJsonArray(row.values.value(column).toString()));
+        table.rows.append(std::move(row));
+    }
+    table.read = !query.lastError().isValid();
+    if (!table.read)
+        table.rows.clear();
+    return table;
+}
+
+ListStore::Fetched ListStore::fetch() const
+{
+    if (!m_database || !m_database->ready())
+        return {};
+    return fetch(m_database->database());
+}
+
+ListStore::ReadResult ListStore::install(const Fetched &table, const std::function<void(const Record &)> &readRow)
+{
+    if (!table.read)
+        return ReadResult::Unread;
+    QHash<qint64, StoredRow> stored;
+    stored.reserve(table.rows.size());
+    int highestId = 0;
+    for (const FetchedRow &row : table.rows) {
+        const qint64 id = row.values.value(m_idIndex).toLongLong();
         if (isItemId(id))
             highestId = std::max(highestId, int(id));
-        stored.insert(id, std::move(row));
-        readRow(query);
+        stored.insert(id, StoredRow{row.position, row.values});
+        readRow(Record(*this, row));
     }
-    if (query.lastError().isValid())
-        return ReadResult::Unread;
     m_stored = std::move(stored);
     m_known = true;
     const bool loadedBefore = m_loadedOnce;
     m_loadedOnce = true;
-    if (!anyRow && !loadedBefore)
+    if (table.rows.isEmpty() && !loadedBefore)
         return ReadResult::FirstLoadEmpty;
     m_nextId = highestId + 1;
     return ReadResult::Loaded;

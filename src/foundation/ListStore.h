@@ -3,8 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QList>
-#include <QSqlQuery>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -31,8 +32,8 @@ class ListStore final
 {
 public:
     // `columns` lists the table's columns in insert order, "position" among them; the load reads every other
-    // column, in the same order.
-    ListStore(QString table, QStringList columns);
+    // column, in the same order. `itemColumns` hold JSON arrays of items, which a fetch parses as it reads.
+    ListStore(QString table, QStringList columns, const QStringList &itemColumns = {});
 
     void setDatabase(DatabaseManager *database) { m_database = database; }
     [[nodiscard]] DatabaseManager *database() const { return m_database; }
@@ -54,9 +55,53 @@ public:
         FirstLoadEmpty, // the very first load found no rows: the manager saves what it holds instead
         Loaded,         // the manager installs the rows it was handed (possibly none); the next id is set
     };
-    // Runs "SELECT <columns but position> FROM <table> ORDER BY position, id" and hands each row to `readRow`.
-    // The next id follows the highest id in range; rows with other ids are for the caller to renumber.
-    ReadResult read(const std::function<void(const QSqlQuery &)> &readRow);
+
+    // One stored row as a fetch read it: every column but position (in column order), its position, and the
+    // JSON arrays of the item columns, parsed.
+    struct FetchedRow
+    {
+        QVariantList values;
+        int position = 0;
+        // By item column; nothing where the text is no JSON array.
+        QList<std::optional<QJsonArray>> items;
+    };
+    // A table as a fetch read it, in position order; `read` is false when the query failed.
+    struct Fetched
+    {
+        QList<FetchedRow> rows;
+        bool read = false;
+    };
+
+    // A fetched row as a manager reads it.
+    class Record
+    {
+    public:
+        Record(const ListStore &store, const FetchedRow &row)
+            : m_store(store)
+            , m_row(row)
+        {
+        }
+        // The value of a column by its index among the read columns; invalid past the last.
+        [[nodiscard]] QVariant value(int column) const { return m_row.values.value(column); }
+        [[nodiscard]] qint64 id() const { return m_row.values.value(m_store.m_idIndex).toLongLong(); }
+        [[nodiscard]] QString columnName(int column) const { return m_store.m_selected.value(column); }
+        // The JSON array a column holds (an item column's parsed by the fetch); nothing when its text is none.
+        [[nodiscard]] std::optional<QJsonArray> items(int column) const;
+
+    private:
+        const ListStore &m_store;
+        const FetchedRow &m_row;
+    };
+
+    // Runs "SELECT <columns but position> FROM <table> ORDER BY position, id" on `db` and parses the item
+    // columns. Reads nothing of the store but its table and columns, so any thread may run it on a connection
+    // of its own while the store's owner works on.
+    [[nodiscard]] Fetched fetch(const QSqlDatabase &db) const;
+    // The fetch on the manager's own connection; nothing read without a ready database.
+    [[nodiscard]] Fetched fetch() const;
+    // Takes a fetched table as the one stored and hands each row to `readRow`, in order. The next id follows
+    // the highest id in range; rows with other ids are for the caller to renumber.
+    ReadResult install(const Fetched &table, const std::function<void(const Record &)> &readRow);
 
     // Brings the table to every active row, then every archived row, `position` counting over both, writing only
     // the rows that differ from what the table holds. `valuesOf(row)` gives the values of every column but
@@ -146,6 +191,8 @@ private:
     // The selected columns (every column but position) and where "id" is among them.
     QStringList m_selected;
     qsizetype m_idIndex = 0;
+    // The item columns' indexes among the selected ones.
+    QList<int> m_itemIndexes;
     // The table's rows by id, as read or last written; until a read or a save succeeds the store knows nothing
     // of the table, and its first save replaces every row.
     QHash<qint64, StoredRow> m_stored;

@@ -241,7 +241,12 @@ QString NotesManager::updatedTextFor(qint64 updatedAtMs)
 
 void NotesManager::load()
 {
-    const auto readNote = [](const QSqlQuery &row, const Note *, bool &) {
+    load(m_core.fetch());
+}
+
+void NotesManager::load(const ListStore::Fetched &table)
+{
+    const auto readNote = [](const ListStore::Record &row, const Note *, bool &) {
         const qint64 updatedAt = row.value(3).toLongLong();
         return Note{row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(),
                     updatedAt,            updatedTextFor(updatedAt), row.value(4).toString()};
@@ -250,7 +255,7 @@ void NotesManager::load()
         emit countChanged();
         emit archiveChanged();
     };
-    if (m_core.load(readNote, announce) != ListCore<NotesManager, Note>::LoadResult::Loaded)
+    if (m_core.load(table, readNote, announce) != ListCore<NotesManager, Note>::LoadResult::Loaded)
         return;
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();

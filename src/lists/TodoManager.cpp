@@ -32,7 +32,8 @@ TodoManager::TodoManager(QObject *parent)
                                       list.archivedAt};
               },
               [this](const TodoList &a, const TodoList &b) { return sortsBefore(a, b); },
-              [this](const TodoList &list) { releaseLater(list.tasks, this); }})
+              [this](const TodoList &list) { releaseLater(list.tasks, this); },
+              {QStringLiteral("tasks")}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TodoManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TodoManager::bumpRevision);
@@ -278,7 +279,12 @@ void TodoManager::removeMemberFor(TodoTaskModel *tasks, int memberId)
 
 void TodoManager::load()
 {
-    const auto readList = [this](const QSqlQuery &row, const TodoList *previous, bool &itemsChanged) {
+    load(m_core.fetch());
+}
+
+void TodoManager::load(const ListStore::Fetched &table)
+{
+    const auto readList = [this](const ListStore::Record &row, const TodoList *previous, bool &itemsChanged) {
         TodoList list{row.value(0).toInt(),
                       row.value(1).toString(),
                       DatabaseManager::parseIdList(row.value(2).toString()),
@@ -294,7 +300,7 @@ void TodoManager::load()
         emit primaryTasksChanged();
         emit archiveChanged();
     };
-    if (m_core.load(readList, announce) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)
+    if (m_core.load(table, readList, announce) != ListCore<TodoManager, TodoList>::LoadResult::Loaded)
         return;
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();

@@ -58,7 +58,8 @@ TripManager::TripManager(QObject *parent)
               QStringLiteral("updated_at"), QStringLiteral("position"), QStringLiteral("itinerary"),
               QStringLiteral("archived_at")},
              {valuesOf, [this](const Trip &a, const Trip &b) { return sortsBefore(sortMode(), a, b); },
-              [this](const Trip &trip) { releaseLater(trip.itinerary, this); }})
+              [this](const Trip &trip) { releaseLater(trip.itinerary, this); },
+              {QStringLiteral("itinerary")}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TripManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TripManager::bumpRevision);
@@ -606,19 +607,24 @@ void TripManager::flush()
 
 void TripManager::load()
 {
-    const auto readTrip = [this](const QSqlQuery &query, const Trip *previous, bool &itemsChanged) {
+    load(m_core.fetch());
+}
+
+void TripManager::load(const ListStore::Fetched &table)
+{
+    const auto readTrip = [this](const ListStore::Record &row, const Trip *previous, bool &itemsChanged) {
         Trip trip;
-        trip.id = query.value(0).toInt();
-        trip.title = query.value(1).toString();
-        trip.destination = query.value(2).toString();
-        trip.start = parseIsoDate(query.value(3).toString());
-        trip.end = parseIsoDate(query.value(4).toString());
-        trip.memberIds = DatabaseManager::parseIdList(query.value(5).toString());
-        trip.updatedAt = query.value(6).toLongLong();
+        trip.id = row.value(0).toInt();
+        trip.title = row.value(1).toString();
+        trip.destination = row.value(2).toString();
+        trip.start = parseIsoDate(row.value(3).toString());
+        trip.end = parseIsoDate(row.value(4).toString());
+        trip.memberIds = DatabaseManager::parseIdList(row.value(5).toString());
+        trip.updatedAt = row.value(6).toLongLong();
         trip.itinerary = previous ? previous->itinerary : makeItinerary();
-        itemsChanged = m_core.readItems(*trip.itinerary, query, 7);
+        itemsChanged = m_core.readItems(*trip.itinerary, row, 7);
         trip.status = statusOf(trip);
-        trip.archivedAt = query.value(8).toString();
+        trip.archivedAt = row.value(8).toString();
         return trip;
     };
     // An empty database receives the sample trips (or an empty table) at once.
@@ -628,7 +634,7 @@ void TripManager::load()
         emit primaryItineraryChanged();
         emit archiveChanged();
     };
-    if (m_core.load(readTrip, announce) != ListCore<TripManager, Trip>::LoadResult::Loaded)
+    if (m_core.load(table, readTrip, announce) != ListCore<TripManager, Trip>::LoadResult::Loaded)
         return;
     if (m_core.purgeArchived() > 0)
         emit archiveChanged();

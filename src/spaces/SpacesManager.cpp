@@ -44,7 +44,8 @@ SpacesManager::SpacesManager(QObject *parent)
                                       space.archivedAt};
               },
               [this](const Space &a, const Space &b) { return sortsBefore(a, b); },
-              [this](const Space &space) { releaseSpace(space); }})
+              [this](const Space &space) { releaseSpace(space); },
+              {QStringLiteral("blocks"), QStringLiteral("tasks"), QStringLiteral("expenses")}})
 {
     if (sampleDataEnabled())
         seedSampleSpaces();
@@ -410,7 +411,12 @@ void SpacesManager::refreshSort()
 
 void SpacesManager::load()
 {
-    const auto readSpace = [this](const QSqlQuery &row, const Space *previous, bool &itemsChanged) {
+    load(m_core.fetch());
+}
+
+void SpacesManager::load(const ListStore::Fetched &table)
+{
+    const auto readSpace = [this](const ListStore::Record &row, const Space *previous, bool &itemsChanged) {
         Space space;
         space.id = row.value(0).toInt();
         space.name = row.value(1).toString();
@@ -445,7 +451,7 @@ void SpacesManager::load()
         emit countsChanged();
         emit archiveChanged();
     };
-    if (m_core.load(readSpace, announce) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
+    if (m_core.load(table, readSpace, announce) != ListCore<SpacesManager, Space>::LoadResult::Loaded)
         return;
 
     if (m_core.purgeArchived() > 0)

@@ -92,6 +92,10 @@ public:
 
     void setDatabase(DatabaseManager *database) { m_core.setDatabase(database); }
     void load();
+    // The table as load() reads it, read on `db` (a connection of the calling thread's own; see ListStore::fetch),
+    // and the load of a table fetched so.
+    [[nodiscard]] ListStore::Fetched fetch(const QSqlDatabase &db) const { return m_core.fetch(db); }
+    void load(const ListStore::Fetched &table);
     void flush();
     [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
     // While on, loads take rows that remote changes wrote and mark nothing for saving.

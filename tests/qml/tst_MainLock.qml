@@ -85,6 +85,8 @@ Item {
 
         function test_startIsLockedAndUnlocks(): void {
             const win = createTemporaryObject(mainComponent, root, { width: 1280, height: 820 });
+            // The session, and with it the lock, comes once the window has drawn its first frame.
+            tryVerify(() => win.started, 5000);
             verify(win.locked);
             verify(win.startupLockPending);
             verify(test.lockOf(win).lockPopup.visible);
