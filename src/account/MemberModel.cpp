@@ -172,9 +172,9 @@ QStringList MemberModel::palette() const
 void MemberModel::load()
 {
     QList<Member> rows;
-    const ListStore::ReadResult read = m_store.read([&rows](const QSqlQuery &query) {
-        Member member{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                      QColor(query.value(3).toString()), query.value(4).toInt() != 0};
+    const ListStore::ReadResult read = m_store.install(m_store.fetch(), [&rows](const ListStore::Record &record) {
+        Member member{record.value(0).toInt(), record.value(1).toString(), record.value(2).toString(),
+                      QColor(record.value(3).toString()), record.value(4).toInt() != 0};
         if (!member.name.isEmpty())
             rows.append(member);
     });
