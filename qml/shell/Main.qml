@@ -41,9 +41,9 @@ ApplicationWindow {
     readonly property bool lockHasPin: window.started && AppManager.settings.hasPin
     property bool startupLockPending: false
     property bool joinPromptShown: false
-    // Part of the window's lock state, kept by MainLock beside the timer and the lock screen that use them.
-    readonly property alias lockAwayMs: appLock.lockAwayMs
-    readonly property alias biometricKind: appLock.biometricKind
+    // How long the window may be away before the lock engages, and the biometric kind the lock screen offers.
+    readonly property int lockAwayMs: 3 * 60 * 1000
+    readonly property string biometricKind: window.started ? AppManager.biometrics.kind : ""
     property Timer joinPromptTimer: Timer {
         interval: 900
         repeat: false

@@ -10,8 +10,8 @@ Item {
     id: root
 
     required property var shell
-    readonly property int lockAwayMs: 3 * 60 * 1000
-    readonly property string biometricKind: AppManager.biometrics.kind
+    readonly property int lockAwayMs: root.shell.lockAwayMs
+    readonly property string biometricKind: root.shell.biometricKind
     // Read untyped: the application's state is not in the types qmllint knows.
     readonly property var application: Qt.application
     readonly property alias lockScreen: lockScreen
