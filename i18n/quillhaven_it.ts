@@ -65,7 +65,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/controls/AppPopup.qml" line="213"/>
+        <location filename="../qml/controls/AppPopup.qml" line="214"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -231,7 +231,7 @@
 <context>
     <name>BudgetManager</name>
     <message>
-        <location filename="../src/budget/BudgetManager.cpp" line="404"/>
+        <location filename="../src/budget/BudgetManager.cpp" line="414"/>
         <source>Untitled budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,6 +711,14 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../qml/controls/Dialogs.qml" line="42"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ForgotPinPopup</name>
     <message>
         <location filename="../qml/shell/ForgotPinPopup.qml" line="57"/>
@@ -778,37 +786,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="148"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="149"/>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="159"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="160"/>
         <source>Signed-in accounts can recover their data by signing in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="170"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="171"/>
         <source>Enter the password of %1 to choose a new PIN.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="183"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="184"/>
         <source>Account password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="193"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="194"/>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="214"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="215"/>
         <source>Continue with %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/ForgotPinPopup.qml" line="242"/>
+        <location filename="../qml/shell/ForgotPinPopup.qml" line="243"/>
         <source>PINs didn&apos;t match — start again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1138,22 +1146,22 @@
 <context>
     <name>Main</name>
     <message>
-        <location filename="../qml/shell/Main.qml" line="20"/>
+        <location filename="../qml/shell/Main.qml" line="26"/>
         <source>Guest</source>
         <translation>Ospite</translation>
     </message>
     <message>
-        <location filename="../qml/shell/Main.qml" line="23"/>
+        <location filename="../qml/shell/Main.qml" line="29"/>
         <source>Signed out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Main.qml" line="24"/>
+        <location filename="../qml/shell/Main.qml" line="30"/>
         <source>On this device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Main.qml" line="284"/>
+        <location filename="../qml/shell/Main.qml" line="294"/>
         <source>Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1169,7 +1177,7 @@
 <context>
     <name>MainPopups</name>
     <message>
-        <location filename="../qml/shell/MainPopups.qml" line="90"/>
+        <location filename="../qml/shell/MainPopups.qml" line="94"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1365,52 +1373,52 @@
 <context>
     <name>NoteCard</name>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="47"/>
+        <location filename="../qml/notes/NoteCard.qml" line="75"/>
         <source>Couldn&apos;t save — the item changed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="74"/>
+        <location filename="../qml/notes/NoteCard.qml" line="132"/>
         <source>Expanded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="74"/>
+        <location filename="../qml/notes/NoteCard.qml" line="132"/>
         <source>Collapsed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="160"/>
+        <location filename="../qml/notes/NoteCard.qml" line="233"/>
         <source>No content yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="194"/>
+        <location filename="../qml/notes/NoteCard.qml" line="263"/>
         <source>· Show less</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="194"/>
+        <location filename="../qml/notes/NoteCard.qml" line="263"/>
         <source>· Show more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="231"/>
+        <location filename="../qml/notes/NoteCard.qml" line="299"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="242"/>
+        <location filename="../qml/notes/NoteCard.qml" line="323"/>
         <source>Title (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="267"/>
+        <location filename="../qml/notes/NoteCard.qml" line="358"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="275"/>
+        <location filename="../qml/notes/NoteCard.qml" line="366"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,17 +1436,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="71"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="77"/>
         <source>Edit note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="77"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="84"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="89"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="97"/>
         <source>Archive note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1471,17 +1479,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteEditorPopup.qml" line="52"/>
-        <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/notes/NoteEditorPopup.qml" line="60"/>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="58"/>
         <source>Title (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteEditorPopup.qml" line="71"/>
+        <location filename="../qml/notes/NoteEditorPopup.qml" line="69"/>
         <source>NOTE</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1489,17 +1492,17 @@
 <context>
     <name>NotesManager</name>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="147"/>
+        <location filename="../src/lists/NotesManager.cpp" line="154"/>
         <source>Untitled note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="279"/>
+        <location filename="../src/lists/NotesManager.cpp" line="291"/>
         <source>Packing list for Lisbon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="280"/>
+        <location filename="../src/lists/NotesManager.cpp" line="292"/>
         <source>Passport and ID cards
 Travel adapters (type F)
 Sunscreen and hats
@@ -1508,12 +1511,12 @@ Copies of the booking confirmations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="283"/>
+        <location filename="../src/lists/NotesManager.cpp" line="295"/>
         <source>Flat house rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="284"/>
+        <location filename="../src/lists/NotesManager.cpp" line="296"/>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
@@ -1521,12 +1524,12 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="287"/>
+        <location filename="../src/lists/NotesManager.cpp" line="299"/>
         <source>Long weekend ideas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/NotesManager.cpp" line="288"/>
+        <location filename="../src/lists/NotesManager.cpp" line="300"/>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1534,68 +1537,68 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotesPage</name>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="36"/>
+        <location filename="../qml/notes/NotesPage.qml" line="43"/>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="43"/>
+        <location filename="../qml/notes/NotesPage.qml" line="51"/>
         <source>Untitled note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="51"/>
+        <location filename="../qml/notes/NotesPage.qml" line="59"/>
         <source>“%1” archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="51"/>
+        <location filename="../qml/notes/NotesPage.qml" line="59"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="85"/>
+        <location filename="../qml/notes/NotesPage.qml" line="98"/>
         <source>+ Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="85"/>
-        <location filename="../qml/notes/NotesPage.qml" line="218"/>
+        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <location filename="../qml/notes/NotesPage.qml" line="271"/>
         <source>+ New note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="97"/>
+        <location filename="../qml/notes/NotesPage.qml" line="110"/>
         <source>Sort notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <location filename="../qml/notes/NotesPage.qml" line="111"/>
         <source>Recently edited</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <location filename="../qml/notes/NotesPage.qml" line="111"/>
         <source>Name (A–Z)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="98"/>
+        <location filename="../qml/notes/NotesPage.qml" line="111"/>
         <source>Oldest first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="148"/>
+        <location filename="../qml/notes/NotesPage.qml" line="161"/>
         <source>Search notes…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="216"/>
+        <location filename="../qml/notes/NotesPage.qml" line="269"/>
         <source>No notes yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NotesPage.qml" line="217"/>
+        <location filename="../qml/notes/NotesPage.qml" line="270"/>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1626,12 +1629,12 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotificationList</name>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="115"/>
+        <location filename="../qml/shell/NotificationList.qml" line="118"/>
         <source>Unread</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="148"/>
+        <location filename="../qml/shell/NotificationList.qml" line="151"/>
         <source>Nothing needs your attention right now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1916,50 +1919,50 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>ProfileManager</name>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="69"/>
-        <location filename="../src/account/ProfileManager.cpp" line="298"/>
-        <location filename="../src/account/ProfileManager.cpp" line="318"/>
-        <location filename="../src/account/ProfileManager.cpp" line="345"/>
+        <location filename="../src/account/ProfileManager.cpp" line="71"/>
+        <location filename="../src/account/ProfileManager.cpp" line="300"/>
+        <location filename="../src/account/ProfileManager.cpp" line="320"/>
+        <location filename="../src/account/ProfileManager.cpp" line="347"/>
         <source>Not signed in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="252"/>
+        <location filename="../src/account/ProfileManager.cpp" line="254"/>
         <source>Signing in was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="270"/>
+        <location filename="../src/account/ProfileManager.cpp" line="272"/>
         <source>Enter your password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="286"/>
+        <location filename="../src/account/ProfileManager.cpp" line="288"/>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="288"/>
+        <location filename="../src/account/ProfileManager.cpp" line="290"/>
         <source>That password isn&apos;t right.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="290"/>
+        <location filename="../src/account/ProfileManager.cpp" line="292"/>
         <source>Couldn&apos;t verify the password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="322"/>
+        <location filename="../src/account/ProfileManager.cpp" line="324"/>
         <source>That is a different account. Sign in with the account that is on this device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="360"/>
+        <location filename="../src/account/ProfileManager.cpp" line="362"/>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/account/ProfileManager.cpp" line="362"/>
+        <location filename="../src/account/ProfileManager.cpp" line="364"/>
         <source>The account could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2019,27 +2022,27 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="303"/>
+        <location filename="../src/foundation/ListStore.cpp" line="330"/>
         <source>Just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="305"/>
+        <location filename="../src/foundation/ListStore.cpp" line="332"/>
         <source>%1 min ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="307"/>
+        <location filename="../src/foundation/ListStore.cpp" line="334"/>
         <source>%1 h ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="309"/>
+        <location filename="../src/foundation/ListStore.cpp" line="336"/>
         <source>Yesterday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/foundation/ListStore.cpp" line="311"/>
+        <location filename="../src/foundation/ListStore.cpp" line="338"/>
         <source>%1 days ago</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2047,12 +2050,12 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>ReminderRules</name>
     <message>
-        <location filename="../src/app/ReminderRules.cpp" line="221"/>
+        <location filename="../src/app/ReminderRules.cpp" line="233"/>
         <source>Sign in to keep your data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ReminderRules.cpp" line="222"/>
+        <location filename="../src/app/ReminderRules.cpp" line="234"/>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2177,262 +2180,262 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SpacesManager</name>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="493"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="492"/>
         <source>Untitled space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="636"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="646"/>
         <source>Japan Trip 2026</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="638"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="648"/>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="641"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="651"/>
         <source>Trip overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="642"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="652"/>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="646"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="656"/>
         <source>Before we go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="647"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="657"/>
         <source>Itinerary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="648"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="658"/>
         <source>Expenses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="649"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
         <source>Ideas to squeeze in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="650"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="660"/>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="652"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="662"/>
         <source>Book JR pass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="653"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
         <source>Pack layered clothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="654"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="664"/>
         <source>Reserve teamLab slot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="655"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
         <source>Confirm hotel check-in time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="656"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
         <source>Download Suica to phone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="657"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="667"/>
         <source>Print travel insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="669"/>
         <source>Flights Milan → Tokyo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="660"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
         <source>Hotel Gracery Shinjuku</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="661"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="671"/>
         <source>teamLab Planets tickets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="673"/>
         <source>Shinkansen Tokyo → Kyoto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="675"/>
         <source>Suica cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
         <source>Ichiran Ramen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="667"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="677"/>
         <source>Sushi Zanmai dinner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="668"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
         <source>Konbini snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
         <source>Apartment 4B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="672"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="682"/>
         <source>Rent, bills and the fridge that never stays full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="675"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="685"/>
         <source>House to-dos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="686"/>
         <source>Shared bills</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="677"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="687"/>
         <source>House rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
         <source>Pay November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="681"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="691"/>
         <source>Call plumber about kitchen sink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="682"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="692"/>
         <source>Restock cleaning supplies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="683"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="693"/>
         <source>Take out recycling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="684"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="694"/>
         <source>Renew internet contract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="686"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
         <source>November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="687"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="697"/>
         <source>Internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="698"/>
         <source>Electricity bill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="689"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
         <source>Groceries run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
         <source>Book Club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="692"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="702"/>
         <source>Monthly reads, snacks and a room with decent light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="695"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
         <source>Reading list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="706"/>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="698"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="708"/>
         <source>Meetup prep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="709"/>
         <source>Book fund</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="710"/>
         <source>Pick December book</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="701"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="711"/>
         <source>Book the room for Thursday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="702"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="712"/>
         <source>Send invites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="703"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="713"/>
         <source>Order snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="715"/>
         <source>Room hire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="706"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="716"/>
         <source>Book club snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="707"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="717"/>
         <source>New kettle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2521,43 +2524,43 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SyncManager</name>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="275"/>
+        <location filename="../src/sync/SyncManager.cpp" line="278"/>
         <location filename="../src/sync/SyncManagerStatus.cpp" line="30"/>
         <source>Not signed in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="314"/>
+        <location filename="../src/sync/SyncManager.cpp" line="321"/>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="315"/>
+        <location filename="../src/sync/SyncManager.cpp" line="322"/>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="317"/>
+        <location filename="../src/sync/SyncManager.cpp" line="324"/>
         <source>Your session has expired. Sign in again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="319"/>
+        <location filename="../src/sync/SyncManager.cpp" line="326"/>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="321"/>
+        <location filename="../src/sync/SyncManager.cpp" line="328"/>
         <source>Too many requests. Try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="323"/>
+        <location filename="../src/sync/SyncManager.cpp" line="330"/>
         <source>The server had a problem (error %1). Try again later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManager.cpp" line="326"/>
+        <location filename="../src/sync/SyncManager.cpp" line="333"/>
         <source>The request failed (error %1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2573,12 +2576,17 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <location filename="../src/sync/SyncManagerKeys.cpp" line="205"/>
-        <location filename="../src/sync/SyncManagerKeys.cpp" line="273"/>
+        <location filename="../src/sync/SyncManagerKeys.cpp" line="287"/>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerPush.cpp" line="119"/>
+        <location filename="../src/sync/SyncManagerKeys.cpp" line="230"/>
+        <source>This device is still waiting for a key from another device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/SyncManagerPush.cpp" line="125"/>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2618,22 +2626,28 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerSharing.cpp" line="136"/>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="105"/>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="157"/>
+        <source>This item can&apos;t be changed from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="141"/>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerSharing.cpp" line="138"/>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="143"/>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerSharing.cpp" line="140"/>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="145"/>
         <source>No Quillhaven account uses %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerSharing.cpp" line="188"/>
+        <location filename="../src/sync/SyncManagerSharing.cpp" line="201"/>
         <source>Sign in to look up accounts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2643,32 +2657,32 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="35"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="38"/>
         <source>Offline · 1 change pending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="36"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="39"/>
         <source>Offline · %1 changes pending</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="39"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="42"/>
         <source>Not synced yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="42"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="45"/>
         <source>Synced just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="44"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="47"/>
         <source>Synced %1 min ago</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/sync/SyncManagerStatus.cpp" line="45"/>
+        <location filename="../src/sync/SyncManagerStatus.cpp" line="48"/>
         <source>Synced %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2715,11 +2729,6 @@ Let the others know before inviting guests over for the night.</source>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../qml/lists/TaskEditorPopup.qml" line="335"/>
-        <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TaskRow</name>
@@ -2760,57 +2769,57 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListCard</name>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="22"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="24"/>
         <source>1 due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="23"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="25"/>
         <source>%1 due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="127"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="147"/>
         <source>%1 tasks · %2 members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="182"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="202"/>
         <source>%1/%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="215"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="235"/>
         <source>All done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="215"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="235"/>
         <source>%1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="258"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="285"/>
         <source>%1/%2 done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="276"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="303"/>
         <source>%1 members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="328"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="356"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="334"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="368"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="342"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="376"/>
         <source>Archive list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2912,32 +2921,32 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="63"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="64"/>
         <source>In 1 space · add or unlink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="64"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="65"/>
         <source>In %1 spaces · add or unlink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="65"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="66"/>
         <source>Add to a space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="76"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="78"/>
         <source>Share this list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="84"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="86"/>
         <source>+ Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailHeader.qml" line="84"/>
+        <location filename="../qml/lists/TodoListDetailHeader.qml" line="86"/>
         <source>+ Add task</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3004,48 +3013,48 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListsPage</name>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="86"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="87"/>
         <source>+ List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="86"/>
-        <location filename="../qml/lists/TodoListsPage.qml" line="227"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="87"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="290"/>
         <source>+ New list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
         <source>Recently updated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
         <source>Name (A–Z)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="99"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
         <source>Due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="149"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="150"/>
         <source>Search lists…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="225"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="288"/>
         <source>No lists yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="226"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="289"/>
         <source>Create a list for a trip, your home, or anything else you share.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3053,99 +3062,94 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="28"/>
-        <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="82"/>
         <source>“%1” archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="82"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="98"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
         <source>New to do list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="99"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="91"/>
         <source>Name it and choose who shares it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="100"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="92"/>
         <source>Create list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="112"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="104"/>
         <source>List name (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="120"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="112"/>
         <source>MEMBERS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="139"/>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="141"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="131"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="133"/>
         <source>Add task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="140"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="132"/>
         <source>Set a due date or who it is for.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="159"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="149"/>
         <source>What needs to be done?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="170"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="160"/>
         <source>Due date (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="174"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="164"/>
         <source>ASSIGNED TO</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="194"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="184"/>
         <source>List members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="195"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="185"/>
         <source>Search and add people to this list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="196"/>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="226"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="186"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="214"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="225"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="213"/>
         <source>Rename list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="248"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="234"/>
         <source>List name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="267"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="253"/>
         <source>Leave the name empty and the first task becomes the list title.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3153,92 +3157,92 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoManager</name>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="330"/>
+        <location filename="../src/lists/TodoManager.cpp" line="336"/>
         <source>Untitled list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="411"/>
+        <location filename="../src/lists/TodoManager.cpp" line="417"/>
         <source>Lisbon trip prep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="412"/>
+        <location filename="../src/lists/TodoManager.cpp" line="418"/>
         <source>Renew passport</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="413"/>
+        <location filename="../src/lists/TodoManager.cpp" line="419"/>
         <source>Book flights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="414"/>
+        <location filename="../src/lists/TodoManager.cpp" line="420"/>
         <source>Reserve the apartment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="415"/>
+        <location filename="../src/lists/TodoManager.cpp" line="421"/>
         <source>Buy travel insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="416"/>
+        <location filename="../src/lists/TodoManager.cpp" line="422"/>
         <source>Exchange some cash</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="417"/>
+        <location filename="../src/lists/TodoManager.cpp" line="423"/>
         <source>Plan the day trip to Sintra</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="418"/>
+        <location filename="../src/lists/TodoManager.cpp" line="424"/>
         <source>Pack chargers and adapters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="419"/>
+        <location filename="../src/lists/TodoManager.cpp" line="425"/>
         <source>Share the itinerary with everyone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="420"/>
+        <location filename="../src/lists/TodoManager.cpp" line="426"/>
         <source>Flat chores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="421"/>
+        <location filename="../src/lists/TodoManager.cpp" line="427"/>
         <source>Pay the electricity bill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="422"/>
+        <location filename="../src/lists/TodoManager.cpp" line="428"/>
         <source>Take out the recycling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="423"/>
+        <location filename="../src/lists/TodoManager.cpp" line="429"/>
         <source>Descale the kettle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="424"/>
+        <location filename="../src/lists/TodoManager.cpp" line="430"/>
         <source>Water the plants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="426"/>
+        <location filename="../src/lists/TodoManager.cpp" line="432"/>
         <source>Finish chapter 12</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="427"/>
+        <location filename="../src/lists/TodoManager.cpp" line="433"/>
         <source>Pick next month&apos;s book</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TodoManager.cpp" line="428"/>
+        <location filename="../src/lists/TodoManager.cpp" line="434"/>
         <source>Bring snacks for the meeting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3264,282 +3268,282 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TripManager</name>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="135"/>
+        <location filename="../src/lists/TripManager.cpp" line="136"/>
         <source>Untitled trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="159"/>
+        <location filename="../src/lists/TripManager.cpp" line="160"/>
         <source>%1 – %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="181"/>
+        <location filename="../src/lists/TripManager.cpp" line="182"/>
         <source>Day %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="666"/>
+        <location filename="../src/lists/TripManager.cpp" line="672"/>
         <source>Portugal %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="666"/>
+        <location filename="../src/lists/TripManager.cpp" line="672"/>
         <source>Lisbon &amp; Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="667"/>
+        <location filename="../src/lists/TripManager.cpp" line="673"/>
         <source>LHR → LIS · TAP TP1351</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="668"/>
+        <location filename="../src/lists/TripManager.cpp" line="674"/>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="669"/>
+        <location filename="../src/lists/TripManager.cpp" line="675"/>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="670"/>
+        <location filename="../src/lists/TripManager.cpp" line="676"/>
         <source>Casa do Largo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="670"/>
+        <location filename="../src/lists/TripManager.cpp" line="676"/>
         <source>Check-in · 3 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="671"/>
+        <location filename="../src/lists/TripManager.cpp" line="677"/>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
+        <location filename="../src/lists/TripManager.cpp" line="678"/>
         <source>Dinner at Taberna da Rua</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
+        <location filename="../src/lists/TripManager.cpp" line="678"/>
         <source>Alfama</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="673"/>
+        <location filename="../src/lists/TripManager.cpp" line="679"/>
         <source>Table for four booked under Ana. Cash preferred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="674"/>
+        <location filename="../src/lists/TripManager.cpp" line="680"/>
         <source>Belém Tower</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="674"/>
+        <location filename="../src/lists/TripManager.cpp" line="680"/>
         <source>Belém waterfront</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="675"/>
+        <location filename="../src/lists/TripManager.cpp" line="681"/>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="676"/>
+        <location filename="../src/lists/TripManager.cpp" line="682"/>
         <source>Custard tarts in Belém</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="676"/>
+        <location filename="../src/lists/TripManager.cpp" line="682"/>
         <source>Rua de Belém</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="677"/>
+        <location filename="../src/lists/TripManager.cpp" line="683"/>
         <source>The queue moves fast; take a dozen for later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="678"/>
+        <location filename="../src/lists/TripManager.cpp" line="684"/>
         <source>Tram 28 ride</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="678"/>
+        <location filename="../src/lists/TripManager.cpp" line="684"/>
         <source>From Martim Moniz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="679"/>
+        <location filename="../src/lists/TripManager.cpp" line="685"/>
         <source>Board at the first stop to get a seat. Day pass works.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="680"/>
+        <location filename="../src/lists/TripManager.cpp" line="686"/>
         <source>Alfa Pendular to Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="681"/>
+        <location filename="../src/lists/TripManager.cpp" line="687"/>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="682"/>
+        <location filename="../src/lists/TripManager.cpp" line="688"/>
         <source>Coach 4, seats 21–24. About three hours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="683"/>
+        <location filename="../src/lists/TripManager.cpp" line="689"/>
         <source>Ribeira Guesthouse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="683"/>
+        <location filename="../src/lists/TripManager.cpp" line="689"/>
         <source>Check-in · 4 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="684"/>
+        <location filename="../src/lists/TripManager.cpp" line="690"/>
         <source>Luggage can be left from 10:00.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="685"/>
+        <location filename="../src/lists/TripManager.cpp" line="691"/>
         <source>Livraria Lello</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="685"/>
+        <location filename="../src/lists/TripManager.cpp" line="691"/>
         <source>Rua das Carmelitas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="686"/>
+        <location filename="../src/lists/TripManager.cpp" line="692"/>
         <source>Voucher counts towards a book.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="687"/>
+        <location filename="../src/lists/TripManager.cpp" line="693"/>
         <source>Port cellar tour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="687"/>
+        <location filename="../src/lists/TripManager.cpp" line="693"/>
         <source>Vila Nova de Gaia</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="688"/>
+        <location filename="../src/lists/TripManager.cpp" line="694"/>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="691"/>
+        <location filename="../src/lists/TripManager.cpp" line="697"/>
         <source>Barcelona Weekend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="691"/>
+        <location filename="../src/lists/TripManager.cpp" line="697"/>
         <source>Barcelona</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="692"/>
+        <location filename="../src/lists/TripManager.cpp" line="698"/>
         <source>LGW → BCN · Vueling VY7823</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="693"/>
+        <location filename="../src/lists/TripManager.cpp" line="699"/>
         <source>London Gatwick → Barcelona El Prat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="694"/>
+        <location filename="../src/lists/TripManager.cpp" line="700"/>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="695"/>
+        <location filename="../src/lists/TripManager.cpp" line="701"/>
         <source>Hotel Casa Gòtica</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="695"/>
+        <location filename="../src/lists/TripManager.cpp" line="701"/>
         <source>Check-in · 2 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="696"/>
+        <location filename="../src/lists/TripManager.cpp" line="702"/>
         <source>Late check-in confirmed by email.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="703"/>
         <source>Walk up Montjuïc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="703"/>
         <source>From Plaça d&apos;Espanya</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="698"/>
+        <location filename="../src/lists/TripManager.cpp" line="704"/>
         <source>Bring water; the cable car back down takes cards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="699"/>
+        <location filename="../src/lists/TripManager.cpp" line="705"/>
         <source>Tapas in El Born</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="699"/>
+        <location filename="../src/lists/TripManager.cpp" line="705"/>
         <source>Carrer de Montcada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="700"/>
+        <location filename="../src/lists/TripManager.cpp" line="706"/>
         <source>No bookings; put names down early.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="702"/>
+        <location filename="../src/lists/TripManager.cpp" line="708"/>
         <source>Copenhagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="703"/>
+        <location filename="../src/lists/TripManager.cpp" line="709"/>
         <source>LHR → CPH · SAS SK502</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="704"/>
+        <location filename="../src/lists/TripManager.cpp" line="710"/>
         <source>London Heathrow → Copenhagen Kastrup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="705"/>
+        <location filename="../src/lists/TripManager.cpp" line="711"/>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="706"/>
+        <location filename="../src/lists/TripManager.cpp" line="712"/>
         <source>Canal tour from Nyhavn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="706"/>
+        <location filename="../src/lists/TripManager.cpp" line="712"/>
         <source>Nyhavn quay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="707"/>
+        <location filename="../src/lists/TripManager.cpp" line="713"/>
         <source>Open boats; take a jacket.</source>
         <translation type="unfinished"></translation>
     </message>
