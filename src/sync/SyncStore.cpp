@@ -185,14 +185,21 @@ void SyncStore::assignUnowned(const QString &owner)
 
 bool SyncStore::ofOtherAccount(const QString &table, int localId)
 {
-    QSqlQuery &query = statement(QStringLiteral("SELECT acct FROM sync_records WHERE tbl = ? AND local_id = ?"));
+    const QString owner = recordText(QStringLiteral("acct"), table, localId);
+    return !owner.isEmpty() && owner != m_account;
+}
+
+QString SyncStore::recordText(const QString &column, const QString &table, int localId)
+{
+    QSqlQuery &query =
+        statement(QStringLiteral("SELECT %1 FROM sync_records WHERE tbl = ? AND local_id = ?").arg(column));
     query.addBindValue(table);
     query.addBindValue(localId);
-    QString owner;
-    if (exec(query, "owner") && query.next())
-        owner = query.value(0).toString();
+    QString text;
+    if (exec(query, "record column") && query.next())
+        text = query.value(0).toString();
     query.finish();
-    return !owner.isEmpty() && owner != m_account;
+    return text;
 }
 
 void SyncStore::setOwnDevices(const QSet<QString> &deviceIds)
@@ -365,14 +372,7 @@ int SyncStore::localIdOf(const QString &table, const QString &uid)
 
 QString SyncStore::groupOf(const QString &table, int localId)
 {
-    QSqlQuery &query = statement(QStringLiteral("SELECT grp FROM sync_records WHERE tbl = ? AND local_id = ?"));
-    query.addBindValue(table);
-    query.addBindValue(localId);
-    QString group;
-    if (exec(query, "group of") && query.next())
-        group = query.value(0).toString();
-    query.finish();
-    return group;
+    return recordText(QStringLiteral("grp"), table, localId);
 }
 
 int SyncStore::firstLocalIdInGroup(const QString &groupId, const QString &table)

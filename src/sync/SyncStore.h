@@ -151,6 +151,8 @@ private:
     [[nodiscard]] static std::optional<int> decimalId(const QString &text);
     [[nodiscard]] static QString newUid();
     [[nodiscard]] static QString pendingKey(const QString &table, int localId);
+    // One text column (named by this class, never by input) of an item's mapping; empty without one.
+    [[nodiscard]] QString recordText(const QString &column, const QString &table, int localId);
     // Every row of a query; nothing when it fails (logged when a tag is given).
     [[nodiscard]] std::optional<QList<Row>> readRows(const QString &sql, const QVariantList &bindings = {},
                                                      const char *tag = nullptr);
