@@ -69,10 +69,8 @@ Rectangle {
         const noteId = card.noteId;
         const draft = card.draft;
         card.stopEditing();
-        if (notes && notes.hasNote(noteId))
+        if (notes && Dialogs.found(notes.hasNote(noteId)))
             notes.updateNote(noteId, draft.title, draft.body);
-        else if (notes)
-            Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
     }
 
     function stopEditing(): void {

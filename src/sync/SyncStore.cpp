@@ -111,7 +111,7 @@ bool SyncStore::open()
 
 bool SyncStore::migrate()
 {
-    const QSqlDatabase database = m_db->database();
+    QSqlDatabase database = m_db->database();
     const bool oldRecords = database.tables().contains(QStringLiteral("sync_records"))
                             && !database.record(QStringLiteral("sync_records")).contains(QStringLiteral("acct"));
     const bool oldCursors = database.tables().contains(QStringLiteral("sync_cursors"))
@@ -128,17 +128,16 @@ bool SyncStore::migrate()
               << QStringLiteral("INSERT INTO sync_cursors (acct, grp, seq) SELECT '', grp, seq FROM sync_cursors_old")
               << QStringLiteral("DROP TABLE sync_cursors_old");
     }
-    QSqlDatabase transaction = database;
-    transaction.transaction();
+    database.transaction();
     for (const QString &sql : std::as_const(steps)) {
         QSqlQuery query = freshQuery();
         if (!query.exec(sql)) {
             qWarning().noquote() << "SyncStore: migration error:" << query.lastError().text();
-            transaction.rollback();
+            database.rollback();
             return false;
         }
     }
-    return transaction.commit();
+    return database.commit();
 }
 
 void SyncStore::setAccount(const QString &accountId)
