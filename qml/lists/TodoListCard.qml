@@ -18,13 +18,15 @@ Rectangle {
     property int dueSoonCount: 0
     property var members
     property Item shownLayout: null
+    // Made the first time it is asked for: most cards never open their menu.
+    property Menu menu: null
 
     readonly property real ratio: root.taskCount > 0 ? root.doneCount / root.taskCount : 0
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
     readonly property string dueSoonText: root.dueSoonCount === 1 ? qsTr("1 due soon")
                                                                   : qsTr("%1 due soon").arg(root.dueSoonCount)
     // A page that builds only the cards on screen keeps this one while its menu is open.
-    readonly property bool menuOpen: menu.opened
+    readonly property bool menuOpen: root.menu?.opened ?? false
 
     signal opened()
     signal edited()
@@ -41,7 +43,9 @@ Rectangle {
     }
 
     function openMenu(anchor: Item): void {
-        menu.popup(anchor, 0, anchor.height);
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root);
+        root.menu.popup(anchor, 0, anchor.height);
     }
 
     implicitHeight: !root.gridMode ? 82 : Style.isMobile ? (root.shownLayout ? root.shownLayout.implicitHeight : 0) + 28
@@ -346,35 +350,37 @@ Rectangle {
         }
     }
 
-    Menu {
-        id: menu
+    Component {
+        id: menuComponent
 
-        objectName: "menu"
+        Menu {
+            objectName: "menu"
 
-        MenuItem {
-            objectName: "menuRename"
-            text: "\u270F\uFE0F  " + qsTr("Rename")
-            onTriggered: root.edited()
-        }
+            MenuItem {
+                objectName: "menuRename"
+                text: "\u270F\uFE0F  " + qsTr("Rename")
+                onTriggered: root.edited()
+            }
 
-        MenuItem {
-            id: shareEntry
+            MenuItem {
+                id: shareEntry
 
-            objectName: "menuShare"
-            // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
-            visible: Dialogs.shareAvailable
-            enabled: Dialogs.shareAvailable
-            height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
-            text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-            onTriggered: root.shareRequested()
-        }
+                objectName: "menuShare"
+                // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
+                visible: Dialogs.shareAvailable
+                enabled: Dialogs.shareAvailable
+                height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
+                text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
+                onTriggered: root.shareRequested()
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        MenuItem {
-            objectName: "menuArchive"
-            text: "\u{1F4E6}  " + qsTr("Archive list")
-            onTriggered: root.deleteRequested()
+            MenuItem {
+                objectName: "menuArchive"
+                text: "\u{1F4E6}  " + qsTr("Archive list")
+                onTriggered: root.deleteRequested()
+            }
         }
     }
 

@@ -21,9 +21,13 @@ Item {
                                                             : Math.max(1, Math.min(3, Math.floor((root.contentW + 16) / 316)))
     readonly property bool hasLists: !root.lists || root.lists.count > 0
     readonly property alias popups: popups
-    readonly property alias detail: detail
+    // Made the first time a list opens, then kept: most visits to the page only look at the lists. (A Loader
+    // cannot make a bound component in Qt 6.4.)
+    property TodoListDetail detail: null
 
     function openList(tasks): void {
+        if (!root.detail)
+            root.detail = detailComponent.createObject(pageStack);
         root.openListModel = tasks;
         root.openListTitle = root.lists ? root.lists.titleFor(tasks) : "";
         root.openMemberIds = root.lists ? root.lists.membersFor(tasks) : [];
@@ -59,6 +63,8 @@ Item {
     }
 
     StackLayout {
+        id: pageStack
+
         anchors.fill: parent
         currentIndex: root.detailOpen ? 1 : 0
 
@@ -291,10 +297,13 @@ Item {
                 onAction: popups.openNewList()
             }
         }
+    }
+
+    // The stack's second page.
+    Component {
+        id: detailComponent
 
         TodoListDetail {
-            id: detail
-
             objectName: "todoDetail"
             tasks: root.openListModel
             listTitle: root.openListTitle

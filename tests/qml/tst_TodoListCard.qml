@@ -128,8 +128,8 @@ Item {
         function test_shareEntryFollowsTheShell(data): void {
             Dialogs.shareAvailable = data.available;
             const card = test.makeCard({});
-            const menu = findChild(card, "menu");
             card.openMenu(findChild(card, "gridMore"));
+            const menu = card.menu;
             tryVerify(() => menu.opened);
             const share = findChild(card, "menuShare");
             compare(share.visible, data.available);
