@@ -25,6 +25,8 @@ Rectangle {
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
     readonly property string dueSoonText: root.dueSoonCount === 1 ? qsTr("1 due soon")
                                                                   : qsTr("%1 due soon").arg(root.dueSoonCount)
+    readonly property string membersText: root.memberIds.length === 1 ? qsTr("1 member")
+                                                                      : qsTr("%1 members").arg(root.memberIds.length)
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu?.opened ?? false
 
@@ -148,7 +150,8 @@ Rectangle {
                         objectName: "cardSubtitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: qsTr("%1 tasks \u00B7 %2 members").arg(root.taskCount).arg(root.memberIds.length)
+                        text: (root.taskCount === 1 ? qsTr("1 task") : qsTr("%1 tasks").arg(root.taskCount)) + " \u00B7 "
+                              + root.membersText
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)
@@ -304,7 +307,7 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: root.memberIds.length > 0
                         textFormat: Text.PlainText
-                        text: qsTr("%1 members").arg(root.memberIds.length)
+                        text: root.membersText
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)

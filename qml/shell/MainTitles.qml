@@ -21,25 +21,36 @@ QtObject {
         return qsTr("Dashboard");
     }
 
+    // The singular as its own text: a translation may word "1 note" unlike "%1 notes".
+    function counted(count: int, one: string, many: string): string {
+        return count === 1 ? one : many.arg(count);
+    }
+
     readonly property string subtitle: {
         const shell = root.shell;
         switch (shell.currentPage) {
         case "spaces":
-            return qsTr("%1 spaces · %2 blocks · %3 members").arg(shell.spaceModel.count)
-                .arg(shell.spaceModel.totalBlocks).arg(shell.memberModel.count);
+            return [root.counted(shell.spaceModel.count, qsTr("1 space"), qsTr("%1 spaces")),
+                    root.counted(shell.spaceModel.totalBlocks, qsTr("1 block"), qsTr("%1 blocks")),
+                    root.counted(shell.memberModel.count, qsTr("1 member"), qsTr("%1 members"))].join(" · ");
         case "todos":
-            return qsTr("%1 lists · %2 open · %3 due soon").arg(shell.todoModel.count)
-                .arg(shell.todoModel.openCount).arg(shell.todoModel.dueSoonCount);
+            return [root.counted(shell.todoModel.count, qsTr("1 list"), qsTr("%1 lists")),
+                    qsTr("%1 open").arg(shell.todoModel.openCount),
+                    qsTr("%1 due soon").arg(shell.todoModel.dueSoonCount)].join(" · ");
         case "notes":
             // Notes sync with an account; only a guest's stay on this device.
-            return shell.guestSession ? qsTr("%1 notes · personal to this device").arg(shell.noteModel.count)
-                                      : qsTr("%1 notes").arg(shell.noteModel.count);
+            if (shell.guestSession)
+                return shell.noteModel.count === 1 ? qsTr("1 note · personal to this device")
+                                                   : qsTr("%1 notes · personal to this device").arg(shell.noteModel.count);
+            return root.counted(shell.noteModel.count, qsTr("1 note"), qsTr("%1 notes"));
         case "trips":
-            return qsTr("%1 trips · %2 activities · %3 upcoming").arg(shell.tripModel.count)
-                .arg(shell.tripModel.itemCount).arg(shell.tripModel.upcomingCount);
+            return [root.counted(shell.tripModel.count, qsTr("1 trip"), qsTr("%1 trips")),
+                    root.counted(shell.tripModel.itemCount, qsTr("1 activity"), qsTr("%1 activities")),
+                    qsTr("%1 upcoming").arg(shell.tripModel.upcomingCount)].join(" · ");
         case "budget":
-            return qsTr("%1 budgets · %2 logged").arg(shell.budgetModel.count)
-                .arg(Money.formatIn(shell.budgetModel.totalAmount, shell.budgetModel.defaultCurrency));
+            return [root.counted(shell.budgetModel.count, qsTr("1 budget"), qsTr("%1 budgets")),
+                    qsTr("%1 logged").arg(Money.formatIn(shell.budgetModel.totalAmount,
+                                                         shell.budgetModel.defaultCurrency))].join(" · ");
         case "settings":
             return qsTr("Appearance, account, privacy and app info");
         case "archive":

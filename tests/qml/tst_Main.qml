@@ -136,7 +136,15 @@ Item {
                   subtitle: "2 notes · personal to this device" },
                 // Notes sync with an account, so they are not personal to this device.
                 { tag: "notes of an account", page: "notes", guest: false, notes: 2, title: "Notes",
-                  subtitle: "2 notes" }
+                  subtitle: "2 notes" },
+                { tag: "one note of a guest", page: "notes", guest: true, notes: 1, title: "Notes",
+                  subtitle: "1 note · personal to this device" },
+                { tag: "one note of an account", page: "notes", guest: false, notes: 1, title: "Notes",
+                  subtitle: "1 note" },
+                { tag: "one of each", page: "spaces", spaces: 1, blocks: 1, members: 1, title: "Spaces",
+                  subtitle: "1 space · 1 block · 1 member" },
+                { tag: "some of each", page: "spaces", spaces: 2, blocks: 0, members: 3, title: "Spaces",
+                  subtitle: "2 spaces · 0 blocks · 3 members" }
             ];
         }
 
@@ -145,6 +153,8 @@ Item {
                 currentPage: data.page,
                 guestSession: data.guest !== false,
                 noteModel: { count: data.notes ?? 0 },
+                spaceModel: { count: data.spaces ?? 0, totalBlocks: data.blocks ?? 0 },
+                memberModel: { count: data.members ?? 0 },
                 unreadCount: (data.unread ?? []).filter(unread => unread).length
             };
             const titles = createTemporaryObject(titlesComponent, root, { shell: shell });

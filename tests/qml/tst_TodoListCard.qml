@@ -57,21 +57,22 @@ Item {
         function test_figures_data() {
             return [
                 { tag: "no tasks", tasks: 0, open: 0, dueSoon: 0, members: [], tile: "\u2705", status: "0 open",
-                  pill: "", ratio: "0/0", done: "0/0 done", rowMembers: false },
+                  pill: "", ratio: "0/0", done: "0/0 done", rowMembers: false, subtitle: "0 tasks \u00B7 0 members" },
+                { tag: "one task", tasks: 1, open: 1, dueSoon: 0, members: [1], tile: "\u2705", status: "1 open",
+                  pill: "", ratio: "0/1", done: "0/1 done", rowMembers: true, subtitle: "1 task \u00B7 1 member" },
                 { tag: "all done", tasks: 3, open: 0, dueSoon: 0, members: [1], tile: "\u{1F389}", status: "All done",
-                  pill: "", ratio: "3/3", done: "3/3 done", rowMembers: true },
+                  pill: "", ratio: "3/3", done: "3/3 done", rowMembers: true, subtitle: "3 tasks \u00B7 1 member" },
                 { tag: "one due soon", tasks: 4, open: 2, dueSoon: 1, members: [1, 2], tile: "\u2705", status: "",
-                  pill: "1 due soon", ratio: "2/4", done: "2/4 done", rowMembers: true },
+                  pill: "1 due soon", ratio: "2/4", done: "2/4 done", rowMembers: true, subtitle: "4 tasks \u00B7 2 members" },
                 { tag: "five due soon", tasks: 9, open: 6, dueSoon: 5, members: [], tile: "\u2705", status: "",
-                  pill: "5 due soon", ratio: "3/9", done: "3/9 done", rowMembers: false }
+                  pill: "5 due soon", ratio: "3/9", done: "3/9 done", rowMembers: false, subtitle: "9 tasks \u00B7 0 members" }
             ];
         }
 
         function test_figures(data): void {
             const card = test.makeCard({ taskCount: data.tasks, openCount: data.open, doneCount: data.tasks - data.open,
                                          dueSoonCount: data.dueSoon, memberIds: data.members });
-            compare(findChild(card, "cardSubtitle").text,
-                    "%1 tasks \u00B7 %2 members".arg(data.tasks).arg(data.members.length));
+            compare(findChild(card, "cardSubtitle").text, data.subtitle);
             compare(findChild(card, "cardRatio").text, data.ratio);
             compare(findChild(card, "cardStatus").visible, data.status !== "");
             if (data.status !== "")
