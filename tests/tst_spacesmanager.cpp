@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(m_manager->accentOfId(id).name(), accent);
     }
 
+    // The dashboard shows the primary space's name: a rename must reach it, a rename of another must not stir it.
+    void primaryNameFollowsRenames()
+    {
+        const int a = m_manager->addSpace(QStringLiteral("Home"), {}, {}, {});
+        const int b = m_manager->addSpace(QStringLiteral("Work"), {}, {}, {});
+        QSignalSpy name(m_manager.get(), &SpacesManager::primaryNameChanged);
+
+        m_manager->updateSpace(b, QStringLiteral("Office"), {}, {}, {});
+        QCOMPARE(name.count(), 0);
+        m_manager->updateSpace(a, QStringLiteral("  Flat "), {}, {}, {});
+        QCOMPARE(name.count(), 1);
+        QCOMPARE(m_manager->primaryName(), QStringLiteral("Flat"));
+
+        QVERIFY(m_manager->archiveSpace(a));
+        QCOMPARE(m_manager->primaryName(), QStringLiteral("Office"));
+        QCOMPARE(name.count(), 2);
+    }
+
     void primarySpaceFollowsArchiveAndRestore()
     {
         const int a = m_manager->addSpace(QStringLiteral("A"), {}, {}, {});

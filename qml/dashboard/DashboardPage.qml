@@ -31,8 +31,7 @@ Item {
     readonly property int doneTasks: root.taskStats ? root.taskStats.doneCount ?? 0 : 0
     readonly property var openPreview: root.todos && root.todos.openTasks ? root.todos.openTasks.slice(0, 4) : []
     readonly property int expenseCount: root.expenses ? root.expenses.count : 0
-    readonly property string primarySpaceName: root.spaces && root.spaces.primaryId >= 0
-                                               ? root.spaces.nameOfId(root.spaces.primaryId) : ""
+    readonly property string primarySpaceName: root.spaces ? root.spaces.primaryName : ""
 
     // The trip snapshot; renames and date edits change no count, so the lookups also read the revision.
     readonly property int tripRev: root.trips ? root.trips.revision : 0

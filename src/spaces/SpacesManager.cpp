@@ -363,6 +363,8 @@ void SpacesManager::updateSpace(int id, const QString &name, const QString &icon
     space.description = description.trimmed();
     space.memberIds = normalizedMemberIds(memberIds);
     touch(id);
+    if (id == m_primaryId)
+        emit primaryNameChanged();
 }
 
 void SpacesManager::setMembersOf(int id, const QVariantList &memberIds)
@@ -538,6 +540,7 @@ void SpacesManager::setPrimaryId(int id)
     if (changed)
         emit primaryIdChanged();
     emit primaryChanged();
+    emit primaryNameChanged();
 }
 
 void SpacesManager::resort()

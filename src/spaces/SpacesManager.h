@@ -49,6 +49,8 @@ class SpacesManager final : public QAbstractListModel, public Manager
     Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
     Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY membersChanged)
     Q_PROPERTY(int primaryId READ primaryId NOTIFY primaryIdChanged)
+    // Follows a rename of the primary space as well, which changes neither its id nor its models.
+    Q_PROPERTY(QString primaryName READ primaryName NOTIFY primaryNameChanged)
     Q_PROPERTY(ExpenseModel *primaryExpenses READ primaryExpenses NOTIFY primaryChanged)
     Q_PROPERTY(BalanceCalculator *primaryCalc READ primaryCalc NOTIFY primaryChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
@@ -109,6 +111,7 @@ public:
     [[nodiscard]] MemberModel *members() const { return m_members; }
     void setMembers(MemberModel *members);
     [[nodiscard]] int primaryId() const { return m_primaryId; }
+    [[nodiscard]] QString primaryName() const { return nameOfId(m_primaryId); }
     [[nodiscard]] ExpenseModel *primaryExpenses() const { return expensesOf(m_primaryId); }
     [[nodiscard]] BalanceCalculator *primaryCalc() const { return calcOf(m_primaryId); }
     [[nodiscard]] QString searchQuery() const { return m_searchQuery; }
@@ -161,6 +164,7 @@ signals:
     void sortModeChanged();
     void membersChanged();
     void primaryIdChanged();
+    void primaryNameChanged();
     void primaryChanged();
     void archiveChanged();
     void searchQueryChanged();
