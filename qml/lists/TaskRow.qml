@@ -2,18 +2,17 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// One task of a task model: tick box, title, assignee, due pill and the edit and delete chips. Hosts place two
-// repeaters over the same model, open and completed; each task shows only in the one that matches its state.
-// The row only toggles; editing and deleting are requests to the host.
-Item {
+// One task of a task model: tick box, title, assignee, due pill and the edit and delete chips. The row only
+// toggles; editing and deleting are requests to the host, with the task's row in `todos` found by its id when
+// they are made, since a view may show the tasks in another order. A focus scope, so the host sees the keyboard
+// enter the row.
+FocusScope {
     id: root
 
     required property int index
     required property var model
-    property bool showDone: false
     property var todos: null
     property var members: null
-    readonly property bool shown: root.model.done === root.showDone
     readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.model.assigneeId >= 0
     // Renames of people reach the avatar: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
@@ -22,9 +21,25 @@ Item {
     signal editRequested(int row)
     signal deleteRequested(int row)
 
-    objectName: "taskRow_" + root.index + (root.showDone ? "_done" : "")
-    visible: root.shown
-    implicitHeight: root.shown ? 40 : 0
+    // The task's row in `todos` now; -1 once it has gone.
+    function rowNow(): int {
+        return root.todos ? root.todos.rowOfId(root.model.taskId) : -1;
+    }
+
+    function requestEdit(): void {
+        const row = root.rowNow();
+        if (row >= 0)
+            root.editRequested(row);
+    }
+
+    function requestDelete(): void {
+        const row = root.rowNow();
+        if (row >= 0)
+            root.deleteRequested(row);
+    }
+
+    objectName: "taskRow_" + root.index + (root.model.done ? "_done" : "")
+    implicitHeight: 40
 
     // Beneath the content: the check and the chips take their own left clicks, and a right click anywhere ends
     // up here. Only the phone has a press-and-hold.
@@ -53,7 +68,7 @@ Item {
 
         objectName: "taskLongPress"
         interval: 600
-        onTriggered: root.editRequested(root.index)
+        onTriggered: root.requestEdit()
     }
 
     RowLayout {
@@ -65,8 +80,9 @@ Item {
             checked: root.model.done
             accessibleName: root.model.title
             onToggled: {
-                if (root.todos)
-                    root.todos.toggle(root.index);
+                const row = root.rowNow();
+                if (row >= 0)
+                    root.todos.toggle(row);
             }
         }
 
@@ -105,7 +121,7 @@ Item {
             labelSize: 13
             implicitWidth: 28
             implicitHeight: 28
-            onClicked: root.editRequested(root.index)
+            onClicked: root.requestEdit()
         }
 
         IconChip {
@@ -114,7 +130,7 @@ Item {
             labelSize: 13
             implicitWidth: 28
             implicitHeight: 28
-            onClicked: root.deleteRequested(root.index)
+            onClicked: root.requestDelete()
         }
     }
 
@@ -126,13 +142,13 @@ Item {
         MenuItem {
             objectName: "taskMenuEdit"
             text: qsTr("Edit task")
-            onTriggered: root.editRequested(root.index)
+            onTriggered: root.requestEdit()
         }
 
         MenuItem {
             objectName: "taskMenuDelete"
             text: qsTr("Delete task")
-            onTriggered: root.deleteRequested(root.index)
+            onTriggered: root.requestDelete()
         }
     }
 }

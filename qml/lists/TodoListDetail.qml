@@ -80,21 +80,12 @@ Item {
         Dialogs.toast(message, qsTr("Undo"), () => root.undoInto(listId, model => model.restoreTasks(snapshots)));
     }
 
-    Flickable {
-        id: scroller
-
+    // The page's only scroller: its rows are the tasks, so only those on screen are built.
+    TodoListDetailTasks {
         anchors.fill: parent
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: scroller.width
-        contentHeight: column.implicitHeight + 32
-
-        ColumnLayout {
-            id: column
-
-            x: (root.width - root.contentW) / 2
-            y: 8
-            width: root.contentW
+        detail: root
+        pageTop: ColumnLayout {
+            Layout.fillWidth: true
             spacing: Style.s2
 
             TodoListDetailHeader {
@@ -191,15 +182,6 @@ Item {
                     valueColor: root.dueSoon > 0 ? Style.amber : Style.textPrimary
                     tint: root.dueSoon > 0 ? Style.chip : Style.cardAlt
                 }
-            }
-
-            TodoListDetailTasks {
-                Layout.fillWidth: true
-                detail: root
-            }
-
-            Item {
-                Layout.preferredHeight: 8
             }
         }
     }

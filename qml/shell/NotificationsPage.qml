@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quillhaven
 
-// The phone's notifications page: the reminder rows under "Mark all read".
-Flickable {
+// The phone's notifications page: the reminder rows under "Mark all read"; the rows scroll, the button stays.
+Item {
     id: root
 
     property var items: []
@@ -13,22 +13,16 @@ Flickable {
     signal markReadRequested(string key)
     signal markAllReadRequested()
 
-    contentWidth: root.width
-    contentHeight: column.implicitHeight + 24
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-
     ColumnLayout {
-        id: column
-
-        x: 12
-        y: 12
-        width: root.width - 24
-        spacing: 12
+        anchors.fill: parent
+        anchors.topMargin: 12
+        spacing: 0
 
         AppButton {
             objectName: "notificationsPageMarkAll"
             Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 12
             visible: root.unreadCount > 0
             compact: true
             primary: false
@@ -39,6 +33,10 @@ Flickable {
         NotificationList {
             objectName: "notificationsPageList"
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            leftMargin: 12
+            rightMargin: 12
+            bottomMargin: 12
             items: root.items
             onActivated: (page, key) => {
                 root.markReadRequested(key);

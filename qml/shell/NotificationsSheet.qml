@@ -28,6 +28,8 @@ AppPopup {
 
     // Under the header rather than beside the title, which a 360 px sheet would cut short.
     AppButton {
+        id: markAll
+
         objectName: "notificationsMarkAll"
         Layout.alignment: Qt.AlignRight
         visible: root.unreadCount > 0
@@ -40,6 +42,8 @@ AppPopup {
     NotificationList {
         objectName: "notificationsSheetList"
         Layout.fillWidth: true
+        // The body's room less the button and the body's padding (12): the list scrolls, not the body.
+        maxHeight: root.maxBodyHeight - 12 - (markAll.visible ? markAll.implicitHeight + Style.s2 : 0)
         items: root.items
         onActivated: (page, key) => {
             root.markReadRequested(key);

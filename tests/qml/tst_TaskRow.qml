@@ -12,11 +12,16 @@ Item {
         id: styleInputs
     }
 
-    // The model as the row reads it: the toggles it asks for.
+    // The model as the row reads it: task 7 at row 2 until it goes, and the toggles it asks for.
     QtObject {
         id: fakeTodos
 
         property var toggled: []
+        property bool taskGone: false
+
+        function rowOfId(taskId: int): int {
+            return taskId === 7 && !fakeTodos.taskGone ? 2 : -1;
+        }
 
         function toggle(row: int): void {
             toggled = toggled.concat([row]);
@@ -53,6 +58,7 @@ Item {
         function init(): void {
             failOnWarning(/.*/);
             fakeTodos.toggled = [];
+            fakeTodos.taskGone = false;
         }
 
         function cleanup(): void {
@@ -63,8 +69,8 @@ Item {
 
         function makeRow(task, extra) {
             const properties = Object.assign({
-                index: 2,
-                model: Object.assign({ title: "Milk", done: false, assigneeId: -1, dueText: "", isOverdue: false },
+                index: 0,
+                model: Object.assign({ taskId: 7, title: "Milk", done: false, assigneeId: -1, dueText: "", isOverdue: false },
                                      task)
             }, extra || {});
             const row = createTemporaryObject(rowComponent, root, properties);
@@ -72,22 +78,6 @@ Item {
             editSpy.target = row;
             deleteSpy.target = row;
             return row;
-        }
-
-        function test_shownInItsSection_data() {
-            return [
-                { tag: "open task, open section", done: false, showDone: false, shown: true },
-                { tag: "open task, completed section", done: false, showDone: true, shown: false },
-                { tag: "done task, completed section", done: true, showDone: true, shown: true },
-                { tag: "done task, open section", done: true, showDone: false, shown: false }
-            ];
-        }
-
-        function test_shownInItsSection(data): void {
-            const row = test.makeRow({ done: data.done }, { showDone: data.showDone });
-            compare(row.shown, data.shown);
-            compare(row.visible, data.shown);
-            compare(row.implicitHeight, data.shown ? 40 : 0);
         }
 
         function test_duePill_data() {
@@ -124,6 +114,19 @@ Item {
             compare(editSpy.signalArguments[0][0], 2);
             compare(deleteSpy.count, 1);
             compare(deleteSpy.signalArguments[0][0], 2);
+        }
+
+        // The row asks by the task's id: shown at another place than its row, or gone, it never acts on a neighbour.
+        function test_actsOnTheTaskByItsId(): void {
+            const row = test.makeRow({});
+            compare(row.rowNow(), 2);
+            fakeTodos.taskGone = true;
+            mouseClick(findChild(row, "taskCheck"));
+            mouseClick(findChild(row, "taskEdit"));
+            mouseClick(findChild(row, "taskDelete"));
+            compare(fakeTodos.toggled, []);
+            compare(editSpy.count, 0);
+            compare(deleteSpy.count, 0);
         }
 
         function test_phoneLongPressEditsOnce(): void {

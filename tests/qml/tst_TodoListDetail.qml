@@ -142,14 +142,82 @@ Item {
             compare(test.tasks.count, left);
         }
 
+        // The item named `name` that shows, wherever the view put it.
+        function shown(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.objectName === name)
+                    return child;
+                const inner = test.shown(child, name);
+                if (inner)
+                    return inner;
+            }
+            return null;
+        }
+
+        // The titles of the rows that show, top to bottom, with the done ones marked.
+        function rowTitles(detail) {
+            const list = findChild(detail, "tasksList");
+            const rows = [];
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                const entry = list.contentItem.children[i];
+                for (let j = 0; j < entry.children.length; ++j) {
+                    const item = entry.children[j];
+                    if (entry.visible && item.objectName.startsWith("taskRow_"))
+                        rows.push({ y: entry.y, title: findChild(item, "taskTitle").text
+                                                       + (item.model.done ? " \u2713" : "") });
+                }
+            }
+            return rows.sort((a, b) => a.y - b.y).map(row => row.title);
+        }
+
         function test_completedSectionFolds(): void {
             const detail = test.makeDetail(["A", "B"], [1]);
-            const section = findChild(detail, "completedSection");
-            verify(!section.visible);
-            mouseClick(findChild(detail, "completedHeader"));
+            tryVerify(() => test.rowTitles(detail).join() === "A");
+            mouseClick(test.shown(detail, "completedHeader"));
             verify(detail.completedOpen);
-            verify(section.visible);
-            compare(findChild(findChild(detail, "completedHeader"), "completedLabel").text, "Completed (1)");
+            tryVerify(() => test.rowTitles(detail).join() === ["A", "B \u2713"].join());
+            compare(findChild(test.shown(detail, "completedHeader"), "completedLabel").text, "Completed (1)");
+        }
+
+        // A tick moves the task into the Completed section at once, and back where it stood when unticked.
+        function test_tickMovesBetweenSections(): void {
+            const detail = test.makeDetail(["A", "B", "C"], []);
+            detail.completedOpen = true;
+            const check = row => findChild(findChild(detail, "taskRow_" + row), "taskCheck");
+            waitForRendering(detail);
+            mouseClick(check(1));
+            tryVerify(() => test.rowTitles(detail).join() === ["A", "C", "B \u2713"].join());
+            compare(test.tasks.doneCount, 1);
+            compare(findChild(test.shown(detail, "completedHeader"), "completedLabel").text, "Completed (1)");
+            mouseClick(findChild(findChild(detail, "taskRow_2_done"), "taskCheck"));
+            tryVerify(() => test.rowTitles(detail).join() === ["A", "B", "C"].join());
+            verify(!test.shown(detail, "completedHeader"));
+        }
+
+        // The Completed header moves when it folds; the keyboard stays on it.
+        function test_keyboardFoldKeepsFocus(): void {
+            const detail = test.makeDetail(["A", "B"], [1]);
+            test.shown(detail, "completedHeader").forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Space);
+            verify(detail.completedOpen);
+            tryVerify(() => test.shown(detail, "completedHeader") && test.shown(detail, "completedHeader").activeFocus);
+            keyClick(Qt.Key_Space);
+            verify(!detail.completedOpen);
+            tryVerify(() => test.shown(detail, "completedHeader") && test.shown(detail, "completedHeader").activeFocus);
+        }
+
+        // The edit and delete chips of a row shown away from its model row act on that row's task.
+        function test_rowActsOnItsOwnTask(): void {
+            const detail = test.makeDetail(["A", "B", "C"], [0]);
+            detail.completedOpen = true;
+            waitForRendering(detail);
+            // "B" shows first; the model holds it in row 1.
+            mouseClick(findChild(findChild(detail, "taskRow_0"), "taskDelete"));
+            compare(toastSpy.signalArguments[0][0], "\u201CB\u201D deleted");
+            compare([0, 1].map(row => test.tasks.titleAt(row)), ["A", "C"]);
         }
 
         // Share and Add to a space show once the window has their popups, each by its own switch.
