@@ -49,13 +49,13 @@ Popup {
     readonly property bool sheet: Style.isMobile
     readonly property real kb: Style.keyboardOverlap
     readonly property string modeName: ["equal", "exact", "shares"][root.mode] ?? "equal"
-    readonly property real amountCents: SplitMath.typedCents(amountField.text)
+    readonly property real amountCents: SplitMath.typedCents(details.amountField.text)
     readonly property var preview: root.expenses ? root.expenses.previewSplit(root.amountCents, root.modeName,
                                                                               root.params)
                                                  : []
     readonly property real remaining: root.amountCents - root.sum(root.params)
     readonly property bool payerValid: root.payerConfigValid()
-    readonly property bool valid: root.amountCents > 0 && descField.text.trim() !== ""
+    readonly property bool valid: root.amountCents > 0 && details.descField.text.trim() !== ""
                                   && root.sum(root.preview) === root.amountCents && root.payerValid
     readonly property bool editing: root.editRow >= 0
     readonly property real areaWidth: root.parent ? root.parent.width : 0
@@ -176,8 +176,8 @@ Popup {
     }
 
     function resetForm(): void {
-        amountField.text = "";
-        descField.text = "";
+        details.amountField.text = "";
+        details.descField.text = "";
         const first = root.activeIds.length > 0 ? root.activeIds[0] : 0;
         root.payerId = first;
         root.category = "food";
@@ -214,8 +214,8 @@ Popup {
         const stored = root.expenses ? root.expenses.expenseAt(row) : null;
         if (!stored || stored.title === undefined)
             return;
-        descField.text = stored.title;
-        amountField.text = SplitMath.centsText(stored.amount);
+        details.descField.text = stored.title;
+        details.amountField.text = SplitMath.centsText(stored.amount);
         root.currency = stored.currency ? stored.currency
                       : root.baseCurrency !== "" ? root.baseCurrency : AppManager.settings.currency;
         root.rateMicros = stored.rate > 0 ? stored.rate : 1000000;
@@ -258,7 +258,7 @@ Popup {
             return;
         }
         const payers = root.multiplePayers ? root.payerShares() : [];
-        const title = descField.text.trim();
+        const title = details.descField.text.trim();
         const saved = root.editing
                 ? target.model.updateExpense(target.row, title, root.category, root.amountCents, root.payerId,
                                              root.modeName, root.preview, payers,
@@ -292,7 +292,7 @@ Popup {
             root.loadRow(root.editRow);
         flick.contentY = 0;
     }
-    onOpened: amountField.forceActiveFocus()
+    onOpened: details.amountField.forceActiveFocus()
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
@@ -370,142 +370,11 @@ Popup {
                 }
             }
 
-            RowLayout {
+            AddExpenseSheetDetails {
+                id: details
+
                 Layout.fillWidth: true
-                spacing: 8
-
-                AppComboBox {
-                    id: amountCurrency
-
-                    readonly property var codes: AppManager.settings.currencyCodes()
-
-                    objectName: "amountCurrency"
-                    Layout.preferredWidth: root.sheet ? 98 : 112
-                    Layout.alignment: Qt.AlignVCenter
-                    model: amountCurrency.codes
-                    currentIndex: Math.max(0, amountCurrency.codes.indexOf(root.currency))
-                    accessibleName: qsTr("Currency")
-                    onActivated: index => root.chooseCurrency(amountCurrency.codes[index])
-                }
-
-                TextField {
-                    id: amountField
-
-                    objectName: "amountField"
-                    Layout.fillWidth: true
-                    placeholderText: "0.00"
-                    placeholderTextColor: Style.textMuted
-                    color: Style.textPrimary
-                    selectionColor: Style.primary
-                    selectedTextColor: "white"
-                    font.pixelSize: Style.fs(32)
-                    font.bold: true
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    validator: RegularExpressionValidator { regularExpression: /^\d{0,7}([.,]\d{0,2})?$/ }
-                    leftPadding: 4
-                    rightPadding: 4
-                    Accessible.name: qsTr("Amount")
-
-                    background: Item {
-                        implicitHeight: 52
-
-                        Rectangle {
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            height: 2
-                            color: amountField.activeFocus ? Style.primary : Style.border
-                        }
-                    }
-                }
-            }
-
-            AppTextField {
-                id: descField
-
-                objectName: "descField"
-                Layout.fillWidth: true
-                placeholderText: qsTr("What was it for?")
-                onAccepted: root.save()
-            }
-
-            RowLayout {
-                objectName: "rateRow"
-                Layout.fillWidth: true
-                visible: root.baseCurrency !== "" && root.currency !== root.baseCurrency
-                spacing: 8
-
-                Text {
-                    textFormat: Text.PlainText
-                    text: qsTr("1 %1 =").arg(root.currency)
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(12)
-                }
-
-                AppTextField {
-                    id: rateField
-
-                    objectName: "rateField"
-                    Layout.preferredWidth: 100
-                    horizontalAlignment: TextInput.AlignRight
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    placeholderText: "1.0000"
-                    accessibleName: qsTr("Exchange rate")
-                    onTextEdited: root.setRateText(rateField.text)
-
-                    // While typed in, the text stays as typed; on leaving it shows the rate in force.
-                    Binding on text {
-                        when: !rateField.activeFocus
-                        value: SplitMath.rateText(root.rateMicros)
-                        restoreMode: Binding.RestoreNone
-                    }
-                }
-
-                Text {
-                    textFormat: Text.PlainText
-                    text: root.baseCurrency
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(12)
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Text {
-                    objectName: "baseTotalText"
-                    textFormat: Text.PlainText
-                    text: Money.formatIn(SplitMath.baseTotal(root.amountCents, root.rateMicros), root.baseCurrency)
-                    color: Style.textPrimary
-                    font.pixelSize: Style.fs(13)
-                    font.weight: Font.Medium
-                }
-            }
-
-            Flow {
-                objectName: "categoryChips"
-                Layout.fillWidth: true
-                spacing: Style.s1
-
-                Repeater {
-                    model: ["food", "transport", "hotel", "activity", "flight"]
-
-                    AddExpenseSheetChip {
-                        id: categoryChip
-
-                        required property string modelData
-
-                        objectName: "categoryChip_" + categoryChip.modelData
-                        horizontalRoom: 24
-                        implicitHeight: 30
-                        selected: root.category === categoryChip.modelData
-                        text: Style.categoryIcon(categoryChip.modelData) + " "
-                              + root.categoryLabel(categoryChip.modelData)
-                        accessibleName: root.categoryLabel(categoryChip.modelData)
-                        idleTextColor: Style.textSecondary
-                        onActivated: root.category = categoryChip.modelData
-                    }
-                }
+                sheet: root
             }
 
             AddExpenseSheetPayers {
