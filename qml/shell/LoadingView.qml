@@ -70,7 +70,8 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 34
             height: 34
-            layer.enabled: true
+            // The software renderer smooths paths itself (and crashes on layered shapes, see VectorIcon).
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.samples: 4
 
             ShapePath {
