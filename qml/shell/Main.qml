@@ -54,7 +54,7 @@ ApplicationWindow {
     readonly property var recentOthersExpenses: window.reminderList ? window.reminderList.recentOthersExpenses : []
     readonly property var reminders: window.reminderList ? window.reminderList.reminders : []
     readonly property var readReminderKeys: window.reminderList ? window.reminderList.readReminderKeys : []
-    readonly property var reminderRows: window.reminderList ? window.reminderList.rows : []
+    readonly property KeyedRowsModel reminderRowModel: window.reminderList ? window.reminderList.rowModel : null
     readonly property int unreadCount: window.reminderList ? window.reminderList.unreadCount : 0
 
     // The shared popups and the requests of the pages (MainPopups.qml).

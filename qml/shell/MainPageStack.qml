@@ -117,7 +117,8 @@ StackLayout {
 
         NotificationsPage {
             objectName: "page_notifications"
-            items: root.shell.reminderRows
+            rows: root.shell.reminderRowModel
+            unreadCount: root.shell.unreadCount
             onPageRequested: page => root.shell.selectPage(page)
             onMarkReadRequested: key => root.shell.markReminderRead(key)
             onMarkAllReadRequested: root.shell.markAllRemindersRead()

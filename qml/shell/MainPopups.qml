@@ -223,15 +223,17 @@ Item {
         id: addSheet
 
         objectName: "addSheet"
-        members: AppManager.members
-        spaceId: AppManager.spaces.primaryId
-        expenses: AppManager.spaces.primaryExpenses
+        // Through the window's models, which stay null until its first frame: the hub is made after it.
+        members: root.shell.memberModel
+        spaceId: root.shell.spaceModel ? root.shell.spaceModel.primaryId : -1
+        expenses: root.shell.spaceModel ? root.shell.spaceModel.primaryExpenses : null
     }
 
     NotificationsSheet {
         id: notifications
 
-        items: root.shell.reminderRows
+        rows: root.shell.reminderRowModel
+        unreadCount: root.shell.unreadCount
         onPageRequested: page => root.shell.selectPage(page)
         onMarkReadRequested: key => root.shell.markReminderRead(key)
         onMarkAllReadRequested: root.shell.markAllRemindersRead()

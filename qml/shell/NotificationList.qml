@@ -9,7 +9,8 @@ import Quillhaven
 ListView {
     id: root
 
-    property var items: []
+    // The reminder rows, keyed: a change of one reminder among many remakes only its row.
+    property KeyedRowsModel rows: null
     // The height it grows to before it scrolls; no limit while negative.
     property real maxHeight: -1
 
@@ -25,10 +26,7 @@ ListView {
     // No current row: the view would keep it built however far away it scrolls.
     currentIndex: -1
 
-    // Row by row: a change of one reminder among many remakes only its row.
-    model: KeyedRowsModel {
-        rows: root.items
-    }
+    model: root.rows
 
     delegate: Rectangle {
         id: row
@@ -161,7 +159,7 @@ ListView {
 
         objectName: "notificationsEmpty"
         parent: root.contentItem
-        visible: root.items.length === 0
+        visible: root.count === 0
         width: root.width - root.leftMargin - root.rightMargin
         height: emptyText.visible ? emptyText.implicitHeight : 0
         topPadding: 12

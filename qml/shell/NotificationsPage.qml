@@ -6,8 +6,9 @@ import Quillhaven
 Item {
     id: root
 
-    property var items: []
-    readonly property int unreadCount: root.items.filter(row => row.unread).length
+    property KeyedRowsModel rows: null
+    // The host's count of the rows' unread flags.
+    property int unreadCount: 0
 
     signal pageRequested(string page)
     signal markReadRequested(string key)
@@ -37,7 +38,7 @@ Item {
             leftMargin: 12
             rightMargin: 12
             bottomMargin: 12
-            items: root.items
+            rows: root.rows
             onActivated: (page, key) => {
                 root.markReadRequested(key);
                 root.pageRequested(page);

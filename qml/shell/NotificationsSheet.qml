@@ -7,8 +7,9 @@ import Quillhaven
 AppPopup {
     id: root
 
-    property var items: []
-    readonly property int unreadCount: root.items.filter(row => row.unread).length
+    property KeyedRowsModel rows: null
+    // The host's count of the rows' unread flags.
+    property int unreadCount: 0
 
     signal pageRequested(string page)
     signal markReadRequested(string key)
@@ -21,7 +22,7 @@ AppPopup {
     showFooter: false
     title: qsTr("Notifications")
     icon: "🔔"
-    subtitle: root.items.length === 0 ? qsTr("You're all caught up")
+    subtitle: (root.rows?.count ?? 0) === 0 ? qsTr("You're all caught up")
             : root.unreadCount === 0 ? qsTr("All read")
             : root.unreadCount === 1 ? qsTr("1 unread")
             : qsTr("%1 unread").arg(root.unreadCount)
@@ -44,7 +45,7 @@ AppPopup {
         Layout.fillWidth: true
         // The body's room less the button and the body's padding (12): the list scrolls, not the body.
         maxHeight: root.maxBodyHeight - 12 - (markAll.visible ? markAll.implicitHeight + Style.s2 : 0)
-        items: root.items
+        rows: root.rows
         onActivated: (page, key) => {
             root.markReadRequested(key);
             root.close();

@@ -5,6 +5,7 @@
 
 ReminderList::ReminderList(QObject *parent)
     : QObject(parent)
+    , m_rowModel(this)
 {
 }
 
@@ -185,6 +186,7 @@ void ReminderList::recomputeRows()
         if (row.toMap().value(QStringLiteral("unread")).toBool())
             ++m_unreadCount;
     }
+    m_rowModel.setRows(m_rows);
     emit rowsChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "account/SettingsManager.h"
 #include "app/DashboardManager.h"
 #include "budget/BudgetManager.h"
+#include "foundation/KeyedRowsModel.h"
 #include "sync/SyncManager.h"
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
@@ -32,6 +33,9 @@ class ReminderList : public QObject, public QQmlParserStatus
     Q_PROPERTY(QStringList readReminderKeys READ readReminderKeys NOTIFY rowsChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY rowsChanged)
+    // The rows as a model for the notification lists, handed over in C++: as a JavaScript array, 171 rows cost
+    // more than working them out.
+    Q_PROPERTY(KeyedRowsModel *rowModel READ rowModel CONSTANT)
 
 public:
     explicit ReminderList(QObject *parent = nullptr);
@@ -54,6 +58,7 @@ public:
     [[nodiscard]] QStringList readReminderKeys() const { return m_readKeys; }
     [[nodiscard]] QVariantList rows() const { return m_rows; }
     [[nodiscard]] int unreadCount() const { return m_unreadCount; }
+    [[nodiscard]] KeyedRowsModel *rowModel() { return &m_rowModel; }
 
     // Stores the given keys that belong to reminders showing now; stale keys drop out with every write.
     Q_INVOKABLE void storeReadKeys(const QStringList &keys);
@@ -106,5 +111,6 @@ private:
     QVariantList m_reminders;
     QStringList m_readKeys;
     QVariantList m_rows;
+    KeyedRowsModel m_rowModel;
     int m_unreadCount = 0;
 };

@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString tr(const char *text)
@@ -15,9 +17,12 @@ QString tr(const char *text)
     return QCoreApplication::translate("Main", text);
 }
 
-QString field(const QVariant &record, const char *name)
+// Read in place: a pass reads three fields of each of some thousand overdue bills.
+QString field(const QVariant &record, const QString &name)
 {
-    return record.toMap().value(QLatin1String(name)).toString();
+    if (record.metaType() == QMetaType::fromType<QVariantMap>())
+        return static_cast<const QVariantMap *>(record.constData())->value(name).toString();
+    return record.toMap().value(name).toString();
 }
 
 QVariantMap reminder(const QString &key, const QString &icon, const QString &page, const QString &title,
@@ -42,7 +47,7 @@ QString billsKey(const QString &prefix, const QVariantList &bills)
 {
     QStringList parts;
     for (const QVariant &bill : bills)
-        parts.append(keyPart(field(bill, "title")) + QLatin1Char('@') + field(bill, "iso"));
+        parts.append(keyPart(field(bill, u"title"_s)) + QLatin1Char('@') + field(bill, u"iso"_s));
     return prefix + parts.join(QLatin1Char('|'));
 }
 
@@ -51,15 +56,15 @@ QString idsKey(const QString &prefix, const QVariantList &invites)
 {
     QStringList ids;
     for (const QVariant &invite : invites)
-        ids.append(field(invite, "id"));
+        ids.append(field(invite, u"id"_s));
     ids.sort();
     return prefix + ids.join(QLatin1Char(','));
 }
 
 QString personOf(const QVariant &record)
 {
-    const QString name = field(record, "name");
-    return name.isEmpty() ? field(record, "email") : name;
+    const QString name = field(record, u"name"_s);
+    return name.isEmpty() ? field(record, u"email"_s) : name;
 }
 
 QString pageOfKind(const QString &kind)
@@ -80,7 +85,7 @@ std::array<QVariantList, 3> byKind(const QVariantList &bills)
 {
     std::array<QVariantList, 3> kinds;
     for (const QVariant &bill : bills) {
-        const QString kind = field(bill, "kind");
+        const QString kind = field(bill, u"kind"_s);
         if (kind == QLatin1String("overdue"))
             kinds[0].append(bill);
         else if (kind == QLatin1String("due"))
@@ -117,10 +122,10 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         const bool one = overdue.size() == 1;
         out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
                             QStringLiteral("budget"),
-                            one ? tr("Bill overdue: %1").arg(field(first, "title"))
+                            one ? tr("Bill overdue: %1").arg(field(first, u"title"_s))
                                 : tr("%1 bills are overdue").arg(overdue.size()),
                             one ? tr("Was due %1 · %2")
-                                      .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
+                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
                                 : tr("Review them in Budget")));
     }
     if (!due.isEmpty()) {
@@ -128,23 +133,23 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         const bool one = due.size() == 1;
         out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
                             QStringLiteral("budget"),
-                            one ? tr("Bill due soon: %1").arg(field(first, "title"))
+                            one ? tr("Bill due soon: %1").arg(field(first, u"title"_s))
                                 : tr("%1 bills are due soon").arg(due.size()),
                             one ? tr("Due %1 · %2")
-                                      .arg(ReminderRules::dayText(field(first, "iso")), field(first, "listTitle"))
+                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
                                 : tr("Review them in Budget")));
     }
     // Renewals fall on the few days of the window: each day's text is made once.
     QHash<QString, QString> dayTexts;
     for (const QVariant &renewal : renewals) {
-        const QString title = field(renewal, "title");
-        const QString iso = field(renewal, "iso");
+        const QString title = field(renewal, u"title"_s);
+        const QString iso = field(renewal, u"iso"_s);
         auto day = dayTexts.constFind(iso);
         if (day == dayTexts.cend())
             day = dayTexts.insert(iso, ReminderRules::dayText(iso));
         out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
                             QStringLiteral("🔁"), QStringLiteral("budget"), tr("Upcoming: %1 renews %2").arg(title, *day),
-                            field(renewal, "listTitle")));
+                            field(renewal, u"listTitle"_s)));
     }
 }
 
@@ -183,7 +188,7 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
         const QVariant &first = in.incomingInvites.first();
         out.append(reminder(idsKey(QStringLiteral("invites:"), in.incomingInvites), QStringLiteral("👥"), inSettings,
                             in.incomingInvites.size() == 1
-                                ? tr("%1 wants to share a %2").arg(field(first, "fromName"), field(first, "kindLabel"))
+                                ? tr("%1 wants to share a %2").arg(field(first, u"fromName"_s), field(first, u"kindLabel"_s))
                                 : tr("%1 share invitations").arg(in.incomingInvites.size()),
                             tr("Accept or decline in Settings")));
     }
@@ -191,11 +196,11 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
     QVariantList declined;
     const QDateTime since = in.now.addMSecs(-ReminderRules::RecentWindowMs);
     for (const QVariant &invite : in.outgoingInvites) {
-        if (field(invite, "status") != QLatin1String("declined")) {
+        if (field(invite, u"status"_s) != QLatin1String("declined")) {
             waiting.append(invite);
             continue;
         }
-        const QDateTime created = serverTime(field(invite, "created"));
+        const QDateTime created = serverTime(field(invite, u"created"_s));
         if (created.isValid() && created >= since)
             declined.append(invite);
     }
@@ -212,9 +217,9 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
                             tr("You can invite them again from the item's share menu")));
     }
     for (const QVariant &join : in.recentJoins) {
-        out.append(reminder(QStringLiteral("joined:%1:%2").arg(field(join, "groupId"), field(join, "userId")),
-                            QStringLiteral("👥"), pageOfKind(field(join, "kind")),
-                            tr("%1 joined a shared %2").arg(personOf(join), field(join, "kindLabel")),
+        out.append(reminder(QStringLiteral("joined:%1:%2").arg(field(join, u"groupId"_s), field(join, u"userId"_s)),
+                            QStringLiteral("👥"), pageOfKind(field(join, u"kind"_s)),
+                            tr("%1 joined a shared %2").arg(personOf(join), field(join, u"kindLabel"_s)),
                             tr("Open it to see the latest changes")));
     }
 }
@@ -262,7 +267,7 @@ QString ReminderRules::storedReadKeys(const QStringList &keys, const QVariantLis
 {
     QStringList showing;
     for (const QVariant &value : reminders)
-        showing.append(field(value, "key"));
+        showing.append(field(value, u"key"_s));
     QStringList kept;
     for (const QString &key : keys) {
         if (showing.contains(key))

@@ -10,11 +10,14 @@ KeyedRowsModel::KeyedRowsModel(QObject *parent)
 void KeyedRowsModel::setRows(const QVariantList &rows)
 {
     const QString field = m_keyField;
+    const int before = count();
     const bool changed = RowUpdate::apply(
         *this, m_rows, rows, [&field](const QVariant &row) { return row.toMap().value(field).toString(); },
         [](const QVariant &a, const QVariant &b) { return a == b; });
     if (changed)
         emit rowsChanged();
+    if (count() != before)
+        emit countChanged();
 }
 
 void KeyedRowsModel::setKeyField(const QString &field)

@@ -15,6 +15,7 @@ class KeyedRowsModel : public QAbstractListModel
     QML_ELEMENT
     Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
     Q_PROPERTY(QString keyField READ keyField WRITE setKeyField NOTIFY keyFieldChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Roles { RecordRole = Qt::UserRole + 1 };
@@ -26,6 +27,7 @@ public:
     void setRows(const QVariantList &rows);
     [[nodiscard]] QString keyField() const { return m_keyField; }
     void setKeyField(const QString &field);
+    [[nodiscard]] int count() const { return int(m_rows.size()); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -34,6 +36,7 @@ public:
 signals:
     void rowsChanged();
     void keyFieldChanged();
+    void countChanged();
 
 private:
     QVariantList m_rows;

@@ -277,7 +277,8 @@ Item {
             const corner = bell.mapToItem(null, bell.width, bell.height);
             compare(sheet.anchorX, corner.x);
             compare(sheet.anchorY, corner.y + 8);
-            compare(sheet.items, win.reminderRows);
+            compare(sheet.rows, win.reminderRowModel);
+            compare(sheet.unreadCount, win.unreadCount);
             sheet.close();
         }
 
@@ -287,8 +288,8 @@ Item {
             win.openSubPage("notifications");
             tryVerify(() => test.named(win, "page_notifications") !== null, 5000);
             const page = test.named(win, "page_notifications");
-            compare(page.items, win.reminderRows);
-            verify(test.named(win, "notificationsEmpty").visible === (win.reminderRows.length === 0));
+            compare(page.rows, win.reminderRowModel);
+            verify(test.named(win, "notificationsEmpty").visible === (win.reminderRowModel.count === 0));
         }
     }
 }

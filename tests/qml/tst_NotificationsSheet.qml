@@ -19,6 +19,12 @@ Item {
     }
 
     Component {
+        id: rowsComponent
+
+        KeyedRowsModel {}
+    }
+
+    Component {
         id: sheetComponent
 
         NotificationsSheet {}
@@ -50,6 +56,14 @@ Item {
             styleInputs.reset();
         }
 
+        // What the window hands a host: the rows as a keyed model and their unread count.
+        function hosting(items: var, extra: var): var {
+            const props = Object.assign({ rows: createTemporaryObject(rowsComponent, root, { rows: items }) },
+                                        extra ?? {});
+            props.unreadCount = items.filter(row => row.unread).length;
+            return props;
+        }
+
         function record(host): void {
             // Popup.opened turns false as soon as closing starts.
             const open = () => host.dlg && host.dlg.opened ? " open" : "";
@@ -68,7 +82,7 @@ Item {
         }
 
         function test_subtitle(data): void {
-            const sheet = createTemporaryObject(sheetComponent, root, { items: data.items });
+            const sheet = createTemporaryObject(sheetComponent, root, test.hosting(data.items));
             sheet.open();
             tryVerify(() => sheet.isOpen);
             compare(sheet.subtitle, data.subtitle);
@@ -81,7 +95,7 @@ Item {
 
         // Mark read, close, then the page: the window selects the page with the sheet already gone.
         function test_sheetActivation(): void {
-            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow, root.readRow] });
+            const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.unreadRow, root.readRow]));
             test.record(sheet);
             sheet.anchorX = 1200;
             sheet.anchorY = 60;
@@ -101,7 +115,7 @@ Item {
         }
 
         function test_anchorNearTheLeftEdge(data): void {
-            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow] });
+            const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.unreadRow]));
             sheet.anchorX = data.anchorX;
             sheet.anchorY = 60;
             sheet.open();
@@ -112,18 +126,19 @@ Item {
         }
 
         function test_pageActivationAndMarkAll(): void {
-            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow, root.readRow] });
+            const page = createTemporaryObject(pageComponent, root, test.hosting([root.unreadRow, root.readRow]));
             test.record(page);
             compare(page.unreadCount, 1);
             mouseClick(findChild(page, "notificationsPageMarkAll"));
             mouseClick(findChild(page, "notificationRow_0"));
             compare(test.calls, ["all", "read overdue:2", "page todos"]);
-            page.items = [root.readRow];
+            page.rows.rows = [root.readRow];
+            page.unreadCount = 0;
             verify(!findChild(page, "notificationsPageMarkAll").visible);
         }
 
         function test_rowLooks(): void {
-            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow, root.readRow] });
+            const page = createTemporaryObject(pageComponent, root, test.hosting([root.unreadRow, root.readRow]));
             const unread = findChild(page, "notificationRow_0");
             const read = findChild(page, "notificationRow_1");
             verify(findChild(unread, "unreadMarker").visible);
@@ -138,7 +153,7 @@ Item {
 
         // In the 360 px sheet the title shows whole beside its tile, with "Mark all read" under the header.
         function test_sheetHeaderFits(): void {
-            const sheet = createTemporaryObject(sheetComponent, root, { items: [root.unreadRow, root.unreadRow] });
+            const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.unreadRow, root.unreadRow]));
             sheet.anchorX = 1200;
             sheet.anchorY = 60;
             sheet.open();
@@ -165,7 +180,7 @@ Item {
         // A body takes a second line in the sheet's width, and the row grows with it; beyond that it is cut.
         function test_bodyWrapsToTwoLines(data): void {
             const row = Object.assign({}, root.unreadRow, { body: data.body });
-            const page = createTemporaryObject(pageComponent, root, { items: [row], width: 336 });
+            const page = createTemporaryObject(pageComponent, root, test.hosting([row], { width: 336 }));
             const item = findChild(page, "notificationRow_0");
             const body = findChild(item, "notificationBody");
             // The layout gives the body its width before the next frame.
@@ -188,7 +203,7 @@ Item {
         }
 
         function test_rowKeys(data): void {
-            const page = createTemporaryObject(pageComponent, root, { items: [root.unreadRow] });
+            const page = createTemporaryObject(pageComponent, root, test.hosting([root.unreadRow]));
             test.record(page);
             const row = findChild(page, "notificationRow_0");
             row.forceActiveFocus();
