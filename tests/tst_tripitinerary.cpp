@@ -63,6 +63,7 @@ private slots:
     void updateMovesToSortedPlace_data();
     void updateMovesToSortedPlace();
     void refusedCallsChangeNothing();
+    void idsFollowTheirRows();
     void removeAndRestore();
     void removeAllOnDayKeepsLaterDays();
     void dayFlagsAndCounts();
@@ -196,6 +197,28 @@ void TestTripItinerary::updateMovesToSortedPlace()
     QCOMPARE(model.data(model.index(newRow), TripItineraryModel::IdRole).toInt(), id);
     QCOMPARE(model.itemAt(newRow).value("kind").toString(), QStringLiteral("food"));
     QCOMPARE(model.itemAt(newRow).value("subtitle").toString(), QStringLiteral("Sub"));
+}
+
+// An editor holds an activity's id while rows move under it: the id leads back to the activity's row, and an
+// activity gone or a row outside the model gives -1.
+void TestTripItinerary::idsFollowTheirRows()
+{
+    CheckedModel checked;
+    TripItineraryModel &model = checked.model;
+    addAll(model, {"1 12:00|Lunch", "2 |Walk"});
+    const int walk = model.idAt(1);
+    QCOMPARE(model.rowOfId(walk), 1);
+
+    addAll(model, {"1 08:00|Breakfast"});
+    QCOMPARE(model.rowOfId(walk), 2);
+    QCOMPARE(model.itemAt(model.rowOfId(walk)).value("title").toString(), QStringLiteral("Walk"));
+    QCOMPARE(model.idAt(model.rowOfId(walk)), walk);
+
+    model.removeItem(model.rowOfId(walk));
+    QCOMPARE(model.rowOfId(walk), -1);
+    QCOMPARE(model.idAt(-1), -1);
+    QCOMPARE(model.idAt(model.count()), -1);
+    QCOMPARE(model.rowOfId(0), -1);
 }
 
 void TestTripItinerary::refusedCallsChangeNothing()
