@@ -143,7 +143,7 @@ Item {
     // A trip that leaves the active trips from elsewhere (archived on another device, a restored backup) closes
     // its detail; one deleted for good releases its itinerary, which empties openItinerary by itself.
     Connections {
-        target: root.trips ?? null
+        target: root.trips
         enabled: root.detailOpen
 
         function onCountChanged(): void {
