@@ -4,11 +4,12 @@ import Quillhaven
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
 // open, and on the trips page then the trip with the most activities) and times the selection to the first
-// swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each page from end to end, timing every frame from the scroll step to
-// the frame that shows it; reads the memory once every page has been opened; opens every page a second time;
-// times the edits a user makes most, each from the call to the next swapped frame, with every page and listener
-// alive; and at last times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
-// pages are measured without changes here. `report` holds the figures as JSON once `finished` is true.
+// swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each
+// page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
+// every page has been opened; opens every page a second time; times the edits a user makes most, each from the
+// call to the next swapped frame, with every page and listener alive; and at last times a rebuild of the whole
+// workspace. Everything it finds it finds by shape, not by name, so new pages are measured without changes here.
+// `report` holds the figures as JSON once `finished` is true.
 Item {
     id: root
 
