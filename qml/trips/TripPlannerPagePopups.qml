@@ -187,7 +187,8 @@ Item {
 
             objectName: "tripEnd"
             Layout.fillWidth: Style.isMobile
-            Layout.preferredWidth: 176
+            // As wide as the start: a date shown in full does not fit narrower.
+            Layout.preferredWidth: 266
             Layout.alignment: Qt.AlignLeft
             placeholderText: qsTr("End date")
         }
