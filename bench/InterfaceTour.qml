@@ -3,13 +3,14 @@ import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
-// open) and times the selection to the first swapped frame that shows the page built, with no loading view left
-// in its cell; scrolls the longest list of each page from end to end, timing every frame from the scroll step to
-// the frame that shows it; reads the memory once every page has been opened; opens every page a second time;
-// times the edits a user makes most, each from the call to the next swapped frame, with every page and listener
-// alive; times the popups of the largest space, each from the request to the first frame that shows it; and at last
-// times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
-// pages are measured without changes here. `report` holds the figures as JSON once `finished` is true.
+// open, and on the trips page then the trip with the most activities) and times the selection to the first
+// swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each
+// page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
+// every page has been opened; opens every page a second time; times the edits a user makes most, each from the
+// call to the next swapped frame, with every page and listener alive; times the popups of the largest space, each
+// from the request to the first frame that shows it; and at last times a rebuild of the whole workspace.
+// Everything it finds it finds by shape, not by name, so new pages are measured without changes here. `report`
+// holds the figures as JSON once `finished` is true.
 Item {
     id: root
 
@@ -33,6 +34,8 @@ Item {
     property var frameHandler: null
     property real phaseDeadline: 0
     property var figures: ({ "pages": [], "errors": [] })
+    // Items opened inside a page (the trip with the most activities), reported after the pages as pages of their own.
+    property var itemEntries: []
     // The condition and the continuation of a wait that checks on a timer.
     property var pollCheck: null
     property var pollNext: null
@@ -178,6 +181,7 @@ Item {
         const ids = root.shell.pageOrder;
         if (index >= ids.length) {
             root.figures.memory = root.probe.memory();
+            root.figures.pages = root.figures.pages.concat(root.itemEntries);
             root.reopenPage(0);
             return;
         }
@@ -199,7 +203,9 @@ Item {
         }
         const afterOpen = function () {
             root.scrollPage(entry, cell, function () {
-                root.openPage(index + 1);
+                root.openLargestTrip(entry, cell, function () {
+                    root.openPage(index + 1);
+                });
             });
         };
         if (alreadyShown) {
@@ -217,6 +223,51 @@ Item {
             entry.openCpuMs = cpu - startedCpu;
             return true;
         }, afterOpen);
+    }
+
+    // The active trip with the most activities, or null.
+    function largestTrip(): var {
+        const trips = AppManager.trips;
+        let largest = null;
+        for (let row = 0; row < trips.count; ++row) {
+            // 257 is the trips' id role, the first of every model's roles.
+            const itinerary = trips.itineraryForId(trips.data(trips.index(row, 0), 257));
+            if (itinerary && (!largest || itinerary.count > largest.count))
+                largest = itinerary;
+        }
+        return largest;
+    }
+
+    // On a page that opens trips (one with openTrip and goBack, as the shell finds it), times opening the trip
+    // with the most activities to the first frame that shows its detail, then goes back to the overview.
+    function openLargestTrip(pageEntry, cell, done): void {
+        const page = cell.item;
+        const trip = page && typeof page.openTrip === "function" && typeof page.goBack === "function"
+                     ? root.largestTrip() : null;
+        if (!trip) {
+            done();
+            return;
+        }
+        const entry = { "id": pageEntry.id + ": largest trip", "activities": trip.count };
+        root.itemEntries.push(entry);
+        root.startPhase("opening the largest trip");
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        page.openTrip(trip);
+        root.awaitFrame(function (time, cpu) {
+            if (entry.firstFrameMs === undefined)
+                entry.firstFrameMs = time - started;
+            if (!page.detailOpen)
+                return false;
+            entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
+            return true;
+        }, function () {
+            page.goBack();
+            root.awaitFrame(function () {
+                return true;
+            }, done);
+        });
     }
 
     function scrollPage(entry, cell, done): void {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "foundation/DatabaseManager.h"
+#include "lists/TripDayModel.h"
 #include "lists/TripItineraryModel.h"
 
 #include <limits>
@@ -63,6 +64,10 @@ private slots:
     void updateMovesToSortedPlace_data();
     void updateMovesToSortedPlace();
     void refusedCallsChangeNothing();
+    void idsFollowTheirRows();
+    void oneDaysRows_data();
+    void oneDaysRows();
+    void oneDayFollowsChanges();
     void removeAndRestore();
     void removeAllOnDayKeepsLaterDays();
     void dayFlagsAndCounts();
@@ -196,6 +201,90 @@ void TestTripItinerary::updateMovesToSortedPlace()
     QCOMPARE(model.data(model.index(newRow), TripItineraryModel::IdRole).toInt(), id);
     QCOMPARE(model.itemAt(newRow).value("kind").toString(), QStringLiteral("food"));
     QCOMPARE(model.itemAt(newRow).value("subtitle").toString(), QStringLiteral("Sub"));
+}
+
+// An editor holds an activity's id while rows move under it: the id leads back to the activity's row, and an
+// activity gone or a row outside the model gives -1.
+void TestTripItinerary::idsFollowTheirRows()
+{
+    CheckedModel checked;
+    TripItineraryModel &model = checked.model;
+    addAll(model, {"1 12:00|Lunch", "2 |Walk"});
+    const int walk = model.idAt(1);
+    QCOMPARE(model.rowOfId(walk), 1);
+
+    addAll(model, {"1 08:00|Breakfast"});
+    QCOMPARE(model.rowOfId(walk), 2);
+    QCOMPARE(model.itemAt(model.rowOfId(walk)).value("title").toString(), QStringLiteral("Walk"));
+    QCOMPARE(model.idAt(model.rowOfId(walk)), walk);
+
+    model.removeItem(model.rowOfId(walk));
+    QCOMPARE(model.rowOfId(walk), -1);
+    QCOMPARE(model.idAt(-1), -1);
+    QCOMPARE(model.idAt(model.count()), -1);
+    QCOMPARE(model.rowOfId(0), -1);
+}
+
+void TestTripItinerary::oneDaysRows_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("rows");
+    // The plan: day 1 Breakfast, Museum; day 2 nothing; day 3 Beach, Dinner.
+    QTest::addRow("first day") << 1 << QStringList{"Breakfast", "Museum"} << QList<int>{0, 1};
+    QTest::addRow("a day without activities") << 2 << QStringList{} << QList<int>{};
+    QTest::addRow("a later day: its rows in the itinerary") << 3 << QStringList{"Dinner", "Beach"}
+                                                            << QList<int>{2, 3};
+    QTest::addRow("past the plan") << 9 << QStringList{} << QList<int>{};
+}
+
+void TestTripItinerary::oneDaysRows()
+{
+    QFETCH(int, day);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, rows);
+    TripItineraryModel model;
+    addAll(model, {"3 |Beach", "1 08:00|Breakfast", "3 19:00|Dinner", "1 |Museum"});
+    TripDayModel dayModel;
+    QAbstractItemModelTester tester(&dayModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    dayModel.setItinerary(&model);
+    dayModel.setDay(day);
+
+    QStringList shown;
+    QList<int> itineraryRows;
+    for (int row = 0; row < dayModel.count(); ++row) {
+        shown.append(dayModel.index(row, 0).data(TripItineraryModel::TitleRole).toString());
+        itineraryRows.append(dayModel.itineraryRow(row));
+    }
+    QCOMPARE(shown, titles);
+    QCOMPARE(itineraryRows, rows);
+    QCOMPARE(dayModel.itineraryRow(dayModel.count()), -1);
+}
+
+// Activities added, moved to another day or removed join and leave the day's rows; a released itinerary leaves
+// none.
+void TestTripItinerary::oneDayFollowsChanges()
+{
+    auto *model = new TripItineraryModel;
+    addAll(*model, {"1 |Walk", "2 |Swim"});
+    TripDayModel dayModel;
+    QAbstractItemModelTester tester(&dayModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    dayModel.setItinerary(model);
+    dayModel.setDay(2);
+    QCOMPARE(dayModel.count(), 1);
+
+    addAll(*model, {"2 07:00|Run"});
+    QCOMPARE(dayModel.count(), 2);
+    QCOMPARE(dayModel.itineraryRow(0), 1);
+    model->updateItem(0, 2, QStringLiteral("06:00"), QString(), QStringLiteral("Walk"));
+    QCOMPARE(dayModel.count(), 3);
+    QCOMPARE(dayModel.index(0, 0).data(TripItineraryModel::TitleRole).toString(), QStringLiteral("Walk"));
+    model->removeItem(model->rowOfId(model->idAt(2)));
+    QCOMPARE(dayModel.count(), 2);
+
+    delete model;
+    QCOMPARE(dayModel.count(), 0);
+    QCOMPARE(dayModel.itinerary(), nullptr);
 }
 
 void TestTripItinerary::refusedCallsChangeNothing()

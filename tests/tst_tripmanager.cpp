@@ -89,6 +89,11 @@ private slots:
     void status_data();
     void status();
     void dayLabels();
+    void dayLabelsRollOver_data();
+    void dayLabelsRollOver();
+    void searchFilter_data();
+    void searchFilter();
+    void searchFollowsRenames();
     void nextTrip();
     void sortModes_data();
     void sortModes();
@@ -187,6 +192,78 @@ void TestTripManager::dayLabels()
     TripItineraryModel *undated = trips.addTrip(QStringLiteral("B"), QString(), QString(), QStringLiteral("2026-03-08"));
     QCOMPARE(trips.dayLabelFor(undated, 3), QStringLiteral("Day 3"));
     QCOMPARE(trips.dayLabelFor(nullptr, 1), QStringLiteral("Day 1"));
+}
+
+void TestTripManager::dayLabelsRollOver_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("label");
+    QTest::addRow("into a new year") << "2024-12-30" << 3 << "Wed, Jan 1";
+    QTest::addRow("leap day") << "2024-02-28" << 2 << "Thu, Feb 29";
+    QTest::addRow("past the leap day") << "2024-02-28" << 3 << "Fri, Mar 1";
+}
+
+void TestTripManager::dayLabelsRollOver()
+{
+    QFETCH(QString, start);
+    QFETCH(int, day);
+    CheckedTrips checked;
+    TripItineraryModel *trip = checked.trips.addTrip(QStringLiteral("A"), QString(), start, start);
+    QTEST(checked.trips.dayLabelFor(trip, day), "label");
+}
+
+void TestTripManager::searchFilter_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("found");
+    // The trips: "Lisbon weekend" to Portugal, an untitled one to Kyoto, one with neither.
+    QTest::addRow("no search") << "" << QStringList{"Lisbon weekend", "Kyoto", "Untitled trip"};
+    QTest::addRow("title, any case, ends trimmed") << "  LISBON " << QStringList{"Lisbon weekend"};
+    QTest::addRow("destination of a named trip") << "portu" << QStringList{"Lisbon weekend"};
+    QTest::addRow("destination as the display title") << "kyo" << QStringList{"Kyoto"};
+    QTest::addRow("the stand-in title is searched as shown") << "untitled" << QStringList{"Untitled trip"};
+    QTest::addRow("nothing") << "Oslo" << QStringList{};
+}
+
+void TestTripManager::searchFilter()
+{
+    QFETCH(QString, query);
+    CheckedTrips checked;
+    TripManager &trips = checked.trips;
+    trips.setSortMode(TripManager::StartSort);
+    trips.addTrip(QStringLiteral("Lisbon weekend"), QStringLiteral("Portugal"), QStringLiteral("2026-04-01"),
+                  QString());
+    trips.addTrip(QString(), QStringLiteral("Kyoto"), QStringLiteral("2026-05-01"), QString());
+    trips.addTrip(QStringLiteral("  "), QString(), QString(), QString());
+    QAbstractItemModelTester tester(trips.visible(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    trips.visible()->setQuery(query);
+
+    QStringList found;
+    for (int row = 0; row < trips.visible()->rowCount(); ++row)
+        found.append(trips.visible()->index(row, 0).data(TripManager::DisplayTitleRole).toString());
+    QTEST(found, "found");
+    QCOMPARE(trips.visible()->count(), found.size());
+}
+
+// A trip renamed into or out of the search, or added while it runs, joins or leaves the rows at once.
+void TestTripManager::searchFollowsRenames()
+{
+    CheckedTrips checked;
+    TripManager &trips = checked.trips;
+    TripItineraryModel *trip = trips.addTrip(QStringLiteral("Rome"), QString(), QString(), QString());
+    trips.visible()->setQuery(QStringLiteral("porto"));
+    QCOMPARE(trips.visible()->count(), 0);
+
+    trips.setDestinationFor(trip, QStringLiteral("Porto"));
+    QCOMPARE(trips.visible()->count(), 1);
+    TripItineraryModel *again = trips.addTrip(QStringLiteral("Porto again"), QString(), QString(), QString());
+    QCOMPARE(trips.visible()->count(), 2);
+    trips.setDestinationFor(trip, QString());
+    QCOMPARE(trips.visible()->count(), 1);
+    trips.archiveTripFor(again);
+    QCOMPARE(trips.visible()->count(), 0);
 }
 
 void TestTripManager::nextTrip()

@@ -138,6 +138,64 @@ private slots:
         QCOMPARE(snap.value("plannedDays").toInt(), 0);
     }
 
+    // The overview card's countdown: days, then weeks from 14 days, months from 60, halves rounded up; a start
+    // reached or missing reads "Today".
+    void countdown_data()
+    {
+        using Days = std::optional<int>;
+        QTest::addColumn<Days>("start");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("tomorrow") << Days(1) << "Tomorrow";
+        QTest::addRow("13 days") << Days(13) << "In 13 days";
+        QTest::addRow("14 days") << Days(14) << "In 2 weeks";
+        QTest::addRow("59 days") << Days(59) << "In 8 weeks";
+        QTest::addRow("60 days") << Days(60) << "In 2 months";
+        QTest::addRow("75 days, half a month up") << Days(75) << "In 3 months";
+        QTest::addRow("today") << Days(0) << "Today";
+        QTest::addRow("start already passed") << Days(-2) << "Today";
+        QTest::addRow("no start") << Days() << "Today";
+    }
+
+    void countdown()
+    {
+        QFETCH(std::optional<int>, start);
+        QTEST(TripSnapshot::countdownText(inDays(start)), "text");
+    }
+
+    // Today's day of an ongoing trip counts calendar days, so a start before the clocks change (in the offset
+    // run's zone) still gives whole days.
+    void currentDay_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("day");
+        const QDateTime afterChange(QDate(2026, 3, 9), QTime(0, 30));
+        QTest::addRow("start day") << "ongoing" << "2026-03-05" << Noon << 1;
+        QTest::addRow("across the clock change") << "ongoing" << "2026-03-07" << afterChange << 3;
+        QTest::addRow("late evening across it") << "ongoing" << "2026-03-06"
+                                                << QDateTime(QDate(2026, 3, 10), QTime(23, 50)) << 5;
+        QTest::addRow("upcoming") << "upcoming" << "2026-03-07" << Noon << -1;
+        QTest::addRow("past") << "past" << "2026-03-01" << Noon << -1;
+        QTest::addRow("no start") << "ongoing" << "" << Noon << -1;
+    }
+
+    void currentDay()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, start);
+        QFETCH(QDateTime, now);
+        Clock::setNow(now);
+        QTEST(TripSnapshot::currentDay(status, start), "day");
+    }
+
+    void newTripDates()
+    {
+        Clock::setNow(QDateTime(QDate(2026, 2, 27), QTime(23, 50)));
+        QCOMPARE(TripSnapshot::newTripStartIso(), QStringLiteral("2026-02-27"));
+        QCOMPARE(TripSnapshot::newTripEndIso(), QStringLiteral("2026-03-01"));
+    }
+
     // Unreadable dates count as today; an unreadable end follows the start.
     void unreadableDates_data()
     {

@@ -1,24 +1,424 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
+import Quillhaven
 
-// Placeholder of the trip planner page, with the interface the shell sets and calls.
-PagePlaceholder {
+// The trip planner: every active trip as cards or rows with search and sort, and one trip's detail. The window
+// calls openTrip() and goBack(). The page keeps a copy of the open trip's fields, re-read after its own edits
+// and whenever the trip's activities change; the trip and travellers dialogs and the archive flow live in
+// TripPlannerPagePopups.
+Item {
     id: root
 
     property var trips
     property var members
-    property var openItinerary: null
+    property TripItineraryModel openItinerary: null
+    property string openTitle
+    property string openDestination
+    property string openDateText
+    property string openStartIso
+    property string openEndIso
+    property string openStatus: "none"
+    property int openDayCount: 1
+    property var openMemberIds: []
+    property string viewMode: "grid"
 
-    function goBack(): bool {
-        if (!root.openItinerary)
-            return false;
-        root.openItinerary = null;
-        return true;
+    readonly property bool detailOpen: root.openItinerary !== null
+    readonly property real contentW: Math.min(root.width - (Style.isMobile ? 24 : 48), 1080)
+    readonly property int columns: root.viewMode !== "grid" ? 1
+                                                            : Math.max(1, Math.min(3, Math.floor((root.contentW + 16) / 316)))
+    readonly property bool hasTrips: !root.trips || root.trips.count > 0
+    readonly property alias popups: popups
+    readonly property alias detail: detail
+    readonly property alias itemPopup: itemPopup
+
+    function asArray(value): var {
+        const items = [];
+        for (let i = 0; value && i < value.length; ++i)
+            items.push(value[i]);
+        return items;
+    }
+
+    function isoToDate(iso: string): date {
+        return detail.isoToDate(iso);
+    }
+
+    function refreshOpen(): void {
+        const trips = root.trips;
+        const it = root.openItinerary;
+        if (!trips || !it)
+            return;
+        root.openTitle = trips.titleFor(it);
+        root.openDestination = trips.destinationFor(it);
+        root.openDateText = trips.dateTextFor(it);
+        root.openStartIso = trips.startIsoFor(it);
+        root.openEndIso = trips.endIsoFor(it);
+        root.openStatus = trips.statusFor(it);
+        root.openDayCount = trips.dayCountFor(it);
+        root.openMemberIds = root.asArray(trips.membersFor(it));
     }
 
     function openTrip(itinerary): void {
-        if (itinerary)
-            root.openItinerary = itinerary;
+        if (itinerary === null || itinerary === undefined)
+            return;
+        root.openItinerary = itinerary;
+        root.refreshOpen();
+        detail.selectToday();
     }
 
-    title: qsTr("Trip Planner")
+    function closeTrip(): void {
+        root.openItinerary = null;
+        root.openTitle = "";
+        root.openDestination = "";
+        root.openDateText = "";
+        root.openStartIso = "";
+        root.openEndIso = "";
+        root.openStatus = "none";
+        root.openDayCount = 1;
+        root.openMemberIds = [];
+    }
+
+    function goBack(): bool {
+        if (!root.detailOpen)
+            return false;
+        root.closeTrip();
+        return true;
+    }
+
+    function isOpenTrip(tripId: int): bool {
+        return root.detailOpen && tripId >= 0 && AppManager.trips.idFor(root.openItinerary) === tripId;
+    }
+
+    function openItemEditor(itinerary, row: int, day: int): void {
+        if (itinerary)
+            itemPopup.openFor(itinerary, row, day);
+    }
+
+    function addDay(): void {
+        if (!root.detailOpen || !root.trips.addDayFor(root.openItinerary))
+            return;
+        root.refreshOpen();
+        detail.selectedDay = root.openDayCount;
+        // Once the strip has made the new chip.
+        scrollLater.restart();
+    }
+
+    // The last chip shown goes: past a shortened date range that is the last day holding activities.
+    function removeLastDay(): void {
+        const it = root.openItinerary;
+        if (!it)
+            return;
+        const day = Math.max(root.openDayCount, it.plannedDayCount);
+        if (day <= 1)
+            return;
+        const count = it.countOfDay(day);
+        if (count === 0) {
+            root.removeDayNow(it, day);
+            return;
+        }
+        // Asked by id: the trip may go while the question is open.
+        const tripId = AppManager.trips.idFor(it);
+        Dialogs.confirm(qsTr("Remove day %1?").arg(day),
+                        count === 1 ? qsTr("The activity planned for it will be deleted.")
+                                    : qsTr("The %1 activities planned for it will be deleted.").arg(count),
+                        qsTr("Remove day"), () => root.removeDayNow(AppManager.trips.itineraryForId(tripId), day));
+    }
+
+    function removeDayNow(itinerary, day: int): void {
+        if (!itinerary)
+            return;
+        itinerary.removeAllOnDay(day);
+        if (root.trips.dayCountFor(itinerary) >= day)
+            root.trips.removeDayFor(itinerary);
+        if (itinerary === root.openItinerary) {
+            root.refreshOpen();
+            detail.clampDay();
+        }
+    }
+
+    function archiveTrip(itinerary, title: string): void {
+        popups.archiveTrip(itinerary, title);
+    }
+
+    // A trip that leaves the active trips from elsewhere (archived on another device, a restored backup) closes
+    // its detail; one deleted for good releases its itinerary, which empties openItinerary by itself.
+    Connections {
+        target: root.trips
+        enabled: root.detailOpen
+
+        function onCountChanged(): void {
+            if (root.trips.idFor(root.openItinerary) < 0)
+                root.closeTrip();
+        }
+    }
+
+    Connections {
+        target: root.openItinerary
+
+        function onCountsChanged(): void {
+            root.refreshOpen();
+        }
+    }
+
+    Timer {
+        id: scrollLater
+
+        interval: 0
+        onTriggered: detail.scrollToLastDay()
+    }
+
+    // The overview's search filters the trips in the back end; a new page starts without one.
+    Binding {
+        target: root.trips ? root.trips.visible : null
+        property: "query"
+        value: search.query
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: root.detailOpen ? 1 : 0
+
+        Item {
+            id: overview
+
+            objectName: "tripOverview"
+            readonly property real columnX: Math.max(0, (overview.width - root.contentW) / 2)
+            readonly property real columnW: Math.min(overview.width, root.contentW)
+            readonly property real cardW: (overview.columnW - 16 * (root.columns - 1)) / root.columns
+
+            Item {
+                id: toolbar
+
+                x: overview.columnX
+                width: overview.columnW
+                height: 52
+
+                RowLayout {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 10
+
+                    AppButton {
+                        objectName: "newTripButton"
+                        text: Style.isMobile ? qsTr("+ Trip") : qsTr("+ New trip")
+                        onClicked: popups.openTripPopup(null)
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+
+                    AppComboBox {
+                        id: sortCombo
+
+                        objectName: "sortCombo"
+                        Layout.preferredWidth: Style.isMobile ? 132 : 178
+                        model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Start date"),
+                            qsTr("Trip length")]
+                        Component.onCompleted: sortCombo.currentIndex = root.trips ? root.trips.sortMode : 0
+                        onActivated: index => {
+                            if (root.trips)
+                                root.trips.sortMode = index;
+                        }
+                    }
+
+                    Rectangle {
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 36
+                        radius: Style.radiusControl
+                        color: Style.card
+                        border.width: 1
+                        border.color: Style.border
+
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 2
+
+                            IconChip {
+                                objectName: "gridViewChip"
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                label: "\u25A6"
+                                active: root.viewMode === "grid"
+                                onClicked: root.viewMode = "grid"
+                            }
+
+                            IconChip {
+                                objectName: "listViewChip"
+                                implicitWidth: 28
+                                implicitHeight: 28
+                                label: "\u2630"
+                                active: root.viewMode === "list"
+                                onClicked: root.viewMode = "list"
+                            }
+                        }
+                    }
+                }
+            }
+
+            PageSearchBar {
+                id: search
+
+                objectName: "searchBar"
+                anchors.top: toolbar.bottom
+                width: overview.width
+                contentW: root.contentW
+                visible: root.trips !== undefined && root.trips !== null && root.trips.count > 0
+                placeholder: qsTr("Search trips\u2026")
+            }
+
+            // Only the rows on screen are built: a heavy user has dozens of trips. The list view is a grid of one
+            // column.
+            ListView {
+                id: cardArea
+
+                objectName: "cardArea"
+                anchors.top: search.visible ? search.bottom : toolbar.bottom
+                anchors.topMargin: 8
+                anchors.bottom: parent.bottom
+                width: overview.width
+                visible: root.hasTrips
+                clip: true
+                topMargin: 2
+                bottomMargin: 30
+                spacing: 16
+                boundsBehavior: Flickable.StopAtBounds
+                // No current row but the one held (below): the view keeps its current row built however far away
+                // it scrolls.
+                currentIndex: -1
+
+                model: GridRowsModel {
+                    sourceModel: root.trips ? root.trips.visible : null
+                    columns: root.columns
+                    roles: ["tripId", "itinerary", "displayTitle", "destination", "dateText", "startIso", "status",
+                        "dayCount", "itemCount", "memberIds"]
+                }
+
+                // A row whose card has the keyboard or an open menu is the view's current row while it does, so
+                // scrolling away does not destroy it.
+                delegate: FocusScope {
+                    id: tripRow
+
+                    required property int index
+                    required property var cells
+                    readonly property bool held: {
+                        if (tripRow.activeFocus)
+                            return true;
+                        const cards = tripRow.children;
+                        for (let i = 0; i < cards.length; ++i) {
+                            if (cards[i].menuOpen)
+                                return true;
+                        }
+                        return false;
+                    }
+
+                    // Every card of a face has the same height, so the row needs no measuring.
+                    width: cardArea.width
+                    height: root.viewMode === "grid" ? 178 : 84
+
+                    onHeldChanged: {
+                        if (tripRow.held)
+                            cardArea.currentIndex = tripRow.index;
+                        else if (cardArea.currentIndex === tripRow.index)
+                            cardArea.currentIndex = -1;
+                    }
+
+                    // A count, not the cells: the cards stay while the trips move and show the trips now in their
+                    // places.
+                    Repeater {
+                        model: tripRow.cells.length
+
+                        delegate: TripOverviewCard {
+                            id: card
+
+                            required property int index
+                            readonly property var cell: tripRow.cells[card.index] ?? {}
+                            readonly property var itinerary: card.cell.itinerary ?? null
+
+                            objectName: "tripCard_" + card.displayTitle
+                            x: overview.columnX + card.index * (overview.cardW + 16)
+                            width: overview.cardW
+                            itemId: card.cell.tripId ?? -1
+                            displayTitle: card.cell.displayTitle ?? ""
+                            destination: card.cell.destination ?? ""
+                            dateText: card.cell.dateText ?? ""
+                            startIso: card.cell.startIso ?? ""
+                            status: card.cell.status ?? "none"
+                            dayCount: card.cell.dayCount ?? 1
+                            itemCount: card.cell.itemCount ?? 0
+                            memberIds: card.cell.memberIds ?? []
+                            gridMode: root.viewMode === "grid"
+                            members: root.members
+                            onOpened: root.openTrip(card.itinerary)
+                            onShareRequested: Dialogs.share("trips", card.itemId, card.displayTitle)
+                            onEdited: popups.openTripPopup(card.itinerary)
+                            onDeleteRequested: root.archiveTrip(card.itinerary, card.displayTitle)
+                        }
+                    }
+                }
+            }
+
+            // The view is empty then: the card stands where its first row would.
+            NoSearchMatch {
+                objectName: "tripNoMatch"
+                anchors.top: cardArea.top
+                anchors.topMargin: cardArea.topMargin
+                x: overview.columnX
+                width: overview.columnW
+                visible: cardArea.visible && search.active && cardArea.count === 0
+                query: search.query
+                onClearRequested: search.clear()
+            }
+
+            EmptyState {
+                objectName: "tripsEmpty"
+                anchors.top: toolbar.bottom
+                anchors.bottom: parent.bottom
+                width: overview.width
+                visible: !root.hasTrips
+                icon: "\u{1F5FA}\uFE0F"
+                title: qsTr("No trips yet")
+                text: qsTr("Plan a weekend away or a long haul, day by day.")
+                actionText: qsTr("+ New trip")
+                onAction: popups.openTripPopup(null)
+            }
+        }
+
+        TripDetail {
+            id: detail
+
+            objectName: "tripDetail"
+            itinerary: root.openItinerary
+            listTitle: root.openTitle
+            destination: root.openDestination
+            dateText: root.openDateText
+            startIso: root.openStartIso
+            endIso: root.openEndIso
+            status: root.openStatus
+            dayCount: root.openDayCount
+            memberIds: root.openMemberIds
+            members: root.members
+            onBackRequested: root.closeTrip()
+            onAddItemRequested: day => root.openItemEditor(root.openItinerary, -1, day)
+            onEditItemRequested: row => root.openItemEditor(root.openItinerary, row, 1)
+            onDeleteItemRequested: row => popups.removeActivity(root.openItinerary, row)
+            onMembersRequested: popups.openMembersPopup(root.openItinerary)
+            onEditTripRequested: popups.openTripPopup(root.openItinerary)
+            onDeleteTripRequested: root.archiveTrip(root.openItinerary, detail.displayTitle)
+            onAddDayRequested: root.addDay()
+            onRemoveDayRequested: root.removeLastDay()
+        }
+    }
+
+    ActivityEditorPopup {
+        id: itemPopup
+
+        trips: root.trips
+    }
+
+    TripPlannerPagePopups {
+        id: popups
+
+        page: root
+    }
 }

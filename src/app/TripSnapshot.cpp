@@ -16,6 +16,38 @@ int TripSnapshot::daysFrom(const QDate &today, const QString &iso)
     return date.isValid() ? int(today.daysTo(date)) : 0;
 }
 
+QString TripSnapshot::countdownText(const QString &startIso)
+{
+    const int days = std::max(0, daysFrom(Clock::today(), startIso));
+    if (days == 0)
+        return tr("Today");
+    if (days == 1)
+        return tr("Tomorrow");
+    if (days < 14)
+        return tr("In %1 days").arg(days);
+    // Whole weeks and months, halves rounded up: 75 days are 3 months.
+    if (days < 60)
+        return tr("In %1 weeks").arg((2 * days + 7) / 14);
+    return tr("In %1 months").arg((days + 15) / 30);
+}
+
+int TripSnapshot::currentDay(const QString &status, const QString &startIso)
+{
+    if (status != QLatin1String("ongoing") || startIso.isEmpty())
+        return -1;
+    return 1 - daysFrom(Clock::today(), startIso);
+}
+
+QString TripSnapshot::newTripStartIso()
+{
+    return Clock::today().toString(Qt::ISODate);
+}
+
+QString TripSnapshot::newTripEndIso()
+{
+    return Clock::today().addDays(2).toString(Qt::ISODate);
+}
+
 QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &startIso, const QString &endIso,
                              int dayCount)
 {

@@ -25,6 +25,15 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantMap of(TripItineraryModel *itinerary, const QString &startIso,
                                                     const QString &endIso, int dayCount);
 
+    // The overview card's countdown to an upcoming trip's start: "Today" (also for no start or one already
+    // reached), "Tomorrow", then days, weeks from 14 days and months from 60, rounded half up.
+    Q_INVOKABLE [[nodiscard]] static QString countdownText(const QString &startIso);
+    // Today's day of an ongoing trip, its start being day 1; -1 for any other status or without a start.
+    Q_INVOKABLE [[nodiscard]] static int currentDay(const QString &status, const QString &startIso);
+    // The dates a new trip is offered: today and two days later, as "yyyy-MM-dd".
+    Q_INVOKABLE [[nodiscard]] static QString newTripStartIso();
+    Q_INVOKABLE [[nodiscard]] static QString newTripEndIso();
+
     // Whole days from `today` to the ISO date; 0 for an empty or unreadable text.
     [[nodiscard]] static int daysFrom(const QDate &today, const QString &iso);
 };

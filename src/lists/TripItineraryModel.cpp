@@ -150,7 +150,7 @@ int TripItineraryModel::insertionRow(const ItineraryItem &item) const
 
 bool TripItineraryModel::hasId(int id) const
 {
-    return std::any_of(m_items.cbegin(), m_items.cend(), [id](const ItineraryItem &item) { return item.id == id; });
+    return rowOfId(id) >= 0;
 }
 
 void TripItineraryModel::insertAt(int row, const ItineraryItem &item)
@@ -285,6 +285,18 @@ QVariantMap TripItineraryModel::itemAt(int row) const
             {QStringLiteral("kind"), item.kind},       {QStringLiteral("title"), item.title},
             {QStringLiteral("subtitle"), item.subtitle}, {QStringLiteral("booking"), item.booking},
             {QStringLiteral("details"), item.details}};
+}
+
+int TripItineraryModel::idAt(int row) const
+{
+    return validRow(row) ? m_items.at(row).id : -1;
+}
+
+int TripItineraryModel::rowOfId(int id) const
+{
+    const auto found =
+        std::find_if(m_items.cbegin(), m_items.cend(), [id](const ItineraryItem &item) { return item.id == id; });
+    return found == m_items.cend() ? -1 : int(found - m_items.cbegin());
 }
 
 void TripItineraryModel::loadJson(const QJsonArray &array)

@@ -77,6 +77,10 @@ public:
     Q_INVOKABLE int removeAllOnDay(int day);
     Q_INVOKABLE [[nodiscard]] int countOfDay(int day) const;
     Q_INVOKABLE [[nodiscard]] QVariantMap itemAt(int row) const;
+    // An activity's id and its row now, so an editor can find its activity again after rows moved; -1 when
+    // there is no such row or id.
+    Q_INVOKABLE [[nodiscard]] int idAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] int rowOfId(int id) const;
 
     void loadJson(const QJsonArray &array);
     // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;

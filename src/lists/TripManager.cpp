@@ -68,6 +68,9 @@ TripManager::TripManager(QObject *parent)
     connect(this, &TripManager::countsChanged, this, &TripManager::bumpRevision);
 
     m_fallback = new TripItineraryModel(this);
+    m_visible = new TextFilterModel(this);
+    m_visible->setSourceModel(this);
+    m_visible->setSearchRoles({QStringLiteral("displayTitle"), QStringLiteral("destination")});
     if (sampleDataEnabled())
         seedSampleTrips();
 

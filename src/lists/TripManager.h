@@ -7,6 +7,7 @@
 
 #include "foundation/ListCore.h"
 #include "foundation/Manager.h"
+#include "foundation/TextFilterModel.h"
 #include "lists/TripItineraryModel.h"
 
 class DatabaseManager;
@@ -42,6 +43,8 @@ class TripManager final : public QAbstractListModel, public Manager
     Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
     Q_PROPERTY(TripItineraryModel *primaryItinerary READ primaryItinerary NOTIFY primaryItineraryChanged)
     Q_PROPERTY(int primaryDayCount READ primaryDayCount NOTIFY primaryItineraryChanged)
+    // The active trips whose display title or destination holds the overview's search (its `query`).
+    Q_PROPERTY(TextFilterModel *visible READ visible CONSTANT)
 
 public:
     enum SortMode { RecentSort = 0, NameSort = 1, StartSort = 2, LengthSort = 3 };
@@ -88,6 +91,7 @@ public:
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] TripItineraryModel *primaryItinerary() const;
     [[nodiscard]] int primaryDayCount() const;
+    [[nodiscard]] TextFilterModel *visible() const { return m_visible; }
     [[nodiscard]] bool isDirty() const { return m_core.isDirty(); }
     // While on, loads take rows that remote changes wrote and mark nothing for saving.
     void setApplyingRemote(bool on) { m_core.setApplyingRemote(on); }
@@ -160,5 +164,6 @@ private:
 
     ListCore<TripManager, Trip> m_core;
     TripItineraryModel *m_fallback = nullptr;
+    TextFilterModel *m_visible = nullptr;
     int m_revision = 0;
 };

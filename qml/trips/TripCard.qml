@@ -1,0 +1,260 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillhaven
+
+// One activity of a trip as a stop on the day's timeline: the rail with a dot in the kind's colour, and a card
+// with the time, kind, title, place and booking that unfolds the notes when tapped. It only signals; the host
+// edits or removes the activity.
+Item {
+    id: root
+
+    required property int index
+    required property var model
+    property int selectedDay: 1
+    property bool expanded: false
+    property bool showMenu: false
+
+    readonly property color accent: Style.kindColor(root.model.kind)
+    readonly property bool shown: root.model.day === root.selectedDay
+    // Made on first use: a day of many activities would otherwise make a menu for each.
+    property Menu menu: null
+    // A host that builds only what shows keeps this card while its menu is open.
+    readonly property bool menuOpen: root.menu !== null && root.menu.opened
+
+    signal editRequested()
+    signal deleteRequested()
+
+    function toggle(): void {
+        root.expanded = !root.expanded;
+    }
+
+    function openMenu(): void {
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root) as Menu;
+        root.menu.popup(moreChip, 0, moreChip.height);
+    }
+
+    visible: root.shown
+    implicitHeight: root.shown ? inner.height + 12 : 0
+
+    Rectangle {
+        objectName: "rail"
+        x: 15
+        y: root.model.isFirstOfDay ? 24 : 0
+        width: 2
+        height: Math.max(0, (root.model.isLastOfDay ? 24 : root.height) - (root.model.isFirstOfDay ? 24 : 0))
+        color: Style.border
+    }
+
+    Rectangle {
+        objectName: "dot"
+        x: 8
+        y: 16
+        width: 16
+        height: 16
+        radius: 8
+        color: root.accent
+        border.width: 3
+        border.color: Style.card
+    }
+
+    Rectangle {
+        id: inner
+
+        objectName: "innerCard"
+        x: 44
+        width: root.width - 44
+        height: content.implicitHeight + 24
+        radius: 10
+        color: Style.cardAlt
+        border.width: 1
+        border.color: Style.border
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: root.model.title
+        Accessible.description: root.expanded ? qsTr("Expanded") : qsTr("Collapsed")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.toggle()
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                root.toggle();
+        }
+
+        MouseArea {
+            objectName: "cardMouse"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.toggle()
+        }
+
+        ColumnLayout {
+            id: content
+
+            x: 12
+            y: 12
+            width: inner.width - 24
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+
+                Rectangle {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    radius: 8
+                    color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.15)
+
+                    Text {
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: Style.kindIcon(root.model.kind)
+                        font.pixelSize: Style.fs(16)
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 1
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        Text {
+                            objectName: "timeText"
+                            textFormat: Text.PlainText
+                            text: root.model.time !== "" ? root.model.time : qsTr("All day")
+                            color: root.model.time !== "" ? root.accent : Style.textMuted
+                            font.pixelSize: Style.fs(12)
+                            font.weight: root.model.time !== "" ? Font.DemiBold : Font.Normal
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        Pill {
+                            objectName: "bookingPill"
+                            visible: root.model.booking !== ""
+                            Layout.maximumWidth: content.width / 2
+                            implicitHeight: 20
+                            text: "# " + root.model.booking
+                            bg: Style.primarySoft
+                            fg: Style.primaryText
+                            pixelSize: Style.fs(11)
+                        }
+
+                        IconChip {
+                            id: moreChip
+
+                            objectName: "cardMore"
+                            visible: root.showMenu
+                            implicitWidth: 26
+                            implicitHeight: 26
+                            label: "\u22EF"
+                            onClicked: root.openMenu()
+                        }
+                    }
+
+                    Text {
+                        objectName: "cardTitle"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: root.model.title
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Style.textPrimary
+                        font.pixelSize: Style.fs(14)
+                        font.weight: Font.DemiBold
+                    }
+
+                    Text {
+                        objectName: "cardSubtitle"
+                        Layout.fillWidth: true
+                        visible: root.model.subtitle !== ""
+                        textFormat: Text.PlainText
+                        text: root.model.subtitle
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Style.textSecondary
+                        font.pixelSize: Style.fs(12)
+                    }
+                }
+
+                VectorIcon {
+                    objectName: "chevron"
+                    Layout.alignment: Qt.AlignVCenter
+                    visible: !root.showMenu
+                    name: "chevronDown"
+                    size: 14
+                    color: Style.textMuted
+                    rotation: root.expanded ? 180 : 0
+
+                    Behavior on rotation {
+                        NumberAnimation { duration: 180 }
+                    }
+                }
+            }
+
+            Item {
+                id: notes
+
+                objectName: "notesArea"
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.expanded && root.model.details !== "" ? notesText.implicitHeight + 12 : 0
+                clip: true
+
+                Behavior on Layout.preferredHeight {
+                    NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+                }
+
+                Text {
+                    id: notesText
+
+                    objectName: "notesText"
+                    y: 10
+                    width: notes.width
+                    textFormat: Text.PlainText
+                    text: root.model.details
+                    wrapMode: Text.Wrap
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(13)
+                }
+            }
+        }
+
+        FocusRing {}
+    }
+
+    Component {
+        id: menuComponent
+
+        Menu {
+            objectName: "cardMenu"
+
+            MenuItem {
+                objectName: "menuEditActivity"
+                text: "\u270F\uFE0F  " + qsTr("Edit activity")
+                onTriggered: root.editRequested()
+            }
+
+            MenuSeparator {}
+
+            MenuItem {
+                objectName: "menuDeleteActivity"
+                text: "\u{1F5D1}\uFE0F  " + qsTr("Delete activity")
+                onTriggered: root.deleteRequested()
+            }
+        }
+    }
+}
