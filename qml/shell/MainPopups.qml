@@ -12,7 +12,7 @@ Item {
     // Popups that other parts of the program provide; each has the interface its handler below calls.
     property var addSheet: null
     property var sharePopup: null
-    property var joinPopup: null
+    property var joinPopup: joinRequests
     property var spaceLinkPopup: null
     property var crashPopup: null
     readonly property alias toast: toast
@@ -215,6 +215,12 @@ Item {
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
         }
+    }
+
+    JoinRequestsPopup {
+        id: joinRequests
+
+        sync: root.shell.started ? AppManager.sync : null
     }
 
     NotificationsSheet {
