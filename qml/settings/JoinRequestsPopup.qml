@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The invitations that wait for this account's answer, shown once per session by the shell; it closes itself
 // once the list is empty. Later answers nothing: the same invitations stay on the settings page.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The Account card: who uses the program and the button that ends the sign-in, the sync rows and waiting
 // invitations of an account, then the default split and the display currency.

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quillhaven
 
 // The Appearance card: dark mode (or following the system), the accent colour, the text size and the language.
 Card {

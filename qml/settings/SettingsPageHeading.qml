@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The heading of a settings card.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillhaven
 
 // The Notifications card: which reminders the bell lists.
 Card {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The People card: every listed member, each row opening the person editor, a bin on everyone but the user.
 // The rows sit in a view that shows up to eight and scrolls the rest, so a long list builds only what shows.

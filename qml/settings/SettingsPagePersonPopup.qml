@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // Adding a person or renaming and recolouring one. The page keeps the member id and the colour; the preview
 // shows the initials the member list will store.

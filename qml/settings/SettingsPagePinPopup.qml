@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // Choosing the lock's PIN (typed twice alike) or turning the lock off (the current PIN). Digits come only from
 // the pad; the decision goes to the page once, and closing early decides nothing.

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillhaven
 
 // The Privacy card: the app lock and its PIN, biometric unlock, locking now, and how invitations are joined.
 Card {

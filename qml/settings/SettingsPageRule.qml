@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The one-pixel line between the rows of a settings card.
 Rectangle {

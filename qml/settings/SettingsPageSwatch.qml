@@ -1,4 +1,5 @@
 import QtQuick
+import Quillhaven
 
 // One colour to choose, a circle ringed while chosen: the accent swatches and the person editor's palette.
 Rectangle {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The account's sync rows on the Account card: the state with a Sync now button, the changes waiting to upload,
 // the last error with Retry now, the conflicts, and the invitations that wait for an answer.

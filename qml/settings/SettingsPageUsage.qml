@@ -1,4 +1,5 @@
 import QtQuick
+import Quillhaven
 
 // The usage-statistics card: one switch, no heading.
 Card {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The sync conflicts the sync service logged (the newest 100), newest first, with the side that won. Clear
 // empties the log and leaves the popup open.
