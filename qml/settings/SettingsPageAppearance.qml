@@ -45,10 +45,7 @@ Card {
         title: qsTranslate("SettingsPage", "Accent")
         subtitle: qsTranslate("SettingsPage", "Used for buttons, selection and links")
 
-        // Sized by hand: a row built in the background would otherwise be placed before its swatches exist.
         Row {
-            width: root.accents.length * 28 + (root.accents.length - 1) * 8
-            height: 28
             spacing: 8
 
             Repeater {
