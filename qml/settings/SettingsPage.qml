@@ -1,45 +1,211 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
-// Placeholder of the settings page: the shell's interface, with the account's sign-out (a guest's sign-in) and
-// the archive entry so both stay reachable.
-PagePlaceholder {
+// The settings page: one scrolling column of cards (appearance, account and sync, privacy, usage statistics,
+// notifications, people) and the page's own popups, each made the first time it opens. The page keeps no
+// account or lock of its own: it asks the shell through its signals.
+Item {
     id: root
 
+    // Session facts the shell binds; the defaults serve a host that leaves one unbound.
     property string accountProvider
-    property string accountName
-    property string accountEmail
-    property string accountStatus
+    property string accountName: qsTranslate("SettingsPage", "You")
+    property string accountEmail: "you@example.com"
+    property string accountStatus: qsTranslate("SettingsPage", "Signed in")
     property bool lockEnabled: false
+
+    readonly property real contentW: Math.min(root.width - (Style.isMobile ? 24 : 48), 720)
+    readonly property bool darkMode: Style.darkMode
+    readonly property var settings: AppManager.settings
+    // The page-wide status note of the file actions; hidden while empty.
+    property string exportNote
+    property bool exportOk: true
+
+    readonly property bool guestSession: root.accountProvider === "guest"
+    readonly property string providerLabel: root.accountProvider === "account" ? qsTranslate("SettingsPage", "Quillhaven")
+                                          : root.guestSession ? qsTranslate("SettingsPage", "Guest") : ""
+    readonly property bool showSync: !root.guestSession && AppManager.profile.signedIn
+    readonly property string syncStateText: SettingsTexts.syncStateText(AppManager.sync.state,
+                                                                        AppManager.sync.pendingChanges)
+
+    // Biometric unlock: only a result of a prompt this page started changes the setting.
+    readonly property string biometricName: "Windows Hello"
+    property bool biometricWant: false
+    property bool biometricPending: false
+    property string biometricError
+
+    // The person editor's member (-1 while adding) and chosen colour.
+    property int personId: -1
+    property string personTint
+
+    // Made on first use: most visits open none of them.
+    property SettingsPagePinPopup pinPopup: null
+    property SettingsPagePersonPopup personPopup: null
+    property SyncConflictsPopup conflictsPopup: null
+    readonly property alias scroller: scroller
 
     signal signOutRequested()
     signal lockChanged(bool enabled, string pin)
     signal lockNowRequested()
     signal archiveRequested()
 
-    title: qsTr("Settings")
-
-    Text {
-        Layout.alignment: Qt.AlignHCenter
-        textFormat: Text.PlainText
-        text: root.accountProvider === "guest" ? qsTr("Guest on this device")
-                                               : qsTr("%1 · %2").arg(root.accountName).arg(root.accountStatus)
-        color: Style.textSecondary
-        font.pixelSize: Style.fs(13)
+    // `tick` only makes a binding that passes AppManager.tick ask again every second.
+    function syncAgo(when, tick: int): string {
+        return SettingsTexts.syncAgo(when);
     }
 
-    AppButton {
-        objectName: "settingsSignOut"
-        Layout.alignment: Qt.AlignHCenter
-        text: root.accountProvider === "guest" ? qsTr("Sign in") : qsTr("Sign out")
-        onClicked: root.signOutRequested()
+    function openPin(verifyOnly: bool): void {
+        if (!root.pinPopup)
+            root.pinPopup = pinComponent.createObject(root);
+        root.pinPopup.verifyOnly = verifyOnly;
+        root.pinPopup.open();
     }
 
-    AppButton {
-        objectName: "settingsArchive"
-        Layout.alignment: Qt.AlignHCenter
-        primary: false
-        text: qsTr("Archive")
-        onClicked: root.archiveRequested()
+    // The lock switch asks for the opposite of the stored lock.
+    function requestLock(enabled: bool): void {
+        // A lock without a stored PIN (damaged settings) could never be verified: it goes off at once.
+        if (!enabled && !AppManager.settings.hasPin) {
+            root.lockChanged(false, "");
+            return;
+        }
+        root.openPin(!enabled);
+    }
+
+    function requestBiometricToggle(value: bool): void {
+        if (AppManager.biometrics.busy)
+            return;
+        root.biometricWant = value;
+        root.biometricPending = true;
+        root.biometricError = "";
+        const reason = value ? qsTranslate("SettingsPage", "Turn on %1 for Quillhaven").arg(root.biometricName)
+                             : qsTranslate("SettingsPage", "Turn off %1 for Quillhaven").arg(root.biometricName);
+        AppManager.biometrics.authenticate(reason, root.Window.window);
+    }
+
+    function openPerson(id: int): void {
+        if (!root.personPopup)
+            root.personPopup = personComponent.createObject(root);
+        const members = AppManager.members;
+        root.personId = id;
+        root.personPopup.nameField.text = id >= 0 ? members.nameOf(id) : "";
+        const palette = members.palette();
+        root.personTint = id >= 0 ? members.colorOf(id).toString() : palette[members.count % palette.length];
+        root.personPopup.open();
+    }
+
+    function removePerson(id: int): void {
+        const name = AppManager.members.nameOf(id);
+        Dialogs.confirm(qsTranslate("SettingsPage", "Remove %1?").arg(name),
+                        qsTranslate("SettingsPage", "They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name."),
+                        qsTranslate("SettingsPage", "Remove"), () => AppManager.members.removeMember(id));
+    }
+
+    function openConflicts(): void {
+        if (!root.conflictsPopup)
+            root.conflictsPopup = conflictsComponent.createObject(root);
+        root.conflictsPopup.open();
+    }
+
+    objectName: "settingsPage"
+    // Inert while a system prompt is up.
+    enabled: !AppManager.biometrics.busy
+
+    Component.onCompleted: AppManager.biometrics.refresh()
+
+    Connections {
+        target: AppManager.biometrics
+
+        function onSucceeded(): void {
+            if (!root.biometricPending)
+                return;
+            root.biometricPending = false;
+            AppManager.settings.useBiometric = root.biometricWant;
+        }
+
+        function onFailed(message: string): void {
+            if (!root.biometricPending)
+                return;
+            root.biometricPending = false;
+            root.biometricError = message !== "" ? message : qsTranslate("SettingsPage", "Not verified — nothing changed");
+        }
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "settingsScroller"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: scroller.width
+        contentHeight: column.implicitHeight + 32
+
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+
+            objectName: "settingsColumn"
+            x: (root.width - root.contentW) / 2
+            y: 8
+            width: root.contentW
+            spacing: Style.s2
+
+            SettingsPageAppearance {
+                Layout.fillWidth: true
+            }
+
+            SettingsPageAccount {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            SettingsPagePrivacy {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            SettingsPageUsage {
+                Layout.fillWidth: true
+            }
+
+            SettingsPageNotifications {
+                Layout.fillWidth: true
+            }
+
+            SettingsPagePeople {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            Item {
+                Layout.preferredHeight: 8
+            }
+        }
+    }
+
+    Component {
+        id: pinComponent
+
+        SettingsPagePinPopup {
+            onDecided: (enabled, pin) => root.lockChanged(enabled, pin)
+        }
+    }
+
+    Component {
+        id: personComponent
+
+        SettingsPagePersonPopup {
+            page: root
+        }
+    }
+
+    Component {
+        id: conflictsComponent
+
+        SyncConflictsPopup {}
     }
 }

@@ -175,10 +175,10 @@ ApplicationWindow {
             window.joinPromptTimer.restart();
     }
 
-    // Pages, built anew: amounts are formatted by calls, and names and colours are read once per page.
+    // Pages, built anew: amounts are formatted by calls, and names and colours are read once per page. The old
+    // layout goes only after the handler that changed the data has finished: it may still be running in a page.
     function rebuildLayout(): void {
-        layoutLoader.active = false;
-        rebuildTimer.start();
+        unloadTimer.start();
     }
 
     function selectPage(page: string): void {
@@ -406,6 +406,17 @@ ApplicationWindow {
         function onRevisionChanged(): void {
             if (window.signedIn && !AppManager.sync.applyingRemote)
                 window.rebuildLayout();
+        }
+    }
+
+    // Takes the layout down on the next turn of the event loop, after the handler that asked for the rebuild.
+    Timer {
+        id: unloadTimer
+
+        interval: 0
+        onTriggered: {
+            layoutLoader.active = false;
+            rebuildTimer.start();
         }
     }
 

@@ -98,6 +98,8 @@ StackLayout {
             accountStatus: root.shell.accountStatus
             lockEnabled: root.shell.lockEnabled
             onSignOutRequested: root.shell.signOut()
+            onLockChanged: (enabled, pin) => root.shell.applyLock(enabled, pin)
+            onLockNowRequested: root.shell.lockNow()
             onArchiveRequested: root.shell.openSubPage("archive")
         }
     }

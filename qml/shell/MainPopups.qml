@@ -13,7 +13,7 @@ Item {
     // sheet is the window's own, and a test may put a double in its slot.
     property var addSheet: addSheet
     property var sharePopup: null
-    property var joinPopup: null
+    property var joinPopup: joinRequests
     property var spaceLinkPopup: null
     property var crashPopup: null
     readonly property alias toast: toast
@@ -227,6 +227,12 @@ Item {
         members: root.shell.memberModel
         spaceId: root.shell.spaceModel ? root.shell.spaceModel.primaryId : -1
         expenses: root.shell.spaceModel ? root.shell.spaceModel.primaryExpenses : null
+    }
+
+    JoinRequestsPopup {
+        id: joinRequests
+
+        sync: root.shell.started ? AppManager.sync : null
     }
 
     NotificationsSheet {

@@ -61,7 +61,8 @@ public:
     void load();
     void save();
 
-    [[nodiscard]] static QString initialsFromName(const QString &name);
+    // The first letters of the first two words, upper-cased; "?" for a name without words.
+    Q_INVOKABLE [[nodiscard]] static QString initialsFromName(const QString &name);
 
 signals:
     void countChanged();

@@ -276,7 +276,8 @@ Item {
             AppManager.sync.testApplyRemote(["members"]);
             verify(AppManager.members.revision > revision, "the people list was not reloaded");
             verify(!AppManager.sync.applyingRemote);
-            // A rebuild takes the loader down at once and builds again on the next turn.
+            // A rebuild takes the loader down once the handler is done and builds again on a later turn.
+            wait(50);
             verify(loader.active);
             compare(loader.item, layout);
             verify(test.named(win, "page_trips") !== null);

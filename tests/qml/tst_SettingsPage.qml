@@ -1,0 +1,338 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The settings page against the real back end in a fresh home, as a guest: on its own for the frame, the PIN
+// popup, the account card, biometrics and the person editor; in the whole window where the shell's bindings
+// (theme, accent, text size, language, the lock, rebuilds) are what is checked.
+Item {
+    id: root
+
+    width: 1100
+    height: 820
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: pageComponent
+
+        SettingsPage {
+            height: 800
+            accountProvider: "guest"
+            accountName: "Guest"
+            accountEmail: ""
+            accountStatus: "On this device"
+        }
+    }
+
+    Component {
+        id: mainComponent
+
+        Main {}
+    }
+
+    SignalSpy {
+        id: confirmSpy
+
+        target: Dialogs
+        signalName: "confirmRequested"
+    }
+
+    TestCase {
+        id: test
+
+        name: "SettingsPage"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+            AppManager.settings.guestMode = false;
+            AppManager.settings.tourDone = true;
+            confirmSpy.clear();
+        }
+
+        function cleanup(): void {
+            AppManager.settings.theme = "system";
+            AppManager.settings.accent = "#4F46E5";
+            AppManager.settings.textSize = "default";
+            AppManager.settings.language = "system";
+            AppManager.settings.lockEnabled = false;
+            AppManager.settings.setPin("");
+            AppManager.settings.useBiometric = false;
+            SystemColorScheme.forcedScheme = "";
+            for (let i = AppManager.members.count - 1; i > 0; --i)
+                AppManager.members.removeMember(AppManager.members.idAt(i));
+            styleInputs.reset();
+        }
+
+        function makePage(props) {
+            const page = createTemporaryObject(pageComponent, root, props ?? { width: 1040 });
+            verify(page);
+            return page;
+        }
+
+        function guestSettings() {
+            const win = createTemporaryObject(mainComponent, root, { width: 1280, height: 820 });
+            verify(win);
+            tryVerify(() => win.started, 5000);
+            win.signIn("guest");
+            win.selectPage("settings");
+            tryVerify(() => test.settingsOf(win) !== null, 5000, "the settings page was not built");
+            return win;
+        }
+
+        // The page once its loader has finished it: until then a loading view covers the cell.
+        function settingsOf(win) {
+            const page = findChild(win.contentItem, "page_settings");
+            const layoutLoading = findChild(win.contentItem, "layoutLoading");
+            return page && page.parent && page.parent.status === Loader.Ready && !layoutLoading.visible ? page : null;
+        }
+
+        function lockChanges(page) {
+            const spy = createTemporaryObject(spyComponent, root, { target: page });
+            return spy;
+        }
+
+        function typeDigits(popup, digits: string): void {
+            for (const digit of digits)
+                popup.add(digit);
+        }
+
+        function test_frame_data() {
+            return [
+                { tag: "desktop", rootWidth: 1280, width: 1040, columnWidth: 720, x: 160 },
+                { tag: "narrow desktop", rootWidth: 1280, width: 700, columnWidth: 652, x: 24 },
+                { tag: "phone", rootWidth: 360, width: 360, columnWidth: 336, x: 12 }
+            ];
+        }
+
+        function test_frame(data): void {
+            Style.rootWidth = data.rootWidth;
+            const page = test.makePage({ width: data.width });
+            const column = findChild(page, "settingsColumn");
+            compare(page.contentW, data.columnWidth);
+            compare(column.width, data.columnWidth);
+            compare(column.x, data.x);
+            compare(column.y, 8);
+            compare(findChild(page, "textSizeCombo").width, data.rootWidth < 768 ? 130 : 160);
+        }
+
+        // The switch shows what is on screen; toggling stores a choice and the link goes back to the system.
+        function test_darkModeFollowsTheScheme(): void {
+            AppManager.settings.theme = "system";
+            SystemColorScheme.forcedScheme = "dark";
+            const win = test.guestSettings();
+            const page = test.settingsOf(win);
+            const toggle = findChild(page, "darkModeSwitch");
+            verify(Style.darkMode);
+            verify(toggle.checked);
+            toggle.request();
+            compare(AppManager.settings.theme, "light");
+            verify(!Style.darkMode);
+            verify(!toggle.checked);
+            const link = findChild(findChild(page, "appearanceCard"), "settingSubtitle");
+            compare(link.text, "Set manually · tap to follow the system");
+            mouseClick(link);
+            compare(AppManager.settings.theme, "system");
+            verify(toggle.checked);
+        }
+
+        function test_accentTextSizeAndLanguageApplyAtOnce(): void {
+            const win = test.guestSettings();
+            const page = test.settingsOf(win);
+            const cyan = findChild(page, "accent_#06B6D4");
+            mouseClick(cyan);
+            compare(AppManager.settings.accent, "#06B6D4");
+            verify(Qt.colorEqual(Style.primary, "#06B6D4"));
+            verify(cyan.selected);
+            verify(!findChild(page, "accent_#4F46E5").selected);
+
+            findChild(page, "textSizeCombo").activated(3);
+            compare(AppManager.settings.textSize, "larger");
+            compare(Style.fs(14), 18);
+
+            const language = findChild(page, "languageCombo");
+            language.activated(4);
+            compare(AppManager.settings.language, "de");
+            compare(win.accountName, "Gast");
+            compare(findChild(page, "accountName").text, "Gast");
+            compare(language.currentIndex, 4);
+        }
+
+        Component {
+            id: spyComponent
+
+            SignalSpy {
+                signalName: "lockChanged"
+            }
+        }
+
+        function test_pinMismatchStartsAgain(): void {
+            const page = test.makePage();
+            const spy = test.lockChanges(page);
+            findChild(page, "lockSwitch").request();
+            const popup = page.pinPopup;
+            verify(popup.isOpen);
+            verify(!popup.verifyOnly);
+            test.typeDigits(popup, "1234");
+            compare(popup.stage, 2);
+            compare(popup.entry, "");
+            test.typeDigits(popup, "1235");
+            verify(popup.mismatch);
+            compare(findChild(popup.dlg.contentItem, "pinMessage").text, "PINs didn't match — start again");
+            // A fifth digit while four show is ignored.
+            popup.add("6");
+            compare(popup.entry, "1235");
+            popup.mismatchTimer.triggered();
+            compare(popup.stage, 1);
+            compare(popup.entry, "");
+            compare(popup.firstPin, "");
+            verify(!popup.mismatch);
+            compare(spy.count, 0);
+            compare(popup.subtitle, "Choose a 4-digit PIN for the lock screen");
+        }
+
+        function test_wrongCurrentPinChangesNothing(): void {
+            AppManager.settings.setPin("2468");
+            const failures = AppManager.settings.pinFailures;
+            const page = test.makePage({ width: 1040, lockEnabled: true });
+            const spy = test.lockChanges(page);
+            findChild(page, "lockSwitch").request();
+            const popup = page.pinPopup;
+            verify(popup.verifyOnly);
+            compare(popup.title, "Turn off app lock");
+            test.typeDigits(popup, "1111");
+            verify(popup.mismatch);
+            compare(findChild(popup.dlg.contentItem, "pinMessage").text, "Wrong PIN — try again");
+            compare(AppManager.settings.pinFailures, failures);
+            compare(spy.count, 0);
+            popup.mismatchTimer.triggered();
+            test.typeDigits(popup, "2468");
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], false);
+            compare(spy.signalArguments[0][1], "");
+            tryVerify(() => !popup.isOpen);
+        }
+
+        // Damaged settings: a lock without a PIN goes off at once, since nothing could be verified.
+        function test_lockWithoutPinSwitchesOffAtOnce(): void {
+            const page = test.makePage({ width: 1040, lockEnabled: true });
+            const spy = test.lockChanges(page);
+            findChild(page, "lockSwitch").request();
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], false);
+            compare(spy.signalArguments[0][1], "");
+            verify(page.pinPopup === null || !page.pinPopup.isOpen);
+        }
+
+        function test_pinTwiceTurnsTheLockOn(): void {
+            const win = test.guestSettings();
+            const page = test.settingsOf(win);
+            findChild(page, "lockSwitch").request();
+            test.typeDigits(page.pinPopup, "12341234");
+            tryVerify(() => !page.pinPopup.isOpen);
+            verify(win.lockEnabled);
+            verify(AppManager.settings.hasPin);
+            verify(!win.locked);
+            verify(/^sha256:[0-9a-f]{1,16}:[0-9a-f]{64}$/.test(AppManager.settings.lockPin));
+            verify(AppManager.settings.checkPin("1234"));
+            verify(findChild(page, "lockNowButton").enabled);
+        }
+
+        function test_guestAccount(): void {
+            const page = test.makePage();
+            compare(findChild(page, "accountAvatar").initials, "G");
+            compare(findChild(page, "accountStatus").text, "On this device");
+            verify(!findChild(page, "accountEmailRow").visible);
+            compare(findChild(page, "accountPill").text, "Guest");
+            compare(findChild(page, "settingsSignOut").text, "Log in");
+            verify(!findChild(page, "syncRow").visible);
+            verify(!findChild(page, "joinPolicyRow").visible);
+        }
+
+        function test_biometricResults(): void {
+            AppManager.settings.setPin("2468");
+            const page = test.makePage({ width: 1040, lockEnabled: true });
+            const answers = createTemporaryObject(answerSpy, root);
+
+            // A result this page did not ask for (the lock screen's) changes nothing.
+            AppManager.biometrics.reportResult(true, "");
+            answers.wait();
+            verify(!AppManager.settings.useBiometric);
+
+            // The platform's own answer: the prompt cannot run here, and the page shows why.
+            page.requestBiometricToggle(true);
+            verify(!page.enabled, "the page stays live under a system prompt");
+            tryVerify(() => !AppManager.biometrics.busy);
+            verify(page.enabled);
+            verify(page.biometricError !== "");
+            verify(!AppManager.settings.useBiometric);
+
+            page.biometricWant = true;
+            page.biometricPending = true;
+            AppManager.biometrics.reportResult(false, "Windows Hello was cancelled.");
+            tryVerify(() => !page.biometricPending);
+            compare(page.biometricError, "Windows Hello was cancelled.");
+            verify(!AppManager.settings.useBiometric);
+
+            page.biometricPending = true;
+            AppManager.biometrics.reportResult(true, "");
+            tryVerify(() => AppManager.settings.useBiometric);
+            verify(findChild(page, "biometricSwitch").checked);
+        }
+
+        Component {
+            id: answerSpy
+
+            SignalSpy {
+                target: AppManager.biometrics
+                signalName: "succeeded"
+            }
+        }
+
+        function test_addPersonStartsFromTheNextColour(): void {
+            const page = test.makePage();
+            compare(AppManager.members.count, 1);
+            findChild(page, "addPersonButton").clicked();
+            const popup = page.personPopup;
+            verify(popup.isOpen);
+            compare(popup.title, "Add person");
+            compare(page.personTint, "#F59E0B");
+            verify(findChild(popup.dlg.contentItem, "personColor_#F59E0B").selected);
+            compare(findChild(popup.dlg.contentItem, "personPreview").initials, "?");
+            const name = findChild(popup.dlg.contentItem, "personName");
+            name.text = "   ";
+            verify(!popup.acceptEnabled);
+            popup.accept();
+            compare(AppManager.members.count, 1);
+            name.text = " sam  river stone ";
+            compare(findChild(popup.dlg.contentItem, "personPreview").initials, "SR");
+            verify(popup.acceptEnabled);
+        }
+
+        // Saving rebuilds every page; the handler that saved finishes first and nothing warns.
+        function test_savingAndRemovingAPerson(): void {
+            const win = test.guestSettings();
+            const before = test.settingsOf(win);
+            before.openPerson(-1);
+            before.personPopup.nameField.text = "Sam";
+            before.personPopup.accept();
+            tryVerify(() => { const page = test.settingsOf(win); return page && page !== before; }, 5000);
+            const id = AppManager.members.idAt(AppManager.members.count - 1);
+            compare(AppManager.members.nameOf(id), "Sam");
+            compare(AppManager.members.initialsOf(id), "S");
+            const page = test.settingsOf(win);
+            tryVerify(() => findChild(page, "person_" + id) !== null);
+            verify(!findChild(findChild(page, "person_0"), "removePerson").visible);
+            compare(findChild(findChild(page, "person_0"), "personRowName").text, "You (this device)");
+            findChild(findChild(page, "person_" + id), "removePerson").clicked();
+            compare(confirmSpy.count, 1);
+            compare(confirmSpy.signalArguments[0][0], "Remove Sam?");
+            compare(win.confirmPopup.title, "Remove Sam?");
+            win.confirmPopup.accept();
+            tryVerify(() => AppManager.members.count === 1, 5000);
+        }
+    }
+}
