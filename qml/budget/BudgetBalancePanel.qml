@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Quillhaven
 
 // The group balances of one budget list: each member's balance in every currency they have one in and, while
 // debts are simplified, the fewest payments that settle them all. settleAll() records that plan; the host's

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
 // "Spending breakdown": where a budget list's money went, per category or per person, as bars on one scale with
 // each value and its share of the total beside the bar. Settlement payments count in neither view.

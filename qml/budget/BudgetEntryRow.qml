@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
 // One entry of a budget list: category tile, title, who paid and how it is split, the repeat line, the amount
 // and a "⋯" menu. A host that shows many rows hands them one shared `menu`; a row without one makes its own on

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
 // One budget list on the budget overview: a grid card or a full-width row. It shows the figures the page hands
 // it and only signals; the page opens, renames, shares and archives.

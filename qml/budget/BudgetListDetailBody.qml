@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not Bound: Qt 6.4 makes the section headers in a context of their own, which a bound component refuses.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -75,18 +75,18 @@ ListView {
     component CardSlice: Item {
         id: slice
 
-        property bool top: false
-        property bool bottom: false
+        property bool roundTop: false
+        property bool roundBottom: false
 
         x: (root.width - root.detail.contentW) / 2
         width: root.detail.contentW
-        clip: slice.top || slice.bottom
+        clip: slice.roundTop || slice.roundBottom
 
         Rectangle {
-            visible: slice.top || slice.bottom
-            y: slice.top ? 0 : -2 * Style.radiusCard
+            visible: slice.roundTop || slice.roundBottom
+            y: slice.roundTop ? 0 : -2 * Style.radiusCard
             width: slice.width
-            height: slice.height + (slice.top && slice.bottom ? 0 : 2 * Style.radiusCard)
+            height: slice.height + (slice.roundTop && slice.roundBottom ? 0 : 2 * Style.radiusCard)
             radius: Style.radiusCard
             color: Style.card
             border.width: 1
@@ -94,7 +94,7 @@ ListView {
         }
 
         Rectangle {
-            visible: !slice.top && !slice.bottom
+            visible: !slice.roundTop && !slice.roundBottom
             anchors.fill: parent
             color: Style.card
             border.width: 0
@@ -154,7 +154,7 @@ ListView {
 
     // The top of the Expenses card: its title and the entry count.
     component ExpensesTop: CardSlice {
-        top: true
+        roundTop: true
         implicitHeight: 16 + expensesTitle.implicitHeight + 16
 
         CardTitle {
@@ -244,7 +244,7 @@ ListView {
         // Under the last Upcoming row: that card's bottom, then the gap to the Expenses card.
         CardSlice {
             visible: sectionHeader.section === "expense" && root.entries !== null && root.entries.recurringCount > 0
-            bottom: true
+            roundBottom: true
             height: visible ? Style.radiusCard : 0
         }
 
@@ -257,7 +257,7 @@ ListView {
         CardSlice {
             objectName: "upcomingTop"
             visible: sectionHeader.section === "upcoming"
-            top: true
+            roundTop: true
             height: visible ? 16 + upcomingTitle.implicitHeight + 16 : 0
 
             CardTitle {
@@ -395,7 +395,7 @@ ListView {
         }
 
         CardSlice {
-            bottom: true
+            roundBottom: true
             height: 16
         }
 
