@@ -19,36 +19,38 @@ Item {
     property bool sharedMenu: false
     property BudgetEntryRowMenu ownMenu: null
 
-    readonly property bool shown: root.model.settlement === root.showPayments
+    // The role values; empty while a view takes the row down and its model is already gone.
+    readonly property var entry: root.model ?? ({})
+    readonly property bool shown: root.entry.settlement === root.showPayments
     // Renames of people reach the payer piece: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
                                            ? root.members.revision : 0
-    readonly property string payerName: root.members && root.model.payerId >= 0 && root.membersRevision >= 0
-                                        ? root.members.nameOf(root.model.payerId) : ""
+    readonly property string payerName: root.members && root.entry.payerId >= 0 && root.membersRevision >= 0
+                                        ? root.members.nameOf(root.entry.payerId) : ""
     readonly property string detailText: {
         const pieces = [];
-        const paid = root.model.paidText ? String(root.model.paidText) : "";
+        const paid = root.entry.paidText ? String(root.entry.paidText) : "";
         if (root.payerName !== "")
             pieces.push(root.esc(paid !== "" ? qsTr("Paid by %1 \u00B7 %2").arg(root.payerName).arg(paid)
                                              : qsTr("Paid by %1").arg(root.payerName)));
         else
             pieces.push(root.esc(qsTr("No payer")));
-        const count = root.model.splitCount;
+        const count = root.entry.splitCount;
         if (count === 1)
             pieces.push(root.esc(qsTr("not split")));
         else if (count > 1)
-            pieces.push(root.esc(root.model.splitMode === "percent" ? qsTr("split by %")
-                               : root.model.splitMode === "shares" ? qsTr("split by shares")
-                               : root.model.splitMode === "price" ? qsTr("split by price")
+            pieces.push(root.esc(root.entry.splitMode === "percent" ? qsTr("split by %")
+                               : root.entry.splitMode === "shares" ? qsTr("split by shares")
+                               : root.entry.splitMode === "price" ? qsTr("split by price")
                                : qsTr("split %1 ways").arg(count)));
-        if (!root.model.settlement) {
-            if (root.model.done)
+        if (!root.entry.settlement) {
+            if (root.entry.done)
                 pieces.push(root.esc(qsTr("settled")));
-            else if (root.model.hasDate && root.model.isOverdue)
+            else if (root.entry.hasDate && root.entry.isOverdue)
                 pieces.push("<font color=\"" + Style.negative + "\">"
-                            + root.esc(qsTr("overdue \u00B7 %1").arg(root.model.dateText)) + "</font>");
-            else if (root.model.hasDate)
-                pieces.push(root.esc(qsTr("due %1").arg(root.model.dateText)));
+                            + root.esc(qsTr("overdue \u00B7 %1").arg(root.entry.dateText)) + "</font>");
+            else if (root.entry.hasDate)
+                pieces.push(root.esc(qsTr("due %1").arg(root.entry.dateText)));
         }
         return pieces.join(" \u00B7 ");
     }
@@ -82,7 +84,7 @@ Item {
     activeFocusOnTab: root.shown
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.model.title
+    Accessible.name: root.entry.title ?? ""
     Accessible.description: qsTr("Show details")
     Accessible.focusable: true
     Accessible.onPressAction: root.viewRequested()
@@ -112,12 +114,12 @@ Item {
             implicitWidth: 36
             implicitHeight: 36
             radius: 10
-            color: root.model.settlement ? Style.positiveSoft : Style.primarySoft
+            color: root.entry.settlement ? Style.positiveSoft : Style.primarySoft
 
             Text {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                text: root.model.settlement ? "\u2705" : Style.categoryIcon(root.model.category)
+                text: root.entry.settlement ? "\u2705" : Style.categoryIcon(root.entry.category ?? "")
                 font.pixelSize: Style.fs(17)
             }
         }
@@ -133,10 +135,10 @@ Item {
                 objectName: "entryTitle"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: root.model.title
+                text: root.entry.title ?? ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.model.done && !root.model.settlement ? Style.textSecondary : Style.textPrimary
+                color: root.entry.done && !root.entry.settlement ? Style.textSecondary : Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.Medium
             }
@@ -156,7 +158,7 @@ Item {
             RowLayout {
                 objectName: "entryRepeat"
                 Layout.fillWidth: true
-                visible: root.model.isRecurring
+                visible: root.entry.isRecurring === true
                 spacing: 4
 
                 VectorIcon {
@@ -169,10 +171,10 @@ Item {
                     objectName: "entryRepeatText"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: root.model.repeatEvery > 1
-                          ? qsTr("Next: %1 \u00B7 %2").arg(root.model.nextText)
-                                                      .arg(Style.everyText(root.model.repeat, root.model.repeatEvery))
-                          : qsTr("Next: %1").arg(root.model.nextText)
+                    text: root.entry.repeatEvery > 1
+                          ? qsTr("Next: %1 \u00B7 %2").arg(root.entry.nextText)
+                                                      .arg(Style.everyText(root.entry.repeat ?? "", root.entry.repeatEvery ?? 1))
+                          : qsTr("Next: %1").arg(root.entry.nextText)
                     elide: Text.ElideRight
                     color: Style.primaryText
                     font.pixelSize: Style.fs(11)
@@ -187,7 +189,7 @@ Item {
                 objectName: "entryAmount"
                 Layout.alignment: Qt.AlignRight
                 textFormat: Text.PlainText
-                text: Money.formatIn(root.model.amount, root.model.currency)
+                text: Money.formatIn(root.entry.amount ?? 0, root.entry.currency ?? "")
                 color: Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.DemiBold
@@ -196,10 +198,10 @@ Item {
             Text {
                 objectName: "entryEach"
                 Layout.alignment: Qt.AlignRight
-                visible: root.model.splitCount > 1 && root.model.splitMode === "equal"
+                visible: root.entry.splitCount > 1 && root.entry.splitMode === "equal"
                 textFormat: Text.PlainText
-                text: qsTr("%1 each").arg(SplitMath.equalShareText(root.model.amount, root.model.splitCount,
-                                                                    root.model.currency))
+                text: qsTr("%1 each").arg(SplitMath.equalShareText(root.entry.amount ?? 0, root.entry.splitCount ?? 0,
+                                                                    root.entry.currency ?? ""))
                 color: Style.textMuted
                 font.pixelSize: Style.fs(10)
             }

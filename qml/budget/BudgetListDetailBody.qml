@@ -1,4 +1,4 @@
-// Not Bound: Qt 6.4 makes the section headers in a context of their own, which a bound component refuses.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -12,13 +12,15 @@ ListView {
 
     required property var detail
     // Where a phone's header scrolls with the body.
-    readonly property Item headerSlot: root.headerItem ? (root.headerItem as BodyHeader)?.slot ?? null : null
+    readonly property Item headerSlot: bodyHeader.slot
     readonly property var entries: root.detail.entries
     readonly property bool hasExpenses: root.entries !== null && !root.entries.empty
 
     objectName: "scroller"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    // Rows scrolled away wait in a pool: released ones would read their gone model while they are taken down.
+    reuseItems: true
     ScrollBar.vertical: ScrollBar {}
 
     model: BudgetDetailRows {
@@ -26,38 +28,71 @@ ListView {
         settledOpen: root.detail.settledOpen
     }
 
-    header: BodyHeader {}
-    footer: BodyFooter {}
-
+    // The header, the footer and the section headings are not the view's components: Qt 6.4 makes those in a
+    // context of their own, which a bound component refuses. The header and footer sit in the margins instead.
     section.property: "section"
-    section.delegate: SectionHeader {}
+    topMargin: bodyHeader.height
+    bottomMargin: bodyFooter.height
 
-    delegate: CardSlice {
+    BodyHeader {
+        id: bodyHeader
+
+        body: root
+        parent: root.contentItem
+        y: root.originY - bodyHeader.height
+    }
+
+    BodyFooter {
+        id: bodyFooter
+
+        body: root
+        parent: root.contentItem
+        y: root.originY + root.contentHeight
+    }
+
+    delegate: Item {
         id: slot
 
         required property var model
         required property string section
+        readonly property bool upcoming: slot.section === "upcoming"
 
-        implicitHeight: slot.section === "upcoming" ? upLoader.implicitHeight + 16 : rowLoader.implicitHeight
+        width: root.width
+        implicitHeight: heading.height + rowSlice.height
 
-        Loader {
-            id: upLoader
+        // The first row of a section brings the section's heading.
+        SectionHeader {
+            id: heading
 
-            x: 16
-            width: slot.width - 32
-            active: slot.section === "upcoming"
-            sourceComponent: UpcomingRow {
-                entry: slot.model
-            }
+            body: root
+            section: slot.ListView.section !== slot.ListView.previousSection ? slot.section : ""
         }
 
-        Loader {
-            id: rowLoader
+        CardSlice {
+            id: rowSlice
 
-            x: 16
-            width: slot.width - 32
-            active: slot.section !== "upcoming"
-            sourceComponent: BudgetEntryRow {
+            body: root
+            y: heading.height
+            height: slot.upcoming ? upcomingRow.implicitHeight + 16 : entryRow.implicitHeight
+
+            UpcomingRow {
+                id: upcomingRow
+
+                x: 16
+                width: rowSlice.width - 32
+                visible: slot.upcoming
+                entry: slot.upcoming ? slot.model : null
+            }
+
+            // Made for the upcoming rows too, hidden: Qt 6.4 refuses a Loader's bound component here.
+            BudgetEntryRow {
+                id: entryRow
+
+                objectName: slot.upcoming ? "upcomingEntryRow" : "entryRow_" + slot.model.entryRow
+                                                                  + (slot.section === "settlement" ? "_payment" : "")
+                x: 16
+                width: rowSlice.width - 32
+                visible: !slot.upcoming
                 index: slot.model.entryRow
                 model: slot.model
                 showPayments: slot.section === "settlement"
@@ -75,11 +110,13 @@ ListView {
     component CardSlice: Item {
         id: slice
 
+        property var body: null
+
         property bool roundTop: false
         property bool roundBottom: false
 
-        x: (root.width - root.detail.contentW) / 2
-        width: root.detail.contentW
+        x: (slice.body.width - slice.body.detail.contentW) / 2
+        width: slice.body.detail.contentW
         clip: slice.roundTop || slice.roundBottom
 
         Rectangle {
@@ -118,6 +155,8 @@ ListView {
     component CardTitle: RowLayout {
         id: cardTitle
 
+        property var body: null
+
         property string title
         property string count
         property string pillName
@@ -154,10 +193,13 @@ ListView {
 
     // The top of the Expenses card: its title and the entry count.
     component ExpensesTop: CardSlice {
+        id: expensesTopPart
+
         roundTop: true
         implicitHeight: 16 + expensesTitle.implicitHeight + 16
 
         CardTitle {
+            body: expensesTopPart.body
             id: expensesTitle
 
             objectName: "expensesTitle"
@@ -165,13 +207,15 @@ ListView {
             y: 16
             width: parent.width - 32
             title: qsTranslate("BudgetListDetail", "Expenses")
-            count: qsTranslate("BudgetListDetail", "%1 entries").arg(root.detail.total)
+            count: qsTranslate("BudgetListDetail", "%1 entries").arg(expensesTopPart.body.detail.total)
             pillName: "expensesPill"
         }
     }
 
     // The divider and the header that opens and closes the settlements.
     component SettlementsHeader: CardSlice {
+        id: settlementsHeaderPart
+
         implicitHeight: 1 + 16 + 28 + 16
 
         Rectangle {
@@ -193,22 +237,22 @@ ListView {
 
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("BudgetListDetail", "Settlements")
-            Accessible.description: root.detail.settledOpen ? qsTranslate("BudgetListDetail", "Expanded")
+            Accessible.description: settlementsHeaderPart.body.detail.settledOpen ? qsTranslate("BudgetListDetail", "Expanded")
                                                             : qsTranslate("BudgetListDetail", "Collapsed")
             Accessible.focusable: true
-            Accessible.onPressAction: root.detail.settledOpen = !root.detail.settledOpen
+            Accessible.onPressAction: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
 
             Keys.onPressed: event => {
                 if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
                     return;
                 event.accepted = true;
                 if (!event.isAutoRepeat)
-                    root.detail.settledOpen = !root.detail.settledOpen;
+                    settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen;
             }
 
             VectorIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.detail.settledOpen ? "chevronDown" : "chevronRight"
+                name: settlementsHeaderPart.body.detail.settledOpen ? "chevronDown" : "chevronRight"
                 size: 14
                 color: Style.textSecondary
             }
@@ -218,7 +262,7 @@ ListView {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: qsTranslate("BudgetListDetail", "Settlements (%1)").arg(root.detail.payments)
+                text: qsTranslate("BudgetListDetail", "Settlements (%1)").arg(settlementsHeaderPart.body.detail.payments)
                 color: Style.textSecondary
                 font.pixelSize: Style.fs(13)
                 font.weight: Font.Medium
@@ -227,7 +271,7 @@ ListView {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.detail.settledOpen = !root.detail.settledOpen
+                onClicked: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
             }
 
             FocusRing {}
@@ -237,30 +281,35 @@ ListView {
     component SectionHeader: Column {
         id: sectionHeader
 
-        required property string section
+        property var body: null
 
-        width: root.width
+        property string section
+
+        width: sectionHeader.body.width
 
         // Under the last Upcoming row: that card's bottom, then the gap to the Expenses card.
         CardSlice {
-            visible: sectionHeader.section === "expense" && root.entries !== null && root.entries.recurringCount > 0
+            body: sectionHeader.body
+            visible: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
             roundBottom: true
             height: visible ? Style.radiusCard : 0
         }
 
         Item {
             width: 1
-            height: sectionHeader.section === "expense" && root.entries !== null && root.entries.recurringCount > 0
+            height: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
                     ? Style.s2 : 0
         }
 
         CardSlice {
+            body: sectionHeader.body
             objectName: "upcomingTop"
             visible: sectionHeader.section === "upcoming"
             roundTop: true
             height: visible ? 16 + upcomingTitle.implicitHeight + 16 : 0
 
             CardTitle {
+                body: sectionHeader.body
                 id: upcomingTitle
 
                 x: 16
@@ -268,32 +317,38 @@ ListView {
                 width: parent.width - 32
                 repeatIcon: true
                 title: qsTranslate("BudgetListDetail", "Upcoming")
-                count: String(root.entries ? root.entries.recurringCount : 0)
+                count: String(sectionHeader.body.entries ? sectionHeader.body.entries.recurringCount : 0)
                 pillName: "upcomingPill"
             }
         }
 
         ExpensesTop {
+            body: sectionHeader.body
             visible: sectionHeader.section === "expense"
             height: visible ? implicitHeight : 0
         }
 
         SettlementsHeader {
+            body: sectionHeader.body
             visible: sectionHeader.section === "settlement"
             height: visible ? implicitHeight : 0
         }
     }
 
     component BodyHeader: Column {
+        id: bodyHeaderPart
+
+        property var body: null
+
         property alias slot: slotItem
 
-        width: root.width
+        width: bodyHeaderPart.body.width
 
         Item {
             id: slotItem
 
-            width: root.width
-            height: Style.isMobile ? root.detail.fixedHeader.height : 0
+            width: bodyHeaderPart.body.width
+            height: Style.isMobile ? bodyHeaderPart.body.detail.fixedHeader.height : 0
         }
 
         Item {
@@ -302,26 +357,28 @@ ListView {
         }
 
         BudgetBreakdown {
-            x: (root.width - root.detail.contentW) / 2
-            width: root.detail.contentW
-            visible: root.hasExpenses
-            entries: root.entries
-            members: root.detail.members
+            x: (bodyHeaderPart.body.width - bodyHeaderPart.body.detail.contentW) / 2
+            width: bodyHeaderPart.body.detail.contentW
+            visible: bodyHeaderPart.body.hasExpenses
+            entries: bodyHeaderPart.body.entries
+            members: bodyHeaderPart.body.detail.members
         }
 
         Item {
             width: 1
-            height: root.hasExpenses ? Style.s2 : 0
+            height: bodyHeaderPart.body.hasExpenses ? Style.s2 : 0
         }
 
         // A list without expenses has no expense rows to put the card's top above.
         ExpensesTop {
-            visible: !root.hasExpenses
+            body: bodyHeaderPart.body
+            visible: !bodyHeaderPart.body.hasExpenses
             height: visible ? implicitHeight : 0
         }
 
         CardSlice {
-            visible: root.entries !== null && root.entries.empty
+            body: bodyHeaderPart.body
+            visible: bodyHeaderPart.body.entries !== null && bodyHeaderPart.body.entries.empty
             height: visible ? emptyState.implicitHeight + 16 : 0
 
             EmptyState {
@@ -335,30 +392,38 @@ ListView {
                 title: qsTranslate("BudgetListDetail", "No expenses yet")
                 text: qsTranslate("BudgetListDetail", "Log the first expense to start tracking who paid and who owes.")
                 actionText: qsTranslate("BudgetListDetail", "+ Add expense")
-                onAction: root.detail.addEntryRequested()
+                onAction: bodyHeaderPart.body.detail.addEntryRequested()
             }
         }
     }
 
     component BodyFooter: Column {
-        width: root.width
+        id: footerPart
+
+        property var body: null
+
+        readonly property var detail: footerPart.body.detail
+
+        width: footerPart.body.width
 
         // While the payments are folded away no settlement row brings the header along.
         SettlementsHeader {
-            visible: root.detail.payments > 0 && !root.detail.settledOpen
+            body: footerPart.body
+            visible: footerPart.body.detail.payments > 0 && !footerPart.body.detail.settledOpen
             height: visible ? implicitHeight : 0
         }
 
         CardSlice {
-            visible: root.detail.payments > 0
-            height: visible ? (root.detail.settledOpen ? 16 : 0) + clearLabel.implicitHeight : 0
+            body: footerPart.body
+            visible: footerPart.body.detail.payments > 0
+            height: visible ? (footerPart.body.detail.settledOpen ? 16 : 0) + clearLabel.implicitHeight : 0
 
             Text {
                 id: clearLabel
 
                 objectName: "clearLabel"
                 x: parent.width - 16 - clearLabel.width
-                y: root.detail.settledOpen ? 16 : 0
+                y: footerPart.body.detail.settledOpen ? 16 : 0
                 textFormat: Text.PlainText
                 text: qsTranslate("BudgetListDetail", "Clear settlements")
                 color: clearMouse.containsMouse ? Style.textPrimary : Style.textSecondary
@@ -369,14 +434,14 @@ ListView {
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTranslate("BudgetListDetail", "Clear settlements")
                 Accessible.focusable: true
-                Accessible.onPressAction: root.detail.clearSettlements()
+                Accessible.onPressAction: footerPart.detail.clearSettlements()
 
                 Keys.onPressed: event => {
                     if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
                         return;
                     event.accepted = true;
                     if (!event.isAutoRepeat)
-                        root.detail.clearSettlements();
+                        footerPart.detail.clearSettlements();
                 }
 
                 MouseArea {
@@ -387,7 +452,7 @@ ListView {
                     anchors.margins: -6
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: root.detail.clearSettlements()
+                    onClicked: footerPart.detail.clearSettlements()
                 }
 
                 FocusRing {}
@@ -395,6 +460,7 @@ ListView {
         }
 
         CardSlice {
+            body: footerPart.body
             roundBottom: true
             height: 16
         }
@@ -409,7 +475,8 @@ ListView {
     component UpcomingRow: RowLayout {
         id: upRow
 
-        required property var entry
+        // Null in the rows of the other sections, which hide it.
+        property var entry: null
 
         objectName: "upRow"
         spacing: 8
@@ -418,7 +485,7 @@ ListView {
             objectName: "upTitle"
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            text: upRow.entry.title
+            text: upRow.entry ? upRow.entry.title : ""
             elide: Text.ElideRight
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
@@ -428,7 +495,7 @@ ListView {
         Text {
             objectName: "upSchedule"
             textFormat: Text.PlainText
-            text: upRow.entry.repeatEvery > 1
+            text: !upRow.entry ? "" : upRow.entry.repeatEvery > 1
                   ? qsTranslate("BudgetListDetail", "%1 \u00B7 %2")
                         .arg(upRow.entry.nextText).arg(Style.everyText(upRow.entry.repeat, upRow.entry.repeatEvery))
                   : upRow.entry.nextText
@@ -440,7 +507,7 @@ ListView {
             objectName: "upAmount"
             visible: !Style.isMobile
             textFormat: Text.PlainText
-            text: Money.formatIn(upRow.entry.amount, upRow.entry.currency)
+            text: upRow.entry ? Money.formatIn(upRow.entry.amount, upRow.entry.currency) : ""
             color: Style.textPrimary
             font.pixelSize: Style.fs(12)
         }
