@@ -33,6 +33,11 @@ ListView {
     section.property: "section"
     topMargin: bodyHeader.height
     bottomMargin: bodyFooter.height
+    // A view at its top stays there while the header above its rows grows.
+    onTopMarginChanged: {
+        if (!root.moving && root.contentY <= root.originY)
+            root.contentY = root.originY - root.topMargin;
+    }
 
     BodyHeader {
         id: bodyHeader
