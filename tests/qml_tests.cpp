@@ -1,3 +1,6 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QStandardPaths>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest>
@@ -33,7 +36,22 @@ public:
     ~Setup() override { qInstallMessageHandler(previousHandler); }
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        writeRates();
+    }
+
+private:
+    // CurrencyRates reads its cache once, when a file first uses it: the known rates are EUR 1 and USD 1.25.
+    static void writeRates()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("currency-rates.json")));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(R"({"base":"EUR","date":"2026-03-08","fetchedAt":0,"rates":{"EUR":1,"USD":1.25}})");
+    }
 };
 
 // QUICK_TEST_MAIN_WITH_SETUP written out, so that stray warnings decide the exit code as failures do.

@@ -93,12 +93,17 @@ QList<std::tuple<int, int, qlonglong, QString>> suggestions(const BudgetEntryMod
 
 using Nets = QMap<int, qlonglong>;
 
-Nets baseNets(const BudgetEntryModel &model)
+Nets netMap(const QVariantList &rows)
 {
-    QMap<int, qlonglong> nets;
-    for (const QVariant &item : model.netBalances())
+    Nets nets;
+    for (const QVariant &item : rows)
         nets.insert(item.toMap().value("memberId").toInt(), item.toMap().value("net").toLongLong());
     return nets;
+}
+
+Nets baseNets(const BudgetEntryModel &model)
+{
+    return netMap(model.netBalances());
 }
 
 } // namespace
@@ -545,6 +550,25 @@ private slots:
         QCOMPARE(model.settlementCount(), 5);
         QCOMPARE(baseNets(model).keys(), QList<int>({0, 1, 2}));
         QCOMPARE(model.totalAmount(), 3000 + 828 + 630 + 2000);
+    }
+
+    // A debt in another currency paid back in full at a later rate leaves cents in the converted nets: only
+    // members with an unconverted net still owe or are owed.
+    void paidBackAtAnotherRateIsSettled()
+    {
+        Watched watched;
+        BudgetEntryModel &model = watched.model;
+        model.setBaseCurrency(QStringLiteral("EUR"));
+        addExpense(model, QStringLiteral("Hotel"), 10000, 0, ints({0, 1}), QStringLiteral("USD"), 900000);
+        QVERIFY(model.addSettlement(1, 0, 5000, QString(), QStringLiteral("USD"), 920000));
+
+        QVERIFY(model.netBalancesByCurrency().isEmpty());
+        QCOMPARE(baseNets(model), (Nets{{0, -100}, {1, 100}}));
+        QCOMPARE(netMap(model.openNetBalances()), (Nets{{0, 0}, {1, 0}}));
+
+        // While a currency is still open, its members keep their converted nets.
+        addExpense(model, QStringLiteral("Taxi"), 2000, 1, ints({0, 1}));
+        QCOMPARE(netMap(model.openNetBalances()), (Nets{{0, -1100}, {1, 1100}}));
     }
 
     void refusesBadSettlements_data()

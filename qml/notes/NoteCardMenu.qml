@@ -44,55 +44,27 @@ Menu {
         border.color: Style.border
     }
 
-    component Entry: MenuItem {
-        id: entry
-
-        // False hides the entry: a menu would keep a merely invisible entry's room and let the arrow keys reach it.
-        property bool offered: true
-
-        visible: entry.offered
-        enabled: entry.offered
-        height: entry.offered ? entry.implicitHeight : 0
-        implicitHeight: 36
-        leftPadding: 10
-        rightPadding: 10
-
-        contentItem: Text {
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            text: entry.text
-            color: entry.highlighted ? Style.primaryText : Style.textPrimary
-            font.pixelSize: Style.fs(13)
-        }
-
-        background: Rectangle {
-            radius: 6
-            color: entry.highlighted ? Style.primarySoft : "transparent"
-        }
-    }
-
-    Entry {
+    AppMenuEntry {
         objectName: "noteMenuEdit"
         text: "\u270F\uFE0F  " + qsTr("Edit note")
         onTriggered: root.editRequested(root.noteId)
     }
 
-    Entry {
+    AppMenuEntry {
         objectName: "noteMenuShare"
         offered: Dialogs.shareAvailable
         text: "\u{1F465}  " + qsTr("Share with people\u2026")
         onTriggered: Dialogs.share("notes", root.noteId, root.label)
     }
 
-    Entry {
+    AppMenuEntry {
         objectName: "noteMenuSpaces"
         offered: Dialogs.spaceLinkAvailable
         text: root.spacesText
         onTriggered: Dialogs.linkToSpaces("note", "note:" + root.noteId, root.label)
     }
 
-    Entry {
+    AppMenuEntry {
         objectName: "noteMenuArchive"
         text: "\u{1F4E6}  " + qsTr("Archive note")
         onTriggered: root.archiveRequested(root.noteId, root.noteTitle)

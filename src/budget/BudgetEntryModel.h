@@ -176,6 +176,8 @@ public:
     // Balances and settle-up.
     Q_INVOKABLE [[nodiscard]] QVariantList netBalances() const;
     Q_INVOKABLE [[nodiscard]] QVariantList netBalancesByCurrency() const;
+    // netBalances() with 0 for every member who has no non-zero net in any currency.
+    Q_INVOKABLE [[nodiscard]] QVariantList openNetBalances() const;
     Q_INVOKABLE [[nodiscard]] QVariantList simplifiedSettlements() const;
     Q_INVOKABLE bool addSettlement(int fromId, int toId, qlonglong amount, const QString &title,
                                    const QString &currency = {}, qlonglong rateMicros = 0);

@@ -2,6 +2,8 @@
 
 #include "budget/BudgetEntryModel.h"
 
+#include <QSet>
+
 #include "foundation/Clock.h"
 #include "foundation/ItemIds.h"
 #include "spaces/BalanceCalculator.h"
@@ -46,6 +48,27 @@ QVariantList BudgetEntryModel::netBalances() const
     for (auto it = nets.cbegin(); it != nets.cend(); ++it)
         result.append(QVariantMap{{QStringLiteral("memberId"), it.key().first},
                                   {QStringLiteral("net"), qlonglong(it.value())}});
+    return result;
+}
+
+QVariantList BudgetEntryModel::openNetBalances() const
+{
+    // Entries convert at their stored rates and settlements at the day's, so a debt paid back in full can
+    // leave cents in the base figure; only a member with an unconverted net still owes or is owed.
+    QSet<int> open;
+    const MemberCurrencyNets nets = currencyNets();
+    for (auto it = nets.cbegin(); it != nets.cend(); ++it) {
+        if (it.value() != 0)
+            open.insert(it.key().first);
+    }
+    QVariantList result = netBalances();
+    for (QVariant &row : result) {
+        QVariantMap map = row.toMap();
+        if (!open.contains(map.value(QStringLiteral("memberId")).toInt())) {
+            map.insert(QStringLiteral("net"), qlonglong(0));
+            row = map;
+        }
+    }
     return result;
 }
 

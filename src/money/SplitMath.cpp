@@ -164,3 +164,32 @@ qlonglong SplitMath::baseTotal(qlonglong amount, qlonglong rateMicros)
 {
     return Money::convertAtRate(amount, rateMicros).value_or(0);
 }
+
+namespace {
+
+// numerator / denominator rounded half up, for a denominator above 0.
+qint64 halfUpQuotient(__int128 numerator, __int128 denominator)
+{
+    const __int128 doubled = 2 * numerator + denominator;
+    const __int128 divisor = 2 * denominator;
+    __int128 quotient = doubled / divisor;
+    if (doubled % divisor != 0 && doubled < 0)
+        --quotient; // floor, not truncation
+    return static_cast<qint64>(quotient);
+}
+
+} // namespace
+
+QString SplitMath::equalShareText(qlonglong amount, int count, const QString &code)
+{
+    if (count < 1)
+        return Money::formatIn(amount, code);
+    return Money::formatIn(halfUpQuotient(amount, count), code);
+}
+
+QString SplitMath::percentText(qlonglong value, qlonglong total)
+{
+    if (total <= 0)
+        return {};
+    return QStringLiteral("%1%").arg(halfUpQuotient(__int128(value) * 100, total));
+}

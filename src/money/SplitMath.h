@@ -54,4 +54,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString rateText(qlonglong micros);
     // `amount` in the base currency at `rateMicros`, halves away from zero; 0 when it cannot be held.
     Q_INVOKABLE [[nodiscard]] static qlonglong baseTotal(qlonglong amount, qlonglong rateMicros);
+
+    // What each of `count` people pays of an equal split, as money text in `code`: halves rounded up (towards
+    // positive infinity). A display figure: the stored split gives the odd cents to the first members.
+    Q_INVOKABLE [[nodiscard]] static QString equalShareText(qlonglong amount, int count, const QString &code);
+    // `value` as a whole percentage of `total`, halves rounded up ("33%"); "" while the total is not above 0.
+    Q_INVOKABLE [[nodiscard]] static QString percentText(qlonglong value, qlonglong total);
 };

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Quillhaven
+
+// The "⋯" menu of the budget entry rows, one for a whole list of them: it holds the entry it was opened for (its
+// list's model and id, title and state), so a row made again or gone meanwhile cannot point it at another entry.
+// Editing and deleting are requests; the paid flag and the repetition it changes itself.
+Menu {
+    id: root
+
+    property var entries: null
+    property int entryId: -1
+    property string entryTitle
+    property bool done: false
+    property bool settlement: false
+    property bool recurring: false
+
+    signal editRequested(int entryId)
+    signal deleteRequested(int entryId)
+
+    function openFor(anchor: Item, entries, entry): void {
+        root.entries = entries;
+        root.entryId = entry.entryId;
+        root.entryTitle = entry.title;
+        root.done = entry.done;
+        root.settlement = entry.settlement;
+        root.recurring = entry.isRecurring;
+        root.popup(anchor, 0, anchor.height);
+    }
+
+    // Marks the entry paid or open with a toast whose Undo finds the list again by its id: a reload may have
+    // replaced the model, and only a live one is written.
+    function togglePaid(): void {
+        const entries = root.entries;
+        if (!entries)
+            return;
+        const entryId = root.entryId;
+        const listId = AppManager.budget.idFor(entries);
+        const paid = !root.done;
+        const title = root.entryTitle;
+        entries.setDone(entryId, paid);
+        Dialogs.toast(paid ? qsTr("\u201C%1\u201D marked as paid").arg(title)
+                           : qsTr("\u201C%1\u201D marked as unpaid").arg(title), qsTr("Undo"), () => {
+            const model = listId >= 0 ? AppManager.budget.entriesForId(listId) : null;
+            if (!model || model.rowOfId(entryId) < 0) {
+                Dialogs.toast(qsTr("Couldn't undo \u2014 the item changed"));
+                return;
+            }
+            model.setDone(entryId, !paid);
+        });
+    }
+
+    objectName: "entryMenu"
+    padding: 4
+
+    background: Rectangle {
+        implicitWidth: 220
+        radius: 10
+        color: Style.card
+        border.width: 1
+        border.color: Style.border
+    }
+
+    AppMenuEntry {
+        objectName: "entryMenuEdit"
+        text: "\u270F\uFE0F  " + qsTr("Edit expense")
+        onTriggered: root.editRequested(root.entryId)
+    }
+
+    AppMenuEntry {
+        objectName: "entryMenuPaid"
+        offered: !root.settlement
+        text: root.done ? "\u21A9\uFE0F  " + qsTr("Mark as unpaid") : "\u2705  " + qsTr("Mark as paid")
+        onTriggered: root.togglePaid()
+    }
+
+    AppMenuEntry {
+        objectName: "entryMenuStop"
+        offered: root.recurring
+        text: "\u{1F501}  " + qsTr("Stop repeating")
+        onTriggered: {
+            if (root.entries)
+                root.entries.stopRepeating(root.entryId);
+        }
+    }
+
+    MenuSeparator {}
+
+    AppMenuEntry {
+        objectName: "entryMenuDelete"
+        text: "\u{1F5D1}\uFE0F  " + qsTr("Delete expense")
+        onTriggered: root.deleteRequested(root.entryId)
+    }
+}

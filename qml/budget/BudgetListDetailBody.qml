@@ -1,0 +1,520 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillhaven
+
+// The scrolling body of a budget list's detail: the breakdown, the Upcoming card, the Expenses card with its
+// empty state and the collapsible settlements. One ListView over the list's rows makes only the rows that show;
+// the cards are drawn in slices by the header, the section headers, the rows and the footer.
+ListView {
+    id: root
+
+    required property var detail
+    // Where a phone's header scrolls with the body.
+    readonly property Item headerSlot: bodyHeader.slot
+    readonly property var entries: root.detail.entries
+    readonly property bool hasExpenses: root.entries !== null && !root.entries.empty
+
+    objectName: "scroller"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    // Rows scrolled away wait in a pool: released ones would read their gone model while they are taken down.
+    reuseItems: true
+    ScrollBar.vertical: ScrollBar {}
+
+    model: BudgetDetailRows {
+        source: root.entries
+        settledOpen: root.detail.settledOpen
+    }
+
+    // The header, the footer and the section headings are not the view's components: Qt 6.4 makes those in a
+    // context of their own, which a bound component refuses. The header and footer sit in the margins instead.
+    section.property: "section"
+    topMargin: bodyHeader.height
+    bottomMargin: bodyFooter.height
+    // A view at its top stays there while the header above its rows grows.
+    onTopMarginChanged: {
+        if (!root.moving && root.contentY <= root.originY)
+            root.contentY = root.originY - root.topMargin;
+    }
+
+    BodyHeader {
+        id: bodyHeader
+
+        body: root
+        parent: root.contentItem
+        y: root.originY - bodyHeader.height
+    }
+
+    BodyFooter {
+        id: bodyFooter
+
+        body: root
+        parent: root.contentItem
+        y: root.originY + root.contentHeight
+    }
+
+    delegate: Item {
+        id: slot
+
+        required property var model
+        required property string section
+        readonly property bool upcoming: slot.section === "upcoming"
+
+        width: root.width
+        implicitHeight: heading.height + rowSlice.height
+
+        // The first row of a section brings the section's heading.
+        SectionHeader {
+            id: heading
+
+            body: root
+            section: slot.ListView.section !== slot.ListView.previousSection ? slot.section : ""
+        }
+
+        CardSlice {
+            id: rowSlice
+
+            body: root
+            y: heading.height
+            height: slot.upcoming ? upcomingRow.implicitHeight + 16 : entryRow.implicitHeight
+
+            UpcomingRow {
+                id: upcomingRow
+
+                x: 16
+                width: rowSlice.width - 32
+                visible: slot.upcoming
+                entry: slot.upcoming ? slot.model : null
+            }
+
+            // Made for the upcoming rows too, hidden: Qt 6.4 refuses a Loader's bound component here.
+            BudgetEntryRow {
+                id: entryRow
+
+                objectName: slot.upcoming ? "upcomingEntryRow" : "entryRow_" + slot.model.entryRow
+                                                                  + (slot.section === "settlement" ? "_payment" : "")
+                x: 16
+                width: rowSlice.width - 32
+                visible: !slot.upcoming
+                index: slot.model.entryRow
+                model: slot.model
+                showPayments: slot.section === "settlement"
+                entries: root.entries
+                members: root.detail.members
+                sharedMenu: true
+                onMenuRequested: anchor => root.detail.shareRowMenu().openFor(anchor, root.entries, slot.model)
+                onViewRequested: root.detail.viewEntryRequested(slot.model.entryRow)
+            }
+        }
+    }
+
+    // A horizontal slice of a card as wide as the content column: the top slice has the card's upper corners, the
+    // bottom one its lower corners, the others its two sides.
+    component CardSlice: Item {
+        id: slice
+
+        property var body: null
+
+        property bool roundTop: false
+        property bool roundBottom: false
+
+        x: (slice.body.width - slice.body.detail.contentW) / 2
+        width: slice.body.detail.contentW
+        clip: slice.roundTop || slice.roundBottom
+
+        Rectangle {
+            visible: slice.roundTop || slice.roundBottom
+            y: slice.roundTop ? 0 : -2 * Style.radiusCard
+            width: slice.width
+            height: slice.height + (slice.roundTop && slice.roundBottom ? 0 : 2 * Style.radiusCard)
+            radius: Style.radiusCard
+            color: Style.card
+            border.width: 1
+            border.color: Style.border
+        }
+
+        Rectangle {
+            visible: !slice.roundTop && !slice.roundBottom
+            anchors.fill: parent
+            color: Style.card
+            border.width: 0
+
+            Rectangle {
+                width: 1
+                height: parent.height
+                color: Style.border
+            }
+
+            Rectangle {
+                x: parent.width - 1
+                width: 1
+                height: parent.height
+                color: Style.border
+            }
+        }
+    }
+
+    // The header row of a card: its title, a filler and a count pill.
+    component CardTitle: RowLayout {
+        id: cardTitle
+
+        property var body: null
+
+        property string title
+        property string count
+        property string pillName
+        property bool repeatIcon: false
+
+        spacing: 8
+
+        VectorIcon {
+            visible: cardTitle.repeatIcon
+            name: "repeat"
+            size: 16
+            color: Style.textPrimary
+        }
+
+        Text {
+            textFormat: Text.PlainText
+            text: cardTitle.title
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(16)
+            font.bold: true
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Pill {
+            objectName: cardTitle.pillName
+            text: cardTitle.count
+            bg: Style.primarySoft
+            fg: Style.primaryText
+        }
+    }
+
+    // The top of the Expenses card: its title and the entry count.
+    component ExpensesTop: CardSlice {
+        id: expensesTopPart
+
+        roundTop: true
+        implicitHeight: 16 + expensesTitle.implicitHeight + 16
+
+        CardTitle {
+            body: expensesTopPart.body
+            id: expensesTitle
+
+            objectName: "expensesTitle"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            title: qsTranslate("BudgetListDetail", "Expenses")
+            count: qsTranslate("BudgetListDetail", "%1 entries").arg(expensesTopPart.body.detail.total)
+            pillName: "expensesPill"
+        }
+    }
+
+    // The divider and the header that opens and closes the settlements.
+    component SettlementsHeader: CardSlice {
+        id: settlementsHeaderPart
+
+        implicitHeight: 1 + 16 + 28 + 16
+
+        Rectangle {
+            x: 16
+            width: parent.width - 32
+            height: 1
+            color: Style.border
+        }
+
+        Item {
+            id: settledHeader
+
+            objectName: "settledHeader"
+            x: 16
+            y: 17
+            width: parent.width - 32
+            height: 28
+            activeFocusOnTab: true
+
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTranslate("BudgetListDetail", "Settlements")
+            Accessible.description: settlementsHeaderPart.body.detail.settledOpen ? qsTranslate("BudgetListDetail", "Expanded")
+                                                            : qsTranslate("BudgetListDetail", "Collapsed")
+            Accessible.focusable: true
+            Accessible.onPressAction: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
+
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                    return;
+                event.accepted = true;
+                if (!event.isAutoRepeat)
+                    settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen;
+            }
+
+            VectorIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: settlementsHeaderPart.body.detail.settledOpen ? "chevronDown" : "chevronRight"
+                size: 14
+                color: Style.textSecondary
+            }
+
+            Text {
+                objectName: "settledLabel"
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: qsTranslate("BudgetListDetail", "Settlements (%1)").arg(settlementsHeaderPart.body.detail.payments)
+                color: Style.textSecondary
+                font.pixelSize: Style.fs(13)
+                font.weight: Font.Medium
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
+            }
+
+            FocusRing {}
+        }
+    }
+
+    component SectionHeader: Column {
+        id: sectionHeader
+
+        property var body: null
+
+        property string section
+
+        width: sectionHeader.body.width
+
+        // Under the last Upcoming row: that card's bottom, then the gap to the Expenses card.
+        CardSlice {
+            body: sectionHeader.body
+            visible: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
+            roundBottom: true
+            height: visible ? Style.radiusCard : 0
+        }
+
+        Item {
+            width: 1
+            height: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
+                    ? Style.s2 : 0
+        }
+
+        CardSlice {
+            body: sectionHeader.body
+            objectName: "upcomingTop"
+            visible: sectionHeader.section === "upcoming"
+            roundTop: true
+            height: visible ? 16 + upcomingTitle.implicitHeight + 16 : 0
+
+            CardTitle {
+                body: sectionHeader.body
+                id: upcomingTitle
+
+                x: 16
+                y: 16
+                width: parent.width - 32
+                repeatIcon: true
+                title: qsTranslate("BudgetListDetail", "Upcoming")
+                count: String(sectionHeader.body.entries ? sectionHeader.body.entries.recurringCount : 0)
+                pillName: "upcomingPill"
+            }
+        }
+
+        ExpensesTop {
+            body: sectionHeader.body
+            visible: sectionHeader.section === "expense"
+            height: visible ? implicitHeight : 0
+        }
+
+        SettlementsHeader {
+            body: sectionHeader.body
+            visible: sectionHeader.section === "settlement"
+            height: visible ? implicitHeight : 0
+        }
+    }
+
+    component BodyHeader: Column {
+        id: bodyHeaderPart
+
+        property var body: null
+
+        property alias slot: slotItem
+
+        width: bodyHeaderPart.body.width
+
+        Item {
+            id: slotItem
+
+            width: bodyHeaderPart.body.width
+            height: Style.isMobile ? bodyHeaderPart.body.detail.fixedHeader.height : 0
+        }
+
+        Item {
+            width: 1
+            height: 8
+        }
+
+        BudgetBreakdown {
+            x: (bodyHeaderPart.body.width - bodyHeaderPart.body.detail.contentW) / 2
+            width: bodyHeaderPart.body.detail.contentW
+            visible: bodyHeaderPart.body.hasExpenses
+            entries: bodyHeaderPart.body.entries
+            members: bodyHeaderPart.body.detail.members
+        }
+
+        Item {
+            width: 1
+            height: bodyHeaderPart.body.hasExpenses ? Style.s2 : 0
+        }
+
+        // A list without expenses has no expense rows to put the card's top above.
+        ExpensesTop {
+            body: bodyHeaderPart.body
+            visible: !bodyHeaderPart.body.hasExpenses
+            height: visible ? implicitHeight : 0
+        }
+
+        CardSlice {
+            body: bodyHeaderPart.body
+            visible: bodyHeaderPart.body.entries !== null && bodyHeaderPart.body.entries.empty
+            height: visible ? emptyState.implicitHeight + 16 : 0
+
+            EmptyState {
+                id: emptyState
+
+                objectName: "entriesEmpty"
+                x: 16
+                width: parent.width - 32
+                compact: true
+                icon: "\u{1F9FE}"
+                title: qsTranslate("BudgetListDetail", "No expenses yet")
+                text: qsTranslate("BudgetListDetail", "Log the first expense to start tracking who paid and who owes.")
+                actionText: qsTranslate("BudgetListDetail", "+ Add expense")
+                onAction: bodyHeaderPart.body.detail.addEntryRequested()
+            }
+        }
+    }
+
+    component BodyFooter: Column {
+        id: footerPart
+
+        property var body: null
+
+        readonly property var detail: footerPart.body.detail
+
+        width: footerPart.body.width
+
+        // While the payments are folded away no settlement row brings the header along.
+        SettlementsHeader {
+            body: footerPart.body
+            visible: footerPart.body.detail.payments > 0 && !footerPart.body.detail.settledOpen
+            height: visible ? implicitHeight : 0
+        }
+
+        CardSlice {
+            body: footerPart.body
+            visible: footerPart.body.detail.payments > 0
+            height: visible ? (footerPart.body.detail.settledOpen ? 16 : 0) + clearLabel.implicitHeight : 0
+
+            Text {
+                id: clearLabel
+
+                objectName: "clearLabel"
+                x: parent.width - 16 - clearLabel.width
+                y: footerPart.body.detail.settledOpen ? 16 : 0
+                textFormat: Text.PlainText
+                text: qsTranslate("BudgetListDetail", "Clear settlements")
+                color: clearMouse.containsMouse ? Style.textPrimary : Style.textSecondary
+                font.underline: clearMouse.containsMouse
+                font.pixelSize: Style.fs(12)
+                activeFocusOnTab: true
+
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTranslate("BudgetListDetail", "Clear settlements")
+                Accessible.focusable: true
+                Accessible.onPressAction: footerPart.detail.clearSettlements()
+
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                        return;
+                    event.accepted = true;
+                    if (!event.isAutoRepeat)
+                        footerPart.detail.clearSettlements();
+                }
+
+                MouseArea {
+                    id: clearMouse
+
+                    objectName: "clearMouse"
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: footerPart.detail.clearSettlements()
+                }
+
+                FocusRing {}
+            }
+        }
+
+        CardSlice {
+            body: footerPart.body
+            roundBottom: true
+            height: 16
+        }
+
+        Item {
+            width: 1
+            height: 8 + 16
+        }
+    }
+
+    // A recurring entry under Upcoming: its title, its next date and rhythm, and on a desktop its amount.
+    component UpcomingRow: RowLayout {
+        id: upRow
+
+        // Null in the rows of the other sections, which hide it.
+        property var entry: null
+
+        objectName: "upRow"
+        spacing: 8
+
+        Text {
+            objectName: "upTitle"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: upRow.entry ? upRow.entry.title : ""
+            elide: Text.ElideRight
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(13)
+            font.weight: Font.Medium
+        }
+
+        Text {
+            objectName: "upSchedule"
+            textFormat: Text.PlainText
+            text: !upRow.entry ? "" : upRow.entry.repeatEvery > 1
+                  ? qsTranslate("BudgetListDetail", "%1 \u00B7 %2")
+                        .arg(upRow.entry.nextText).arg(Style.everyText(upRow.entry.repeat, upRow.entry.repeatEvery))
+                  : upRow.entry.nextText
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+
+        Text {
+            objectName: "upAmount"
+            visible: !Style.isMobile
+            textFormat: Text.PlainText
+            text: upRow.entry ? Money.formatIn(upRow.entry.amount, upRow.entry.currency) : ""
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(12)
+        }
+    }
+}

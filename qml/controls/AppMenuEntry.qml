@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// An entry of the program's pop-up menus. `offered` false hides it: a menu would keep a merely invisible
+// entry's room and let the arrow keys reach it.
+MenuItem {
+    id: root
+
+    property bool offered: true
+
+    visible: root.offered
+    enabled: root.offered
+    height: root.offered ? root.implicitHeight : 0
+    implicitHeight: 36
+    leftPadding: 10
+    rightPadding: 10
+
+    contentItem: Text {
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        text: root.text
+        color: root.highlighted ? Style.primaryText : Style.textPrimary
+        font.pixelSize: Style.fs(13)
+    }
+
+    background: Rectangle {
+        radius: 6
+        color: root.highlighted ? Style.primarySoft : "transparent"
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The list detail over a real list: its counters, the simplify switch, and a long list made as it scrolls.
+Item {
+    id: root
+
+    width: 1000
+    height: 800
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: detailComponent
+
+        BudgetListDetail {
+            anchors.fill: parent
+            members: AppManager.members
+        }
+    }
+
+    SignalSpy {
+        id: simplifySpy
+
+        signalName: "simplifyDebtsRequested"
+    }
+
+    SignalSpy {
+        id: editSpy
+
+        signalName: "editEntryRequested"
+    }
+
+    TestCase {
+        name: "BudgetListDetail"
+        when: windowShown
+
+        property var entries: null
+
+        function init(): void {
+            failOnWarning(/.*/);
+            simplifySpy.clear();
+            entries = AppManager.budget.addList("Detail test", [0, 1], "EUR");
+        }
+
+        function cleanup(): void {
+            AppManager.budget.archiveListFor(entries);
+            entries = null;
+            styleInputs.reset();
+        }
+
+        function makeDetail() {
+            const detail = createTemporaryObject(detailComponent, root, { entries: entries, memberIds: [0, 1] });
+            verify(detail);
+            return detail;
+        }
+
+        function test_counters(): void {
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            const detail = makeDetail();
+            compare(findChild(detail, "owedTile").value, "€15.00");
+            compare(findChild(detail, "owedTile").hint, "coming back to you");
+            compare(findChild(detail, "oweTile").value, "€0.00");
+            compare(findChild(detail, "oweTile").hint, "nothing to pay");
+            compare(findChild(detail, "detailCount").text, "1 entries");
+        }
+
+        function test_paidBackAtAnotherRateIsSettled(): void {
+            entries.addEntry("Hotel", 10000, 0, [0, 1], "", false, "equal", [], "", [], "USD", 900000);
+            entries.addSettlement(1, 0, 5000, "", "USD", 920000);
+            const detail = makeDetail();
+            compare(findChild(detail, "oweTile").value, "€0.00");
+            compare(findChild(detail, "owedTile").value, "€0.00");
+        }
+
+        function test_simplifySwitch(): void {
+            const detail = makeDetail();
+            simplifySpy.target = detail;
+            detail.askSimplify(true);
+            verify(detail.simplifyPopup);
+            tryVerify(() => detail.simplifyPopup.isOpen);
+            compare(simplifySpy.count, 0);
+            detail.simplifyPopup.close();
+            tryVerify(() => !detail.simplifyPopup.isOpen);
+            compare(simplifySpy.count, 0);
+            detail.askSimplify(true);
+            detail.simplifyPopup.accept();
+            compare(simplifySpy.count, 1);
+            compare(simplifySpy.signalArguments[0][0], true);
+            detail.askSimplify(false);
+            compare(simplifySpy.count, 2);
+            compare(simplifySpy.signalArguments[1][0], false);
+        }
+
+        // The body makes the rows that show, not one per entry.
+        function test_longListMakesFewRows(): void {
+            for (let i = 0; i < 800; ++i)
+                entries.addEntry("Entry " + i, 100 + i, 0, [0, 1], "");
+            const detail = makeDetail();
+            tryVerify(() => findChild(detail, "entryRow_0") !== null);
+            let made = 0;
+            const count = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i];
+                    if (String(child.objectName).startsWith("entryRow_"))
+                        ++made;
+                    count(child);
+                }
+            };
+            count(detail.scroller.contentItem);
+            verify(made > 0);
+            verify(made < 40, "rows made: " + made);
+        }
+
+        function test_settlementEditPassesItsModelRow(): void {
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            entries.addSettlement(1, 0, 500, "Payment");
+            entries.addEntry("Taxi", 1000, 0, [0, 1], "");
+            const detail = makeDetail();
+            editSpy.clear();
+            editSpy.target = detail;
+            detail.settledOpen = true;
+            tryVerify(() => findChild(detail, "entryRow_1_payment") !== null);
+            const row = findChild(detail, "entryRow_1_payment");
+            mouseClick(findChild(row, "entryMore"));
+            tryVerify(() => detail.entryMenu && detail.entryMenu.opened);
+            mouseClick(findChild(detail.entryMenu, "entryMenuEdit"));
+            compare(editSpy.count, 1);
+            compare(editSpy.signalArguments[0][0], 1);
+        }
+    }
+}
