@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
 // The title row of every block card: icon tile, the title (renamable in place where the card allows it) over an
 // optional subtitle, the card's own controls, and the ⋯ menu. It writes nothing; the card decides.
