@@ -21,8 +21,9 @@ Card {
     readonly property bool longText: reader.implicitHeight > root.foldedHeight + 24
     // What the reader and the editor show of an inline note: only the sanitiser's output.
     readonly property string shownHtml: root.plain ? root.html : fmt.sanitize(root.html)
-    // The editor, made on the first Edit and kept.
+    // The editor and its form, made on the first Edit and kept.
     property NoteBodyArea area: null
+    property Item editorForm: null
     readonly property var inputMethod: Qt.inputMethod
 
     signal contentEdited(string newHtml)
@@ -31,7 +32,8 @@ Card {
     signal editRequested()
 
     function startEditing(): void {
-        editorLoader.active = true;
+        if (!root.editorForm)
+            root.editorForm = editorComponent.createObject(editorHost);
         root.area.text = root.shownHtml;
         root.editing = true;
         root.expanded = false;
@@ -66,6 +68,7 @@ Card {
         id: editorComponent
 
         ColumnLayout {
+            width: editorHost.width
             spacing: Style.s2
 
             Component.onCompleted: root.area = areaItem
@@ -273,13 +276,12 @@ Card {
         }
     }
 
-    Loader {
-        id: editorLoader
+    Item {
+        id: editorHost
 
         Layout.fillWidth: true
-        active: false
+        Layout.preferredHeight: root.editorForm ? root.editorForm.implicitHeight : 0
         visible: root.editing
-        sourceComponent: editorComponent
     }
 
     // The tap arrives before the tapped item reacts; the card's own edges count as inside.
