@@ -7,7 +7,8 @@ import Quillhaven
 // in its cell; scrolls the longest list of each page from end to end, timing every frame from the scroll step to
 // the frame that shows it; reads the memory once every page has been opened; opens every page a second time;
 // times the edits a user makes most, each from the call to the next swapped frame, with every page and listener
-// alive; and at last times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
+// alive; times the popups of the largest space, each from the request to the first frame that shows it; and at last
+// times a rebuild of the whole workspace. Everything it finds it finds by shape, not by name, so new
 // pages are measured without changes here. `report` holds the figures as JSON once `finished` is true.
 Item {
     id: root
@@ -394,8 +395,84 @@ Item {
         root.pollUntil(function () {
             return root.cellReady(root.pageCells()[0] ?? null);
         }, function () {
-            root.timeEdits(root.rebuildWorkspace);
+            root.timeEdits(function () {
+                root.timePopups(root.rebuildWorkspace);
+            });
         });
+    }
+
+    // The popups a person opens over the largest space: the window's expense sheet editing an expense in the middle
+    // of its ledger, and the settle-up panel over its calculator as the expense card's dialog holds it. Each is
+    // timed `editRounds` times from the request to the first swapped frame that shows it, then closed.
+    function popups(space: int): var {
+        const spaces = root.shell.spaceModel;
+        return [{
+            "id": "expense sheet, editing",
+            "open": function () {
+                root.shell.openExpenseSheet(space, Math.floor(spaces.expensesOf(space).rowCount() / 2));
+                return root.shell.expenseSheet;
+            },
+            "shown": function (sheet) {
+                return sheet.visible;
+            },
+            "close": function (sheet) {
+                sheet.close();
+                return function () {
+                    return !sheet.visible;
+                };
+            }
+        }, {
+            "id": "settle panel",
+            "open": function () {
+                return settleComponent.createObject(root.shell.contentItem, { "calc": spaces.calcOf(space) });
+            },
+            "shown": function (panel) {
+                return panel !== null;
+            },
+            "close": function (panel) {
+                panel.destroy();
+                return function () {
+                    return true;
+                };
+            }
+        }];
+    }
+
+    function timePopups(next): void {
+        const space = root.largestSpace();
+        const list = space >= 0 ? root.popups(space) : [];
+        root.figures.popups = [];
+        const runPopup = function (index, round) {
+            if (index >= list.length) {
+                next();
+                return;
+            }
+            if (round >= root.editRounds) {
+                runPopup(index + 1, 0);
+                return;
+            }
+            const popup = list[index];
+            if (round === 0)
+                root.figures.popups.push({ "id": popup.id, "ms": [], "cpuMs": [] });
+            const figures = root.figures.popups[index];
+            root.startPhase("timing the popup: " + popup.id);
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            const shownItem = popup.open();
+            root.shell.update();
+            root.awaitFrame(function (time, cpu) {
+                if (!popup.shown(shownItem))
+                    return false;
+                figures.ms.push(time - started);
+                figures.cpuMs.push(cpu - startedCpu);
+                return true;
+            }, function () {
+                root.pollUntil(popup.close(shownItem), function () {
+                    runPopup(index, round + 1);
+                });
+            });
+        };
+        runPopup(0, 0);
     }
 
     function rebuildWorkspace(): void {
@@ -423,6 +500,29 @@ Item {
         function onFrameSwapped(): void {
             if (root.frameHandler)
                 root.frameHandler(root.probe.now(), root.probe.cpuNow());
+        }
+    }
+
+    // The settle-up panel at the size the expense card's dialog gives it, over the window.
+    Component {
+        id: settleComponent
+
+        Rectangle {
+            property alias calc: panel.calc
+
+            anchors.fill: parent
+            z: 100
+            color: Qt.rgba(0, 0, 0, 0.4)
+
+            SettlePanel {
+                id: panel
+
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 24, 440)
+                height: 380
+                members: AppManager.members
+                showAction: false
+            }
         }
     }
 

@@ -87,6 +87,21 @@ void addTimeIfPresent(std::vector<double> &into, const QJsonObject &object, cons
         into.push_back(object.value(QLatin1String(key)).toDouble());
 }
 
+// Adds the times of one tour's edits or popups, in the tour's order, to those of the earlier tours.
+void addTimed(std::vector<EditFigures> &figures, const QJsonArray &timed)
+{
+    for (qsizetype i = 0; i < timed.size(); ++i) {
+        const QJsonObject one = timed.at(i).toObject();
+        if (size_t(i) >= figures.size())
+            figures.emplace_back().id = one.value(QStringLiteral("id")).toString();
+        EditFigures &into = figures[size_t(i)];
+        const std::vector<double> ms = numbers(one.value(QStringLiteral("ms")).toArray());
+        into.ms.insert(into.ms.end(), ms.begin(), ms.end());
+        const std::vector<double> cpu = numbers(one.value(QStringLiteral("cpuMs")).toArray());
+        into.cpuMs.insert(into.cpuMs.end(), cpu.begin(), cpu.end());
+    }
+}
+
 // Adds one tour's report to the figures of its data set.
 void addReport(TourFigures &figures, const QJsonObject &report)
 {
@@ -113,17 +128,8 @@ void addReport(TourFigures &figures, const QJsonObject &report)
             into.frameCpuMs.insert(into.frameCpuMs.end(), cpu.begin(), cpu.end());
         }
     }
-    const QJsonArray edits = report.value(QStringLiteral("edits")).toArray();
-    for (qsizetype i = 0; i < edits.size(); ++i) {
-        const QJsonObject edit = edits.at(i).toObject();
-        if (size_t(i) >= figures.edits.size())
-            figures.edits.emplace_back().id = edit.value(QStringLiteral("id")).toString();
-        EditFigures &into = figures.edits[size_t(i)];
-        const std::vector<double> ms = numbers(edit.value(QStringLiteral("ms")).toArray());
-        into.ms.insert(into.ms.end(), ms.begin(), ms.end());
-        const std::vector<double> cpu = numbers(edit.value(QStringLiteral("cpuMs")).toArray());
-        into.cpuMs.insert(into.cpuMs.end(), cpu.begin(), cpu.end());
-    }
+    addTimed(figures.edits, report.value(QStringLiteral("edits")).toArray());
+    addTimed(figures.popups, report.value(QStringLiteral("popups")).toArray());
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");

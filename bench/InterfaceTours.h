@@ -28,7 +28,8 @@ struct PageFigures
     std::vector<double> frameCpuMs;
 };
 
-// One edit timed in the running program from the call to the next swapped frame, pooled over the tours.
+// One edit timed in the running program from the call to the next swapped frame, or one popup from the request to
+// the first frame that shows it, pooled over the tours.
 struct EditFigures
 {
     QString id;
@@ -41,6 +42,7 @@ struct TourFigures
 {
     std::vector<PageFigures> pages;
     std::vector<EditFigures> edits;
+    std::vector<EditFigures> popups;
     std::vector<double> residentMB;
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;

@@ -285,16 +285,17 @@ void WorkspaceRebuild(benchmark::State &state)
     }
 }
 
-// The edits a user makes most, in the running program with every page and listener alive: from the call to the
-// next swapped frame, on the heavy set and the sample data.
-void EditToFrame(benchmark::State &state)
+// Timed steps of the tours (edits or popups), the slowest median as the figure and a table of every step, on the
+// heavy set and the sample data.
+void reportTimed(benchmark::State &state, std::vector<EditFigures> TourFigures::*steps, const QString &caption,
+                 const QString &firstColumn)
 {
     const TourFigures *heavy = toursOf(state, StartData::Heavy);
     const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
-    const auto worst = [](const TourFigures &figures, std::vector<double> EditFigures::*times) {
+    const auto worst = [steps](const TourFigures &figures, std::vector<double> EditFigures::*times) {
         double most = std::nan("");
-        for (const EditFigures &edit : figures.edits) {
-            const double median = medianOf(edit.*times);
+        for (const EditFigures &step : figures.*steps) {
+            const double median = medianOf(step.*times);
             if (!std::isnan(median) && (std::isnan(most) || median > most))
                 most = median;
         }
@@ -311,23 +312,43 @@ void EditToFrame(benchmark::State &state)
     }
     if (!sample)
         return;
+    const std::vector<EditFigures> &heavySteps = (*heavy).*steps;
+    const std::vector<EditFigures> &sampleSteps = (*sample).*steps;
     const std::vector<int> widths{24, 10, 10, 11, 12, 8};
-    QString table = QStringLiteral("  Edits in the running program, median of %1 per tour over %2 tours, ms: the call "
-                                   "to the next swapped frame; CPU: the GUI thread's share of it\n")
-                        .arg(heavy->edits.empty() ? 0 : qsizetype(heavy->edits.front().ms.size()) / qsizetype(heavy->tourSeconds.size()))
+    QString table = caption.arg(heavySteps.empty() ? 0 : qsizetype(heavySteps.front().ms.size()) / qsizetype(heavy->tourSeconds.size()))
                         .arg(heavy->tourSeconds.size());
-    table += row({"edit", "heavy", "sample", "CPU heavy", "CPU sample", "ratio"}, widths);
-    for (const EditFigures &edit : heavy->edits) {
-        const auto other = std::find_if(sample->edits.begin(), sample->edits.end(),
-                                        [&](const EditFigures &e) { return e.id == edit.id; });
+    table += row({firstColumn, "heavy", "sample", "CPU heavy", "CPU sample", "ratio"}, widths);
+    for (const EditFigures &step : heavySteps) {
+        const auto other = std::find_if(sampleSteps.begin(), sampleSteps.end(),
+                                        [&](const EditFigures &e) { return e.id == step.id; });
         const EditFigures none;
-        const EditFigures &s = other == sample->edits.end() ? none : *other;
-        const double c = medianOf(edit.cpuMs);
+        const EditFigures &s = other == sampleSteps.end() ? none : *other;
+        const double c = medianOf(step.cpuMs);
         const double cs = medianOf(s.cpuMs);
-        table += row({edit.id, number(medianOf(edit.ms)), number(medianOf(s.ms)), number(c), number(cs), ratio(c, cs)},
+        table += row({step.id, number(medianOf(step.ms)), number(medianOf(s.ms)), number(c), number(cs), ratio(c, cs)},
                      widths);
     }
     BenchNotes::add(table);
+}
+
+// The edits a user makes most, in the running program with every page and listener alive: from the call to the
+// next swapped frame, on the heavy set and the sample data.
+void EditToFrame(benchmark::State &state)
+{
+    reportTimed(state, &TourFigures::edits,
+                QStringLiteral("  Edits in the running program, median of %1 per tour over %2 tours, ms: the call "
+                               "to the next swapped frame; CPU: the GUI thread's share of it\n"),
+                QStringLiteral("edit"));
+}
+
+// The popups of the largest space (the expense sheet editing an expense, the settle-up panel over its
+// calculator): from the request to the first swapped frame that shows the popup.
+void PopupToFrame(benchmark::State &state)
+{
+    reportTimed(state, &TourFigures::popups,
+                QStringLiteral("  Popups over the largest space, median of %1 per tour over %2 tours, ms: the request "
+                               "to the first swapped frame showing it; CPU: the GUI thread's share of it\n"),
+                QStringLiteral("popup"));
 }
 
 } // namespace
@@ -338,3 +359,4 @@ BENCHMARK(ListScroll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(AllPagesMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(WorkspaceRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(EditToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PopupToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

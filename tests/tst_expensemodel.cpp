@@ -316,6 +316,29 @@ private slots:
         QVERIFY(model->takeExpense(9).isEmpty());
     }
 
+    // Rows move as expenses are added above and removed; ids stay with their expense.
+    void idsFollowTheirRows()
+    {
+        auto model = newModel();
+        QCOMPARE(model->idAt(0), -1);
+        QCOMPARE(model->rowOfId(1), -1);
+        for (const QString &title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            QVERIFY(addEqual(*model, title, 900, 0, 3));
+        // Newest first: C (id 3), B (id 2), A (id 1).
+        QCOMPARE(model->idAt(0), 3);
+        QCOMPARE(model->idAt(2), 1);
+        QCOMPARE(model->idAt(3), -1);
+        QCOMPARE(model->idAt(-1), -1);
+        QCOMPARE(model->rowOfId(1), 2);
+        QVERIFY(addEqual(*model, QStringLiteral("D"), 900, 0, 3));
+        QCOMPARE(model->rowOfId(1), 3);
+        QVERIFY(model->removeExpense(model->rowOfId(2)));
+        QCOMPARE(model->rowOfId(2), -1);
+        QCOMPARE(model->rowOfId(1), 2);
+        QCOMPARE(model->idAt(model->rowOfId(4)), 4);
+        QCOMPARE(model->rowOfId(-1), -1);
+    }
+
     // The totals kept row by row through adds, edits, removals and undo are those a recount of the stored rows
     // gives, down to which members and currencies have a total at all.
     void rowByRowTotalsMatchARecount()

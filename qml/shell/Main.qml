@@ -62,6 +62,7 @@ ApplicationWindow {
     readonly property AppPopup confirmPopup: popups.confirmPopup
     readonly property NotificationsSheet notifications: popups.notifications
     readonly property Timer openItemTimer: popups.openItemTimer
+    readonly property var expenseSheet: popups.addSheet
     readonly property var layoutItem: layoutLoader.item
 
     function storeReadKeys(keys): void {

@@ -9,8 +9,9 @@ Item {
     id: root
 
     required property var shell
-    // Popups that other parts of the program provide; each has the interface its handler below calls.
-    property var addSheet: null
+    // Popups that other parts of the program provide; each has the interface its handler below calls. The expense
+    // sheet is the window's own, and a test may put a double in its slot.
+    property var addSheet: addSheet
     property var sharePopup: null
     property var joinPopup: null
     property var spaceLinkPopup: null
@@ -27,6 +28,7 @@ Item {
             return;
         const id = spaceId >= 0 ? spaceId : AppManager.spaces.primaryId;
         // Every value is set before open(): the sheet resets its form from them as it opens.
+        sheet.spaceId = id;
         sheet.expenses = AppManager.spaces.expensesOf(id);
         sheet.includedIds = AppManager.spaces.memberIdsOf(id);
         sheet.editRow = row === undefined ? -1 : row;
@@ -215,6 +217,15 @@ Item {
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
         }
+    }
+
+    AddExpenseSheet {
+        id: addSheet
+
+        objectName: "addSheet"
+        members: AppManager.members
+        spaceId: AppManager.spaces.primaryId
+        expenses: AppManager.spaces.primaryExpenses
     }
 
     NotificationsSheet {

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Layouts
 
-// Placeholder of the spaces page, with the interface the shell sets and answers.
+// Placeholder of the spaces page, with the interface the shell sets and answers, and an "Add expense" button for
+// the primary space so that expenses can be entered until the page itself is built.
 PagePlaceholder {
     id: root
 
@@ -22,4 +24,12 @@ PagePlaceholder {
     }
 
     title: qsTr("Spaces")
+
+    AppButton {
+        objectName: "spacesAddExpense"
+        Layout.alignment: Qt.AlignHCenter
+        visible: root.spaces !== null && root.spaces !== undefined && root.spaces.count > 0
+        text: qsTr("Add expense")
+        onClicked: root.addExpenseRequested(-1)
+    }
 }

@@ -427,6 +427,18 @@ QVariantMap ExpenseModel::expenseAt(int row) const
     };
 }
 
+int ExpenseModel::idAt(int row) const
+{
+    return validRow(row) ? m_rows.at(row).id : -1;
+}
+
+int ExpenseModel::rowOfId(int expenseId) const
+{
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                    [expenseId](const Expense &expense) { return expense.id == expenseId; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
 void ExpenseModel::loadJson(const QJsonArray &array)
 {
     beginResetModel();

@@ -123,6 +123,9 @@ public:
     Q_INVOKABLE QVariantMap takeExpense(int row);
     Q_INVOKABLE void restoreExpense(const QVariantMap &snapshot);
     Q_INVOKABLE [[nodiscard]] QVariantMap expenseAt(int row) const;
+    // The id of a row and back, -1 when there is none: forms keep an expense by its id while rows move.
+    Q_INVOKABLE [[nodiscard]] int idAt(int row) const;
+    Q_INVOKABLE [[nodiscard]] int rowOfId(int expenseId) const;
 
     void loadJson(const QJsonArray &array);
     // The rows of `array` in place of the current ones, row by row (no reset), read as loadJson() reads them;

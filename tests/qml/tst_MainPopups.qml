@@ -26,6 +26,7 @@ Item {
             property var expenses: null
             property var includedIds: []
             property int editRow: -2
+            property int spaceId: -2
 
             function open(): void {
                 isOpen = true;
@@ -206,12 +207,42 @@ Item {
             compare(link.calls, [["openFor", "note", "quillhaven://note/4", "Packing"]]);
             win.openExpenseSheet(-1);
             compare(sheet.editRow, -1);
+            compare(sheet.spaceId, AppManager.spaces.primaryId);
             compare(sheet.expenses, AppManager.spaces.expensesOf(AppManager.spaces.primaryId));
             compare(sheet.calls, [["open"]]);
             win.openExpenseSheet(123456, 2);
+            compare(sheet.spaceId, 123456);
             compare(sheet.expenses, null);
             compare(sheet.includedIds.length, 0);
             compare(sheet.editRow, 2);
+        }
+
+        // The window's own sheet, reached from the spaces page: what it saves shows in the space's balances.
+        function test_expenseSavedThroughTheWindowsSheet(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            const ann = AppManager.members.addMember("Ann Popups", "#EC4899");
+            const id = AppManager.spaces.addSpace("Flat", "\u{1F3E0}", "", [0, ann], "EUR");
+            win.selectPage("spaces");
+            tryVerify(() => test.named(win, "spacesAddExpense") !== null, 5000);
+            const button = test.named(win, "spacesAddExpense");
+            tryVerify(() => button.visible);
+            mouseClick(button);
+            const sheet = popups.addSheet;
+            compare(sheet.objectName, "addSheet");
+            tryVerify(() => sheet.visible);
+            compare(sheet.spaceId, AppManager.spaces.primaryId);
+            sheet.close();
+            tryVerify(() => !sheet.visible);
+            win.openExpenseSheet(id);
+            tryVerify(() => sheet.visible);
+            compare(sheet.spaceId, id);
+            findChild(sheet.contentItem, "amountField").text = "30.00";
+            findChild(sheet.contentItem, "descField").text = "Groceries";
+            sheet.save();
+            tryVerify(() => !sheet.visible);
+            compare(AppManager.spaces.calcOf(id).userNet, 1500);
+            AppManager.spaces.archiveSpace(id);
         }
 
         // One switch per popup: the controls that open it show while the window's slot holds one.
