@@ -136,6 +136,23 @@ Item {
             compare(openSpy.signalArguments[0][1], card.budgetId);
         }
 
+        // A block whose content names no list yet, then a list that comes back from the archive.
+        function test_linkArrivesLater(): void {
+            const card = createTemporaryObject(cardComponent, root, { budgetId: -1 });
+            verify(card);
+            compare(card.entries, null);
+            compare(findChild(card, "budgetNotice").visible, true);
+            compare(findChild(card, "blockTitleField").text, "Household");
+            const list = AppManager.budget.addList("Returned", [0], "EUR");
+            list.addEntry("Rent", 80000, 0, [0], "");
+            card.budgetId = AppManager.budget.idFor(list);
+            compare(card.entries, list);
+            waitForRendering(card);
+            compare(findChild(card, "budgetNotice").visible, false);
+            compare(findChild(card, "budgetTotalTile").value, "\u20AC800.00");
+            compare(findChild(card, "blockTitleField").text, "Returned");
+        }
+
         function test_archivedListLeavesTheNotice(): void {
             const card = test.makeCard("Old");
             verify(AppManager.budget.archiveListFor(card.entries));
