@@ -62,6 +62,7 @@ Card {
 
         StatTile {
             objectName: "budgetTotalTile"
+            Layout.fillHeight: true
             label: qsTr("Total")
             value: root.linked ? Money.formatIn(root.entries.totalAmount, root.currency) : ""
             hint: root.linked ? qsTr("%1 paid").arg(Money.formatIn(root.entries.doneAmount, root.currency)) : ""
@@ -69,6 +70,7 @@ Card {
 
         StatTile {
             objectName: "budgetDueTile"
+            Layout.fillHeight: true
             label: qsTr("Due soon")
             value: root.linked ? String(root.entries.dueSoonCount) : ""
             hint: root.linked && root.entries.dueSoonCount > 0

@@ -95,12 +95,14 @@ Card {
 
         StatTile {
             objectName: "groupSpendTile"
+            Layout.fillHeight: true
             label: qsTr("Group spend")
             value: Money.formatIn(root.expenses ? root.expenses.totalSpend : 0, root.currency)
         }
 
         StatTile {
             objectName: "balanceTile"
+            Layout.fillHeight: true
             label: qsTr("Your balance")
             value: (root.calc && root.calc.multiCurrency ? "\u2248 " : "") + Money.formatIn(root.net, root.currency, true)
             valueColor: root.net > 0 ? Style.positive : root.net < 0 ? Style.negative : Style.textPrimary

@@ -19,8 +19,11 @@ Card {
     property bool editing: false
     readonly property real foldedHeight: 132
     readonly property bool longText: reader.implicitHeight > root.foldedHeight + 24
-    // What the reader and the editor show of an inline note: only the sanitiser's output.
-    readonly property string shownHtml: root.plain ? root.html : fmt.sanitize(root.html)
+    // What the reader and the editor show of an inline note: only the sanitiser's output, after our own rule for
+    // the colour of links (rich text takes no link colour from its item).
+    readonly property string shownHtml: root.plain ? root.html
+                                                   : "<style>a { color: %1; }</style>".arg(Style.primaryText)
+                                                     + fmt.sanitize(root.html)
     // The editor and its form, made on the first Edit and kept.
     property NoteBodyArea area: null
     property Item editorForm: null
@@ -190,7 +193,6 @@ Card {
             textFormat: root.plain || root.html === "" ? Text.PlainText : Text.RichText
             wrapMode: Text.Wrap
             color: root.html === "" ? Style.textMuted : Style.textPrimary
-            linkColor: Style.primaryText
             font.pixelSize: Style.fs(15)
             lineHeight: 1.1
             onLinkActivated: link => LinkOpener.open(link)

@@ -109,7 +109,8 @@ Item {
         // The reader shows only what the sanitiser lets through.
         function test_readerShowsTheSanitisedNote(): void {
             const note = test.makeNote({ html: "<p>Hi<img src=\"https://tracker.example/p.png\"></p>" });
-            compare(findChild(note, "reader").text, "<p>Hi</p>");
+            const shown = findChild(note, "reader").text;
+            verify(shown.endsWith("</style><p>Hi</p>"), shown);
             compare(findChild(note, "reader").textFormat, Text.RichText);
         }
 
