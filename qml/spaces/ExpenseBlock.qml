@@ -21,32 +21,10 @@ Card {
     readonly property real net: root.calc ? root.calc.userNet : 0
     readonly property string currency: root.expenses ? root.expenses.baseCurrency : ""
     readonly property int count: root.expenses ? root.expenses.count : 0
-    // Held in a property so that it takes no place in the card's column; its visual parent is the card, through
-    // which it reaches the window's overlay.
-    property AppPopup settlePopup: AppPopup {
-        parent: root
-        objectName: "settlePopup"
-        title: qsTr("Settle up")
-        subtitle: root.simplify ? qsTr("Balances and the fewest payments to clear them.")
-                                : qsTr("What everyone owes or is owed.")
-        icon: "\u{1F91D}"
-        acceptText: qsTr("Record my payments")
-        cancelText: qsTr("Close")
-        acceptEnabled: root.simplify && settlePanel.userInvolved
-        onAccepted: root.calc.settleUp(root.members ? root.members.currentUserId : 0)
-
-        SettlePanel {
-            id: settlePanel
-
-            objectName: "settlePanel"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 380
-            calc: root.calc
-            members: root.members
-            showAction: false
-            showSimplified: root.simplify
-        }
-    }
+    // The settle-up dialog, held in a property so that it takes no place in the card's column, and made the first
+    // time it opens (most cards are never settled up from); its visual parent is the card, through which it
+    // reaches the window's overlay.
+    property AppPopup settlePopup: null
 
     signal addRequested()
     signal editRequested(int row)
@@ -54,6 +32,12 @@ Card {
     signal simplifyToggled(bool on)
     signal removeRequested()
     signal titleEdited(string newTitle)
+
+    function openSettle(): void {
+        if (!root.settlePopup)
+            root.settlePopup = settleComponent.createObject(root);
+        root.settlePopup.open();
+    }
 
     // The Undo keeps only the space's id and the snapshot: it works after the card is gone, and finds the
     // ledger again, or says that it has gone.
@@ -120,7 +104,7 @@ Card {
             primary: false
             implicitHeight: 32
             text: qsTr("Balances & settle up")
-            onClicked: root.settlePopup.open()
+            onClicked: root.openSettle()
         }
 
         Item {
@@ -167,6 +151,34 @@ Card {
                 baseCurrency: root.currency
                 onEditRequested: row => root.editRequested(row)
                 onDeleteRequested: row => root.deleteRow(row)
+            }
+        }
+    }
+
+    Component {
+        id: settleComponent
+
+        AppPopup {
+            objectName: "settlePopup"
+            title: qsTr("Settle up")
+            subtitle: root.simplify ? qsTr("Balances and the fewest payments to clear them.")
+                                    : qsTr("What everyone owes or is owed.")
+            icon: "\u{1F91D}"
+            acceptText: qsTr("Record my payments")
+            cancelText: qsTr("Close")
+            acceptEnabled: root.simplify && settlePanel.userInvolved
+            onAccepted: root.calc.settleUp(root.members ? root.members.currentUserId : 0)
+
+            SettlePanel {
+                id: settlePanel
+
+                objectName: "settlePanel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 380
+                calc: root.calc
+                members: root.members
+                showAction: false
+                showSimplified: root.simplify
             }
         }
     }

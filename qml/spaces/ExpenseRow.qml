@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillhaven
 
 // One line of a space's ledger: an expense or a recorded payment, who paid and when, the amount in its own
 // currency and the user's share in the space's. Editing and deleting leave it as signals with the row's index.
+// A ledger shown in full makes hundreds of these at once, so the row is placed by anchors rather than layouts and
+// its ⋯ button is three dots of its own rather than an IconChip (whose vector icon, hint and glyph names cost
+// more than the rest of the row together).
 Item {
     id: root
 
@@ -31,10 +33,17 @@ Item {
     signal editRequested(int row)
     signal deleteRequested(int row)
 
+    component Dot: Rectangle {
+        width: 3.5
+        height: 3.5
+        radius: 1.75
+        color: Style.textSecondary
+    }
+
     function openMenu(): void {
         if (!root.menu)
-            root.menu = menuComponent.createObject(moreChip);
-        root.menu.popup(moreChip, 0, moreChip.height);
+            root.menu = menuComponent.createObject(moreButton);
+        root.menu.popup(moreButton, 0, moreButton.height);
     }
 
     visible: root.index < 6 || root.showAll
@@ -49,85 +58,141 @@ Item {
         color: Style.border
     }
 
+    Rectangle {
+        id: tile
+
+        objectName: "expenseTile"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 36
+        radius: 10
+        color: root.payment ? Style.positiveSoft : Style.primarySoft
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: Style.categoryIcon(root.model.category)
+            font.pixelSize: Style.fs(17)
+            Accessible.ignored: true
+        }
+    }
+
+    Text {
+        objectName: "expenseTitle"
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: figures.left
+        anchors.rightMargin: 12
+        anchors.bottom: parent.verticalCenter
+        anchors.bottomMargin: 1
+        textFormat: Text.PlainText
+        text: root.model.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Style.textPrimary
+        font.pixelSize: Style.fs(14)
+        font.weight: Font.Medium
+    }
+
+    Text {
+        objectName: "expensePayer"
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: figures.left
+        anchors.rightMargin: 12
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: 1
+        textFormat: Text.PlainText
+        text: qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Style.textSecondary
+        font.pixelSize: Style.fs(12)
+    }
+
     // The figures rely on the default fonts' tabular digits; Style.tnum cannot be assigned on this Qt.
-    RowLayout {
-        anchors.fill: parent
-        spacing: 12
+    Item {
+        id: figures
 
-        Rectangle {
-            objectName: "expenseTile"
-            Layout.preferredWidth: 36
-            Layout.preferredHeight: 36
-            radius: 10
-            color: root.payment ? Style.positiveSoft : Style.primarySoft
+        anchors.right: moreButton.left
+        anchors.rightMargin: 12
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Math.max(amountText.implicitWidth, shareText.implicitWidth)
 
-            Text {
-                anchors.centerIn: parent
-                textFormat: Text.PlainText
-                text: Style.categoryIcon(root.model.category)
-                font.pixelSize: Style.fs(17)
-                Accessible.ignored: true
-            }
+        Text {
+            id: amountText
+
+            objectName: "expenseAmount"
+            anchors.right: parent.right
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: 1
+            textFormat: Text.PlainText
+            text: Money.formatIn(root.model.amount, root.model.currency)
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(14)
+            font.weight: Font.DemiBold
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
+        Text {
+            id: shareText
 
-            Text {
-                objectName: "expenseTitle"
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: root.model.title
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Style.textPrimary
-                font.pixelSize: Style.fs(14)
-                font.weight: Font.Medium
-            }
+            objectName: "expenseShare"
+            anchors.right: parent.right
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 1
+            textFormat: Text.PlainText
+            text: qsTr("Your share %1").arg(Money.formatIn(root.model.userShare, root.baseCurrency))
+            color: root.delta > 0 ? Style.positive : root.delta < 0 ? Style.negative : Style.textMuted
+            font.pixelSize: Style.fs(12)
+        }
+    }
 
-            Text {
-                objectName: "expensePayer"
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Style.textSecondary
-                font.pixelSize: Style.fs(12)
-            }
+    // The ⋯ button: as an IconChip looks and answers (click, Return, Enter, Space, the press action).
+    Rectangle {
+        id: moreButton
+
+        objectName: "expenseMenuButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        radius: 8
+        color: moreMouse.containsMouse ? Style.hover : "transparent"
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("More options")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.openMenu()
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                root.openMenu();
         }
 
-        ColumnLayout {
-            spacing: 2
+        Row {
+            anchors.centerIn: parent
+            spacing: 3
 
-            Text {
-                objectName: "expenseAmount"
-                Layout.alignment: Qt.AlignRight
-                textFormat: Text.PlainText
-                text: Money.formatIn(root.model.amount, root.model.currency)
-                color: Style.textPrimary
-                font.pixelSize: Style.fs(14)
-                font.weight: Font.DemiBold
-            }
-
-            Text {
-                objectName: "expenseShare"
-                Layout.alignment: Qt.AlignRight
-                textFormat: Text.PlainText
-                text: qsTr("Your share %1").arg(Money.formatIn(root.model.userShare, root.baseCurrency))
-                color: root.delta > 0 ? Style.positive : root.delta < 0 ? Style.negative : Style.textMuted
-                font.pixelSize: Style.fs(12)
-            }
+            Dot {}
+            Dot {}
+            Dot {}
         }
 
-        IconChip {
-            id: moreChip
+        MouseArea {
+            id: moreMouse
 
-            objectName: "expenseMenuButton"
-            label: "\u22EF"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
             onClicked: root.openMenu()
         }
+
+        FocusRing {}
     }
 
     Component {

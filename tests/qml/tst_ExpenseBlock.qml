@@ -170,7 +170,10 @@ Item {
             shares[0] = 0;
             verify(card.expenses.addExpense("Taxi", "transport", 700, test.sam, "exact", shares));
             card.simplify = true;
+            mouseClick(findChild(card, "settleButton"));
+            tryVerify(() => card.settlePopup.isOpen);
             compare(card.settlePopup.acceptEnabled, false);
+            card.settlePopup.close();
         }
 
         function test_deleteAndUndo(): void {
