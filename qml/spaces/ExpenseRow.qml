@@ -33,10 +33,11 @@ Item {
     signal editRequested(int row)
     signal deleteRequested(int row)
 
+    // Drawn as the chips' vector "more" glyph is at their size.
     component Dot: Rectangle {
-        width: 3.5
-        height: 3.5
-        radius: 1.75
+        width: 2.8
+        height: 2.8
+        radius: 1.4
         color: Style.textSecondary
     }
 
@@ -176,7 +177,7 @@ Item {
 
         Row {
             anchors.centerIn: parent
-            spacing: 3
+            spacing: 1.8
 
             Dot {}
             Dot {}
