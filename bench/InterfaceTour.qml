@@ -8,9 +8,10 @@ import Quillhaven
 // page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
 // every page has been opened; opens every page a second time; times the edits a user makes most, each from the
 // call to the next swapped frame, with every page and listener alive; times the popups of the largest space, each
-// from the request to the first frame that shows it; and at last times a rebuild of the whole workspace.
-// Everything it finds it finds by shape, not by name, so new pages are measured without changes here. `report`
-// holds the figures as JSON once `finished` is true.
+// from the request to the first frame that shows it; builds each block card of the largest space's feed and times
+// "Show all" on its ledger, the same way; and at last times a rebuild of the whole workspace. Everything it finds
+// it finds by shape, not by name, so new pages are measured without changes here. `report` holds the figures as
+// JSON once `finished` is true.
 Item {
     id: root
 
@@ -447,7 +448,9 @@ Item {
             return root.cellReady(root.pageCells()[0] ?? null);
         }, function () {
             root.timeEdits(function () {
-                root.timePopups(root.rebuildWorkspace);
+                root.timePopups(function () {
+                    root.timeCards(root.rebuildWorkspace);
+                });
             });
         });
     }
@@ -491,39 +494,121 @@ Item {
 
     function timePopups(next): void {
         const space = root.largestSpace();
-        const list = space >= 0 ? root.popups(space) : [];
-        root.figures.popups = [];
-        const runPopup = function (index, round) {
+        root.timeSteps("popups", "the popup", space >= 0 ? root.popups(space) : [], next);
+    }
+
+    // The text of the space's first note block: what a note card of its feed shows.
+    function noteHtmlOf(space: int): string {
+        const blocks = root.shell.spaceModel.blocksOf(space);
+        for (let row = 0; row < blocks.rowCount(); ++row) {
+            // Roles by number: 258 the block's type, 260 its content.
+            if (blocks.data(blocks.index(row, 0), 258) === "note")
+                return blocks.data(blocks.index(row, 0), 260);
+        }
+        return "";
+    }
+
+    // The block cards of the largest space's feed, each built over the window as the feed builds it and timed from
+    // the request to the first frame that shows it; then "Show all" on a built expense card's ledger. The budget
+    // card shows the first budget list, for the heavy set's budget blocks link none.
+    function cards(space: int): var {
+        const made = function (card) {
+            return card !== null;
+        };
+        const destroyed = function (host) {
+            host.destroy();
+            return function () {
+                return true;
+            };
+        };
+        const build = function (component, properties) {
+            return function () {
+                return component.createObject(root.shell.contentItem, properties);
+            };
+        };
+        return [{
+            "id": "expense card",
+            "open": build(expenseCardComponent, { "spaceId": space }),
+            "shown": made,
+            "close": destroyed
+        }, {
+            "id": "note card",
+            "open": build(noteCardComponent, { "html": root.noteHtmlOf(space) }),
+            "shown": made,
+            "close": destroyed
+        }, {
+            "id": "budget card",
+            "open": build(budgetCardComponent, {}),
+            "shown": made,
+            "close": destroyed
+        }, {
+            "id": "expense card, Show all",
+            "prepare": build(expenseCardComponent, { "spaceId": space }),
+            "open": function (host) {
+                host.card.showAll = true;
+                return host;
+            },
+            "shown": function (host) {
+                return host.card.showAll;
+            },
+            "close": destroyed
+        }];
+    }
+
+    function timeCards(next): void {
+        const space = root.largestSpace();
+        root.timeSteps("cards", "the card", space >= 0 ? root.cards(space) : [], next);
+    }
+
+    // Times each step of `list` `editRounds` times into figures[key]: from its open() to the first swapped frame
+    // for which shown() holds, then waits until close() has finished it. A step's prepare(), when it has one,
+    // runs untimed a frame before, and its result goes to open().
+    function timeSteps(key: string, what: string, list, next): void {
+        root.figures[key] = [];
+        const runStep = function (index, round) {
             if (index >= list.length) {
                 next();
                 return;
             }
             if (round >= root.editRounds) {
-                runPopup(index + 1, 0);
+                runStep(index + 1, 0);
                 return;
             }
-            const popup = list[index];
+            const step = list[index];
             if (round === 0)
-                root.figures.popups.push({ "id": popup.id, "ms": [], "cpuMs": [] });
-            const figures = root.figures.popups[index];
-            root.startPhase("timing the popup: " + popup.id);
-            const started = root.probe.now();
-            const startedCpu = root.probe.cpuNow();
-            const shownItem = popup.open();
+                root.figures[key].push({ "id": step.id, "ms": [], "cpuMs": [] });
+            const figures = root.figures[key][index];
+            root.startPhase("timing " + what + ": " + step.id);
+            const timed = function (prepared) {
+                const started = root.probe.now();
+                const startedCpu = root.probe.cpuNow();
+                const shownItem = step.open(prepared);
+                root.shell.update();
+                root.awaitFrame(function (time, cpu) {
+                    if (!step.shown(shownItem))
+                        return false;
+                    figures.ms.push(time - started);
+                    figures.cpuMs.push(cpu - startedCpu);
+                    return true;
+                }, function () {
+                    root.pollUntil(step.close(shownItem), function () {
+                        runStep(index, round + 1);
+                    });
+                });
+            };
+            if (!step.prepare) {
+                timed(null);
+                return;
+            }
+            const prepared = step.prepare();
             root.shell.update();
-            root.awaitFrame(function (time, cpu) {
-                if (!popup.shown(shownItem))
-                    return false;
-                figures.ms.push(time - started);
-                figures.cpuMs.push(cpu - startedCpu);
+            root.awaitFrame(function () {
                 return true;
             }, function () {
-                root.pollUntil(popup.close(shownItem), function () {
-                    runPopup(index, round + 1);
-                });
+                timed(prepared);
             });
         };
-        runPopup(0, 0);
+        runStep(0, 0);
     }
 
     function rebuildWorkspace(): void {
@@ -573,6 +658,70 @@ Item {
                 height: 380
                 members: AppManager.members
                 showAction: false
+            }
+        }
+    }
+
+    // The block cards over the window at the width of the feed's cards, as the feed builds them.
+    component CardHost: Rectangle {
+        anchors.fill: parent
+        z: 100
+        color: Style.canvas
+    }
+
+    Component {
+        id: expenseCardComponent
+
+        CardHost {
+            id: expenseHost
+
+            property int spaceId: -1
+            readonly property alias card: expenseCard
+
+            ExpenseBlock {
+                id: expenseCard
+
+                x: 24
+                y: 24
+                width: Math.min(660, expenseHost.width - 48)
+                spaceId: expenseHost.spaceId
+                expenses: root.shell.spaceModel.expensesOf(expenseHost.spaceId)
+                calc: root.shell.spaceModel.calcOf(expenseHost.spaceId)
+                members: AppManager.members
+            }
+        }
+    }
+
+    Component {
+        id: noteCardComponent
+
+        CardHost {
+            id: noteHost
+
+            property string html
+
+            NoteBlock {
+                x: 24
+                y: 24
+                width: Math.min(660, noteHost.width - 48)
+                noteTitle: "Note"
+                html: noteHost.html
+            }
+        }
+    }
+
+    Component {
+        id: budgetCardComponent
+
+        CardHost {
+            id: budgetHost
+
+            BudgetBlock {
+                x: 24
+                y: 24
+                width: Math.min(660, budgetHost.width - 48)
+                entries: AppManager.budget.primaryEntries
+                budgetId: AppManager.budget.idFor(AppManager.budget.primaryEntries)
             }
         }
     }

@@ -130,6 +130,7 @@ void addReport(TourFigures &figures, const QJsonObject &report)
     }
     addTimed(figures.edits, report.value(QStringLiteral("edits")).toArray());
     addTimed(figures.popups, report.value(QStringLiteral("popups")).toArray());
+    addTimed(figures.cards, report.value(QStringLiteral("cards")).toArray());
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");

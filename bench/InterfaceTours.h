@@ -43,6 +43,8 @@ struct TourFigures
     std::vector<PageFigures> pages;
     std::vector<EditFigures> edits;
     std::vector<EditFigures> popups;
+    // The block cards of the largest space built, and "Show all" on its ledger, each timed as a popup is.
+    std::vector<EditFigures> cards;
     std::vector<double> residentMB;
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;

@@ -351,6 +351,17 @@ void PopupToFrame(benchmark::State &state)
                 QStringLiteral("popup"));
 }
 
+// The block cards of the largest space's feed (expense, note and budget card), each from the request to the first
+// swapped frame that shows it built, and "Show all" on the expense card's ledger.
+void BlockCardToFrame(benchmark::State &state)
+{
+    reportTimed(state, &TourFigures::cards,
+                QStringLiteral("  Block cards of the largest space, median of %1 per tour over %2 tours, ms: the "
+                               "request to the first swapped frame showing the card built (or its ledger shown in "
+                               "full); CPU: the GUI thread's share of it\n"),
+                QStringLiteral("card"));
+}
+
 } // namespace
 
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(5));
@@ -360,3 +371,4 @@ BENCHMARK(AllPagesMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(WorkspaceRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(EditToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PopupToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BlockCardToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -24,8 +24,10 @@ Rectangle {
     // Equal shares in a row, whatever the texts say.
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    implicitWidth: Math.max(labelText.implicitWidth, valueText.implicitWidth, hintText.visible ? hintText.implicitWidth : 0)
-                   + (root.compact ? 16 : 24)
+    // Measured apart from the texts: the fitted value follows the tile's width, and a text laid out for the first
+    // time while this is read (a tile in a row that was hidden) would feed the tile's width back into it.
+    implicitWidth: Math.max(labelMetrics.advanceWidth, valueMetrics.advanceWidth,
+                            hintText.visible ? hintMetrics.advanceWidth : 0) + (root.compact ? 16 : 24)
     implicitHeight: column.implicitHeight + (root.compact ? 10 : 18)
     radius: root.compact ? 8 : 10
     color: root.tint
@@ -49,6 +51,27 @@ Rectangle {
 
     Behavior on border.color {
         ColorAnimation { duration: 120 }
+    }
+
+    TextMetrics {
+        id: labelMetrics
+
+        font: labelText.font
+        text: root.label
+    }
+
+    TextMetrics {
+        id: valueMetrics
+
+        font: valueText.font
+        text: root.value
+    }
+
+    TextMetrics {
+        id: hintMetrics
+
+        font: hintText.font
+        text: root.hint
     }
 
     // The figures rely on the default fonts' tabular digits; Style.tnum cannot be assigned on this Qt.

@@ -8,6 +8,7 @@
 
 // The formatting bar of a note block's editor: reads and toggles bold, italic, underline and a bulleted list on
 // the editor's rich-text document, at the editor's cursor or selection. It never moves the editor's own cursor.
+// It also owns the note format itself (sanitize).
 class DocumentFormatter : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,12 @@ public:
     Q_INVOKABLE void toggleItalic();
     Q_INVOKABLE void toggleUnderline();
     Q_INVOKABLE void toggleList();
+
+    // A note's HTML reduced to the note format: paragraphs, line breaks, bold, italic, underline, bulleted lists
+    // and links that LinkOpener allows. Everything else goes (images, style sheets, scripts, fonts, colours, table
+    // markup, other links) while its text stays; nothing is fetched while reading. A note without text gives "".
+    // The result reads back unchanged, also after a rich-text editor has written it out again.
+    Q_INVOKABLE [[nodiscard]] static QString sanitize(const QString &html);
 
 signals:
     void documentChanged();

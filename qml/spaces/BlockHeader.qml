@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillhaven
+
+// The title row of every block card: icon tile, the title (renamable in place where the card allows it) over an
+// optional subtitle, the card's own controls, and the ⋯ menu. It writes nothing; the card decides.
+RowLayout {
+    id: root
+
+    property string icon
+    property string title
+    property string subtitle
+    property bool editableTitle: false
+    property bool showMenu: true
+    property bool showEdit: true
+    property string removeText: qsTr("Remove block")
+    default property alias extra: extraRow.data
+    // Made the first time it is asked for: most cards never open their menu.
+    property Menu menu: null
+
+    signal titleEdited(string newTitle)
+    signal editRequested()
+    signal removeRequested()
+
+    function finishRename(): void {
+        const typed = titleField.text;
+        if (typed.trim() !== "" && typed !== root.title) {
+            root.titleEdited(typed);
+            return;
+        }
+        // Nothing goes out, and title may never change again to refresh the field: show it once more.
+        titleField.text = Qt.binding(() => root.title);
+    }
+
+    function openMenu(): void {
+        if (!root.menu)
+            root.menu = menuComponent.createObject(menuChip);
+        root.menu.popup(menuChip, 0, menuChip.height);
+    }
+
+    spacing: Style.s1
+
+    Rectangle {
+        Layout.preferredWidth: 32
+        Layout.preferredHeight: 32
+        Layout.alignment: Qt.AlignVCenter
+        radius: 8
+        color: Style.primarySoft
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: root.icon
+            font.pixelSize: Style.fs(16)
+            Accessible.ignored: true
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 0
+
+        TextInput {
+            id: titleField
+
+            objectName: "blockTitleField"
+            Layout.fillWidth: true
+            text: root.title
+            readOnly: !root.editableTitle
+            selectByMouse: true
+            clip: true
+            color: Style.textPrimary
+            selectionColor: Style.primary
+            selectedTextColor: "white"
+            font.pixelSize: Style.fs(17)
+            font.weight: Font.DemiBold
+            activeFocusOnTab: root.editableTitle
+
+            Accessible.role: Accessible.EditableText
+            Accessible.name: qsTr("Block title")
+
+            onEditingFinished: root.finishRename()
+        }
+
+        Text {
+            objectName: "blockSubtitle"
+            Layout.fillWidth: true
+            visible: root.subtitle !== ""
+            textFormat: Text.PlainText
+            text: root.subtitle
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    RowLayout {
+        id: extraRow
+
+        visible: extraRow.children.length > 0
+        spacing: Style.s1
+    }
+
+    IconChip {
+        id: menuChip
+
+        objectName: "blockMenuButton"
+        visible: root.showMenu
+        label: "\u22EF"
+        onClicked: root.openMenu()
+    }
+
+    Component {
+        id: menuComponent
+
+        Menu {
+            objectName: "blockMenu"
+
+            MenuItem {
+                id: editEntry
+
+                objectName: "blockMenuEdit"
+                // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
+                visible: root.showEdit
+                enabled: root.showEdit
+                height: root.showEdit ? editEntry.implicitHeight : 0
+                text: "\u270F\uFE0F  " + qsTr("Edit\u2026")
+                onTriggered: root.editRequested()
+            }
+
+            MenuItem {
+                objectName: "blockMenuRemove"
+                text: "\u{1F5D1}\uFE0F  " + root.removeText
+                onTriggered: root.removeRequested()
+            }
+        }
+    }
+}

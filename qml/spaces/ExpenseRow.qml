@@ -1,0 +1,224 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Quillhaven
+
+// One line of a space's ledger: an expense or a recorded payment, who paid and when, the amount in its own
+// currency and the user's share in the space's. Editing and deleting leave it as signals with the row's index.
+// A ledger shown in full makes hundreds of these at once, so the row is placed by anchors rather than layouts and
+// its ⋯ button is three dots of its own rather than an IconChip (whose vector icon, hint and glyph names cost
+// more than the rest of the row together).
+Item {
+    id: root
+
+    required property int index
+    required property var model
+    property var members
+    property bool showAll: false
+    property string baseCurrency
+    // Made the first time it is asked for: most rows never open their menu.
+    property Menu menu: null
+
+    readonly property bool payment: root.model.isSettlement === true
+    readonly property var payers: {
+        const ids = root.model.payerIds;
+        return ids && ids.length > 0 ? ids : [root.model.payerId];
+    }
+    readonly property string payerText: {
+        const first = root.members ? root.members.nameOf(root.payers[0]) : "";
+        return root.payers.length > 1 ? qsTr("%1 + %2").arg(first).arg(root.payers.length - 1) : first;
+    }
+    readonly property real delta: root.model.userDelta
+
+    signal editRequested(int row)
+    signal deleteRequested(int row)
+
+    // Drawn as the chips' vector "more" glyph is at their size.
+    component Dot: Rectangle {
+        width: 2.8
+        height: 2.8
+        radius: 1.4
+        color: Style.textSecondary
+    }
+
+    function openMenu(): void {
+        if (!root.menu)
+            root.menu = menuComponent.createObject(moreButton);
+        root.menu.popup(moreButton, 0, moreButton.height);
+    }
+
+    visible: root.index < 6 || root.showAll
+    implicitHeight: root.visible ? 58 : 0
+    height: root.implicitHeight
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Style.border
+    }
+
+    Rectangle {
+        id: tile
+
+        objectName: "expenseTile"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 36
+        radius: 10
+        color: root.payment ? Style.positiveSoft : Style.primarySoft
+
+        Text {
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: Style.categoryIcon(root.model.category)
+            font.pixelSize: Style.fs(17)
+            Accessible.ignored: true
+        }
+    }
+
+    Text {
+        objectName: "expenseTitle"
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: figures.left
+        anchors.rightMargin: 12
+        anchors.bottom: parent.verticalCenter
+        anchors.bottomMargin: 1
+        textFormat: Text.PlainText
+        text: root.model.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Style.textPrimary
+        font.pixelSize: Style.fs(14)
+        font.weight: Font.Medium
+    }
+
+    Text {
+        objectName: "expensePayer"
+        anchors.left: tile.right
+        anchors.leftMargin: 12
+        anchors.right: figures.left
+        anchors.rightMargin: 12
+        anchors.top: parent.verticalCenter
+        anchors.topMargin: 1
+        textFormat: Text.PlainText
+        text: qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Style.textSecondary
+        font.pixelSize: Style.fs(12)
+    }
+
+    // The figures rely on the default fonts' tabular digits; Style.tnum cannot be assigned on this Qt.
+    Item {
+        id: figures
+
+        anchors.right: moreButton.left
+        anchors.rightMargin: 12
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: Math.max(amountText.implicitWidth, shareText.implicitWidth)
+
+        Text {
+            id: amountText
+
+            objectName: "expenseAmount"
+            anchors.right: parent.right
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: 1
+            textFormat: Text.PlainText
+            text: Money.formatIn(root.model.amount, root.model.currency)
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(14)
+            font.weight: Font.DemiBold
+        }
+
+        Text {
+            id: shareText
+
+            objectName: "expenseShare"
+            anchors.right: parent.right
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 1
+            textFormat: Text.PlainText
+            text: qsTr("Your share %1").arg(Money.formatIn(root.model.userShare, root.baseCurrency))
+            color: root.delta > 0 ? Style.positive : root.delta < 0 ? Style.negative : Style.textMuted
+            font.pixelSize: Style.fs(12)
+        }
+    }
+
+    // The ⋯ button: as an IconChip looks and answers (click, Return, Enter, Space, the press action).
+    Rectangle {
+        id: moreButton
+
+        objectName: "expenseMenuButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 30
+        height: 30
+        radius: 8
+        color: moreMouse.containsMouse ? Style.hover : "transparent"
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("More options")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.openMenu()
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                root.openMenu();
+        }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 1.8
+
+            Dot {}
+            Dot {}
+            Dot {}
+        }
+
+        MouseArea {
+            id: moreMouse
+
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.openMenu()
+        }
+
+        FocusRing {}
+    }
+
+    Component {
+        id: menuComponent
+
+        Menu {
+            objectName: "expenseMenu"
+
+            MenuItem {
+                id: editEntry
+
+                objectName: "expenseMenuEdit"
+                // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
+                visible: !root.payment
+                enabled: !root.payment
+                height: root.payment ? 0 : editEntry.implicitHeight
+                text: "\u270F\uFE0F  " + qsTr("Edit expense")
+                onTriggered: root.editRequested(root.index)
+            }
+
+            MenuItem {
+                objectName: "expenseMenuDelete"
+                text: "\u{1F5D1}\uFE0F  " + (root.payment ? qsTr("Delete payment") : qsTr("Delete expense"))
+                onTriggered: root.deleteRequested(root.index)
+            }
+        }
+    }
+}
