@@ -45,15 +45,19 @@ Card {
         title: qsTranslate("SettingsPage", "Accent")
         subtitle: qsTranslate("SettingsPage", "Used for buttons, selection and links")
 
-        Row {
-            spacing: 8
+        // Placed by hand: a Row built in the background could stay unpositioned, every swatch on the first.
+        Item {
+            implicitWidth: root.accents.length * 36 - 8
+            implicitHeight: 28
 
             Repeater {
                 model: root.accents
 
                 SettingsPageSwatch {
                     required property var modelData
+                    required property int index
 
+                    x: index * 36
                     objectName: "accent_" + modelData.color
                     colorText: modelData.color
                     accessibleName: modelData.name
