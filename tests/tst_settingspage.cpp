@@ -121,8 +121,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(prompt->property("isOpen").toBool(), 10000);
         QCOMPARE(prompt->property("title").toString(), title);
         if (senders.last().isEmpty()) {
-            QQuickItem *row = promptItem(prompt, QStringLiteral("joinRequest_") + inviteIds.last());
-            QVERIFY(row);
+            // The prompt's list makes its rows as it lays itself out, after it opens.
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((row = promptItem(prompt, QStringLiteral("joinRequest_") + inviteIds.last()))
+                                         != nullptr,
+                                     5000);
             QCOMPARE(findItem(row, QStringLiteral("joinSentence"))->property("text").toString(),
                      QStringLiteral("zed@example.com wants to share a space with you."));
             QCOMPARE(findItem(row, QStringLiteral("joinAvatar"))->property("initials").toString(),
