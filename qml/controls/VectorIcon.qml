@@ -64,13 +64,11 @@ Item {
     implicitHeight: root.size
 
     // The paths scale themselves rather than the item, which would escape a Flickable's clipping. Qt 6.4 has no
-    // curve renderer: the default renderer draws into a multisampled layer. The software renderer paints smooth
-    // paths itself, and with a layer it crashed when a popup holding icons was opened again and again.
+    // curve renderer: the default renderer draws into a multisampled layer.
     Shape {
         width: root.size
         height: root.size
         layer.enabled: root.size > 0 && (root.stroked || root.filled)
-                       && GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
         layer.smooth: true
 

@@ -70,8 +70,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 34
             height: 34
-            // The software renderer smooths paths itself (and crashes on layered shapes, see VectorIcon).
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.enabled: true
             layer.samples: 4
 
             ShapePath {
