@@ -24,6 +24,10 @@ Item {
     property int maxScrollFrames: 600
     // How often each edit is timed; it alternates between two states, so the data keeps its size.
     property int editRounds: 7
+    // How often each popup is timed. Opened a fifth time within a few frames of closing, the expense sheet has
+    // crashed Qt 6.4's software renderer (in QQuickShape's paint node), which ends the tour; fewer rounds keep the
+    // tour alive until that is understood.
+    property int popupRounds: 3
     // A phase that shows no progress for this long ends the tour with an error.
     property int phaseTimeoutMs: 60000
 
@@ -494,7 +498,7 @@ Item {
 
     function timePopups(next): void {
         const space = root.largestSpace();
-        root.timeSteps("popups", "the popup", space >= 0 ? root.popups(space) : [], next);
+        root.timeSteps("popups", "the popup", space >= 0 ? root.popups(space) : [], root.popupRounds, next);
     }
 
     // The text of the space's first note block: what a note card of its feed shows.
@@ -557,20 +561,20 @@ Item {
 
     function timeCards(next): void {
         const space = root.largestSpace();
-        root.timeSteps("cards", "the card", space >= 0 ? root.cards(space) : [], next);
+        root.timeSteps("cards", "the card", space >= 0 ? root.cards(space) : [], root.editRounds, next);
     }
 
-    // Times each step of `list` `editRounds` times into figures[key]: from its open() to the first swapped frame
+    // Times each step of `list` `rounds` times into figures[key]: from its open() to the first swapped frame
     // for which shown() holds, then waits until close() has finished it. A step's prepare(), when it has one,
     // runs untimed a frame before, and its result goes to open().
-    function timeSteps(key: string, what: string, list, next): void {
+    function timeSteps(key: string, what: string, list, rounds: int, next): void {
         root.figures[key] = [];
         const runStep = function (index, round) {
             if (index >= list.length) {
                 next();
                 return;
             }
-            if (round >= root.editRounds) {
+            if (round >= rounds) {
                 runStep(index + 1, 0);
                 return;
             }

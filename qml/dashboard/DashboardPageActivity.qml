@@ -14,6 +14,14 @@ Card {
 
     objectName: "widget_activity"
 
+    // Only the four it shows are made.
+    RowWindowModel {
+        id: latestSpaces
+
+        source: root.page.spaces ?? null
+        limit: 4
+    }
+
     DashboardPageCardHeader {
         icon: "\u{1F552}"
         caption: qsTr("Recent updates")
@@ -35,7 +43,7 @@ Card {
         spacing: 2
 
         Repeater {
-            model: root.page.spaces ?? null
+            model: latestSpaces
 
             DashboardPageShortcut {
                 id: row
@@ -51,7 +59,6 @@ Card {
                 objectName: "activityRow"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
-                visible: row.index < 4
                 radius: 8
                 color: row.hovered ? Style.hover : "transparent"
                 accessibleName: row.name

@@ -23,7 +23,8 @@ ColumnLayout {
         AppComboBox {
             id: amountCurrency
 
-            readonly property var codes: AppManager.settings.currencyCodes()
+            // Read once the sheet shows: the window makes the sheet before its first frame, before the hub.
+            readonly property var codes: root.sheet.visible ? AppManager.settings.currencyCodes() : []
 
             objectName: "amountCurrency"
             Layout.preferredWidth: root.sheet.sheet ? 98 : 112

@@ -228,9 +228,9 @@ Item {
             const page = createTemporaryObject(standInComponent, root, { spaces: sixSpaces });
             spaceSpy.target = page;
             const card = createTemporaryObject(activityComponent, root, { page: page });
+            // Four of the six spaces, and only those four made.
             const rows = allNamed(card, "activityRow");
-            compare(rows.length, 6);
-            compare(rows.filter(row => row.visible).length, 4);
+            compare(rows.length, 4);
             compare(findChild(rows[0], "activityDetail").text, "1 block \u00B7 1 h ago");
             compare(findChild(rows[1], "activityDetail").text, "0 blocks \u00B7 Yesterday");
             compare(rows[1].Accessible.name, "Trip");
