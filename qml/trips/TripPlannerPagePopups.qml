@@ -11,10 +11,17 @@ Item {
 
     required property var page
 
-    readonly property alias tripPopup: tripPopup
-    readonly property alias membersPopup: membersPopup
-    readonly property bool datesReversed: tripStart.hasValue && tripEnd.hasValue
-                                          && root.isoOf(tripEnd) < root.isoOf(tripStart)
+    // Made the first time a dialog opens: most visits to the page open none, and the two cost as much as the
+    // rest of the page.
+    property TripPlannerPageDialogs dialogs: null
+    readonly property AppPopup tripPopup: root.dialogs?.tripPopup ?? null
+    readonly property AppPopup membersPopup: root.dialogs?.membersPopup ?? null
+
+    function made(): TripPlannerPageDialogs {
+        if (!root.dialogs)
+            root.dialogs = dialogsComponent.createObject(root, { popups: root });
+        return root.dialogs;
+    }
 
     function isoOf(picker: AppDatePicker): string {
         return picker.hasValue ? Qt.formatDate(picker.value, "yyyy-MM-dd") : "";
@@ -31,59 +38,63 @@ Item {
 
     // Edits `itinerary`, or creates a trip for null. The form is filled before the dialog opens.
     function openTripPopup(itinerary): void {
+        const d = root.made();
         const trips = root.page.trips;
         const editing = itinerary !== null && itinerary !== undefined;
-        tripPopup.editing = editing;
-        tripPopup.tripId = editing ? root.tripIdOf(itinerary) : -1;
-        tripName.text = editing ? trips.titleFor(itinerary) : "";
-        tripDestination.text = editing ? trips.destinationFor(itinerary) : "";
+        d.tripPopup.editing = editing;
+        d.tripPopup.tripId = editing ? root.tripIdOf(itinerary) : -1;
+        d.tripName.text = editing ? trips.titleFor(itinerary) : "";
+        d.tripDestination.text = editing ? trips.destinationFor(itinerary) : "";
         const startIso = editing ? trips.startIsoFor(itinerary) : "";
         const endIso = editing ? trips.endIsoFor(itinerary) : "";
-        tripStart.hasValue = !editing || startIso !== "";
-        tripStart.value = root.page.isoToDate(startIso !== "" ? startIso : TripSnapshot.newTripStartIso());
-        tripEnd.hasValue = !editing || endIso !== "";
-        tripEnd.value = root.page.isoToDate(endIso !== "" ? endIso : TripSnapshot.newTripEndIso());
-        tripStart.expanded = false;
-        tripEnd.expanded = false;
-        tripMembers.reset();
-        tripMembers.selectedIds = editing ? root.page.asArray(trips.membersFor(itinerary)) : [];
-        tripPopup.open();
+        d.tripStart.hasValue = !editing || startIso !== "";
+        d.tripStart.value = root.page.isoToDate(startIso !== "" ? startIso : TripSnapshot.newTripStartIso());
+        d.tripEnd.hasValue = !editing || endIso !== "";
+        d.tripEnd.value = root.page.isoToDate(endIso !== "" ? endIso : TripSnapshot.newTripEndIso());
+        d.tripStart.expanded = false;
+        d.tripEnd.expanded = false;
+        d.tripMembers.reset();
+        d.tripMembers.selectedIds = editing ? root.page.asArray(trips.membersFor(itinerary)) : [];
+        d.tripPopup.open();
     }
 
     function saveTrip(): void {
-        const startIso = root.isoOf(tripStart);
-        const endIso = root.isoOf(tripEnd);
-        const ids = tripMembers.selectedIds.slice();
-        if (!tripPopup.editing) {
-            root.page.trips.addTrip(tripName.text, tripDestination.text, startIso, endIso, ids);
+        const d = root.dialogs;
+        const startIso = root.isoOf(d.tripStart);
+        const endIso = root.isoOf(d.tripEnd);
+        const ids = d.tripMembers.selectedIds.slice();
+        if (!d.tripPopup.editing) {
+            root.page.trips.addTrip(d.tripName.text, d.tripDestination.text, startIso, endIso, ids);
             return;
         }
-        const itinerary = root.resolve(tripPopup.tripId);
+        const itinerary = root.resolve(d.tripPopup.tripId);
         if (!itinerary)
             return;
         const trips = root.page.trips;
-        trips.setTitleFor(itinerary, tripName.text);
-        trips.setDestinationFor(itinerary, tripDestination.text);
+        trips.setTitleFor(itinerary, d.tripName.text);
+        trips.setDestinationFor(itinerary, d.tripDestination.text);
         trips.setDatesFor(itinerary, startIso, endIso);
         trips.setMembersFor(itinerary, ids);
-        if (root.page.isOpenTrip(tripPopup.tripId))
+        if (root.page.isOpenTrip(d.tripPopup.tripId))
             root.page.refreshOpen();
     }
 
     function openMembersPopup(itinerary): void {
-        membersPopup.tripId = root.tripIdOf(itinerary);
-        memberPicker.reset();
-        memberPicker.selectedIds = itinerary ? root.page.asArray(root.page.trips.membersFor(itinerary)) : [];
-        membersPopup.open();
+        const d = root.made();
+        d.membersPopup.tripId = root.tripIdOf(itinerary);
+        d.memberPicker.reset();
+        d.memberPicker.selectedIds = itinerary ? root.page.asArray(root.page.trips.membersFor(itinerary)) : [];
+        d.membersPopup.open();
     }
 
     function saveMembers(): void {
-        const itinerary = root.resolve(membersPopup.tripId);
+        const d = root.dialogs;
+        const itinerary = root.resolve(d.membersPopup.tripId);
         if (!itinerary)
             return;
-        const chosen = memberPicker.selectedIds.slice();
+        const chosen = d.memberPicker.selectedIds.slice();
         root.page.trips.setMembersFor(itinerary, chosen);
-        if (root.page.isOpenTrip(membersPopup.tripId))
+        if (root.page.isOpenTrip(d.membersPopup.tripId))
             root.page.openMemberIds = chosen.slice();
     }
 
@@ -121,129 +132,9 @@ Item {
         });
     }
 
-    AppPopup {
-        id: tripPopup
+    Component {
+        id: dialogsComponent
 
-        property bool editing: false
-        property int tripId: -1
-
-        objectName: "tripPopup"
-        icon: "\u{1F5FA}\uFE0F"
-        title: tripPopup.editing ? qsTr("Edit trip") : qsTr("New trip")
-        subtitle: qsTr("Set the places, the dates and who is coming.")
-        acceptText: tripPopup.editing ? qsTr("Save changes") : qsTr("Create trip")
-        acceptEnabled: (tripName.text.trim() !== "" || tripDestination.text.trim() !== "") && !root.datesReversed
-        onOpened: tripName.forceActiveFocus()
-        onAccepted: root.saveTrip()
-
-        AppTextField {
-            id: tripName
-
-            objectName: "tripName"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Trip name (optional)")
-            onAccepted: tripPopup.accept()
-        }
-
-        Text {
-            Layout.fillWidth: true
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            text: qsTr("Leave the name empty and the destination becomes the trip title.")
-            color: Style.textSecondary
-            font.pixelSize: Style.fs(12)
-        }
-
-        AppTextField {
-            id: tripDestination
-
-            objectName: "tripDestination"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Destination (e.g. Lisbon)")
-            onAccepted: tripPopup.accept()
-        }
-
-        SectionLabel {
-            text: qsTr("DATES")
-        }
-
-        AppDatePicker {
-            id: tripStart
-
-            objectName: "tripStart"
-            Layout.fillWidth: Style.isMobile
-            Layout.preferredWidth: 266
-            Layout.alignment: Qt.AlignLeft
-            placeholderText: qsTr("Start date")
-            // A start after the end takes the end along; whether the end is set stays as it was.
-            onPicked: value => {
-                if (Qt.formatDate(tripEnd.value, "yyyy-MM-dd") < Qt.formatDate(value, "yyyy-MM-dd"))
-                    tripEnd.value = value;
-            }
-        }
-
-        AppDatePicker {
-            id: tripEnd
-
-            objectName: "tripEnd"
-            Layout.fillWidth: Style.isMobile
-            // As wide as the start: a date shown in full does not fit narrower.
-            Layout.preferredWidth: 266
-            Layout.alignment: Qt.AlignLeft
-            placeholderText: qsTr("End date")
-        }
-
-        Text {
-            objectName: "datesReversedText"
-            Layout.fillWidth: true
-            visible: root.datesReversed
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            text: qsTr("The end date is before the start date.")
-            color: Style.negative
-            font.pixelSize: Style.fs(12)
-        }
-
-        SectionLabel {
-            text: qsTr("TRAVELLERS")
-        }
-
-        MemberPicker {
-            id: tripMembers
-
-            objectName: "tripMembers"
-            Layout.fillWidth: true
-            members: root.page.members
-        }
-    }
-
-    AppPopup {
-        id: membersPopup
-
-        property int tripId: -1
-
-        objectName: "membersPopup"
-        icon: "\u{1F465}"
-        title: qsTr("Trip travellers")
-        subtitle: qsTr("Search and add people to this trip.")
-        acceptText: qsTr("Save")
-        onAccepted: root.saveMembers()
-
-        MemberPicker {
-            id: memberPicker
-
-            objectName: "memberPicker"
-            Layout.fillWidth: true
-            members: root.page.members
-        }
-    }
-
-    component SectionLabel: Text {
-        Layout.topMargin: 4
-        textFormat: Text.PlainText
-        color: Style.textMuted
-        font.pixelSize: Style.fs(10)
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.8
+        TripPlannerPageDialogs {}
     }
 }
