@@ -2,6 +2,250 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ActivityEditorPopup</name>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="25"/>
+        <source>Flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="26"/>
+        <source>Train</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="27"/>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="28"/>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="29"/>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="30"/>
+        <source>Transport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="56"/>
+        <source>Day %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="93"/>
+        <source>Edit activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="93"/>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="95"/>
+        <source>Add activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="94"/>
+        <source>Name it, pick a day, then add any booking details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="95"/>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="105"/>
+        <source>What are you doing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="114"/>
+        <source>Where · short description (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="118"/>
+        <source>DAY &amp; TIME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="149"/>
+        <source>TYPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="227"/>
+        <source>Booking reference (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="231"/>
+        <source>NOTES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/ActivityEditorPopup.qml" line="242"/>
+        <source>Anything worth remembering (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddExpenseSheet</name>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="70"/>
+        <source>Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="71"/>
+        <source>Transport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="72"/>
+        <source>Hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="73"/>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="74"/>
+        <source>Flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="332"/>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="354"/>
+        <source>Edit expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="332"/>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="354"/>
+        <source>Add expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="368"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="401"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="407"/>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheet.qml" line="407"/>
+        <source>Save expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetDetails.qml" line="34"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetDetails.qml" line="54"/>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetDetails.qml" line="75"/>
+        <source>What was it for?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetDetails.qml" line="87"/>
+        <source>1 %1 =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetDetails.qml" line="100"/>
+        <source>Exchange rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetPayers.qml" line="26"/>
+        <source>Paid by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetPayers.qml" line="78"/>
+        <source>Multiple people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetPayers.qml" line="140"/>
+        <source>Paid by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetPayers.qml" line="163"/>
+        <source>Payments add up to the total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetPayers.qml" line="164"/>
+        <source>Payments must add up to %1 — currently %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="13"/>
+        <source>Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="13"/>
+        <source>Exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="14"/>
+        <source>Shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="28"/>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="170"/>
+        <source>Amount for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="227"/>
+        <source>%1 left to assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="229"/>
+        <source>%1 over the total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/AddExpenseSheetSplit.qml" line="242"/>
+        <source>Select at least one person</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppDatePicker</name>
     <message>
         <location filename="../qml/controls/AppDatePicker.qml" line="17"/>
@@ -143,6 +387,24 @@
     </message>
 </context>
 <context>
+    <name>BlockHeader</name>
+    <message>
+        <location filename="../qml/spaces/BlockHeader.qml" line="18"/>
+        <source>Remove block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BlockHeader.qml" line="82"/>
+        <source>Block title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BlockHeader.qml" line="130"/>
+        <source>Edit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BottomNav</name>
     <message>
         <location filename="../qml/shell/BottomNav.qml" line="12"/>
@@ -191,6 +453,165 @@
     </message>
 </context>
 <context>
+    <name>BudgetBalancePanel</name>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="61"/>
+        <source>settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="65"/>
+        <source>are owed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="65"/>
+        <source>owe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="66"/>
+        <source>is owed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="66"/>
+        <source>owes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="81"/>
+        <source>Payment: %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="156"/>
+        <source>SIMPLIFIED DEBT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="195"/>
+        <source>%1 pays %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="218"/>
+        <source>Everyone is square 🎉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="229"/>
+        <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBalancePanel.qml" line="240"/>
+        <source>Records the fewest payments that settle every balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetBlock</name>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="14"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="30"/>
+        <source>%1 entries · %2 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="33"/>
+        <source>Unlink from space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="42"/>
+        <source>Open budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="52"/>
+        <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="66"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="68"/>
+        <source>%1 paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="74"/>
+        <source>Due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/BudgetBlock.qml" line="77"/>
+        <source>nothing due</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetBreakdown</name>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="51"/>
+        <source>Spending breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="75"/>
+        <source>By category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="81"/>
+        <source>By person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="92"/>
+        <source>Each person’s share of the spending; “paid” is what they put in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="93"/>
+        <source>Total spend per category. Settle-up payments are not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="121"/>
+        <source>%1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="156"/>
+        <source>paid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="216"/>
+        <source>Share %1 · paid %2 · %3 of the total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="220"/>
+        <source>%1 · %2 of %3 total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetBreakdown.qml" line="233"/>
+        <source>Add an expense to see where the money goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BudgetEntryModel</name>
     <message>
         <location filename="../src/budget/BudgetEntryModel.cpp" line="23"/>
@@ -208,7 +629,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/budget/BudgetEntryModelBalances.cpp" line="90"/>
+        <location filename="../src/budget/BudgetEntryModelBalances.cpp" line="113"/>
         <source>Payment: %1 → %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,6 +646,424 @@
     <message>
         <location filename="../src/budget/BudgetEntryModelHistory.cpp" line="31"/>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetEntryRow</name>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="34"/>
+        <source>Paid by %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="35"/>
+        <source>Paid by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="37"/>
+        <source>No payer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="40"/>
+        <source>not split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="42"/>
+        <source>split by %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="43"/>
+        <source>split by shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="44"/>
+        <source>split by price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="45"/>
+        <source>split %1 ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="48"/>
+        <source>settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="51"/>
+        <source>overdue · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="53"/>
+        <source>due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="88"/>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="175"/>
+        <source>Next: %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="177"/>
+        <source>Next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="203"/>
+        <source>%1 each</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetEntryRowMenu</name>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="43"/>
+        <source>“%1” marked as paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="44"/>
+        <source>“%1” marked as unpaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="44"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="47"/>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="67"/>
+        <source>Edit expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="74"/>
+        <source>Mark as unpaid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="74"/>
+        <source>Mark as paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="81"/>
+        <source>Stop repeating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetEntryRowMenu.qml" line="92"/>
+        <source>Delete expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListCard</name>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="142"/>
+        <source>%1 entries · %2 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="231"/>
+        <source>%1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="250"/>
+        <source>%1 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="306"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="318"/>
+        <source>Share with people…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListCard.qml" line="326"/>
+        <source>Archive budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetail</name>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="68"/>
+        <source>Untitled budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="113"/>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="120"/>
+        <source>Clear settlements?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="121"/>
+        <source>All %1 recorded payments are removed, so the balances go back to what is still owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="123"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="173"/>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="250"/>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="259"/>
+        <source>Simplify debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="174"/>
+        <source>Fewer payments, same balances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="176"/>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="177"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="184"/>
+        <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetail.qml" line="193"/>
+        <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="214"/>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="215"/>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="69"/>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="191"/>
+        <source>%1 entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="244"/>
+        <source>Settlements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="245"/>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="246"/>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="270"/>
+        <source>Settlements (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="324"/>
+        <source>Upcoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="397"/>
+        <source>No expenses yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="398"/>
+        <source>Log the first expense to start tracking who paid and who owes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="399"/>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="89"/>
+        <source>+ Add expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="433"/>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="440"/>
+        <source>Clear settlements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailBody.qml" line="504"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="80"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="81"/>
+        <source>View history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="88"/>
+        <source>+ Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="125"/>
+        <source>MEMBERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="138"/>
+        <source>No members added yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="148"/>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="149"/>
+        <source>Add members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="165"/>
+        <source>You owe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="167"/>
+        <source>to settle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="168"/>
+        <source>nothing to pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="177"/>
+        <source>You are owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="179"/>
+        <source>coming back to you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="180"/>
+        <source>nothing owed to you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="189"/>
+        <source>Total expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="214"/>
+        <source>Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="215"/>
+        <source>View balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="223"/>
+        <source>Settle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="239"/>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="281"/>
+        <source>Share with people…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="290"/>
+        <source>Spaces (in %1)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="291"/>
+        <source>Add to a space…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="298"/>
+        <source>Copy balance summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="300"/>
+        <source>Summary copied — paste it into any chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="301"/>
+        <source>Couldn’t copy the summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="306"/>
+        <source>Export expenses as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="309"/>
+        <source>Saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetListDetailHeader.qml" line="310"/>
+        <source>Couldn’t write the CSV file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -305,62 +1144,62 @@
 <context>
     <name>DashboardPage</name>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="110"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="109"/>
         <source>Headline stats</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="110"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="109"/>
         <source>Trip, tasks, spend and balance at a glance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="112"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="111"/>
         <source>Upcoming trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="112"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="111"/>
         <source>Your next trip and itinerary progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="114"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="113"/>
         <source>Budget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="114"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="113"/>
         <source>Settled vs. total bills</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="116"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="115"/>
         <source>To do lists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="116"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="115"/>
         <source>The next open tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="118"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="117"/>
         <source>Recent updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="118"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="117"/>
         <source>Latest activity across your spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="120"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="119"/>
         <source>Your spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPage.qml" line="120"/>
+        <location filename="../qml/dashboard/DashboardPage.qml" line="119"/>
         <source>Shortcuts to every space</source>
         <translation type="unfinished"></translation>
     </message>
@@ -368,32 +1207,32 @@
 <context>
     <name>DashboardPageActivity</name>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="19"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="27"/>
         <source>Recent updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="20"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="28"/>
         <source>Latest activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="27"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="35"/>
         <source>Open spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="99"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="106"/>
         <source>1 block · %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="100"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="107"/>
         <source>%1 blocks · %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="123"/>
+        <location filename="../qml/dashboard/DashboardPageActivity.qml" line="130"/>
         <source>No activity yet — create a space to get started.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -719,6 +1558,153 @@
     </message>
 </context>
 <context>
+    <name>ExpenseBlock</name>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="17"/>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="48"/>
+        <source>“%1” deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="48"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="53"/>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="61"/>
+        <source>%1 transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="71"/>
+        <source>+ Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="71"/>
+        <source>+ Add Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="83"/>
+        <source>Group spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="90"/>
+        <source>Your balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="94"/>
+        <source>you are owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="94"/>
+        <source>you owe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="94"/>
+        <source>all settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="106"/>
+        <source>Balances &amp; settle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="116"/>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="124"/>
+        <source>Simplify debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="163"/>
+        <source>Settle up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="164"/>
+        <source>Balances and the fewest payments to clear them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="165"/>
+        <source>What everyone owes or is owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="167"/>
+        <source>Record my payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="168"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="214"/>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseBlock.qml" line="214"/>
+        <source>Show all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExpenseRow</name>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="29"/>
+        <source>%1 + %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="107"/>
+        <source>Paid by %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="146"/>
+        <source>Your share %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="166"/>
+        <source>More options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="213"/>
+        <source>Edit expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="219"/>
+        <source>Delete payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/ExpenseRow.qml" line="219"/>
+        <source>Delete expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ForgotPinPopup</name>
     <message>
         <location filename="../qml/shell/ForgotPinPopup.qml" line="57"/>
@@ -916,6 +1902,54 @@
     <message>
         <location filename="../qml/controls/IconChip.qml" line="46"/>
         <source>Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinRequestsPopup</name>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="22"/>
+        <source>1 join request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="22"/>
+        <source>%1 join requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="23"/>
+        <source>Items other people shared with you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="25"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="41"/>
+        <source>No requests are waiting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="94"/>
+        <source>%1 wants to share a %2 with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="117"/>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="124"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/JoinRequestsPopup.qml" line="135"/>
+        <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1161,7 +2195,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Main.qml" line="294"/>
+        <location filename="../qml/shell/Main.qml" line="295"/>
         <source>Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,7 +2211,7 @@
 <context>
     <name>MainPopups</name>
     <message>
-        <location filename="../qml/shell/MainPopups.qml" line="94"/>
+        <location filename="../qml/shell/MainPopups.qml" line="96"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1230,62 +2264,142 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="28"/>
-        <source>%1 spaces · %2 blocks · %3 members</source>
+        <location filename="../qml/shell/MainTitles.qml" line="33"/>
+        <source>1 space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="31"/>
-        <source>%1 lists · %2 open · %3 due soon</source>
+        <location filename="../qml/shell/MainTitles.qml" line="33"/>
+        <source>%1 spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="34"/>
+        <source>1 block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="34"/>
+        <source>%1 blocks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/shell/MainTitles.qml" line="35"/>
-        <source>%1 notes · personal to this device</source>
+        <source>1 member</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="36"/>
-        <source>%1 notes</source>
+        <location filename="../qml/shell/MainTitles.qml" line="35"/>
+        <source>%1 members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="37"/>
+        <source>1 list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="37"/>
+        <source>%1 lists</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/shell/MainTitles.qml" line="38"/>
-        <source>%1 trips · %2 activities · %3 upcoming</source>
+        <source>%1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="41"/>
-        <source>%1 budgets · %2 logged</source>
+        <location filename="../qml/shell/MainTitles.qml" line="39"/>
+        <source>%1 due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="44"/>
-        <source>Appearance, account, privacy and app info</source>
+        <location filename="../qml/shell/MainTitles.qml" line="43"/>
+        <source>1 note · personal to this device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="46"/>
-        <source>Restore archived items or delete them for good</source>
+        <location filename="../qml/shell/MainTitles.qml" line="45"/>
+        <source>1 note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="47"/>
+        <source>1 trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="47"/>
+        <source>%1 trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="48"/>
+        <source>1 activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="48"/>
+        <source>%1 activities</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/shell/MainTitles.qml" line="49"/>
-        <source>You&apos;re all caught up</source>
+        <source>%1 upcoming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="50"/>
-        <source>1 unread</source>
+        <location filename="../qml/shell/MainTitles.qml" line="51"/>
+        <source>1 budget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/MainTitles.qml" line="50"/>
-        <source>%1 unread</source>
+        <location filename="../qml/shell/MainTitles.qml" line="51"/>
+        <source>%1 budgets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../qml/shell/MainTitles.qml" line="52"/>
+        <source>%1 logged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="44"/>
+        <source>%1 notes · personal to this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="45"/>
+        <source>%1 notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="55"/>
+        <source>Appearance, account, privacy and app info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="57"/>
+        <source>Restore archived items or delete them for good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="60"/>
+        <source>You&apos;re all caught up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="61"/>
+        <source>1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="61"/>
+        <source>%1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/MainTitles.qml" line="63"/>
         <source>Your spaces at a glance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1363,6 +2477,49 @@
     </message>
 </context>
 <context>
+    <name>NoteBlock</name>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="15"/>
+        <source>Remove block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="124"/>
+        <source>Write something…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="143"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="150"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="192"/>
+        <source>Nothing written yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="239"/>
+        <source>Show less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="239"/>
+        <source>Show more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/NoteBlock.qml" line="276"/>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoteBodyArea</name>
     <message>
         <location filename="../qml/notes/NoteBodyArea.qml" line="11"/>
@@ -1373,52 +2530,47 @@
 <context>
     <name>NoteCard</name>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="75"/>
-        <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/notes/NoteCard.qml" line="132"/>
+        <location filename="../qml/notes/NoteCard.qml" line="130"/>
         <source>Expanded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="132"/>
+        <location filename="../qml/notes/NoteCard.qml" line="130"/>
         <source>Collapsed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="233"/>
+        <location filename="../qml/notes/NoteCard.qml" line="231"/>
         <source>No content yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="263"/>
+        <location filename="../qml/notes/NoteCard.qml" line="261"/>
         <source>· Show less</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="263"/>
+        <location filename="../qml/notes/NoteCard.qml" line="261"/>
         <source>· Show more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="299"/>
+        <location filename="../qml/notes/NoteCard.qml" line="297"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="323"/>
+        <location filename="../qml/notes/NoteCard.qml" line="321"/>
         <source>Title (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="358"/>
+        <location filename="../qml/notes/NoteCard.qml" line="356"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCard.qml" line="366"/>
+        <location filename="../qml/notes/NoteCard.qml" line="364"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,17 +2588,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="77"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="49"/>
         <source>Edit note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="84"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="56"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/notes/NoteCardMenu.qml" line="97"/>
+        <location filename="../qml/notes/NoteCardMenu.qml" line="69"/>
         <source>Archive note</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1629,12 +2781,12 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotificationList</name>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="118"/>
+        <location filename="../qml/shell/NotificationList.qml" line="131"/>
         <source>Unread</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationList.qml" line="151"/>
+        <location filename="../qml/shell/NotificationList.qml" line="168"/>
         <source>Nothing needs your attention right now.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1642,7 +2794,7 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotificationsPage</name>
     <message>
-        <location filename="../qml/shell/NotificationsPage.qml" line="35"/>
+        <location filename="../qml/shell/NotificationsPage.qml" line="30"/>
         <source>Mark all read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1650,32 +2802,32 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>NotificationsSheet</name>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="22"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="23"/>
         <source>Notifications</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="24"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="25"/>
         <source>You&apos;re all caught up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="25"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="26"/>
         <source>All read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="26"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="27"/>
         <source>1 unread</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="27"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="28"/>
         <source>%1 unread</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/NotificationsSheet.qml" line="36"/>
+        <location filename="../qml/shell/NotificationsSheet.qml" line="39"/>
         <source>Mark all read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2050,12 +3202,12 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>ReminderRules</name>
     <message>
-        <location filename="../src/app/ReminderRules.cpp" line="233"/>
+        <location filename="../src/app/ReminderRules.cpp" line="238"/>
         <source>Sign in to keep your data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ReminderRules.cpp" line="234"/>
+        <location filename="../src/app/ReminderRules.cpp" line="239"/>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2063,33 +3215,624 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SettingsPage</name>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="20"/>
-        <source>Settings</source>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="25"/>
+        <source>Sync</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="25"/>
-        <source>Guest on this device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="26"/>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="26"/>
         <source>%1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="34"/>
-        <source>Sign in</source>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="33"/>
+        <source>Syncing…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="34"/>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="33"/>
+        <source>Sync now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="43"/>
+        <source>1 change waiting to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="44"/>
+        <source>%1 changes waiting to upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="61"/>
+        <source>Sync failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="72"/>
+        <source>Retry now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="82"/>
+        <source>Conflicts (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="83"/>
+        <source>Items changed on two devices; the newest change wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="88"/>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="129"/>
+        <source>%1 (%2) wants to share a %3 with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="141"/>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageSync.qml" line="148"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="20"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="81"/>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="101"/>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="109"/>
+        <source>Log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="101"/>
+        <source>Switch account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="103"/>
+        <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="104"/>
+        <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="109"/>
         <source>Sign out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="42"/>
-        <source>Archive</source>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="123"/>
+        <source>Default split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="124"/>
+        <source>How new expenses are split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="129"/>
+        <source>Equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="129"/>
+        <source>By %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="130"/>
+        <source>By shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="130"/>
+        <source>By price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="138"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="139"/>
+        <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="15"/>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="17"/>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="28"/>
+        <source>Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="29"/>
+        <location filename="../qml/settings/SettingsPageAccount.qml" line="62"/>
+        <source>Guest</source>
+        <translation type="unfinished">Invité</translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="83"/>
+        <source>Turn on %1 for Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="84"/>
+        <source>Turn off %1 for Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="101"/>
+        <source>Remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="102"/>
+        <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="103"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPage.qml" line="132"/>
+        <source>Not verified — nothing changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="11"/>
+        <source>Indigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="12"/>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="13"/>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="14"/>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="15"/>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="23"/>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="28"/>
+        <source>Dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="29"/>
+        <source>Following the system theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="30"/>
+        <source>Set manually · tap to follow the system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="45"/>
+        <source>Accent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="46"/>
+        <source>Used for buttons, selection and links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="75"/>
+        <source>Text size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="76"/>
+        <source>Makes text across the app smaller or larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="81"/>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="81"/>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="82"/>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="82"/>
+        <source>Larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="92"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="93"/>
+        <source>Changes immediately, no restart needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAppearance.qml" line="99"/>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="14"/>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="19"/>
+        <source>Due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="20"/>
+        <source>Remind me about overdue tasks and bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="31"/>
+        <source>Bill reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="32"/>
+        <source>Warn me before a bill is due or a recurring expense renews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="37"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="37"/>
+        <source>1 day before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="38"/>
+        <source>3 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="38"/>
+        <source>7 days before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="46"/>
+        <source>Expense alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="47"/>
+        <source>Notify me when someone logs a shared expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="58"/>
+        <source>Trip updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageNotifications.qml" line="59"/>
+        <source>Notify me when the itinerary changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePeople.qml" line="23"/>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePeople.qml" line="30"/>
+        <source>+ Add person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePeople.qml" line="38"/>
+        <source>Everyone you share spaces, budgets, trips and lists with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePeople.qml" line="113"/>
+        <source>%1 (this device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePeople.qml" line="131"/>
+        <source>Remove person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="19"/>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="22"/>
+        <source>Add person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="19"/>
+        <source>Edit person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="20"/>
+        <source>They can then be added to spaces, budgets, trips and lists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="21"/>
+        <source>Changes show everywhere this person appears.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="22"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="49"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePersonPopup.qml" line="56"/>
+        <source>COLOUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="69"/>
+        <source>Turn off app lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="69"/>
+        <source>Set a PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="70"/>
+        <source>Enter your current PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="71"/>
+        <source>Choose a 4-digit PIN for the lock screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="72"/>
+        <source>Enter the same PIN again to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="106"/>
+        <source>Wrong PIN — try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePinPopup.qml" line="107"/>
+        <source>PINs didn&apos;t match — start again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="16"/>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="21"/>
+        <source>Lock screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="22"/>
+        <source>PIN required when you return to the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="23"/>
+        <source>Off — the app stays open on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="40"/>
+        <source>Turn on the lock screen first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="42"/>
+        <source>Not available on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="46"/>
+        <source>Opens at startup; afterwards use the button or PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="47"/>
+        <source>Use %1 instead of typing the PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="64"/>
+        <source>Lock now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="65"/>
+        <source>Hide your spaces until the PIN is entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="71"/>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="84"/>
+        <source>Joining groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="85"/>
+        <source>Invitations join you straight away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="86"/>
+        <source>Ask me first; requests appear when I sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="91"/>
+        <source>Ask me first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPagePrivacy.qml" line="91"/>
+        <source>Accept automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageUsage.qml" line="15"/>
+        <source>Share anonymous usage statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageUsage.qml" line="17"/>
+        <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageUsage.qml" line="18"/>
+        <source>Off — nothing is sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettlePanel</name>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="71"/>
+        <source>Settle-Up Balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="98"/>
+        <source>You are owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="99"/>
+        <source>You owe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="99"/>
+        <source>All settled up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="100"/>
+        <source>Approx. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="131"/>
+        <source>BALANCES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="176"/>
+        <source>SIMPLIFIED PAYMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="212"/>
+        <source>You owe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="213"/>
+        <source>%1 owes %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="239"/>
+        <source>Everyone is square 🎉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="250"/>
+        <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="261"/>
+        <source>Settle Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SettlePanel.qml" line="271"/>
+        <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2180,262 +3923,262 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SpacesManager</name>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="492"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="494"/>
         <source>Untitled space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="646"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="649"/>
         <source>Japan Trip 2026</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="648"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="651"/>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="651"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="654"/>
         <source>Trip overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="652"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="655"/>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="656"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
         <source>Before we go</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="657"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="660"/>
         <source>Itinerary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="658"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="661"/>
         <source>Expenses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="659"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="662"/>
         <source>Ideas to squeeze in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="660"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="662"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
         <source>Book JR pass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="663"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
         <source>Pack layered clothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="664"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="667"/>
         <source>Reserve teamLab slot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="665"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="668"/>
         <source>Confirm hotel check-in time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="666"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="669"/>
         <source>Download Suica to phone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="667"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
         <source>Print travel insurance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="669"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="672"/>
         <source>Flights Milan → Tokyo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="670"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="673"/>
         <source>Hotel Gracery Shinjuku</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="671"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="674"/>
         <source>teamLab Planets tickets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="673"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
         <source>Shinkansen Tokyo → Kyoto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="675"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
         <source>Suica cards</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="676"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="679"/>
         <source>Ichiran Ramen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="677"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
         <source>Sushi Zanmai dinner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="678"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="681"/>
         <source>Konbini snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="680"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="683"/>
         <source>Apartment 4B</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="682"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="685"/>
         <source>Rent, bills and the fridge that never stays full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="685"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
         <source>House to-dos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="686"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="689"/>
         <source>Shared bills</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="687"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
         <source>House rules</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="688"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="691"/>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="690"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="693"/>
         <source>Pay November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="691"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="694"/>
         <source>Call plumber about kitchen sink</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="692"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="695"/>
         <source>Restock cleaning supplies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="693"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
         <source>Take out recycling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="694"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="697"/>
         <source>Renew internet contract</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="696"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
         <source>November rent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="697"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
         <source>Internet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="698"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="701"/>
         <source>Electricity bill</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="699"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="702"/>
         <source>Groceries run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="700"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="703"/>
         <source>Book Club</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="702"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
         <source>Monthly reads, snacks and a room with decent light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="705"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="708"/>
         <source>Reading list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="706"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="709"/>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="708"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="711"/>
         <source>Meetup prep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="709"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="712"/>
         <source>Book fund</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="710"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="713"/>
         <source>Pick December book</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="711"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="714"/>
         <source>Book the room for Thursday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="712"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="715"/>
         <source>Send invites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="713"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="716"/>
         <source>Order snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="715"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="718"/>
         <source>Room hire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="716"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="719"/>
         <source>Book club snacks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/spaces/SpacesManager.cpp" line="717"/>
+        <location filename="../src/spaces/SpacesManager.cpp" line="720"/>
         <source>New kettle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2443,8 +4186,13 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SpacesPage</name>
     <message>
-        <location filename="../qml/spaces/SpacesPage.qml" line="24"/>
+        <location filename="../qml/spaces/SpacesPage.qml" line="26"/>
         <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/spaces/SpacesPage.qml" line="32"/>
+        <source>Add expense</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2518,6 +4266,89 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <location filename="../qml/controls/Style.qml" line="108"/>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncConflictsPopup</name>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="15"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="16"/>
+        <source>Trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="17"/>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="18"/>
+        <source>To do list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="19"/>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="26"/>
+        <source>Kept the version on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="27"/>
+        <source>Took the version from the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="34"/>
+        <source>Sync conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="35"/>
+        <source>1 item was changed on two devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="36"/>
+        <source>%1 items were changed on two devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="37"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="38"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="48"/>
+        <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="78"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="79"/>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SyncConflictsPopup.qml" line="91"/>
+        <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2733,22 +4564,22 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TaskRow</name>
     <message>
-        <location filename="../qml/lists/TaskRow.qml" line="96"/>
+        <location filename="../qml/lists/TaskRow.qml" line="112"/>
         <source>Overdue · %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TaskRow.qml" line="97"/>
+        <location filename="../qml/lists/TaskRow.qml" line="113"/>
         <source>Due %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TaskRow.qml" line="128"/>
+        <location filename="../qml/lists/TaskRow.qml" line="144"/>
         <source>Edit task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TaskRow.qml" line="134"/>
+        <location filename="../qml/lists/TaskRow.qml" line="150"/>
         <source>Delete task</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2769,57 +4600,67 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListCard</name>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="24"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="26"/>
         <source>1 due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="25"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="27"/>
         <source>%1 due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="147"/>
-        <source>%1 tasks · %2 members</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="202"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="209"/>
         <source>%1/%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="235"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="242"/>
         <source>All done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="235"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="242"/>
         <source>%1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="285"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="292"/>
         <source>%1/%2 done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="303"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="29"/>
         <source>%1 members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="356"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="28"/>
+        <source>1 member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="153"/>
+        <source>1 task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="153"/>
+        <source>%1 tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/lists/TodoListCard.qml" line="364"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="368"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="376"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="376"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="384"/>
         <source>Archive list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2858,57 +4699,57 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="135"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="126"/>
         <source>MEMBERS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="147"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="138"/>
         <source>No members added yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="157"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="148"/>
         <source>Members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="157"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="148"/>
         <source>Add members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="171"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="162"/>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="173"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="164"/>
         <source>tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="178"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="169"/>
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="180"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="171"/>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="181"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="172"/>
         <source>no tasks yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="188"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="179"/>
         <source>Due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetail.qml" line="190"/>
+        <location filename="../qml/lists/TodoListDetail.qml" line="181"/>
         <source>overdue or within 7 days</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2954,32 +4795,32 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListDetailTasks</name>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="20"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="166"/>
         <source>Tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="32"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="178"/>
         <source>1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="32"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="178"/>
         <source>%1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="63"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="251"/>
         <source>No tasks yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="64"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="252"/>
         <source>Add the first task to get this list going.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="65"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="253"/>
         <source>+ Add task</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3004,8 +4845,8 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="157"/>
-        <location filename="../qml/lists/TodoListDetailTasks.qml" line="164"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="275"/>
+        <location filename="../qml/lists/TodoListDetailTasks.qml" line="282"/>
         <source>Clear completed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3013,48 +4854,48 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListsPage</name>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="87"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="93"/>
         <source>+ List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="87"/>
-        <location filename="../qml/lists/TodoListsPage.qml" line="290"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="93"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="296"/>
         <source>+ New list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="106"/>
         <source>Recently updated</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="106"/>
         <source>Name (A–Z)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="106"/>
         <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="100"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="106"/>
         <source>Due soon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="150"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="156"/>
         <source>Search lists…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="288"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="294"/>
         <source>No lists yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPage.qml" line="289"/>
+        <location filename="../qml/lists/TodoListsPage.qml" line="295"/>
         <source>Create a list for a trip, your home, or anything else you share.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3062,94 +4903,94 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="82"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="95"/>
         <source>“%1” archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="82"/>
+        <location filename="../qml/lists/TodoListsPagePopups.qml" line="95"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="90"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="28"/>
         <source>New to do list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="91"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="29"/>
         <source>Name it and choose who shares it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="92"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="30"/>
         <source>Create list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="104"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="42"/>
         <source>List name (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="112"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="50"/>
         <source>MEMBERS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="131"/>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="133"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="69"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="71"/>
         <source>Add task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="132"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="70"/>
         <source>Set a due date or who it is for.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="149"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="87"/>
         <source>What needs to be done?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="160"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="98"/>
         <source>Due date (optional)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="164"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="102"/>
         <source>ASSIGNED TO</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="184"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="122"/>
         <source>List members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="185"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="123"/>
         <source>Search and add people to this list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="186"/>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="214"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="124"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="152"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="213"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="151"/>
         <source>Rename list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="234"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="172"/>
         <source>List name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListsPagePopups.qml" line="253"/>
+        <location filename="../qml/lists/TodoListsPageDialogs.qml" line="191"/>
         <source>Leave the name empty and the first task becomes the list title.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3266,350 +5107,811 @@ Let the others know before inviting guests over for the night.</source>
     </message>
 </context>
 <context>
-    <name>TripManager</name>
+    <name>TripCard</name>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="136"/>
+        <location filename="../qml/trips/TripCard.qml" line="78"/>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripCard.qml" line="78"/>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripCard.qml" line="136"/>
+        <source>All day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripCard.qml" line="247"/>
+        <source>Edit activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripCard.qml" line="255"/>
+        <source>Delete activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripDetail</name>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="39"/>
         <source>Untitled trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="160"/>
-        <source>%1 – %2</source>
+        <location filename="../qml/trips/TripDetail.qml" line="40"/>
+        <source>Ongoing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="182"/>
+        <location filename="../qml/trips/TripDetail.qml" line="41"/>
+        <source>Upcoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="42"/>
+        <source>Past trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="42"/>
+        <source>No dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="191"/>
+        <source>1 activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="191"/>
+        <source>%1 activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="200"/>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="249"/>
+        <source>Nothing planned for this day yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="250"/>
+        <source>Add a flight, a hotel, a meal or something to do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetail.qml" line="251"/>
+        <source>+ Add the first activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="83"/>
+        <source>In 1 space · add or unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="85"/>
+        <source>In %1 spaces · add or unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="86"/>
+        <source>Add to a space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="97"/>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="348"/>
+        <source>Share this trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="104"/>
+        <source>+ Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="104"/>
+        <source>+ Add activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="156"/>
+        <source>TRAVELLERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="169"/>
+        <source>No travellers added yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="179"/>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="212"/>
+        <source>Travellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="180"/>
+        <source>Add travellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="194"/>
+        <source>Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="197"/>
+        <source>every day planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="198"/>
+        <source>%1 planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="203"/>
+        <source>Activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="205"/>
+        <source>across %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="214"/>
+        <source>sharing this trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="255"/>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="279"/>
         <source>Day %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
-        <source>Portugal %1</source>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="310"/>
+        <source>+ Day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="672"/>
-        <source>Lisbon &amp; Porto</source>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="320"/>
+        <source>− Day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="673"/>
-        <source>LHR → LIS · TAP TP1351</source>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="332"/>
+        <source>Edit trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="674"/>
-        <source>London Heathrow → Lisbon Humberto Delgado</source>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="340"/>
+        <source>Spaces (in %1)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="341"/>
+        <source>Add to a space…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="362"/>
+        <source>Add a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="370"/>
+        <source>Remove the last day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripDetailHeader.qml" line="378"/>
+        <source>Archive trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripManager</name>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="139"/>
+        <source>Untitled trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="163"/>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="185"/>
+        <source>Day %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="675"/>
-        <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
+        <source>Portugal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="675"/>
+        <source>Lisbon &amp; Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="676"/>
-        <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="676"/>
-        <source>Check-in · 3 nights</source>
+        <source>LHR → LIS · TAP TP1351</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="677"/>
-        <source>Key box by the blue door; code sent on the morning of arrival.</source>
+        <source>London Heathrow → Lisbon Humberto Delgado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="678"/>
-        <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="678"/>
-        <source>Alfama</source>
+        <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="679"/>
-        <source>Table for four booked under Ana. Cash preferred.</source>
+        <source>Casa do Largo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="679"/>
+        <source>Check-in · 3 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="680"/>
-        <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="680"/>
-        <source>Belém waterfront</source>
+        <source>Key box by the blue door; code sent on the morning of arrival.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="681"/>
-        <source>Timed entry; arrive 15 minutes early with ID.</source>
+        <source>Dinner at Taberna da Rua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="681"/>
+        <source>Alfama</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="682"/>
-        <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="682"/>
-        <source>Rua de Belém</source>
+        <source>Table for four booked under Ana. Cash preferred.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="683"/>
-        <source>The queue moves fast; take a dozen for later.</source>
+        <source>Belém Tower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="683"/>
+        <source>Belém waterfront</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="684"/>
-        <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="684"/>
-        <source>From Martim Moniz</source>
+        <source>Timed entry; arrive 15 minutes early with ID.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="685"/>
-        <source>Board at the first stop to get a seat. Day pass works.</source>
+        <source>Custard tarts in Belém</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="685"/>
+        <source>Rua de Belém</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="686"/>
-        <source>Alfa Pendular to Porto</source>
+        <source>The queue moves fast; take a dozen for later.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="687"/>
-        <source>Lisboa Santa Apolónia → Porto Campanhã</source>
+        <source>Tram 28 ride</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="687"/>
+        <source>From Martim Moniz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="688"/>
-        <source>Coach 4, seats 21–24. About three hours.</source>
+        <source>Board at the first stop to get a seat. Day pass works.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="689"/>
-        <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="689"/>
-        <source>Check-in · 4 nights</source>
+        <source>Alfa Pendular to Porto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="690"/>
-        <source>Luggage can be left from 10:00.</source>
+        <source>Lisboa Santa Apolónia → Porto Campanhã</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="691"/>
-        <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="691"/>
-        <source>Rua das Carmelitas</source>
+        <source>Coach 4, seats 21–24. About three hours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="692"/>
-        <source>Voucher counts towards a book.</source>
+        <source>Ribeira Guesthouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="692"/>
+        <source>Check-in · 4 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="693"/>
-        <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lists/TripManager.cpp" line="693"/>
-        <source>Vila Nova de Gaia</source>
+        <source>Luggage can be left from 10:00.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lists/TripManager.cpp" line="694"/>
+        <source>Livraria Lello</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="694"/>
+        <source>Rua das Carmelitas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="695"/>
+        <source>Voucher counts towards a book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="696"/>
+        <source>Port cellar tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="696"/>
+        <source>Vila Nova de Gaia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lists/TripManager.cpp" line="697"/>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="700"/>
         <source>Barcelona Weekend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="697"/>
+        <location filename="../src/lists/TripManager.cpp" line="700"/>
         <source>Barcelona</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="698"/>
+        <location filename="../src/lists/TripManager.cpp" line="701"/>
         <source>LGW → BCN · Vueling VY7823</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="699"/>
+        <location filename="../src/lists/TripManager.cpp" line="702"/>
         <source>London Gatwick → Barcelona El Prat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="700"/>
+        <location filename="../src/lists/TripManager.cpp" line="703"/>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="701"/>
+        <location filename="../src/lists/TripManager.cpp" line="704"/>
         <source>Hotel Casa Gòtica</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="701"/>
+        <location filename="../src/lists/TripManager.cpp" line="704"/>
         <source>Check-in · 2 nights</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="702"/>
+        <location filename="../src/lists/TripManager.cpp" line="705"/>
         <source>Late check-in confirmed by email.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="703"/>
+        <location filename="../src/lists/TripManager.cpp" line="706"/>
         <source>Walk up Montjuïc</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="703"/>
+        <location filename="../src/lists/TripManager.cpp" line="706"/>
         <source>From Plaça d&apos;Espanya</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="704"/>
+        <location filename="../src/lists/TripManager.cpp" line="707"/>
         <source>Bring water; the cable car back down takes cards.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="705"/>
+        <location filename="../src/lists/TripManager.cpp" line="708"/>
         <source>Tapas in El Born</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="705"/>
+        <location filename="../src/lists/TripManager.cpp" line="708"/>
         <source>Carrer de Montcada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="706"/>
+        <location filename="../src/lists/TripManager.cpp" line="709"/>
         <source>No bookings; put names down early.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="708"/>
+        <location filename="../src/lists/TripManager.cpp" line="711"/>
         <source>Copenhagen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="709"/>
+        <location filename="../src/lists/TripManager.cpp" line="712"/>
         <source>LHR → CPH · SAS SK502</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="710"/>
+        <location filename="../src/lists/TripManager.cpp" line="713"/>
         <source>London Heathrow → Copenhagen Kastrup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="711"/>
+        <location filename="../src/lists/TripManager.cpp" line="714"/>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="712"/>
+        <location filename="../src/lists/TripManager.cpp" line="715"/>
         <source>Canal tour from Nyhavn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="712"/>
+        <location filename="../src/lists/TripManager.cpp" line="715"/>
         <source>Nyhavn quay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lists/TripManager.cpp" line="713"/>
+        <location filename="../src/lists/TripManager.cpp" line="716"/>
         <source>Open boats; take a jacket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripOverviewCard</name>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="27"/>
+        <source>Ongoing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="28"/>
+        <source>Past trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="29"/>
+        <source>No dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="36"/>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="38"/>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="38"/>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="213"/>
+        <source>1 activity planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="214"/>
+        <source>%1 activities planned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="239"/>
+        <source>1 traveller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="240"/>
+        <source>%1 travellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="331"/>
+        <source>Edit trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="343"/>
+        <source>Share with people…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="351"/>
+        <source>Archive trip</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TripPlannerPage</name>
     <message>
-        <location filename="../qml/trips/TripPlannerPage.qml" line="23"/>
-        <source>Trip Planner</source>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="121"/>
+        <source>Remove day %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="122"/>
+        <source>The activity planned for it will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="123"/>
+        <source>The %1 activities planned for it will be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="124"/>
+        <source>Remove day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="203"/>
+        <source>+ Trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="203"/>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="382"/>
+        <source>+ New trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="216"/>
+        <source>Recently updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="216"/>
+        <source>Name (A–Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="216"/>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="217"/>
+        <source>Trip length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="267"/>
+        <source>Search trips…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="380"/>
+        <source>No trips yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPage.qml" line="381"/>
+        <source>Plan a weekend away or a long haul, day by day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TripPlannerPagePopups</name>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="31"/>
+        <source>Edit trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="31"/>
+        <source>New trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="32"/>
+        <source>Set the places, the dates and who is coming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="33"/>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="33"/>
+        <source>Create trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="43"/>
+        <source>Trip name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="51"/>
+        <source>Leave the name empty and the destination becomes the trip title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="61"/>
+        <source>Destination (e.g. Lisbon)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="66"/>
+        <source>DATES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="76"/>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="92"/>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="101"/>
+        <source>The end date is before the start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="107"/>
+        <source>TRAVELLERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="126"/>
+        <source>Trip travellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="127"/>
+        <source>Search and add people to this trip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPageDialogs.qml" line="128"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="110"/>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="124"/>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="112"/>
+        <source>“%1” archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="112"/>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="126"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/trips/TripPlannerPagePopups.qml" line="126"/>
+        <source>“%1” removed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="31"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="63"/>
         <source>Past trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="33"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="27"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="65"/>
         <source>In %1 days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="35"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="25"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="67"/>
         <source>Tomorrow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="37"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="23"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="69"/>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="39"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="30"/>
+        <source>In %1 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="31"/>
+        <source>In %1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/TripSnapshot.cpp" line="71"/>
         <source>Ongoing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="43"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="75"/>
         <source>%1 days</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="61"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="93"/>
         <source>Itinerary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="62"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="94"/>
         <source>No activities planned yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="67"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="99"/>
         <source>Next up · Day %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="68"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="100"/>
         <source>%1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/TripSnapshot.cpp" line="87"/>
+        <location filename="../src/app/TripSnapshot.cpp" line="119"/>
         <source>%1 of %2 days</source>
         <translation type="unfinished"></translation>
     </message>
