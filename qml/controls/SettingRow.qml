@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 
 // One settings line: an optional icon tile, a title with an optional subtitle taking the free width, and the
-// controls declared inside the row at its right edge. Those controls are named after the row's title once, when
+// controls declared inside the row at its right edge. Placed by anchors, not a RowLayout: a layout laid the tile
+// and the controls out while the wrapping texts were still narrow (and the row tall) and kept those places once the
+// row shrank, in a page built in the background. Those controls are named after the row's title once, when
 // the row completes, so that a switch is announced as the setting it changes.
-RowLayout {
+Item {
     id: root
 
     property string icon
@@ -38,7 +40,7 @@ RowLayout {
     }
 
     Layout.fillWidth: true
-    spacing: 12
+    implicitHeight: Math.max(iconTile.visible ? iconTile.height : 0, texts.implicitHeight, slot.implicitHeight)
 
     Component.onCompleted: {
         for (let i = 0; i < slot.children.length; ++i)
@@ -46,10 +48,13 @@ RowLayout {
     }
 
     Rectangle {
+        id: iconTile
+
         objectName: "settingIconTile"
-        Layout.preferredWidth: 36
-        Layout.preferredHeight: 36
-        Layout.alignment: Qt.AlignVCenter
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 36
         visible: root.icon !== ""
         radius: 9
         color: root.iconBg
@@ -64,9 +69,14 @@ RowLayout {
     }
 
     ColumnLayout {
+        id: texts
+
         objectName: "settingTexts"
-        Layout.fillWidth: true
-        Layout.alignment: Qt.AlignVCenter
+        anchors.left: iconTile.visible ? iconTile.right : parent.left
+        anchors.leftMargin: iconTile.visible ? 12 : 0
+        anchors.right: slot.left
+        anchors.rightMargin: slot.implicitWidth > 0 ? 12 : 0
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 1
 
         Text {
@@ -126,7 +136,8 @@ RowLayout {
         id: slot
 
         objectName: "settingSlot"
-        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
     }
 }

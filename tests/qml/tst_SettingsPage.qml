@@ -139,6 +139,25 @@ Item {
             verify(toggle.checked);
         }
 
+        // A page built again with the workspace (a person added, the currency changed) keeps every row's controls
+        // beside its texts: a layout once left them where the row stood while its texts were still narrow.
+        function test_rowsKeepTheirControlsAfterARebuild(): void {
+            const win = test.guestSettings();
+            win.rebuildLayout();
+            tryVerify(() => test.settingsOf(win) === null, 5000);
+            tryVerify(() => test.settingsOf(win) !== null, 5000, "the settings page was not built again");
+            const page = test.settingsOf(win);
+            for (const name of ["accent_#4F46E5", "darkModeSwitch", "textSizeCombo"]) {
+                const control = findChild(page, name);
+                let row = control.parent;
+                while (row && row.objectName !== "settingSlot")
+                    row = row.parent;
+                verify(row, name);
+                const inRow = control.mapToItem(row.parent, 0, control.height / 2).y;
+                verify(inRow >= 0 && inRow <= row.parent.height, name + " sits outside its row at " + inRow);
+            }
+        }
+
         function test_accentTextSizeAndLanguageApplyAtOnce(): void {
             const win = test.guestSettings();
             const page = test.settingsOf(win);
