@@ -54,7 +54,11 @@ Rectangle {
     border.color: cardMouse.containsMouse ? Style.primary : Style.border
     activeFocusOnTab: true
 
-    onGridModeChanged: root.showLayout()
+    // A mode given at creation arrives before completion, which makes the one layout.
+    onGridModeChanged: {
+        if (root.shownLayout)
+            root.showLayout();
+    }
     Component.onCompleted: root.showLayout()
 
     Accessible.role: Accessible.Button
