@@ -19,38 +19,39 @@ Item {
     property bool sharedMenu: false
     property BudgetEntryRowMenu ownMenu: null
 
-    // The role values; empty while a view takes the row down and its model is already gone.
+    // The role values. A view that resets (settlements cleared) deletes the row's data before the row, and the
+    // held object then reads as null: every reading below goes through `?.`.
     readonly property var entry: root.model ?? ({})
-    readonly property bool shown: root.entry.settlement === root.showPayments
+    readonly property bool shown: root.entry?.settlement === root.showPayments
     // Renames of people reach the payer piece: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
                                            ? root.members.revision : 0
-    readonly property string payerName: root.members && root.entry.payerId >= 0 && root.membersRevision >= 0
-                                        ? root.members.nameOf(root.entry.payerId) : ""
+    readonly property string payerName: root.members && root.entry?.payerId >= 0 && root.membersRevision >= 0
+                                        ? root.members.nameOf(root.entry?.payerId) : ""
     readonly property string detailText: {
         const pieces = [];
-        const paid = root.entry.paidText ? String(root.entry.paidText) : "";
+        const paid = root.entry?.paidText ? String(root.entry?.paidText) : "";
         if (root.payerName !== "")
             pieces.push(root.esc(paid !== "" ? qsTr("Paid by %1 \u00B7 %2").arg(root.payerName).arg(paid)
                                              : qsTr("Paid by %1").arg(root.payerName)));
         else
             pieces.push(root.esc(qsTr("No payer")));
-        const count = root.entry.splitCount;
+        const count = root.entry?.splitCount;
         if (count === 1)
             pieces.push(root.esc(qsTr("not split")));
         else if (count > 1)
-            pieces.push(root.esc(root.entry.splitMode === "percent" ? qsTr("split by %")
-                               : root.entry.splitMode === "shares" ? qsTr("split by shares")
-                               : root.entry.splitMode === "price" ? qsTr("split by price")
+            pieces.push(root.esc(root.entry?.splitMode === "percent" ? qsTr("split by %")
+                               : root.entry?.splitMode === "shares" ? qsTr("split by shares")
+                               : root.entry?.splitMode === "price" ? qsTr("split by price")
                                : qsTr("split %1 ways").arg(count)));
-        if (!root.entry.settlement) {
-            if (root.entry.done)
+        if (!root.entry?.settlement) {
+            if (root.entry?.done)
                 pieces.push(root.esc(qsTr("settled")));
-            else if (root.entry.hasDate && root.entry.isOverdue)
+            else if (root.entry?.hasDate && root.entry?.isOverdue)
                 pieces.push("<font color=\"" + Style.negative + "\">"
-                            + root.esc(qsTr("overdue \u00B7 %1").arg(root.entry.dateText)) + "</font>");
-            else if (root.entry.hasDate)
-                pieces.push(root.esc(qsTr("due %1").arg(root.entry.dateText)));
+                            + root.esc(qsTr("overdue \u00B7 %1").arg(root.entry?.dateText)) + "</font>");
+            else if (root.entry?.hasDate)
+                pieces.push(root.esc(qsTr("due %1").arg(root.entry?.dateText)));
         }
         return pieces.join(" \u00B7 ");
     }
@@ -84,7 +85,7 @@ Item {
     activeFocusOnTab: root.shown
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.entry.title ?? ""
+    Accessible.name: root.entry?.title ?? ""
     Accessible.description: qsTr("Show details")
     Accessible.focusable: true
     Accessible.onPressAction: root.viewRequested()
@@ -114,12 +115,12 @@ Item {
             implicitWidth: 36
             implicitHeight: 36
             radius: 10
-            color: root.entry.settlement ? Style.positiveSoft : Style.primarySoft
+            color: root.entry?.settlement ? Style.positiveSoft : Style.primarySoft
 
             Text {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                text: root.entry.settlement ? "\u2705" : Style.categoryIcon(root.entry.category ?? "")
+                text: root.entry?.settlement ? "\u2705" : Style.categoryIcon(root.entry?.category ?? "")
                 font.pixelSize: Style.fs(17)
             }
         }
@@ -135,10 +136,10 @@ Item {
                 objectName: "entryTitle"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: root.entry.title ?? ""
+                text: root.entry?.title ?? ""
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.entry.done && !root.entry.settlement ? Style.textSecondary : Style.textPrimary
+                color: root.entry?.done && !root.entry?.settlement ? Style.textSecondary : Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.Medium
             }
@@ -158,7 +159,7 @@ Item {
             RowLayout {
                 objectName: "entryRepeat"
                 Layout.fillWidth: true
-                visible: root.entry.isRecurring === true
+                visible: root.entry?.isRecurring === true
                 spacing: 4
 
                 VectorIcon {
@@ -171,10 +172,10 @@ Item {
                     objectName: "entryRepeatText"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: root.entry.repeatEvery > 1
-                          ? qsTr("Next: %1 \u00B7 %2").arg(root.entry.nextText)
-                                                      .arg(Style.everyText(root.entry.repeat ?? "", root.entry.repeatEvery ?? 1))
-                          : qsTr("Next: %1").arg(root.entry.nextText)
+                    text: root.entry?.repeatEvery > 1
+                          ? qsTr("Next: %1 \u00B7 %2").arg(root.entry?.nextText)
+                                                      .arg(Style.everyText(root.entry?.repeat ?? "", root.entry?.repeatEvery ?? 1))
+                          : qsTr("Next: %1").arg(root.entry?.nextText)
                     elide: Text.ElideRight
                     color: Style.primaryText
                     font.pixelSize: Style.fs(11)
@@ -189,7 +190,7 @@ Item {
                 objectName: "entryAmount"
                 Layout.alignment: Qt.AlignRight
                 textFormat: Text.PlainText
-                text: Money.formatIn(root.entry.amount ?? 0, root.entry.currency ?? "")
+                text: Money.formatIn(root.entry?.amount ?? 0, root.entry?.currency ?? "")
                 color: Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.DemiBold
@@ -198,10 +199,10 @@ Item {
             Text {
                 objectName: "entryEach"
                 Layout.alignment: Qt.AlignRight
-                visible: root.entry.splitCount > 1 && root.entry.splitMode === "equal"
+                visible: root.entry?.splitCount > 1 && root.entry?.splitMode === "equal"
                 textFormat: Text.PlainText
-                text: qsTr("%1 each").arg(SplitMath.equalShareText(root.entry.amount ?? 0, root.entry.splitCount ?? 0,
-                                                                    root.entry.currency ?? ""))
+                text: qsTr("%1 each").arg(SplitMath.equalShareText(root.entry?.amount ?? 0, root.entry?.splitCount ?? 0,
+                                                                    root.entry?.currency ?? ""))
                 color: Style.textMuted
                 font.pixelSize: Style.fs(10)
             }

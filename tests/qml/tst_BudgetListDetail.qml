@@ -29,6 +29,13 @@ Item {
     }
 
     SignalSpy {
+        id: confirmSpy
+
+        target: Dialogs
+        signalName: "confirmRequested"
+    }
+
+    SignalSpy {
         id: editSpy
 
         signalName: "editEntryRequested"
@@ -43,6 +50,7 @@ Item {
         function init(): void {
             failOnWarning(/.*/);
             simplifySpy.clear();
+            confirmSpy.clear();
             entries = AppManager.budget.addList("Detail test", [0, 1], "EUR");
         }
 
@@ -66,6 +74,34 @@ Item {
             compare(findChild(detail, "oweTile").value, "€0.00");
             compare(findChild(detail, "oweTile").hint, "nothing to pay");
             compare(findChild(detail, "detailCount").text, "1 entries");
+        }
+
+        // Debts in two currencies are converted for the counters, so both say they are approximate.
+        function test_twoCurrenciesAreApproximate(): void {
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            entries.addEntry("Taxi", 2000, 1, [0, 1], "", false, "equal", [], "", [], "USD", 800000);
+            const detail = makeDetail();
+            verify(findChild(detail, "oweTile").value.startsWith("\u2248 "), findChild(detail, "oweTile").value);
+            verify(findChild(detail, "owedTile").value.startsWith("\u2248 "), findChild(detail, "owedTile").value);
+        }
+
+        // Clearing asks first with the count of payments; only the confirmation clears them.
+        function test_clearSettlementsAsksFirst_data() {
+            return [{ tag: "cancelled", accept: false, left: 1 }, { tag: "accepted", accept: true, left: 0 }];
+        }
+
+        function test_clearSettlementsAsksFirst(data): void {
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            entries.addSettlement(1, 0, 1500, "", "EUR", 1000000);
+            compare(entries.settlementCount, 1);
+            const detail = makeDetail();
+            detail.clearSettlements();
+            compare(confirmSpy.count, 1);
+            compare(confirmSpy.signalArguments[0][1],
+                    "All 1 recorded payments are removed, so the balances go back to what is still owed.");
+            if (data.accept)
+                confirmSpy.signalArguments[0][3]();
+            compare(entries.settlementCount, data.left);
         }
 
         function test_paidBackAtAnotherRateIsSettled(): void {
