@@ -18,7 +18,7 @@ Rectangle {
     property real totalAmount: 0
     property string currency
     property var members
-    property Item shownLayout: null
+    readonly property Item shownLayout: layouts.shown
     // Made the first time it is asked for: most cards never open their menu.
     property Menu menu: null
 
@@ -30,15 +30,6 @@ Rectangle {
     signal edited()
     signal shareRequested()
     signal deleteRequested()
-
-    // Only the shown layout is made, as the to-do cards do.
-    function showLayout(): void {
-        if (root.shownLayout) {
-            root.shownLayout.visible = false;
-            root.shownLayout.destroy();
-        }
-        root.shownLayout = (root.gridMode ? gridLayout : rowLayout).createObject(root);
-    }
 
     function openMenu(anchor: Item): void {
         if (!root.menu)
@@ -54,12 +45,14 @@ Rectangle {
     border.color: cardMouse.containsMouse ? Style.primary : Style.border
     activeFocusOnTab: true
 
-    // A mode given at creation arrives before completion, which makes the one layout.
-    onGridModeChanged: {
-        if (root.shownLayout)
-            root.showLayout();
+    CardLayouts {
+        id: layouts
+
+        host: root
+        gridMode: root.gridMode
+        grid: gridLayout
+        row: rowLayout
     }
-    Component.onCompleted: root.showLayout()
 
     Accessible.role: Accessible.Button
     Accessible.name: root.displayTitle

@@ -17,7 +17,7 @@ Rectangle {
     property int doneCount: 0
     property int dueSoonCount: 0
     property var members
-    property Item shownLayout: null
+    readonly property Item shownLayout: layouts.shown
     // Made the first time it is asked for: most cards never open their menu.
     property Menu menu: null
 
@@ -35,15 +35,6 @@ Rectangle {
     signal shareRequested()
     signal deleteRequested()
 
-    // Only the shown layout is made: a page of cards took twice the time making both for each.
-    function showLayout(): void {
-        if (root.shownLayout) {
-            root.shownLayout.visible = false;
-            root.shownLayout.destroy();
-        }
-        root.shownLayout = (root.gridMode ? gridLayout : rowLayout).createObject(root);
-    }
-
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);
@@ -58,12 +49,14 @@ Rectangle {
     border.color: cardMouse.containsMouse ? Style.primary : Style.border
     activeFocusOnTab: true
 
-    // A mode given at creation arrives before completion, which makes the one layout.
-    onGridModeChanged: {
-        if (root.shownLayout)
-            root.showLayout();
+    CardLayouts {
+        id: layouts
+
+        host: root
+        gridMode: root.gridMode
+        grid: gridLayout
+        row: rowLayout
     }
-    Component.onCompleted: root.showLayout()
 
     Accessible.role: Accessible.Button
     Accessible.name: root.displayTitle

@@ -20,7 +20,7 @@ Rectangle {
     property int itemCount: 0
     property var memberIds: []
     property var members
-    property Item shownLayout: null
+    readonly property Item shownLayout: layouts.shown
 
     readonly property string emoji: root.status === "ongoing" ? "\u{1F9F3}"
                                     : root.status === "past" ? "\u{1F4F8}" : "\u{1F5FA}\uFE0F"
@@ -44,15 +44,6 @@ Rectangle {
     signal shareRequested()
     signal deleteRequested()
 
-    // Only the shown face is made: making both for every card doubles the cost of a page of them.
-    function showLayout(): void {
-        if (root.shownLayout) {
-            root.shownLayout.visible = false;
-            root.shownLayout.destroy();
-        }
-        root.shownLayout = (root.gridMode ? gridLayout : rowLayout).createObject(root);
-    }
-
     function openMenu(anchor: Item): void {
         menu.popup(anchor, 0, anchor.height);
     }
@@ -64,12 +55,14 @@ Rectangle {
     border.color: cardMouse.containsMouse ? Style.primary : Style.border
     activeFocusOnTab: true
 
-    // A mode given at creation arrives before completion, which makes the one layout.
-    onGridModeChanged: {
-        if (root.shownLayout)
-            root.showLayout();
+    CardLayouts {
+        id: layouts
+
+        host: root
+        gridMode: root.gridMode
+        grid: gridLayout
+        row: rowLayout
     }
-    Component.onCompleted: root.showLayout()
 
     Accessible.role: Accessible.Button
     Accessible.name: root.displayTitle

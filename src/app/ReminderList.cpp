@@ -177,16 +177,15 @@ void ReminderList::recomputeRows()
 {
     const QStringList readKeys = ReminderRules::parseReadKeys(m_settings ? m_settings->readNotifications() : QString());
     const QVariantList rows = ReminderRules::withReadState(m_reminders, readKeys);
-    if (rows == m_rows && readKeys == m_readKeys)
+    if (rows == m_rowModel.rows() && readKeys == m_readKeys)
         return;
     m_readKeys = readKeys;
-    m_rows = rows;
     m_unreadCount = 0;
-    for (const QVariant &row : std::as_const(m_rows)) {
+    for (const QVariant &row : rows) {
         if (row.toMap().value(QStringLiteral("unread")).toBool())
             ++m_unreadCount;
     }
-    m_rowModel.setRows(m_rows);
+    m_rowModel.setRows(rows);
     emit rowsChanged();
 }
 

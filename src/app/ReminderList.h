@@ -56,7 +56,7 @@ public:
     [[nodiscard]] QVariantList recentOthersExpenses() const { return m_recentOthers; }
     [[nodiscard]] QVariantList reminders() const { return m_reminders; }
     [[nodiscard]] QStringList readReminderKeys() const { return m_readKeys; }
-    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] QVariantList rows() const { return m_rowModel.rows(); }
     [[nodiscard]] int unreadCount() const { return m_unreadCount; }
     [[nodiscard]] KeyedRowsModel *rowModel() { return &m_rowModel; }
 
@@ -110,7 +110,6 @@ private:
     QVariantList m_recentOthers;
     QVariantList m_reminders;
     QStringList m_readKeys;
-    QVariantList m_rows;
     KeyedRowsModel m_rowModel;
     int m_unreadCount = 0;
 };
