@@ -104,6 +104,19 @@ Item {
             return findChild(grid.itemAtIndex(row), "blockCard").item;
         }
 
+        // Cards still building in the background when the feed goes are dropped without a word.
+        function test_feedGoesWhileCardsBuild(): void {
+            const spaceId = AppManager.spaces.addSpace("Brief", "\u{1F3E0}", "", [0], "EUR");
+            const model = AppManager.spaces.blocksOf(spaceId);
+            for (const type of ["note", "checklist", "trip", "expense", "budget"])
+                model.addBlock(type);
+            const grid = createTemporaryObject(feedComponent, root, { spaceId: spaceId });
+            verify(grid);
+            compare(grid.count, 5);
+            grid.destroy();
+            wait(100);
+        }
+
         function test_linkedIds_data() {
             return [
                 { tag: "todo: on a note", type: "note", content: "todo:12", todo: 12, note: -1, budget: -1,
