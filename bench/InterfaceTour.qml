@@ -9,7 +9,8 @@ import Quillhaven
 // every page has been opened; opens every page a second time; times the edits a user makes most, each from the
 // call to the next swapped frame, with every page and listener alive; times the popups of the largest space, each
 // from the request to the first frame that shows it; builds each block card of the largest space's feed and times
-// "Show all" on its ledger, the same way; and at last times a rebuild of the whole workspace. Everything it finds
+// "Show all" on its ledger, the same way; builds the detail of the largest budget list the same way and scrolls its
+// rows; and at last times a rebuild of the whole workspace. Everything it finds
 // it finds by shape, not by name, so new pages are measured without changes here. `report` holds the figures as
 // JSON once `finished` is true.
 Item {
@@ -282,6 +283,11 @@ Item {
             return;
         }
         root.startPhase("scrolling " + entry.id);
+        root.scrollList(entry, list, done);
+    }
+
+    // Scrolls `list` from top to end, its figures in entry.list, then back to the top.
+    function scrollList(entry, list, done): void {
         const frames = [];
         const cpuFrames = [];
         entry.list = {
@@ -453,7 +459,9 @@ Item {
         }, function () {
             root.timeEdits(function () {
                 root.timePopups(function () {
-                    root.timeCards(root.rebuildWorkspace);
+                    root.timeCards(function () {
+                        root.timeBudgetDetail(root.rebuildWorkspace);
+                    });
                 });
             });
         });
@@ -531,12 +539,7 @@ Item {
         const made = function (card) {
             return card !== null;
         };
-        const destroyed = function (host) {
-            host.destroy();
-            return function () {
-                return true;
-            };
-        };
+        const destroyed = root.destroyHost;
         const build = function (component, properties) {
             return function () {
                 return component.createObject(root.shell.contentItem, properties);
@@ -584,6 +587,62 @@ Item {
     function timeCards(next): void {
         const space = root.largestSpace();
         root.timeSteps("cards", "the card", space >= 0 ? root.cards(space) : [], root.editRounds, next);
+    }
+
+    // A step's close() for a view built over the window: gone at once.
+    function destroyHost(host): var {
+        host.destroy();
+        return function () {
+            return true;
+        };
+    }
+
+    // The active budget list with the most entries, or null.
+    function largestBudgetList(): var {
+        const budget = AppManager.budget;
+        let largest = null;
+        for (let row = 0; row < budget.count; ++row) {
+            // 257 is the lists' id role, the first of every model's roles.
+            const entries = budget.entriesForId(budget.data(budget.index(row, 0), 257));
+            if (entries && (!largest || entries.count > largest.count))
+                largest = entries;
+        }
+        return largest;
+    }
+
+    // The detail of the largest budget list, built over the window as the walk of the budget views builds it
+    // until the budget page hosts it: timed `editRounds` times from the request to the first frame that shows its
+    // first row, then built once more and its rows scrolled from top to end as a page's longest list is.
+    function timeBudgetDetail(next): void {
+        const entries = root.largestBudgetList();
+        const build = function () {
+            return budgetDetailComponent.createObject(root.shell.contentItem, { "entries": entries });
+        };
+        const steps = entries ? [{
+            "id": "budget list detail",
+            "open": build,
+            "shown": function (host) {
+                return host.detail.scroller.itemAtIndex(0) !== null;
+            },
+            "close": root.destroyHost
+        }] : [];
+        root.timeSteps("budgetDetail", "the budget list detail", steps, root.editRounds, function () {
+            if (!entries) {
+                next();
+                return;
+            }
+            root.startPhase("scrolling the budget list detail");
+            const host = build();
+            const scrolled = {};
+            root.awaitFrame(function () {
+                return true;
+            }, function () {
+                root.scrollList(scrolled, host.detail.scroller, function () {
+                    root.figures.budgetDetailScroll = scrolled.list;
+                    root.pollUntil(root.destroyHost(host), next);
+                });
+            });
+        });
     }
 
     // Times each step of `list` `rounds` times into figures[key]: from its open() to the first swapped frame
@@ -688,7 +747,8 @@ Item {
         }
     }
 
-    // The block cards over the window at the width of the feed's cards, as the feed builds them.
+    // A view built over the window, on the window's canvas: the block cards at the width of the feed's cards, as
+    // the feed builds them, and the budget list detail.
     component CardHost: Rectangle {
         anchors.fill: parent
         z: 100
@@ -785,6 +845,27 @@ Item {
                 width: Math.min(660, tripHost.width - 48)
                 trips: AppManager.trips
                 blockContent: tripHost.content
+            }
+        }
+    }
+
+    Component {
+        id: budgetDetailComponent
+
+        CardHost {
+            id: detailHost
+
+            property var entries: null
+            readonly property alias detail: budgetDetail
+
+            BudgetListDetail {
+                id: budgetDetail
+
+                anchors.fill: parent
+                entries: detailHost.entries
+                listTitle: AppManager.budget.titleFor(detailHost.entries)
+                memberIds: AppManager.budget.membersFor(detailHost.entries)
+                members: AppManager.members
             }
         }
     }

@@ -102,6 +102,20 @@ void addTimed(std::vector<EditFigures> &figures, const QJsonArray &timed)
     }
 }
 
+// Adds one tour's scroll through a list to those of the earlier tours.
+void addList(ListFigures &into, const QJsonObject &list)
+{
+    if (list.isEmpty())
+        return;
+    into.name = list.value(QStringLiteral("name")).toString();
+    into.count = list.value(QStringLiteral("count")).toInt();
+    into.height = list.value(QStringLiteral("contentHeight")).toDouble();
+    const std::vector<double> frames = numbers(list.value(QStringLiteral("frames")).toArray());
+    into.frameMs.insert(into.frameMs.end(), frames.begin(), frames.end());
+    const std::vector<double> cpu = numbers(list.value(QStringLiteral("cpuFrames")).toArray());
+    into.frameCpuMs.insert(into.frameCpuMs.end(), cpu.begin(), cpu.end());
+}
+
 // Adds one tour's report to the figures of its data set.
 void addReport(TourFigures &figures, const QJsonObject &report)
 {
@@ -117,20 +131,13 @@ void addReport(TourFigures &figures, const QJsonObject &report)
         addTimeIfPresent(into.openCpuMs, page, "openCpuMs");
         addTimeIfPresent(into.firstFrameMs, page, "firstFrameMs");
         addTimeIfPresent(into.reopenMs, page, "reopenMs");
-        const QJsonObject list = page.value(QStringLiteral("list")).toObject();
-        if (!list.isEmpty()) {
-            into.listName = list.value(QStringLiteral("name")).toString();
-            into.listCount = list.value(QStringLiteral("count")).toInt();
-            into.listHeight = list.value(QStringLiteral("contentHeight")).toDouble();
-            const std::vector<double> frames = numbers(list.value(QStringLiteral("frames")).toArray());
-            into.frameMs.insert(into.frameMs.end(), frames.begin(), frames.end());
-            const std::vector<double> cpu = numbers(list.value(QStringLiteral("cpuFrames")).toArray());
-            into.frameCpuMs.insert(into.frameCpuMs.end(), cpu.begin(), cpu.end());
-        }
+        addList(into.list, page.value(QStringLiteral("list")).toObject());
     }
     addTimed(figures.edits, report.value(QStringLiteral("edits")).toArray());
     addTimed(figures.popups, report.value(QStringLiteral("popups")).toArray());
     addTimed(figures.cards, report.value(QStringLiteral("cards")).toArray());
+    addTimed(figures.budgetDetail, report.value(QStringLiteral("budgetDetail")).toArray());
+    addList(figures.budgetDetailScroll, report.value(QStringLiteral("budgetDetailScroll")).toObject());
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");

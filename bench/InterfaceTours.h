@@ -8,6 +8,18 @@
 
 #include "ProgramRun.h"
 
+// A list scrolled from top to end: its kind or name, its rows and height when the tour began, and the time of
+// every frame of every scroll through it, pooled over the tours.
+struct ListFigures
+{
+    QString name;
+    int count = -1;
+    double height = 0;
+    std::vector<double> frameMs;
+    // The GUI thread's CPU time of each frame.
+    std::vector<double> frameCpuMs;
+};
+
 // What the tours measured of one page (InterfaceTour.qml), pooled over the tours of one data set.
 struct PageFigures
 {
@@ -19,13 +31,8 @@ struct PageFigures
     std::vector<double> openCpuMs;
     std::vector<double> firstFrameMs;
     std::vector<double> reopenMs;
-    // The page's longest list: its kind or name, its rows and height when the tour began, and the time of every
-    // frame of every scroll through it.
-    QString listName;
-    int listCount = -1;
-    double listHeight = 0;
-    std::vector<double> frameMs;
-    std::vector<double> frameCpuMs;
+    // The page's longest list.
+    ListFigures list;
 };
 
 // One edit timed in the running program from the call to the next swapped frame, or one popup from the request to
@@ -45,6 +52,9 @@ struct TourFigures
     std::vector<EditFigures> popups;
     // The block cards of the largest space built, and "Show all" on its ledger, each timed as a popup is.
     std::vector<EditFigures> cards;
+    // The detail of the largest budget list built over the window, timed as a card is, and its rows scrolled.
+    std::vector<EditFigures> budgetDetail;
+    ListFigures budgetDetailScroll;
     std::vector<double> residentMB;
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;

@@ -185,19 +185,49 @@ void PageOpen(benchmark::State &state)
     BenchNotes::add(table);
 }
 
+// Frames of a scroll that took longer than a frame at 60 Hz.
+double overBudget(const std::vector<double> &frames)
+{
+    return double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > FrameBudgetMs; }));
+}
+
+const std::vector<int> ScrollWidths{14, 18, 13, 11, 13, 13, 11, 13, 11};
+
+// The row of a table of scrolled lists: heavy / sample in each cell after the first two.
+QString scrollRow(const QString &id, const ListFigures &heavy, const ListFigures &sample)
+{
+    // A list without a row count (a plain flickable), or one with nothing to scroll, shows "-".
+    const auto rows = [](const ListFigures &list) { return list.count < 0 ? std::nan("") : double(list.count); };
+    const auto pair = [](double h, double s, int decimals) {
+        return number(h, decimals) + QStringLiteral(" / ") + number(s, decimals);
+    };
+    const auto p99 = InterfaceTours::percentile99;
+    return row({id, heavy.name.isEmpty() ? sample.name : heavy.name, pair(rows(heavy), rows(sample), 0),
+                pair(double(heavy.frameMs.size()), double(sample.frameMs.size()), 0),
+                pair(medianOf(heavy.frameMs), medianOf(sample.frameMs), 1), pair(p99(heavy.frameMs), p99(sample.frameMs), 1),
+                pair(overBudget(heavy.frameMs), overBudget(sample.frameMs), 0),
+                pair(p99(heavy.frameCpuMs), p99(sample.frameCpuMs), 1),
+                pair(overBudget(heavy.frameCpuMs), overBudget(sample.frameCpuMs), 0)},
+               ScrollWidths);
+}
+
+QString scrollHeader(const TourFigures &heavy)
+{
+    return QStringLiteral("  List scroll, frames of %1 tours pooled, ms per frame, heavy / sample: from the scroll step "
+                          "to the frame showing it; CPU: the GUI thread's share; over: frames above 16.7 ms\n")
+               .arg(heavy.tourSeconds.size())
+           + row({"page", "list", "rows", "frames", "median", "p99", "over", "CPU p99", "CPU over"}, ScrollWidths);
+}
+
 // The longest list of every page scrolled from end to end: the time of each frame from the scroll step to the
 // frame that shows it, pooled over the tours.
 void ListScroll(benchmark::State &state)
 {
     const TourFigures *heavy = toursOf(state, StartData::Heavy);
     const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
-    const auto p99 = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameMs); };
-    const auto p99Cpu = [](const PageFigures &page) { return InterfaceTours::percentile99(page.frameCpuMs); };
-    const auto overBudget = [](const std::vector<double> &frames) {
-        return double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > FrameBudgetMs; }));
-    };
-    const auto over = [&](const PageFigures &page) { return overBudget(page.frameMs); };
-    const auto overCpu = [&](const PageFigures &page) { return overBudget(page.frameCpuMs); };
+    const auto p99 = [](const PageFigures &page) { return InterfaceTours::percentile99(page.list.frameMs); };
+    const auto p99Cpu = [](const PageFigures &page) { return InterfaceTours::percentile99(page.list.frameCpuMs); };
+    const auto over = [](const PageFigures &page) { return overBudget(page.list.frameMs); };
     const auto total = [](const TourFigures &figures, const std::function<double(const PageFigures &)> &figure) {
         double sum = 0;
         for (const PageFigures &page : figures.pages)
@@ -212,38 +242,22 @@ void ListScroll(benchmark::State &state)
         state.counters["p99_worst_ms"] = value(worst);
         state.counters["p99_worst_sample_ms"] = value(worstPage(*sample, p99));
         state.counters["p99_cpu_worst_ms"] = value(worstPage(*heavy, p99Cpu));
-        state.counters["frames"] = value(total(*heavy, [](const PageFigures &page) { return double(page.frameMs.size()); }));
+        state.counters["frames"] = value(total(*heavy, [](const PageFigures &page) { return double(page.list.frameMs.size()); }));
         state.counters["frames_over_16ms"] = value(total(*heavy, over));
         state.counters["frames_over_16ms_sample"] = value(total(*sample, over));
     }
     if (!sample)
         return;
-    const std::vector<int> widths{14, 18, 13, 11, 13, 13, 11, 13, 11};
-    QString table = QStringLiteral("  List scroll, frames of %1 tours pooled, ms per frame, heavy / sample: from the "
-                                   "scroll step to the frame showing it; CPU: the GUI thread's share; over: frames "
-                                   "above 16.7 ms\n")
-                        .arg(heavy->tourSeconds.size());
-    table += row({"page", "list", "rows", "frames", "median", "p99", "over", "CPU p99", "CPU over"}, widths);
-    // A list without a row count (a plain flickable), or a page whose list had nothing to scroll, shows "-".
-    const auto rows = [](const PageFigures &page) { return page.listCount < 0 ? std::nan("") : double(page.listCount); };
-    const auto pair = [](double h, double s, int decimals) {
-        return number(h, decimals) + QStringLiteral(" / ") + number(s, decimals);
-    };
+    QString table = scrollHeader(*heavy);
     for (const PageFigures &page : heavy->pages) {
         if (page.skipped)
             continue;
         const PageFigures *other = pageIn(*sample, page.id);
-        if (page.listName.isEmpty() && (!other || other->listName.isEmpty())) {
+        if (page.list.name.isEmpty() && (!other || other->list.name.isEmpty())) {
             table += row({page.id, "no list to scroll"}, {14, 18});
             continue;
         }
-        const PageFigures none;
-        const PageFigures &s = other ? *other : none;
-        table += row({page.id, page.listName.isEmpty() ? s.listName : page.listName,
-                      pair(rows(page), rows(s), 0), pair(double(page.frameMs.size()), double(s.frameMs.size()), 0),
-                      pair(medianOf(page.frameMs), medianOf(s.frameMs), 1), pair(p99(page), p99(s), 1),
-                      pair(over(page), over(s), 0), pair(p99Cpu(page), p99Cpu(s), 1), pair(overCpu(page), overCpu(s), 0)},
-                     widths);
+        table += scrollRow(page.id, page.list, other ? other->list : ListFigures());
     }
     BenchNotes::add(table);
 }
@@ -362,6 +376,29 @@ void BlockCardToFrame(benchmark::State &state)
                 QStringLiteral("card"));
 }
 
+// The detail of the largest budget list (800 entries on the heavy set) built over the window, as the walk of the
+// budget views builds it: from the request to the first swapped frame that shows its first row, and the frames of
+// scrolling its rows from top to end.
+void BudgetDetailToFrame(benchmark::State &state)
+{
+    reportTimed(state, &TourFigures::budgetDetail,
+                QStringLiteral("  Budget list detail over the largest list, median of %1 per tour over %2 tours, ms: "
+                               "the request to the first swapped frame showing its first row; CPU: the GUI thread's "
+                               "share of it\n"),
+                QStringLiteral("view"));
+    if (state.error_occurred())
+        return;
+    const ListFigures &heavy = InterfaceTours::figures().at(StartData::Heavy).budgetDetailScroll;
+    const ListFigures &sample = InterfaceTours::figures().at(StartData::Sample).budgetDetailScroll;
+    state.counters["scroll_p99_ms"] = value(InterfaceTours::percentile99(heavy.frameMs));
+    state.counters["scroll_p99_cpu_ms"] = value(InterfaceTours::percentile99(heavy.frameCpuMs));
+    state.counters["scroll_p99_sample_ms"] = value(InterfaceTours::percentile99(sample.frameMs));
+    state.counters["scroll_frames"] = value(double(heavy.frameMs.size()));
+    state.counters["scroll_over_16ms"] = value(overBudget(heavy.frameMs));
+    BenchNotes::add(scrollHeader(InterfaceTours::figures().at(StartData::Heavy))
+                    + scrollRow(QStringLiteral("budget detail"), heavy, sample));
+}
+
 } // namespace
 
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(5));
@@ -372,3 +409,4 @@ BENCHMARK(WorkspaceRebuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(EditToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PopupToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BlockCardToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BudgetDetailToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtQml/QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtQml/qqml.h>
 #include <QtQuickTest>
 
 #include <cstdio>
@@ -24,15 +25,34 @@ void countStrayWarning(QtMsgType type, const QMessageLogContext &context, const 
     previousHandler(type, context, message);
 }
 
+// What a QML test cannot do from QML: file system changes that make a write of the program fail.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Puts an empty folder where a file is or would be: nothing can write that file then, even as root, which
+    // ignores a folder's permissions.
+    Q_INVOKABLE static bool putFolderAt(const QString &path)
+    {
+        QFile::remove(path);
+        return QDir().mkpath(path);
+    }
+};
+
 } // namespace
 
-// Every QML test imports module "Quillhaven" from the compiled-in resources.
+// Every QML test imports module "Quillhaven" from the compiled-in resources, and "QuillhavenTest" from here.
 class Setup : public QObject
 {
     Q_OBJECT
 
 public:
-    Setup() { previousHandler = qInstallMessageHandler(countStrayWarning); }
+    Setup()
+    {
+        previousHandler = qInstallMessageHandler(countStrayWarning);
+        qmlRegisterSingletonInstance("QuillhavenTest", 1, 0, "TestFiles", &m_files);
+    }
     ~Setup() override { qInstallMessageHandler(previousHandler); }
 
 public slots:
@@ -43,6 +63,8 @@ public slots:
     }
 
 private:
+    TestFiles m_files;
+
     // CurrencyRates reads its cache once, when a file first uses it: the known rates are EUR 1 and USD 1.25.
     static void writeRates()
     {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillhaven
 
@@ -98,6 +99,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: balanceScroller.width
         contentHeight: column.implicitHeight + 32
+        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

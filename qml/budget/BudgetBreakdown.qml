@@ -45,10 +45,13 @@ Card {
         Layout.fillWidth: true
         spacing: 8
 
+        // Beside the 200-pixel switch a phone leaves the title too little room for one line.
         Text {
             Layout.fillWidth: true
             textFormat: Text.PlainText
             text: qsTr("Spending breakdown")
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: Style.textPrimary
             font.pixelSize: Style.fs(16)

@@ -6,7 +6,8 @@ import Quillhaven
 
 // The scrolling body of a budget list's detail: the breakdown, the Upcoming card, the Expenses card with its
 // empty state and the collapsible settlements. One ListView over the list's rows makes only the rows that show;
-// the cards are drawn in slices by the header, the section headers, the rows and the footer.
+// the cards are drawn in slices (BudgetListDetailSlice) by the header, the section headings
+// (BudgetListDetailSection), the rows and the footer.
 ListView {
     id: root
 
@@ -65,15 +66,24 @@ ListView {
         width: root.width
         implicitHeight: heading.height + rowSlice.height
 
-        // The first row of a section brings the section's heading.
-        SectionHeader {
+        // The first row of a section brings the section's heading, made only there: three rows of 860 have one.
+        // A file of its own, for Qt 6.4 refuses a Loader a bound component here.
+        Loader {
             id: heading
 
-            body: root
-            section: slot.ListView.section !== slot.ListView.previousSection ? slot.section : ""
+            active: slot.ListView.section !== slot.ListView.previousSection
+            // The body is given at creation, each time the heading is made again.
+            Component.onCompleted: heading.setSource("BudgetListDetailSection.qml", { "body": root })
+
+            Binding {
+                target: heading.item
+                property: "section"
+                value: slot.section
+                when: heading.item !== null
+            }
         }
 
-        CardSlice {
+        BudgetListDetailSlice {
             id: rowSlice
 
             body: root
@@ -107,236 +117,6 @@ ListView {
                 onMenuRequested: anchor => root.detail.shareRowMenu().openFor(anchor, root.entries, slot.model)
                 onViewRequested: root.detail.viewEntryRequested(slot.model.entryRow)
             }
-        }
-    }
-
-    // A horizontal slice of a card as wide as the content column: the top slice has the card's upper corners, the
-    // bottom one its lower corners, the others its two sides.
-    component CardSlice: Item {
-        id: slice
-
-        property var body: null
-
-        property bool roundTop: false
-        property bool roundBottom: false
-
-        x: (slice.body.width - slice.body.detail.contentW) / 2
-        width: slice.body.detail.contentW
-        clip: slice.roundTop || slice.roundBottom
-
-        Rectangle {
-            visible: slice.roundTop || slice.roundBottom
-            y: slice.roundTop ? 0 : -2 * Style.radiusCard
-            width: slice.width
-            height: slice.height + (slice.roundTop && slice.roundBottom ? 0 : 2 * Style.radiusCard)
-            radius: Style.radiusCard
-            color: Style.card
-            border.width: 1
-            border.color: Style.border
-        }
-
-        Rectangle {
-            visible: !slice.roundTop && !slice.roundBottom
-            anchors.fill: parent
-            color: Style.card
-            border.width: 0
-
-            Rectangle {
-                width: 1
-                height: parent.height
-                color: Style.border
-            }
-
-            Rectangle {
-                x: parent.width - 1
-                width: 1
-                height: parent.height
-                color: Style.border
-            }
-        }
-    }
-
-    // The header row of a card: its title, a filler and a count pill.
-    component CardTitle: RowLayout {
-        id: cardTitle
-
-        property var body: null
-
-        property string title
-        property string count
-        property string pillName
-        property bool repeatIcon: false
-
-        spacing: 8
-
-        VectorIcon {
-            visible: cardTitle.repeatIcon
-            name: "repeat"
-            size: 16
-            color: Style.textPrimary
-        }
-
-        Text {
-            textFormat: Text.PlainText
-            text: cardTitle.title
-            color: Style.textPrimary
-            font.pixelSize: Style.fs(16)
-            font.bold: true
-        }
-
-        Item {
-            Layout.fillWidth: true
-        }
-
-        Pill {
-            objectName: cardTitle.pillName
-            text: cardTitle.count
-            bg: Style.primarySoft
-            fg: Style.primaryText
-        }
-    }
-
-    // The top of the Expenses card: its title and the entry count.
-    component ExpensesTop: CardSlice {
-        id: expensesTopPart
-
-        roundTop: true
-        implicitHeight: 16 + expensesTitle.implicitHeight + 16
-
-        CardTitle {
-            body: expensesTopPart.body
-            id: expensesTitle
-
-            objectName: "expensesTitle"
-            x: 16
-            y: 16
-            width: parent.width - 32
-            title: qsTranslate("BudgetListDetail", "Expenses")
-            count: qsTranslate("BudgetListDetail", "%1 entries").arg(expensesTopPart.body.detail.total)
-            pillName: "expensesPill"
-        }
-    }
-
-    // The divider and the header that opens and closes the settlements.
-    component SettlementsHeader: CardSlice {
-        id: settlementsHeaderPart
-
-        implicitHeight: 1 + 16 + 28 + 16
-
-        Rectangle {
-            x: 16
-            width: parent.width - 32
-            height: 1
-            color: Style.border
-        }
-
-        Item {
-            id: settledHeader
-
-            objectName: "settledHeader"
-            x: 16
-            y: 17
-            width: parent.width - 32
-            height: 28
-            activeFocusOnTab: true
-
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTranslate("BudgetListDetail", "Settlements")
-            Accessible.description: settlementsHeaderPart.body.detail.settledOpen ? qsTranslate("BudgetListDetail", "Expanded")
-                                                            : qsTranslate("BudgetListDetail", "Collapsed")
-            Accessible.focusable: true
-            Accessible.onPressAction: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
-
-            Keys.onPressed: event => {
-                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                    return;
-                event.accepted = true;
-                if (!event.isAutoRepeat)
-                    settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen;
-            }
-
-            VectorIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: settlementsHeaderPart.body.detail.settledOpen ? "chevronDown" : "chevronRight"
-                size: 14
-                color: Style.textSecondary
-            }
-
-            Text {
-                objectName: "settledLabel"
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                text: qsTranslate("BudgetListDetail", "Settlements (%1)").arg(settlementsHeaderPart.body.detail.payments)
-                color: Style.textSecondary
-                font.pixelSize: Style.fs(13)
-                font.weight: Font.Medium
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: settlementsHeaderPart.body.detail.settledOpen = !settlementsHeaderPart.body.detail.settledOpen
-            }
-
-            FocusRing {}
-        }
-    }
-
-    component SectionHeader: Column {
-        id: sectionHeader
-
-        property var body: null
-
-        property string section
-
-        width: sectionHeader.body.width
-
-        // Under the last Upcoming row: that card's bottom, then the gap to the Expenses card.
-        CardSlice {
-            body: sectionHeader.body
-            visible: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
-            roundBottom: true
-            height: visible ? Style.radiusCard : 0
-        }
-
-        Item {
-            width: 1
-            height: sectionHeader.section === "expense" && sectionHeader.body.entries !== null && sectionHeader.body.entries.recurringCount > 0
-                    ? Style.s2 : 0
-        }
-
-        CardSlice {
-            body: sectionHeader.body
-            objectName: "upcomingTop"
-            visible: sectionHeader.section === "upcoming"
-            roundTop: true
-            height: visible ? 16 + upcomingTitle.implicitHeight + 16 : 0
-
-            CardTitle {
-                body: sectionHeader.body
-                id: upcomingTitle
-
-                x: 16
-                y: 16
-                width: parent.width - 32
-                repeatIcon: true
-                title: qsTranslate("BudgetListDetail", "Upcoming")
-                count: String(sectionHeader.body.entries ? sectionHeader.body.entries.recurringCount : 0)
-                pillName: "upcomingPill"
-            }
-        }
-
-        ExpensesTop {
-            body: sectionHeader.body
-            visible: sectionHeader.section === "expense"
-            height: visible ? implicitHeight : 0
-        }
-
-        SettlementsHeader {
-            body: sectionHeader.body
-            visible: sectionHeader.section === "settlement"
-            height: visible ? implicitHeight : 0
         }
     }
 
@@ -375,13 +155,14 @@ ListView {
         }
 
         // A list without expenses has no expense rows to put the card's top above.
-        ExpensesTop {
+        BudgetListDetailSection {
             body: bodyHeaderPart.body
+            section: "expense"
             visible: !bodyHeaderPart.body.hasExpenses
             height: visible ? implicitHeight : 0
         }
 
-        CardSlice {
+        BudgetListDetailSlice {
             body: bodyHeaderPart.body
             visible: bodyHeaderPart.body.entries !== null && bodyHeaderPart.body.entries.empty
             height: visible ? emptyState.implicitHeight + 16 : 0
@@ -412,13 +193,14 @@ ListView {
         width: footerPart.body.width
 
         // While the payments are folded away no settlement row brings the header along.
-        SettlementsHeader {
+        BudgetListDetailSection {
             body: footerPart.body
+            section: "settlement"
             visible: footerPart.body.detail.payments > 0 && !footerPart.body.detail.settledOpen
             height: visible ? implicitHeight : 0
         }
 
-        CardSlice {
+        BudgetListDetailSlice {
             body: footerPart.body
             visible: footerPart.body.detail.payments > 0
             height: visible ? (footerPart.body.detail.settledOpen ? 16 : 0) + clearLabel.implicitHeight : 0
@@ -464,7 +246,7 @@ ListView {
             }
         }
 
-        CardSlice {
+        BudgetListDetailSlice {
             body: footerPart.body
             roundBottom: true
             height: 16

@@ -210,6 +210,8 @@ Item {
             AppButton {
                 objectName: "balancesButton"
                 primary: false
+                // Compact on phones, so the simplify label keeps room for its longest word.
+                compact: Style.isMobile
                 implicitHeight: 34
                 text: Style.isMobile ? qsTranslate("BudgetListDetail", "Balances")
                                      : qsTranslate("BudgetListDetail", "View balances")
@@ -219,6 +221,7 @@ Item {
             AppButton {
                 objectName: "settleButton"
                 primary: false
+                compact: Style.isMobile
                 implicitHeight: 34
                 text: qsTranslate("BudgetListDetail", "Settle up")
                 onClicked: root.detail.settleUpRequested()
@@ -235,6 +238,7 @@ Item {
 
                 objectName: "shareButton"
                 primary: false
+                compact: Style.isMobile
                 implicitHeight: 34
                 text: qsTranslate("BudgetListDetail", "Share")
                 onClicked: root.openShareMenu()

@@ -1,8 +1,10 @@
 import QtQuick
 import QtTest
 import Quillhaven
+import QuillhavenTest
 
-// The list detail over a real list: its counters, the simplify switch, and a long list made as it scrolls.
+// The list detail over a real list: its counters, the simplify switch, the Share menu and its note, the Upcoming
+// rows, and a long list made as it scrolls.
 Item {
     id: root
 
@@ -41,11 +43,18 @@ Item {
         signalName: "editEntryRequested"
     }
 
+    SignalSpy {
+        id: noteTimerSpy
+
+        signalName: "runningChanged"
+    }
+
     TestCase {
         name: "BudgetListDetail"
         when: windowShown
 
         property var entries: null
+        property var createdSpaces: []
 
         function init(): void {
             failOnWarning(/.*/);
@@ -57,6 +66,9 @@ Item {
         function cleanup(): void {
             AppManager.budget.archiveListFor(entries);
             entries = null;
+            for (const id of createdSpaces)
+                AppManager.spaces.archiveSpace(id);
+            createdSpaces = [];
             styleInputs.reset();
         }
 
@@ -64,6 +76,20 @@ Item {
             const detail = createTemporaryObject(detailComponent, root, { entries: entries, memberIds: [0, 1] });
             verify(detail);
             return detail;
+        }
+
+        function iso(days: int): string {
+            const now = new Date();
+            return Qt.formatDate(new Date(now.getFullYear(), now.getMonth(), now.getDate() + days), "yyyy-MM-dd");
+        }
+
+        // Opens the Share menu and presses one of its entries.
+        function share(detail, entryName: string): void {
+            const header = detail.fixedHeader;
+            mouseClick(findChild(header, "shareButton"));
+            tryVerify(() => header.shareMenu !== null && header.shareMenu.opened);
+            mouseClick(findChild(header.shareMenu, entryName));
+            tryVerify(() => !header.shareMenu.visible);
         }
 
         function test_counters(): void {
@@ -129,6 +155,76 @@ Item {
             detail.askSimplify(false);
             compare(simplifySpy.count, 2);
             compare(simplifySpy.signalArguments[1][0], false);
+        }
+
+        // A note lasts six seconds from when it first showed: the same note again keeps that time (a restart stops
+        // and starts the timer), another note starts it anew.
+        function test_sameNoteKeepsItsTimer(): void {
+            const detail = makeDetail();
+            const timer = findChild(detail, "shareNoteTimer");
+            noteTimerSpy.target = timer;
+            noteTimerSpy.clear();
+            share(detail, "shareMenuCopy");
+            compare(findChild(detail, "shareNote").text, "Summary copied \u2014 paste it into any chat.");
+            verify(timer.running);
+            compare(noteTimerSpy.count, 1);
+            share(detail, "shareMenuCopy");
+            compare(noteTimerSpy.count, 1);
+            share(detail, "shareMenuCsv");
+            verify(detail.shareNote.startsWith("Saved to "), detail.shareNote);
+            compare(noteTimerSpy.count, 3);
+            timer.triggered();
+            verify(!findChild(detail, "shareNote").visible);
+        }
+
+        function test_spacesEntryCountsTheLinkingSpaces(): void {
+            const detail = makeDetail();
+            detail.fixedHeader.openShareMenu();
+            const entry = findChild(detail.fixedHeader.shareMenu, "shareMenuSpaces");
+            compare(entry.text, "\u{1F9E9}  Add to a space\u2026");
+            const content = "budget:" + AppManager.budget.idFor(entries);
+            for (const name of ["Home", "Trip"]) {
+                const spaceId = AppManager.spaces.addSpace(name, "\u{1F3E0}", "", []);
+                createdSpaces = createdSpaces.concat([spaceId]);
+                verify(AppManager.spaces.linkToSpace(spaceId, "budget", "Detail test", content));
+            }
+            compare(entry.text, "\u{1F9E9}  Spaces (in 2)\u2026");
+            detail.fixedHeader.shareMenu.close();
+        }
+
+        // The export names the file it wrote; a file that cannot be written gives the failure note.
+        function test_exportCsvNote(): void {
+            AppManager.budget.setTitleFor(entries, "CSV test");
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            const detail = makeDetail();
+            share(detail, "shareMenuCsv");
+            const note = findChild(detail, "shareNote");
+            verify(note.visible);
+            verify(note.text.startsWith("Saved to /"), note.text);
+            const path = note.text.slice("Saved to ".length);
+            verify(path.endsWith("/CSV test - " + iso(0) + ".csv"), path);
+            verify(TestFiles.putFolderAt(path));
+            share(detail, "shareMenuCsv");
+            compare(note.text, "Couldn\u2019t write the CSV file.");
+            verify(note.visible);
+        }
+
+        // A recurring entry shows its next date, with its rhythm when it repeats less often than every week.
+        function test_upcomingSchedule_data() {
+            return [{ tag: "every 3 weeks", every: 3, text: "Tomorrow \u00B7 Every 3 weeks" },
+                    { tag: "every week", every: 1, text: "Tomorrow" }];
+        }
+
+        function test_upcomingSchedule(data): void {
+            entries.addEntry("Internet", 4599, 0, [0, 1], "", false, "equal", [], iso(1 - 7 * data.every), [], "", 0,
+                             "weekly", data.every, "");
+            const detail = makeDetail();
+            tryVerify(() => detail.scroller.itemAtIndex(0) !== null);
+            const upcoming = detail.scroller.itemAtIndex(0);
+            compare(upcoming.section, "upcoming");
+            compare(findChild(upcoming, "upTitle").text, "Internet");
+            compare(findChild(upcoming, "upSchedule").text, data.text);
+            compare(findChild(detail, "upcomingPill").text, "1");
         }
 
         // The body makes the rows that show, not one per entry.
