@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -17,6 +18,8 @@ FocusScope {
     // Renames of people reach the avatar: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
                                            ? root.members.revision : 0
+    // Made on the first right click: a list or a card of many rows would otherwise make a menu for each.
+    property Menu menu: null
 
     signal editRequested(int row)
     signal deleteRequested(int row)
@@ -24,6 +27,12 @@ FocusScope {
     // The task's row in `todos` now; -1 once it has gone.
     function rowNow(): int {
         return root.todos ? root.todos.rowOfId(root.model.taskId) : -1;
+    }
+
+    function openMenu(x: real, y: real): void {
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root) as Menu;
+        root.menu.popup(rowMouse, x, y);
     }
 
     function requestEdit(): void {
@@ -59,7 +68,7 @@ FocusScope {
         onClicked: mouse => {
             longPress.stop();
             if (mouse.button === Qt.RightButton)
-                ctxMenu.popup(mouse.x, mouse.y);
+                root.openMenu(mouse.x, mouse.y);
         }
     }
 
@@ -134,21 +143,23 @@ FocusScope {
         }
     }
 
-    Menu {
-        id: ctxMenu
+    Component {
+        id: menuComponent
 
-        objectName: "taskMenu"
+        Menu {
+            objectName: "taskMenu"
 
-        MenuItem {
-            objectName: "taskMenuEdit"
-            text: qsTr("Edit task")
-            onTriggered: root.requestEdit()
-        }
+            MenuItem {
+                objectName: "taskMenuEdit"
+                text: qsTr("Edit task")
+                onTriggered: root.requestEdit()
+            }
 
-        MenuItem {
-            objectName: "taskMenuDelete"
-            text: qsTr("Delete task")
-            onTriggered: root.requestDelete()
+            MenuItem {
+                objectName: "taskMenuDelete"
+                text: qsTr("Delete task")
+                onTriggered: root.requestDelete()
+            }
         }
     }
 }

@@ -188,9 +188,11 @@ Item {
 
         function test_rightClickOpensTheMenu(data): void {
             const row = test.makeRow({});
-            const menu = findChild(row, "taskMenu");
+            compare(row.menu, null);
             mouseClick(findChild(row, data.target), 4, 4, Qt.RightButton);
-            tryVerify(() => menu.opened);
+            tryVerify(() => row.menu !== null && row.menu.opened);
+            const menu = row.menu;
+            compare(menu.objectName, "taskMenu");
             compare(fakeTodos.toggled, []);
             compare(editSpy.count, 0);
             menu.itemAt(0).triggered();
