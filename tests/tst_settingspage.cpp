@@ -5,6 +5,7 @@
 #include "StandinServer.h"
 #include "TestSupport.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
@@ -275,8 +276,7 @@ private slots:
 
         const QString ann = m_server->accounts().addUser(QStringLiteral("ann@ex.com"), QStringLiteral("password-ann"),
                                                          QStringLiteral("Ann"));
-        openSettings(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!hub()->sync()->busy(), 10000);
+        signInInTheWindow();
         const int note = hub()->notes()->addNote(QStringLiteral("Packing"), QStringLiteral("socks"));
         QObject *share = openShare(QStringLiteral("notes"), note, QStringLiteral("Packing"));
         QQuickItem *field = promptItem(share, QStringLiteral("shareEmailField"));
@@ -301,10 +301,11 @@ private slots:
     // An address without an account becomes a person on this device and on the budget; nobody is invited.
     void addPersonForAnAddress()
     {
-        openSettings(true);
-        QTRY_VERIFY_WITH_TIMEOUT(!hub()->sync()->busy(), 10000);
+        signInInTheWindow();
         BudgetEntryModel *entries = hub()->budget()->addList(QStringLiteral("Trip budget"), QVariantList{0});
         const int list = hub()->budget()->idFor(entries);
+        const QString groupsMade = QStringLiteral("POST /api/quillhaven/v1/groups");
+        const int groupsBefore = m_server->program().count(groupsMade);
         QObject *share = openShare(QStringLiteral("budget_lists"), list, QStringLiteral("Trip budget"));
         promptItem(share, QStringLiteral("shareEmailField"))->setProperty("text", QStringLiteral("ann@nowhere.io"));
         QTRY_COMPARE_WITH_TIMEOUT(share->property("lookupState").toString(), QStringLiteral("none"), 5000);
@@ -315,28 +316,33 @@ private slots:
         QCOMPARE(share->property("message").toString(),
                  QStringLiteral("Added Ann to your people on this device. They can be picked for splits now; invite them "
                                 "once they have an account."));
-        QCOMPARE(m_server->program().count(QStringLiteral("POST /api/quillhaven/v1/groups")), 0);
+        QCOMPARE(m_server->program().count(groupsMade), groupsBefore);
     }
 
     // The typed word, a refusal in the server's words, and the erase carried out by the window after the page is
     // gone; closing before the answer keeps the data.
     void deleteAccount_data()
     {
-        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("closedBeforeTheAnswer");
 
-        QTest::addRow("answered") << QString();
-        QTest::addRow("cancelled before the answer") << QStringLiteral("cancel");
-        QTest::addRow("escaped before the answer") << QStringLiteral("escape");
+        QTest::addRow("answered") << false;
+        QTest::addRow("closed before the answer") << true;
     }
 
     void deleteAccount()
     {
-        QFETCH(QString, ending);
+        QFETCH(bool, closedBeforeTheAnswer);
 
         openSettings(true);
         const int people = hub()->members()->count();
+        // A new person rebuilds the page: the popup is opened on the page built after it.
+        QQuickItem *before = page();
         hub()->members()->addMember(QStringLiteral("Kept"), QString());
-        QObject *popup = openPagePopup("openDeleteAccount", "deleteAccountPopup");
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page() != before && page()->parentItem()->property("status").toInt() == 1,
+                                 10000);
+        // Goes with the signed-in layout once the session ends.
+        QPointer<QObject> popup = openPagePopup("openDeleteAccount", "deleteAccountPopup");
+        QVERIFY(popup);
         QCOMPARE(popup->property("subtitle").toString(), QStringLiteral("ada@example.com"));
         QQuickItem *field = promptItem(popup, QStringLiteral("deleteConfirmField"));
         field->setProperty("text", QStringLiteral("delete"));
@@ -349,7 +355,7 @@ private slots:
                  QStringLiteral("It is erased too and the app restarts"));
         QObject *confirm = m_program->named(QStringLiteral("confirmPopup"));
 
-        if (ending.isEmpty()) {
+        if (!closedBeforeTheAnswer) {
             m_server->failNextRequest(QStringLiteral("/api/quillhaven/v1/account/delete"), 500,
                                       {{QStringLiteral("message"), QStringLiteral("boom")}});
             confirmDeletion(popup, confirm);
@@ -363,14 +369,10 @@ private slots:
             QCOMPARE(storedRows(QStringLiteral("members")), 0);
             return;
         }
+        // Closed at once, before the event loop can bring the server's answer, which may then arrive while the
+        // popup is still fading out.
         confirmDeletion(popup, confirm);
-        if (ending == QLatin1String("cancel")) {
-            QVERIFY(QMetaObject::invokeMethod(popup, "close"));
-        } else {
-            QTRY_VERIFY(!confirm->property("isOpen").toBool());
-            QTest::keyClick(m_window, Qt::Key_Escape);
-        }
-        QTRY_VERIFY(!popup->property("isOpen").toBool());
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
         QVERIFY(!m_window->property("eraseOnAccountDeleted").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!hub()->profile()->signedIn(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_program->named(QStringLiteral("loginPage")) != nullptr, 5000);
@@ -399,6 +401,16 @@ private:
         QVERIFY(QMetaObject::invokeMethod(m_window, "selectPage", Q_ARG(QString, QStringLiteral("settings"))));
         // Built in the background: the page is whole once its loader is ready.
         QTRY_VERIFY_WITH_TIMEOUT(page() && page()->parentItem()->property("status").toInt() == 1, 10000);
+    }
+
+    // Signs in from the window's own hub, so that its device, not a closed one's, is the account's: sharing seals
+    // the new group's key with it.
+    void signInInTheWindow()
+    {
+        openSettings(false);
+        hub()->profile()->signIn(QStringLiteral("ada@example.com"), QStringLiteral("password-ada"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->property("authProvider").toString() == QLatin1String("account"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(hub()->sync()->state() == SyncManager::Idle, 10000);
     }
 
     // Opens one of the page's popups, made on first use, through the page function that opens it.

@@ -43,8 +43,9 @@ AppPopup {
     onAccepted: Dialogs.confirm(qsTr("Delete your account permanently?"),
                                 qsTr("Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone."),
                                 qsTr("Delete forever"), () => root.startDeletion())
-    onClosed: {
-        // Closed before the answer (the session still open): the outcome is hidden and the data stays.
+    // Closed before the answer (the session still open): the outcome is hidden and the data stays. Decided as the
+    // closing starts: the answer may come during the closing animation.
+    onAboutToHide: {
         if (root.working && AppManager.profile.signedIn) {
             root.working = false;
             root.eraseChosen(false);
