@@ -117,6 +117,7 @@ Item {
         Item {
             id: head
 
+            parent: list.contentItem
             y: -head.height
             width: list.width
             height: headerColumn.implicitHeight + 2 * Style.s2
