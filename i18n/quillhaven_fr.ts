@@ -342,58 +342,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="53"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="51"/>
         <source>Delete forever?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="53"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="51"/>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="54"/>
-        <location filename="../qml/settings/ArchivePage.qml" line="266"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="52"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="263"/>
         <source>Delete forever</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="137"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="135"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="138"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="136"/>
         <source>Back to Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="145"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="143"/>
         <source>Archived items are hidden everywhere. They are deleted for good after %1 days.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="157"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="155"/>
         <source>Nothing archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="158"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="156"/>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="257"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="254"/>
         <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="258"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="255"/>
         <source>Restore %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="267"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="264"/>
         <source>Delete %1 forever</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4612,193 +4612,193 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>SharePopup</name>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="71"/>
+        <location filename="../qml/settings/SharePopup.qml" line="62"/>
         <source>space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="72"/>
+        <location filename="../qml/settings/SharePopup.qml" line="63"/>
         <source>trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="73"/>
+        <location filename="../qml/settings/SharePopup.qml" line="64"/>
         <source>to do list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="74"/>
+        <location filename="../qml/settings/SharePopup.qml" line="65"/>
         <source>budget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="75"/>
+        <location filename="../qml/settings/SharePopup.qml" line="66"/>
         <source>note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="76"/>
+        <location filename="../qml/settings/SharePopup.qml" line="67"/>
         <source>item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="110"/>
+        <location filename="../qml/settings/SharePopup.qml" line="101"/>
         <source>Type the email of the person you want to add.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="135"/>
+        <location filename="../qml/settings/SharePopup.qml" line="126"/>
         <source>Couldn&apos;t add %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="156"/>
+        <location filename="../qml/settings/SharePopup.qml" line="147"/>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="163"/>
+        <location filename="../qml/settings/SharePopup.qml" line="154"/>
         <source>Remove %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="164"/>
+        <location filename="../qml/settings/SharePopup.qml" line="155"/>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="165"/>
+        <location filename="../qml/settings/SharePopup.qml" line="156"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="170"/>
+        <location filename="../qml/settings/SharePopup.qml" line="161"/>
         <source>Leave this %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="171"/>
+        <location filename="../qml/settings/SharePopup.qml" line="162"/>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="172"/>
+        <location filename="../qml/settings/SharePopup.qml" line="163"/>
         <source>Leave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="180"/>
+        <location filename="../qml/settings/SharePopup.qml" line="171"/>
         <source>Share “%1”</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="181"/>
+        <location filename="../qml/settings/SharePopup.qml" line="172"/>
         <source>Shared %1 · end-to-end encrypted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="182"/>
+        <location filename="../qml/settings/SharePopup.qml" line="173"/>
         <source>Only you can see this %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="183"/>
+        <location filename="../qml/settings/SharePopup.qml" line="174"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="222"/>
+        <location filename="../qml/settings/SharePopup.qml" line="213"/>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="230"/>
+        <location filename="../qml/settings/SharePopup.qml" line="221"/>
         <source>ADD BY EMAIL</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="243"/>
+        <location filename="../qml/settings/SharePopup.qml" line="234"/>
         <source>name@example.com</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="252"/>
+        <location filename="../qml/settings/SharePopup.qml" line="243"/>
         <source>Invite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="253"/>
-        <location filename="../qml/settings/SharePopup.qml" line="325"/>
+        <location filename="../qml/settings/SharePopup.qml" line="244"/>
+        <location filename="../qml/settings/SharePopup.qml" line="316"/>
         <source>Add person</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="253"/>
+        <location filename="../qml/settings/SharePopup.qml" line="244"/>
         <source>Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="262"/>
+        <location filename="../qml/settings/SharePopup.qml" line="253"/>
         <source>Looking for a Quillhaven account…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="301"/>
+        <location filename="../qml/settings/SharePopup.qml" line="292"/>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="347"/>
+        <location filename="../qml/settings/SharePopup.qml" line="338"/>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="356"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="15"/>
         <source>PEOPLE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="386"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="45"/>
         <source>%1 (you)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="396"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="55"/>
         <source>%1 · owner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="409"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="68"/>
         <source>Remove from this %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="437"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="96"/>
         <source>%1 · declined</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="438"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="97"/>
         <source>%1 · waiting to accept</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="448"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="107"/>
         <source>Cancel invite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="462"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="120"/>
         <source>SAFETY CODE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="476"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="134"/>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SharePopup.qml" line="488"/>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="145"/>
         <source>Stop sharing (leave)</source>
         <translation type="unfinished"></translation>
     </message>

@@ -296,6 +296,11 @@ private slots:
         QCOMPARE(field->property("text").toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(share->property("message").toString(), message, 10000);
         QCOMPARE(share->property("messageOk").toBool(), ok);
+        // The item has its group either way; an invitation shows among its people once the status comes back.
+        QVERIFY(share->property("shared").toBool());
+        QCOMPARE(share->property("subtitle").toString(), QStringLiteral("Shared note · end-to-end encrypted"));
+        QTRY_COMPARE_WITH_TIMEOUT(promptItem(share, QStringLiteral("shareInvite")) != nullptr, ok, 10000);
+        QVERIFY(promptItem(share, QStringLiteral("shareLeave"))->isVisible());
     }
 
     // An address without an account becomes a person on this device and on the budget; nobody is invited.

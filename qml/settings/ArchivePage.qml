@@ -20,7 +20,6 @@ Item {
         { label: qsTr("To do lists"), icon: "✅", manager: AppManager.todos, restore: "restoreList", remove: "deleteListForever" },
         { label: qsTr("Notes"), icon: "🗒️", manager: AppManager.notes, restore: "restoreNote", remove: "deleteNoteForever" }
     ]
-    property int revision: 0
     readonly property int totalCount: rows.count
     readonly property alias list: list
 
@@ -38,7 +37,6 @@ Item {
         }
         rows.clear();
         rows.append(all);
-        root.revision += 1;
     }
 
     function restore(kind: int, id: int): void {
@@ -165,7 +163,6 @@ Item {
         delegate: Item {
             id: row
 
-            required property int index
             required property string kind
             required property int itemId
             required property string title

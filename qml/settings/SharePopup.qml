@@ -33,15 +33,6 @@ AppPopup {
     readonly property alias emailField: emailField
     readonly property alias lookupTimer: lookupTimer
 
-    component Caption: Text {
-        Layout.fillWidth: true
-        textFormat: Text.PlainText
-        color: Style.textMuted
-        font.pixelSize: Style.fs(10)
-        font.weight: Font.DemiBold
-        font.letterSpacing: 0.8
-    }
-
     // `revision` only makes the binding ask again after every change of the groups.
     function shareInfoOf(table: string, localId: int, revision: int): var {
         return root.sync.shareInfo(table, localId);
@@ -225,7 +216,7 @@ AppPopup {
         font.pixelSize: Style.fs(13)
     }
 
-    Caption {
+    SharePopupCaption {
         visible: root.canShare
         text: qsTr("ADD BY EMAIL")
     }
@@ -350,142 +341,10 @@ AppPopup {
         font.pixelSize: Style.fs(11)
     }
 
-    Caption {
-        Layout.topMargin: 4
-        visible: root.canShare && root.shared
-        text: qsTr("PEOPLE")
-    }
-
-    Repeater {
-        model: root.members
-
-        RowLayout {
-            id: memberRow
-
-            required property var modelData
-            readonly property string displayName: (memberRow.modelData.name ?? "") !== "" ? memberRow.modelData.name
-                                                                                         : memberRow.modelData.email ?? ""
-
-            objectName: "shareMember"
-            Layout.fillWidth: true
-            spacing: 10
-
-            Avatar {
-                size: 30
-                initials: memberRow.displayName !== "" ? memberRow.displayName.charAt(0).toUpperCase() : "?"
-                tint: (memberRow.modelData.color ?? "") !== "" ? memberRow.modelData.color : Style.primary
-            }
-
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 1
-
-                Text {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: memberRow.modelData.isMe ? qsTr("%1 (you)").arg(memberRow.displayName) : memberRow.displayName
-                    elide: Text.ElideRight
-                    color: Style.textPrimary
-                    font.pixelSize: Style.fs(13)
-                    font.weight: Font.Medium
-                }
-
-                Text {
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: memberRow.modelData.role === "owner" ? qsTr("%1 · owner").arg(memberRow.modelData.email ?? "")
-                                                               : memberRow.modelData.email ?? ""
-                    elide: Text.ElideRight
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(11)
-                }
-            }
-
-            IconChip {
-                objectName: "shareRemoveMember"
-                visible: root.isOwner && !memberRow.modelData.isMe
-                label: "✕"
-                labelSize: 12
-                tooltip: qsTr("Remove from this %1").arg(root.kindLabel())
-                onClicked: root.removeMember(memberRow.modelData.userId, memberRow.displayName)
-            }
-        }
-    }
-
-    Repeater {
-        model: root.invites
-
-        RowLayout {
-            id: inviteRow
-
-            required property var modelData
-            readonly property bool declined: inviteRow.modelData.status === "declined"
-
-            objectName: "shareInvite"
-            Layout.fillWidth: true
-            spacing: 10
-
-            Avatar {
-                size: 30
-                initials: "✉"
-                tint: inviteRow.declined ? Style.negative : Style.textMuted
-            }
-
-            Text {
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: inviteRow.declined ? qsTr("%1 · declined").arg(inviteRow.modelData.email)
-                                         : qsTr("%1 · waiting to accept").arg(inviteRow.modelData.email)
-                elide: Text.ElideRight
-                color: inviteRow.declined ? Style.textMuted : Style.textSecondary
-                font.pixelSize: Style.fs(13)
-            }
-
-            IconChip {
-                objectName: "shareCancelInvite"
-                label: "✕"
-                labelSize: 12
-                tooltip: qsTr("Cancel invite")
-                onClicked: root.sync.cancelInvite(inviteRow.modelData.id)
-            }
-        }
-    }
-
-    ColumnLayout {
-        objectName: "shareSafetyCode"
+    SharePopupPeople {
         Layout.fillWidth: true
         Layout.topMargin: 4
-        visible: root.canShare && root.shared && (root.info.safetyCode ?? "") !== ""
-        spacing: 2
-
-        Caption {
-            text: qsTr("SAFETY CODE")
-        }
-
-        Text {
-            textFormat: Text.PlainText
-            text: root.info.safetyCode ?? ""
-            color: Style.textPrimary
-            font.pixelSize: Style.fs(16)
-            font.weight: Font.DemiBold
-        }
-
-        Text {
-            Layout.fillWidth: true
-            textFormat: Text.PlainText
-            text: qsTr("Compare it with the people you share with: the same code means nobody in between can read your data.")
-            wrapMode: Text.Wrap
-            color: Style.textMuted
-            font.pixelSize: Style.fs(11)
-        }
-    }
-
-    AppButton {
-        objectName: "shareLeave"
-        Layout.topMargin: 6
         visible: root.canShare && root.shared
-        primary: false
-        text: qsTr("Stop sharing (leave)")
-        onClicked: root.leave()
+        popup: root
     }
 }
