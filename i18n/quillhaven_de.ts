@@ -309,7 +309,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/controls/AppPopup.qml" line="214"/>
+        <location filename="../qml/controls/AppPopup.qml" line="215"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,13 +317,99 @@
 <context>
     <name>ArchivePage</name>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="10"/>
-        <source>Archive</source>
+        <location filename="../qml/settings/ArchivePage.qml" line="17"/>
+        <source>Spaces</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/ArchivePage.qml" line="16"/>
-        <source>Back to settings</source>
+        <location filename="../qml/settings/ArchivePage.qml" line="18"/>
+        <source>Trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="19"/>
+        <source>Budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="20"/>
+        <source>To do lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="21"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="51"/>
+        <source>Delete forever?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="51"/>
+        <source>“%1” will be deleted for good. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="52"/>
+        <location filename="../qml/settings/ArchivePage.qml" line="263"/>
+        <source>Delete forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="135"/>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="136"/>
+        <source>Back to Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="143"/>
+        <source>Archived items are hidden everywhere. They are deleted for good after %1 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="155"/>
+        <source>Nothing archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="156"/>
+        <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="254"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="255"/>
+        <source>Restore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ArchivePage.qml" line="264"/>
+        <source>Delete %1 forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/account/SettingsTexts.cpp" line="99"/>
+        <source>Deleted automatically today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/account/SettingsTexts.cpp" line="101"/>
+        <source>Deleted automatically in 1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/account/SettingsTexts.cpp" line="102"/>
+        <source>Deleted automatically in %1 days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -652,77 +738,77 @@
 <context>
     <name>BudgetEntryRow</name>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="34"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="35"/>
         <source>Paid by %1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="35"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="36"/>
         <source>Paid by %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="37"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="38"/>
         <source>No payer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="40"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="41"/>
         <source>not split</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="42"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="43"/>
         <source>split by %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="43"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="44"/>
         <source>split by shares</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="44"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="45"/>
         <source>split by price</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="45"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="46"/>
         <source>split %1 ways</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="48"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="49"/>
         <source>settled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="51"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="52"/>
         <source>overdue · %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="53"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="54"/>
         <source>due %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="88"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="89"/>
         <source>Show details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="175"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="176"/>
         <source>Next: %1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="177"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="178"/>
         <source>Next: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetEntryRow.qml" line="203"/>
+        <location filename="../qml/budget/BudgetEntryRow.qml" line="204"/>
         <source>%1 each</source>
         <translation type="unfinished"></translation>
     </message>
@@ -778,32 +864,32 @@
 <context>
     <name>BudgetListCard</name>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="142"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="139"/>
         <source>%1 entries · %2 members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="231"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="228"/>
         <source>%1 entries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="250"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="247"/>
         <source>%1 members</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="306"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="303"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="318"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="315"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/budget/BudgetListCard.qml" line="326"/>
+        <location filename="../qml/budget/BudgetListCard.qml" line="323"/>
         <source>Archive budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1130,6 +1216,49 @@
     <message>
         <location filename="../qml/budget/BudgetPage.qml" line="22"/>
         <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CrashNoticePopup</name>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="15"/>
+        <source>Quillhaven closed unexpectedly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="16"/>
+        <source>Sorry about that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="17"/>
+        <source>Create support bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="17"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="18"/>
+        <source>Not now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="39"/>
+        <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="50"/>
+        <source>Saved to %1 — attach this folder when you contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/CrashNoticePopup.qml" line="61"/>
+        <source>Couldn’t create the support bundle.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1550,6 +1679,69 @@
     </message>
 </context>
 <context>
+    <name>DeleteAccountPopup</name>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="12"/>
+        <source>DELETE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="29"/>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="33"/>
+        <source>Deleting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="33"/>
+        <source>Delete account…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="43"/>
+        <source>Delete your account permanently?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="44"/>
+        <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="45"/>
+        <source>Delete forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="76"/>
+        <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="84"/>
+        <source>Keep my data on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="85"/>
+        <source>It stays here and can be used as a guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="86"/>
+        <source>It is erased too and the app restarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/DeleteAccountPopup.qml" line="98"/>
+        <source>Type %1 to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <location filename="../qml/controls/Dialogs.qml" line="42"/>
@@ -1906,6 +2098,99 @@
     </message>
 </context>
 <context>
+    <name>ImportPopup</name>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="20"/>
+        <source>Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="21"/>
+        <source>Budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="22"/>
+        <source>Trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="23"/>
+        <source>To do lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="24"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="25"/>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="50"/>
+        <source>Replace your data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="51"/>
+        <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="52"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="58"/>
+        <source>Backup restored. Your previous data was saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="75"/>
+        <source>Choose a Quillhaven backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="77"/>
+        <source>Quillhaven backup (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="77"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="86"/>
+        <source>Restore from backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="88"/>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="96"/>
+        <source>Exported %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="138"/>
+        <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/ImportPopup.qml" line="149"/>
+        <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JoinRequestsPopup</name>
     <message>
         <location filename="../qml/settings/JoinRequestsPopup.qml" line="22"/>
@@ -1950,6 +2235,225 @@
     <message>
         <location filename="../qml/settings/JoinRequestsPopup.qml" line="135"/>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LegalPopup</name>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="14"/>
+        <source>[TODO: company or developer name]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="15"/>
+        <source>[TODO: support contact email]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="16"/>
+        <source>[TODO: effective date]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="17"/>
+        <source>[TODO: governing law and jurisdiction]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="18"/>
+        <source>[TODO: public URL of delete-account.html]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="20"/>
+        <source>Who we are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="21"/>
+        <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="23"/>
+        <source>Data stored on your device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="24"/>
+        <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="25"/>
+        <source>Optional account and sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="26"/>
+        <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="27"/>
+        <source>Anonymous usage statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="28"/>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="29"/>
+        <source>Diagnostics and support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="30"/>
+        <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="31"/>
+        <source>Exchange rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="32"/>
+        <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="33"/>
+        <source>Your choices and rights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="34"/>
+        <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="36"/>
+        <source>Retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="37"/>
+        <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="38"/>
+        <source>Children</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="39"/>
+        <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="40"/>
+        <location filename="../qml/settings/LegalPopup.qml" line="59"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="41"/>
+        <source>We may update this policy. The effective date above changes when we do.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="44"/>
+        <source>Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="45"/>
+        <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="47"/>
+        <source>What the app does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="48"/>
+        <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="49"/>
+        <source>Your data and responsibilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="50"/>
+        <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="51"/>
+        <source>Accounts and sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="52"/>
+        <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="53"/>
+        <source>No warranty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="54"/>
+        <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="55"/>
+        <source>Termination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="56"/>
+        <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="57"/>
+        <source>Governing law</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="58"/>
+        <source>These terms are governed by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="60"/>
+        <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="64"/>
+        <source>Privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="64"/>
+        <source>Terms of use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/LegalPopup.qml" line="67"/>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2195,8 +2699,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/shell/Main.qml" line="295"/>
+        <location filename="../qml/shell/Main.qml" line="305"/>
         <source>Quillhaven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/shell/Main.qml" line="409"/>
+        <source>Reset failed — your data was not changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3382,32 +3891,32 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished">Gast</translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="83"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="91"/>
         <source>Turn on %1 for Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="84"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="92"/>
         <source>Turn off %1 for Quillhaven</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="101"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="109"/>
         <source>Remove %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="102"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="110"/>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="103"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="111"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/settings/SettingsPage.qml" line="132"/>
+        <location filename="../qml/settings/SettingsPage.qml" line="174"/>
         <source>Not verified — nothing changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3767,6 +4276,270 @@ Let the others know before inviting guests over for the night.</source>
         <source>Off — nothing is sent</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="12"/>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="58"/>
+        <source>Version 1.0 · Built with Qt %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="69"/>
+        <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="79"/>
+        <source>Take the tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="80"/>
+        <source>A short walk through the main areas of the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageAbout.qml" line="86"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="15"/>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="20"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="21"/>
+        <source>Export spaces, budgets and trips as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="26"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="30"/>
+        <source>Backup saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="31"/>
+        <source>Couldn’t write the backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="40"/>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="41"/>
+        <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="46"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="55"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="56"/>
+        <source>Replace your data with a backup file made by Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="61"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="71"/>
+        <location filename="../qml/settings/SettingsPageData.qml" line="78"/>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="18"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="71"/>
+        <location filename="../qml/settings/SettingsPageData.qml" line="78"/>
+        <source>Reset all data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="72"/>
+        <source>Restore the bundled sample spaces and lists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageData.qml" line="73"/>
+        <source>Delete every space, budget, trip, list and note on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="13"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="18"/>
+        <source>Create support bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="19"/>
+        <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="24"/>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="28"/>
+        <source>Support bundle saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageHelp.qml" line="29"/>
+        <source>Couldn’t create the support bundle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="14"/>
+        <source>Legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="19"/>
+        <source>Privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="20"/>
+        <source>What Quillhaven stores and shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="25"/>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="40"/>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="34"/>
+        <source>Terms of use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="35"/>
+        <source>The rules for using the app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="50"/>
+        <source>Download my data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="52"/>
+        <source>Everything on this device plus your account profile, as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="53"/>
+        <source>Everything on this device as JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="58"/>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="62"/>
+        <source>Your data was saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="63"/>
+        <source>Couldn’t write the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="77"/>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="78"/>
+        <source>Permanently removes your account and its server data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageLegal.qml" line="83"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="16"/>
+        <source>Reset to sample data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="16"/>
+        <source>Reset all data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="17"/>
+        <source>This can’t be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="18"/>
+        <source>Reset and restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="21"/>
+        <source>Reset failed — your data was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="28"/>
+        <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="29"/>
+        <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="40"/>
+        <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SettingsPageResetPopup.qml" line="49"/>
+        <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -3833,6 +4606,200 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <location filename="../qml/spaces/SettlePanel.qml" line="271"/>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SharePopup</name>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="62"/>
+        <source>space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="63"/>
+        <source>trip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="64"/>
+        <source>to do list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="65"/>
+        <source>budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="66"/>
+        <source>note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="67"/>
+        <source>item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="101"/>
+        <source>Type the email of the person you want to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="126"/>
+        <source>Couldn&apos;t add %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="147"/>
+        <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="154"/>
+        <source>Remove %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="155"/>
+        <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="156"/>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="161"/>
+        <source>Leave this %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="162"/>
+        <source>You stop receiving changes from the others. Your copy stays on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="163"/>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="171"/>
+        <source>Share “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="172"/>
+        <source>Shared %1 · end-to-end encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="173"/>
+        <source>Only you can see this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="174"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="213"/>
+        <source>Sign in to share. Guest mode keeps everything on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="221"/>
+        <source>ADD BY EMAIL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="234"/>
+        <source>name@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="243"/>
+        <source>Invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="244"/>
+        <location filename="../qml/settings/SharePopup.qml" line="316"/>
+        <source>Add person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="244"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="253"/>
+        <source>Looking for a Quillhaven account…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="292"/>
+        <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopup.qml" line="338"/>
+        <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="15"/>
+        <source>PEOPLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="45"/>
+        <source>%1 (you)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="55"/>
+        <source>%1 · owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="68"/>
+        <source>Remove from this %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="96"/>
+        <source>%1 · declined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="97"/>
+        <source>%1 · waiting to accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="107"/>
+        <source>Cancel invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="120"/>
+        <source>SAFETY CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="134"/>
+        <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/settings/SharePopupPeople.qml" line="145"/>
+        <source>Stop sharing (leave)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4610,22 +5577,22 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="209"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="206"/>
         <source>%1/%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="242"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="239"/>
         <source>All done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="242"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="239"/>
         <source>%1 open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="292"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="289"/>
         <source>%1/%2 done</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4640,27 +5607,27 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="153"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="150"/>
         <source>1 task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="153"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="150"/>
         <source>%1 tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="364"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="361"/>
         <source>Rename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="376"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="373"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/lists/TodoListCard.qml" line="384"/>
+        <location filename="../qml/lists/TodoListCard.qml" line="381"/>
         <source>Archive list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5636,37 +6603,37 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="213"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="210"/>
         <source>1 activity planned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="214"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="211"/>
         <source>%1 activities planned</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="239"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="236"/>
         <source>1 traveller</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="240"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="237"/>
         <source>%1 travellers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="331"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="328"/>
         <source>Edit trip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="343"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="340"/>
         <source>Share with people…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../qml/trips/TripOverviewCard.qml" line="351"/>
+        <location filename="../qml/trips/TripOverviewCard.qml" line="348"/>
         <source>Archive trip</source>
         <translation type="unfinished"></translation>
     </message>

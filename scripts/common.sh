@@ -5,6 +5,7 @@ QUILLHAVEN_PACKAGES=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-shapes
     qml6-module-qtquick-dialogs qml6-module-qtquick-templates qml6-module-qtqml-workerscript
     qml6-module-qtquick-window qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qt6-qpa-plugins
+    qml6-module-qt-labs-folderlistmodel
     libsodium-dev libsecret-1-dev gnome-keyring dbus qt6-httpserver-dev qt6-websockets-dev
     ninja-build cmake g++ lld xvfb xauth pkg-config libbenchmark-dev libsqlite3-dev fonts-noto-color-emoji fonts-dejavu-core
 )

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -28,6 +29,31 @@ inline void clearAppData()
 {
     QDir(appDataFolder()).removeRecursively();
 }
+
+// While alive, the Documents folder is a plain file, so nothing can be written into it (also as root, whom
+// permissions would not stop).
+class BlockedDocuments final
+{
+public:
+    BlockedDocuments()
+        : m_path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+    {
+        QDir(m_path).removeRecursively();
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("not a folder");
+    }
+    ~BlockedDocuments()
+    {
+        QFile::remove(m_path);
+        QDir().mkpath(m_path);
+    }
+    BlockedDocuments(const BlockedDocuments &) = delete;
+    BlockedDocuments &operator=(const BlockedDocuments &) = delete;
+
+private:
+    QString m_path;
+};
 
 // Messages of the test run, caught while a Catch is alive.
 class Catch final

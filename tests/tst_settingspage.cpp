@@ -5,24 +5,33 @@
 #include "StandinServer.h"
 #include "TestSupport.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
+#include "account/MemberModel.h"
 #include "account/ProfileManager.h"
 #include "account/SettingsManager.h"
 #include "app/AppManager.h"
+#include "budget/BudgetEntryModel.h"
+#include "budget/BudgetManager.h"
+#include "foundation/DatabaseManager.h"
+#include "lists/NotesManager.h"
 #include "sync/SyncManager.h"
 #include "sync/SyncStore.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // The settings page of the real window, signed in against the stand-in: ending the sign-in, the sync rows,
-// answering invitations, the join policy, and the join-requests and sync-conflicts popups.
+// answering invitations, the join policy, the join-requests and sync-conflicts popups, the Data card's backup and
+// reset, the window's share popup and deleting the account. Restarts and quits go through the hub's seams.
 class SettingsPageTest : public QObject
 {
     Q_OBJECT
@@ -33,10 +42,17 @@ private slots:
         TestSupport::useTestFolders();
         QCoreApplication::setOrganizationName(QStringLiteral("QuillhavenSettingsPageTest"));
         QQuickStyle::setStyle(QStringLiteral("Basic"));
+        AppManager::setRestartFunction([this] {
+            ++m_restarts;
+            return true;
+        });
+        AppManager::setQuitFunction([this] { ++m_quits; });
     }
 
     void init()
     {
+        m_restarts = 0;
+        m_quits = 0;
         TestSupport::clearAppData();
         m_server = std::make_unique<StandinServer>();
         QVERIFY(m_server->listen());
@@ -199,6 +215,176 @@ private slots:
         QCOMPARE(popup->property("subtitle").toString(), QStringLiteral("0 items were changed on two devices"));
     }
 
+    // Export, and a reset that cannot run, report in the Data card's note and change nothing.
+    void dataCardFailures()
+    {
+        openSettings(false);
+        QQuickItem *note = pageItem(QStringLiteral("dataNote"));
+        {
+            TestSupport::BlockedDocuments blocked;
+            QVERIFY(QMetaObject::invokeMethod(pageItem(QStringLiteral("exportButton")), "clicked"));
+        }
+        QCOMPARE(note->property("text").toString(), QStringLiteral("Couldn’t write the backup file."));
+        QVERIFY(!page()->property("exportOk").toBool());
+        QVERIFY(QMetaObject::invokeMethod(pageItem(QStringLiteral("exportButton")), "clicked"));
+        QVERIFY(note->property("text").toString().startsWith(QStringLiteral("Backup saved to ")));
+        QVERIFY(page()->property("exportOk").toBool());
+
+        const int people = hub()->members()->count();
+        QSqlDatabase db = hub()->database()->database();
+        db.close();
+        QObject *popup = openPagePopup("openReset", "resetPopup");
+        QCOMPARE(popup->property("title").toString(), QStringLiteral("Reset all data?"));
+        QVERIFY(!promptItem(popup, QStringLiteral("resetSignedInNote"))->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
+        QVERIFY(db.open());
+        QCOMPARE(note->property("text").toString(), QStringLiteral("Reset failed — your data was not changed."));
+        QVERIFY(!page()->property("exportOk").toBool());
+        QCOMPARE(hub()->members()->count(), people);
+        QCOMPARE(m_restarts, 0);
+    }
+
+    // Signed in, the reset stays on this device and says so; it restarts through the seam.
+    void resetRestarts()
+    {
+        openSettings(true);
+        QObject *popup = openPagePopup("openReset", "resetPopup");
+        QVERIFY(promptItem(popup, QStringLiteral("resetSignedInNote"))->isVisible());
+        QCOMPARE(popup->property("acceptText").toString(), QStringLiteral("Reset and restart"));
+        QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
+        QCOMPARE(m_restarts, 1);
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(storedRows(QStringLiteral("members")), 0);
+    }
+
+    // One lookup for a typed address, none for a change of case; the invitation's outcome in the popup's words.
+    void shareByAddress_data()
+    {
+        QTest::addColumn<bool>("accountGone");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ok");
+
+        QTest::addRow("invited") << false << QStringLiteral("Invited ann@ex.com. They'll see it once they accept.") << true;
+        QTest::addRow("no account by then") << true << QStringLiteral("No Quillhaven account uses ann@ex.com.") << false;
+    }
+
+    void shareByAddress()
+    {
+        QFETCH(bool, accountGone);
+        QFETCH(QString, message);
+        QFETCH(bool, ok);
+
+        const QString ann = m_server->accounts().addUser(QStringLiteral("ann@ex.com"), QStringLiteral("password-ann"),
+                                                         QStringLiteral("Ann"));
+        signInInTheWindow();
+        const int note = hub()->notes()->addNote(QStringLiteral("Packing"), QStringLiteral("socks"));
+        QObject *share = openShare(QStringLiteral("notes"), note, QStringLiteral("Packing"));
+        QQuickItem *field = promptItem(share, QStringLiteral("shareEmailField"));
+        const QString lookup = QStringLiteral("GET /api/quillhaven/v1/accounts/lookup");
+        field->setProperty("text", QStringLiteral("Ann@Ex.com"));
+        QTRY_COMPARE_WITH_TIMEOUT(share->property("lookupState").toString(), QStringLiteral("found"), 5000);
+        QCOMPARE(m_server->program().count(lookup), 1);
+        QCOMPARE(promptItem(share, QStringLiteral("shareActButton"))->property("text").toString(), QStringLiteral("Invite"));
+        field->setProperty("text", QStringLiteral("  ann@ex.COM "));
+        QVERIFY(!share->property("lookupTimer").value<QObject *>()->property("running").toBool());
+        QCOMPARE(share->property("lookupState").toString(), QStringLiteral("found"));
+        QCOMPARE(m_server->program().count(lookup), 1);
+
+        if (accountGone)
+            QVERIFY(m_server->accounts().removeUser(ann));
+        QVERIFY(QMetaObject::invokeMethod(share, "act"));
+        QCOMPARE(field->property("text").toString(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(share->property("message").toString(), message, 10000);
+        QCOMPARE(share->property("messageOk").toBool(), ok);
+        // The item has its group either way; an invitation shows among its people once the status comes back.
+        QVERIFY(share->property("shared").toBool());
+        QCOMPARE(share->property("subtitle").toString(), QStringLiteral("Shared note · end-to-end encrypted"));
+        QTRY_COMPARE_WITH_TIMEOUT(promptItem(share, QStringLiteral("shareInvite")) != nullptr, ok, 10000);
+        QVERIFY(promptItem(share, QStringLiteral("shareLeave"))->isVisible());
+    }
+
+    // An address without an account becomes a person on this device and on the budget; nobody is invited.
+    void addPersonForAnAddress()
+    {
+        signInInTheWindow();
+        BudgetEntryModel *entries = hub()->budget()->addList(QStringLiteral("Trip budget"), QVariantList{0});
+        const int list = hub()->budget()->idFor(entries);
+        const QString groupsMade = QStringLiteral("POST /api/quillhaven/v1/groups");
+        const int groupsBefore = m_server->program().count(groupsMade);
+        QObject *share = openShare(QStringLiteral("budget_lists"), list, QStringLiteral("Trip budget"));
+        promptItem(share, QStringLiteral("shareEmailField"))->setProperty("text", QStringLiteral("ann@nowhere.io"));
+        QTRY_COMPARE_WITH_TIMEOUT(share->property("lookupState").toString(), QStringLiteral("none"), 5000);
+        QVERIFY(QMetaObject::invokeMethod(promptItem(share, QStringLiteral("shareAddPerson")), "clicked"));
+        const int ann = hub()->members()->idAt(hub()->members()->count() - 1);
+        QCOMPARE(hub()->members()->nameOf(ann), QStringLiteral("Ann"));
+        QVERIFY(budgetMembers(list).contains(QVariant(ann)));
+        QCOMPARE(share->property("message").toString(),
+                 QStringLiteral("Added Ann to your people on this device. They can be picked for splits now; invite them "
+                                "once they have an account."));
+        QCOMPARE(m_server->program().count(groupsMade), groupsBefore);
+    }
+
+    // The typed word, a refusal in the server's words, and the erase carried out by the window after the page is
+    // gone; closing before the answer keeps the data.
+    void deleteAccount_data()
+    {
+        QTest::addColumn<bool>("closedBeforeTheAnswer");
+
+        QTest::addRow("answered") << false;
+        QTest::addRow("closed before the answer") << true;
+    }
+
+    void deleteAccount()
+    {
+        QFETCH(bool, closedBeforeTheAnswer);
+
+        openSettings(true);
+        const int people = hub()->members()->count();
+        // A new person rebuilds the page: the popup is opened on the page built after it.
+        QQuickItem *before = page();
+        hub()->members()->addMember(QStringLiteral("Kept"), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page() != before && page()->parentItem()->property("status").toInt() == 1,
+                                 10000);
+        // Goes with the signed-in layout once the session ends.
+        QPointer<QObject> popup = openPagePopup("openDeleteAccount", "deleteAccountPopup");
+        QVERIFY(popup);
+        QCOMPARE(popup->property("subtitle").toString(), QStringLiteral("ada@example.com"));
+        QQuickItem *field = promptItem(popup, QStringLiteral("deleteConfirmField"));
+        field->setProperty("text", QStringLiteral("delete"));
+        QVERIFY(!popup->property("acceptEnabled").toBool());
+        field->setProperty("text", QStringLiteral("  DELETE "));
+        QVERIFY(popup->property("acceptEnabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(promptItem(popup, QStringLiteral("keepDataSwitch")), "toggled", Q_ARG(bool, false)));
+        QCOMPARE(findItem(promptItem(popup, QStringLiteral("keepDataRow")), QStringLiteral("settingSubtitle"))
+                     ->property("text").toString(),
+                 QStringLiteral("It is erased too and the app restarts"));
+        QObject *confirm = m_program->named(QStringLiteral("confirmPopup"));
+
+        if (!closedBeforeTheAnswer) {
+            m_server->failNextRequest(QStringLiteral("/api/quillhaven/v1/account/delete"), 500,
+                                      {{QStringLiteral("message"), QStringLiteral("boom")}});
+            confirmDeletion(popup, confirm);
+            QTRY_COMPARE_WITH_TIMEOUT(popup->property("error").toString(), QStringLiteral("boom"), 10000);
+            QVERIFY(popup->property("acceptEnabled").toBool());
+            QVERIFY(hub()->profile()->signedIn());
+            QVERIFY(!m_window->property("eraseOnAccountDeleted").toBool());
+            confirmDeletion(popup, confirm);
+            QTRY_VERIFY_WITH_TIMEOUT(!hub()->profile()->signedIn(), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_restarts, 1, 5000);
+            QCOMPARE(storedRows(QStringLiteral("members")), 0);
+            return;
+        }
+        // Closed at once, before the event loop can bring the server's answer, which may then arrive while the
+        // popup is still fading out.
+        confirmDeletion(popup, confirm);
+        QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+        QVERIFY(!m_window->property("eraseOnAccountDeleted").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!hub()->profile()->signedIn(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_program->named(QStringLiteral("loginPage")) != nullptr, 5000);
+        QCOMPARE(m_restarts, 0);
+        QCOMPARE(storedRows(QStringLiteral("members")), people + 1);
+    }
+
 private:
     void openSettings(bool account)
     {
@@ -220,6 +406,65 @@ private:
         QVERIFY(QMetaObject::invokeMethod(m_window, "selectPage", Q_ARG(QString, QStringLiteral("settings"))));
         // Built in the background: the page is whole once its loader is ready.
         QTRY_VERIFY_WITH_TIMEOUT(page() && page()->parentItem()->property("status").toInt() == 1, 10000);
+    }
+
+    // Signs in from the window's own hub, so that its device, not a closed one's, is the account's: sharing seals
+    // the new group's key with it.
+    void signInInTheWindow()
+    {
+        openSettings(false);
+        hub()->profile()->signIn(QStringLiteral("ada@example.com"), QStringLiteral("password-ada"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->property("authProvider").toString() == QLatin1String("account"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(hub()->sync()->state() == SyncManager::Idle, 10000);
+    }
+
+    // Opens one of the page's popups, made on first use, through the page function that opens it.
+    [[nodiscard]] QObject *openPagePopup(const char *opener, const char *property)
+    {
+        if (!QMetaObject::invokeMethod(page(), opener))
+            return nullptr;
+        auto *popup = page()->property(property).value<QObject *>();
+        if (popup && !QTest::qWaitFor([popup] { return popup->property("isOpen").toBool(); }, 5000))
+            return nullptr;
+        return popup;
+    }
+
+    [[nodiscard]] QObject *openShare(const QString &table, int id, const QString &title)
+    {
+        QObject *share = m_program->named(QStringLiteral("sharePopup"));
+        if (!share || !QMetaObject::invokeMethod(share, "openFor", Q_ARG(QString, table), Q_ARG(int, id),
+                                                 Q_ARG(QString, title)))
+            return nullptr;
+        return QTest::qWaitFor([share] { return share->property("isOpen").toBool(); }, 5000) ? share : nullptr;
+    }
+
+    // Accept in the popup, then "Delete forever" in the window's question.
+    static void confirmDeletion(QObject *popup, QObject *confirm)
+    {
+        QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
+        QTRY_VERIFY(confirm->property("isOpen").toBool());
+        QCOMPARE(confirm->property("acceptText").toString(), QStringLiteral("Delete forever"));
+        QVERIFY(QMetaObject::invokeMethod(confirm, "accept"));
+    }
+
+    // Rows of a table as stored, whatever the managers hold in memory: a reset empties the tables and restarts.
+    [[nodiscard]] int storedRows(const QString &table) const
+    {
+        QSqlQuery query(hub()->database()->database());
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+
+    [[nodiscard]] QVariantList budgetMembers(int listId) const
+    {
+        BudgetManager *budget = hub()->budget();
+        for (int row = 0; row < budget->rowCount(); ++row) {
+            const QModelIndex index = budget->index(row);
+            if (index.data(BudgetManager::IdRole).toInt() == listId)
+                return index.data(BudgetManager::MemberIdsRole).toList();
+        }
+        return {};
     }
 
     [[nodiscard]] QQuickItem *page() const { return m_program->named<QQuickItem>(QStringLiteral("page_settings")); }
@@ -259,6 +504,8 @@ private:
     std::unique_ptr<ProgramWindow> m_program;
     QQuickWindow *m_window = nullptr;
     QString m_ada;
+    int m_restarts = 0;
+    int m_quits = 0;
 };
 
 QTEST_MAIN(SettingsPageTest)

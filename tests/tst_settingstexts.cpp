@@ -12,7 +12,8 @@ const QDateTime Now(QDate(2026, 3, 14), QTime(9, 30), Qt::LocalTime);
 
 } // namespace
 
-// The settings page's sync wordings, and the initials its person editor previews.
+// The settings page's sync wordings, the share popup's address rules, the archive's days left, and the initials
+// the person editor previews.
 class TestSettingsTexts : public QObject
 {
     Q_OBJECT
@@ -77,6 +78,64 @@ private slots:
         QFETCH(QString, expected);
 
         QCOMPARE(SettingsTexts::syncStateText(state, pending), expected);
+    }
+
+    void validEmail_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("valid");
+
+        QTest::addRow("dots before the at sign") << "first.last@x.io" << true;
+        QTest::addRow("dot right after the at sign") << "a@.c" << false;
+        QTest::addRow("starts with the at sign") << "@b.c" << false;
+        QTest::addRow("no dot after the at sign") << "a@b" << false;
+    }
+
+    void validEmail()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, valid);
+
+        QCOMPARE(SettingsTexts::validEmail(email), valid);
+    }
+
+    void personNameFrom_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("name");
+
+        QTest::addRow("dots and underscores") << "first.second_third@x.io" << QStringLiteral("First Second Third");
+        QTest::addRow("runs of separators") << "x--y@x.io" << QStringLiteral("X Y");
+        QTest::addRow("only dots: the address") << "...@a.bc" << QStringLiteral("...@a.bc");
+    }
+
+    void personNameFrom()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, name);
+
+        QCOMPARE(SettingsTexts::personNameFrom(email), name);
+    }
+
+    void leftText_data()
+    {
+        QTest::addColumn<QString>("archivedAt");
+        QTest::addColumn<QString>("expected");
+
+        const auto ago = [](qint64 seconds) { return Now.addSecs(-seconds).toUTC().toString(Qt::ISODateWithMs); };
+        QTest::addRow("29 d 23 h ago") << ago((29 * 24 + 23) * 3600) << QStringLiteral("Deleted automatically in 1 day");
+        QTest::addRow("30 d ago") << ago(30 * 24 * 3600) << QStringLiteral("Deleted automatically today");
+        QTest::addRow("40 d ago") << ago(40 * 24 * 3600) << QStringLiteral("Deleted automatically today");
+        QTest::addRow("just now") << ago(0) << QStringLiteral("Deleted automatically in 30 days");
+        QTest::addRow("garbage") << "garbage" << QStringLiteral("Deleted automatically in 30 days");
+    }
+
+    void leftText()
+    {
+        QFETCH(QString, archivedAt);
+        QFETCH(QString, expected);
+
+        QCOMPARE(SettingsTexts::leftText(archivedAt), expected);
     }
 
     // The person editor previews through the model's invokable; what it shows is what adding stores.

@@ -94,6 +94,7 @@ Item {
         contentItem: popup.layout
 
         onAboutToShow: root.aboutToShow()
+        onAboutToHide: root.aboutToHide()
         onOpened: root.opened()
         onClosed: root.closed()
 
@@ -304,6 +305,8 @@ Item {
     signal accepted()
     // Before the opening animation: the place to reset a form, since opened() comes after it.
     signal aboutToShow()
+    // As closing starts, before the closing animation: closed() comes after it.
+    signal aboutToHide()
     signal opened()
     signal closed()
 

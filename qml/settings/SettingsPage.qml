@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The settings page: one scrolling column of cards (appearance, account and sync, privacy, usage statistics,
-// notifications, people) and the page's own popups, each made the first time it opens. The page keeps no
+// notifications, people, data, legal, help, about) and the page's own popups, each made the first time it opens. The page keeps no
 // account or lock of its own: it asks the shell through its signals.
 Item {
     id: root
@@ -45,12 +45,20 @@ Item {
     property SettingsPagePinPopup pinPopup: null
     property SettingsPagePersonPopup personPopup: null
     property SyncConflictsPopup conflictsPopup: null
+    property SettingsPageResetPopup resetPopup: null
+    property ImportPopup importPopup: null
+    property LegalPopup legalPopup: null
+    property DeleteAccountPopup deleteAccountPopup: null
     readonly property alias scroller: scroller
 
     signal signOutRequested()
     signal lockChanged(bool enabled, string pin)
     signal lockNowRequested()
     signal archiveRequested()
+    // A restore's success text, which the window hands to the page it builds next: the restore rebuilds it.
+    signal restored(string message)
+    // Whether a starting account deletion erases this device's data once it succeeds; false when it is abandoned.
+    signal accountEraseChosen(bool erase)
 
     // `tick` only makes a binding that passes AppManager.tick ask again every second.
     function syncAgo(when, tick: int): string {
@@ -101,6 +109,40 @@ Item {
         Dialogs.confirm(qsTranslate("SettingsPage", "Remove %1?").arg(name),
                         qsTranslate("SettingsPage", "They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name."),
                         qsTranslate("SettingsPage", "Remove"), () => AppManager.members.removeMember(id));
+    }
+
+    function showNote(ok: bool, message: string): void {
+        root.exportOk = ok;
+        root.exportNote = message;
+    }
+
+    function openReset(): void {
+        if (!root.resetPopup)
+            root.resetPopup = resetComponent.createObject(root);
+        root.resetPopup.open();
+    }
+
+    function makeImportPopup(): ImportPopup {
+        if (!root.importPopup)
+            root.importPopup = importComponent.createObject(root);
+        return root.importPopup;
+    }
+
+    function pickRestore(): void {
+        root.makeImportPopup().pick();
+    }
+
+    function openLegal(kind: string): void {
+        if (!root.legalPopup)
+            root.legalPopup = legalComponent.createObject(root);
+        root.legalPopup.kind = kind;
+        root.legalPopup.open();
+    }
+
+    function openDeleteAccount(): void {
+        if (!root.deleteAccountPopup)
+            root.deleteAccountPopup = deleteAccountComponent.createObject(root);
+        root.deleteAccountPopup.open();
     }
 
     function openConflicts(): void {
@@ -181,6 +223,25 @@ Item {
                 page: root
             }
 
+            SettingsPageData {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            SettingsPageLegal {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            SettingsPageHelp {
+                Layout.fillWidth: true
+                page: root
+            }
+
+            SettingsPageAbout {
+                Layout.fillWidth: true
+            }
+
             Item {
                 Layout.preferredHeight: 8
             }
@@ -207,5 +268,40 @@ Item {
         id: conflictsComponent
 
         SyncConflictsPopup {}
+    }
+
+    Component {
+        id: resetComponent
+
+        SettingsPageResetPopup {
+            page: root
+        }
+    }
+
+    Component {
+        id: importComponent
+
+        ImportPopup {
+            signedIn: root.showSync
+            onFinished: (ok, message) => {
+                root.showNote(ok, message);
+                if (ok)
+                    root.restored(message);
+            }
+        }
+    }
+
+    Component {
+        id: legalComponent
+
+        LegalPopup {}
+    }
+
+    Component {
+        id: deleteAccountComponent
+
+        DeleteAccountPopup {
+            onEraseChosen: erase => root.accountEraseChosen(erase)
+        }
     }
 }

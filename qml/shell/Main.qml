@@ -44,6 +44,10 @@ ApplicationWindow {
     // How long the window may be away before the lock engages, and the biometric kind the lock screen offers.
     readonly property int lockAwayMs: 3 * 60 * 1000
     readonly property string biometricKind: window.started ? AppManager.biometrics.kind : ""
+    // A restore's success note, handed once to the settings page that the restore's rebuild makes.
+    property string settingsNote
+    // Chosen in the delete-account popup, which goes with the signed-in layout before the server answers.
+    property bool eraseOnAccountDeleted: false
     property Timer joinPromptTimer: Timer {
         interval: 900
         repeat: false
@@ -64,6 +68,12 @@ ApplicationWindow {
     readonly property Timer openItemTimer: popups.openItemTimer
     readonly property var expenseSheet: popups.addSheet
     readonly property var layoutItem: layoutLoader.item
+
+    function takeSettingsNote(): string {
+        const note = window.settingsNote;
+        window.settingsNote = "";
+        return note;
+    }
 
     function storeReadKeys(keys): void {
         window.reminderList.storeReadKeys(keys);
@@ -389,6 +399,18 @@ ApplicationWindow {
         function onSignedInChanged(): void {
             if (window.profile.signedIn)
                 window.signIn("account");
+        }
+
+        function onAccountDeleted(): void {
+            if (!window.eraseOnAccountDeleted)
+                return;
+            window.eraseOnAccountDeleted = false;
+            if (!AppManager.resetToSampleData())
+                Dialogs.toast(qsTr("Reset failed — your data was not changed."), "", null, 0);
+        }
+
+        function onAccountDeleteFailed(): void {
+            window.eraseOnAccountDeleted = false;
         }
     }
 

@@ -91,6 +91,8 @@ StackLayout {
         shown: root.shell.currentPage === "settings"
 
         SettingsPage {
+            id: settingsPage
+
             objectName: "page_settings"
             accountProvider: root.shell.authProvider
             accountName: root.shell.accountName
@@ -101,6 +103,13 @@ StackLayout {
             onLockChanged: (enabled, pin) => root.shell.applyLock(enabled, pin)
             onLockNowRequested: root.shell.lockNow()
             onArchiveRequested: root.shell.openSubPage("archive")
+            onRestored: message => root.shell.settingsNote = message
+            onAccountEraseChosen: erase => root.shell.eraseOnAccountDeleted = erase
+            Component.onCompleted: {
+                const note = root.shell.takeSettingsNote();
+                if (note !== "")
+                    settingsPage.showNote(true, note);
+            }
         }
     }
 

@@ -10,12 +10,12 @@ Item {
 
     required property var shell
     // Popups that other parts of the program provide; each has the interface its handler below calls. The expense
-    // sheet is the window's own, and a test may put a double in its slot.
+    // sheet, the share popup and the crash notice are the window's own, and a test may put a double in a slot.
     property var addSheet: addSheet
-    property var sharePopup: null
+    property var sharePopup: sharePopup
     property var joinPopup: joinRequests
     property var spaceLinkPopup: null
-    property var crashPopup: null
+    property var crashPopup: crashPopup
     readonly property alias toast: toast
     readonly property alias confirmPopup: confirmPopup
     readonly property alias notifications: notifications
@@ -233,6 +233,17 @@ Item {
         id: joinRequests
 
         sync: root.shell.started ? AppManager.sync : null
+    }
+
+    SharePopup {
+        id: sharePopup
+
+        sync: root.shell.started ? AppManager.sync : null
+        profile: root.shell.profile
+    }
+
+    CrashNoticePopup {
+        id: crashPopup
     }
 
     NotificationsSheet {

@@ -1,6 +1,8 @@
 #include "account/SettingsTexts.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QtGlobal>
 
 #include <algorithm>
 
@@ -60,4 +62,47 @@ QString SettingsTexts::syncStateText(const QString &state, int pendingChanges)
                                    : text("Offline · %1 changes pending").arg(pendingChanges);
     }
     return text("Up to date");
+}
+
+bool SettingsTexts::validEmail(const QString &email)
+{
+    const qsizetype at = email.indexOf(QLatin1Char('@'));
+    if (at < 1)
+        return false;
+    const qsizetype dot = email.indexOf(QLatin1Char('.'), at + 1);
+    return dot >= at + 2;
+}
+
+QString SettingsTexts::personNameFrom(const QString &email)
+{
+    static const QRegularExpression separators(QStringLiteral("[._-]+"));
+    QString local = email.section(QLatin1Char('@'), 0, 0);
+    local.replace(separators, QStringLiteral(" "));
+    QStringList words = local.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return email;
+    for (QString &word : words)
+        word[0] = word.at(0).toUpper();
+    return words.join(QLatin1Char(' '));
+}
+
+QString SettingsTexts::leftText(const QString &iso)
+{
+    constexpr qint64 retentionDays = 30;
+    constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
+    const QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    const qint64 passed = at.isValid() ? at.msecsTo(Clock::now()) : 0;
+    // Whole days from the archiving moment, not calendar midnights.
+    const qint64 wholeDays = passed >= 0 ? passed / dayMs : -((-passed + dayMs - 1) / dayMs);
+    const qint64 days = std::max<qint64>(0, retentionDays - wholeDays);
+    if (days == 0)
+        return QCoreApplication::translate("ArchivePage", "Deleted automatically today");
+    if (days == 1)
+        return QCoreApplication::translate("ArchivePage", "Deleted automatically in 1 day");
+    return QCoreApplication::translate("ArchivePage", "Deleted automatically in %1 days").arg(days);
+}
+
+QString SettingsTexts::qtVersion()
+{
+    return QStringLiteral(QT_VERSION_STR);
 }

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The settings page's sync wordings: how long ago the last sync ended and what the sync state means, in the
-// page's translation context. Time is read from Clock, so tests pin it.
+// The settings area's rules with cases: the sync wordings, the share popup's address check and the name it makes
+// of an address, and the archive's days left. Time is read from Clock, so tests pin it.
 class SettingsTexts final : public QObject
 {
     Q_OBJECT
@@ -21,4 +21,16 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString syncAgo(const QDateTime &when);
     // The words for a state name of SyncManager ("offline", "syncing", …), offline with its pending count.
     Q_INVOKABLE [[nodiscard]] static QString syncStateText(const QString &state, int pendingChanges);
+
+    // Complete enough to look up: a first "@" after at least one character, and a "." at least two places after
+    // it. Nothing else is checked.
+    Q_INVOKABLE [[nodiscard]] static bool validEmail(const QString &email);
+    // A person's name from an address: the local part's words split at dots, underscores and hyphens, each
+    // capitalised; the whole address when no word is left.
+    Q_INVOKABLE [[nodiscard]] static QString personNameFrom(const QString &email);
+    // "Deleted automatically in …" for an item archived at `iso` (ISO 8601), kept for 30 days from that moment;
+    // a text that does not parse counts as archived just now.
+    Q_INVOKABLE [[nodiscard]] static QString leftText(const QString &iso);
+    // The Qt the program was built with, for the About card.
+    Q_INVOKABLE [[nodiscard]] static QString qtVersion();
 };

@@ -245,24 +245,40 @@ Item {
             AppManager.spaces.archiveSpace(id);
         }
 
-        // One switch per popup: the controls that open it show while the window's slot holds one.
+        // One switch per popup: the controls that open it show while the window's slot holds one. The share popup
+        // and the crash notice are the window's own.
         function test_availabilityFollowsTheSlots(): void {
             const win = test.guestWindow(1280);
             const popups = test.named(win, "mainPopups");
-            verify(!Dialogs.shareAvailable);
-            verify(!Dialogs.spaceLinkAvailable);
-            popups.sharePopup = createTemporaryObject(popupDouble, root);
+            compare(popups.sharePopup.objectName, "sharePopup");
+            compare(popups.crashPopup.objectName, "crashPopup");
             verify(Dialogs.shareAvailable);
             verify(!Dialogs.spaceLinkAvailable);
+            popups.sharePopup = null;
+            verify(!Dialogs.shareAvailable);
+            popups.sharePopup = createTemporaryObject(popupDouble, root);
+            verify(Dialogs.shareAvailable);
             popups.spaceLinkPopup = createTemporaryObject(popupDouble, root);
             verify(Dialogs.spaceLinkAvailable);
-            popups.sharePopup = null;
             popups.spaceLinkPopup = null;
-            verify(!Dialogs.shareAvailable);
             verify(!Dialogs.spaceLinkAvailable);
         }
 
-        function test_crashNoticeWaitsForADouble(): void {
+        // A guest cannot share: the window's popup opens on the sign-in note alone.
+        function test_guestShareShowsTheSignInNote(): void {
+            const win = test.guestWindow(1280);
+            const share = test.named(win, "mainPopups").sharePopup;
+            Dialogs.share("notes", 4, "Packing");
+            tryVerify(() => share.isOpen);
+            compare(share.title, "Share “Packing”");
+            compare(share.subtitle, "Only you can see this note");
+            verify(findChild(share.dlg.contentItem, "shareSignInNote").visible);
+            verify(!findChild(share.dlg.contentItem, "shareEmailField").visible);
+            share.close();
+            tryVerify(() => !share.isOpen);
+        }
+
+        function test_crashNoticeOnlyAfterACrash(): void {
             const win = test.guestWindow(1280);
             const popups = test.named(win, "mainPopups");
             verify(!popups.crashNoticeTimer.running, "no crash was recorded in this home");

@@ -353,5 +353,76 @@ Item {
             win.confirmPopup.accept();
             tryVerify(() => AppManager.members.count === 1, 5000);
         }
+    
+        // Items of a popup's body live on the window's overlay.
+        function popupItem(popup, name: string) {
+            return findChild(popup.dlg.contentItem, name);
+        }
+
+        // The back end's words reach the note unchanged, in red, and no preview opens.
+        function test_restoreRefusedFile(): void {
+            const page = test.makePage();
+            page.showNote(true, "Earlier note");
+            const flow = page.makeImportPopup();
+            flow.chooseFile(Qt.resolvedUrl("data/backup-refused.json"));
+            const note = findChild(page, "dataNote");
+            compare(note.text, "This is not a Quillhaven backup.");
+            compare(note.color, Style.negative);
+            compare(findChild(page, "helpNote").text, note.text);
+            verify(!flow.previewPopup.isOpen);
+        }
+
+        // A backup of settings alone passes its checks and shows no count; cancelling the preview or the question
+        // leaves the note and the data.
+        function test_restoreCancelledAtEachStep(): void {
+            const page = test.makePage();
+            page.showNote(true, "Earlier note");
+            const flow = page.makeImportPopup();
+            const members = AppManager.members.count;
+            flow.chooseFile(Qt.resolvedUrl("data/backup-settings-only.json"));
+            const preview = flow.previewPopup;
+            tryVerify(() => preview.isOpen);
+            compare(preview.subtitle, "backup-settings-only.json");
+            verify(test.popupItem(preview, "previewExported").visible);
+            for (const key of ["spaces", "budget_lists", "trips", "todo_lists", "notes", "members"])
+                verify(!test.popupItem(preview, "previewCount_" + key).visible, key);
+            preview.close();
+            tryVerify(() => !preview.isOpen);
+            compare(page.exportNote, "Earlier note");
+
+            flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
+            tryVerify(() => preview.isOpen);
+            preview.accept();
+            compare(confirmSpy.count, 1);
+            compare(confirmSpy.signalArguments[0][0], "Replace your data?");
+            // Nobody answers the question: it was dismissed.
+            tryVerify(() => !preview.isOpen);
+            compare(page.exportNote, "Earlier note");
+            verify(page.exportOk);
+            compare(AppManager.members.count, members);
+        }
+
+        // The restore reloads the people, so the window builds the page again; the success note comes along once.
+        function test_restoreNoteSurvivesTheRebuild(): void {
+            const win = test.guestSettings();
+            const before = test.settingsOf(win);
+            const flow = before.makeImportPopup();
+            flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
+            const preview = flow.previewPopup;
+            tryVerify(() => preview.isOpen);
+            compare(findChild(test.popupItem(preview, "previewCount_members"), "previewCountValue").text, "2");
+            compare(findChild(test.popupItem(preview, "previewCount_notes"), "previewCountValue").text, "0");
+            verify(!test.popupItem(preview, "previewCount_trips").visible);
+            preview.accept();
+            tryVerify(() => win.confirmPopup.isOpen);
+            win.confirmPopup.accept();
+            tryVerify(() => { const page = test.settingsOf(win); return page && page !== before; }, 5000);
+            const page = test.settingsOf(win);
+            verify(page.exportOk);
+            verify(page.exportNote.startsWith("Backup restored. Your previous data was saved to "), page.exportNote);
+            verify(page.exportNote.indexOf("Quillhaven-pre-restore-") > 0, page.exportNote);
+            compare(AppManager.members.nameOf(1), "Robin Restored");
+            compare(win.settingsNote, "");
+        }
     }
 }

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QHttpServerRouterRule>
 
+#include <utility>
+
 #include "AccountDirectoryRoutes.h"
 #include "AccountRoutes.h"
 #include "DeviceRoutes.h"
@@ -29,6 +31,26 @@ protected:
     }
 };
 
+// Tried next: the one request that a test asked to fail.
+class FailureRule final : public QHttpServerRouterRule
+{
+public:
+    FailureRule(const QString &pattern, const StandinServer::Failure *failure, RouterHandler handler)
+        : QHttpServerRouterRule(pattern, std::move(handler))
+        , m_failure(failure)
+    {
+    }
+
+protected:
+    bool matches(const QHttpServerRequest &request, QRegularExpressionMatch *) const override
+    {
+        return !m_failure->path.isEmpty() && request.url().path() == m_failure->path;
+    }
+
+private:
+    const StandinServer::Failure *m_failure;
+};
+
 } // namespace
 
 StandinServer::StandinServer(QObject *parent)
@@ -37,6 +59,11 @@ StandinServer::StandinServer(QObject *parent)
     m_server.route<OversizedBodyRule>(QStringLiteral("/"), [](const QHttpServerRequest &, QHttpServerResponder &&responder) {
         Standin::writeError(responder, Standin::Status::PayloadTooLarge, QStringLiteral("The request body is too large."));
     });
+    m_server.route<FailureRule>(QStringLiteral("/"), &m_failure,
+                                [this](const QHttpServerRequest &, QHttpServerResponder &&responder) {
+                                    const Failure failure = std::exchange(m_failure, Failure{});
+                                    Standin::writeJson(responder, failure.body, Standin::Status(failure.status));
+                                });
     m_exchangeRates = addGroup<ExchangeRateRoutes>();
     m_accounts = addGroup<AccountRoutes>();
     m_realtime = addGroup<RealtimeRoutes>(*m_accounts);
@@ -58,6 +85,11 @@ Group *StandinServer::addGroup(Args &&...args)
     group->registerRoutes(m_server);
     m_groups.push_back(std::move(group));
     return raw;
+}
+
+void StandinServer::failNextRequest(const QString &path, int status, const QJsonObject &body)
+{
+    m_failure = {path, status, body};
 }
 
 bool StandinServer::listen(quint16 port)

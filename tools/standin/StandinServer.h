@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHttpServer>
+#include <QJsonObject>
 #include <QObject>
 #include <QUrl>
 
@@ -41,10 +42,23 @@ public:
     [[nodiscard]] ProgramStore &program() { return m_program; }
     [[nodiscard]] TelemetryRoutes &telemetry() { return *m_telemetry; }
 
+    // Test-only: the next request to `path` (as sent, e.g. "/api/quillhaven/v1/account/delete"), whatever its
+    // method, is answered with `status` and `body` instead of by its route; the switch then turns itself off.
+    void failNextRequest(const QString &path, int status, const QJsonObject &body);
+
+    // One pending failure of failNextRequest(); an empty path means none.
+    struct Failure
+    {
+        QString path;
+        int status = 0;
+        QJsonObject body;
+    };
+
 private:
     template<typename Group, typename... Args>
     Group *addGroup(Args &&...args);
 
+    Failure m_failure;
     ProgramStore m_program;
     QHttpServer m_server;
     // Declared after the server so they go first: held responders must not outlive its sockets.

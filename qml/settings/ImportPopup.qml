@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Quillhaven
+
+// Restoring a backup: choose a file, see what it holds, confirm twice, and the back end replaces this device's
+// data after saving a copy of it. Takes no room; the outcome of an attempt leaves through `finished`, a cancel
+// at any step leaves nothing.
+Item {
+    id: root
+
+    // While an account is signed in the restore stays on this device, which the preview says.
+    property bool signedIn: false
+    property var preview: ({})
+    property url chosenFile
+    // What the last restore answered.
+    property var outcome: ({})
+    readonly property var tableLabels: [
+        { key: "spaces", label: qsTr("Spaces") },
+        { key: "budget_lists", label: qsTr("Budgets") },
+        { key: "trips", label: qsTr("Trips") },
+        { key: "todo_lists", label: qsTr("To do lists") },
+        { key: "notes", label: qsTr("Notes") },
+        { key: "members", label: qsTr("People") }
+    ]
+    readonly property alias fileDialog: fileDialog
+    readonly property alias previewPopup: previewPopup
+
+    signal finished(bool ok, string message)
+
+    function pick(): void {
+        fileDialog.open();
+    }
+
+    // The way in after a file was chosen; tests hand a file here as if the dialog had.
+    function chooseFile(url: url): void {
+        root.chosenFile = url;
+        root.preview = AppManager.previewImport(url);
+        if (!root.preview.ok) {
+            root.finished(false, root.preview.error ?? "");
+            return;
+        }
+        previewPopup.open();
+    }
+
+    function confirmRestore(): void {
+        // The file is the one chosen when Continue was pressed, whatever is chosen later.
+        const file = root.chosenFile;
+        Dialogs.confirm(qsTr("Replace your data?"),
+                        qsTr("Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first."),
+                        qsTr("Restore"), () => root.restore(file));
+    }
+
+    function restore(file: url): void {
+        root.outcome = AppManager.importData(file);
+        if (root.outcome.ok)
+            root.finished(true, qsTr("Backup restored. Your previous data was saved to %1").arg(root.outcome.backupPath));
+        else
+            root.finished(false, root.outcome.error ?? "");
+    }
+
+    function exportedText(iso: string): string {
+        const when = new Date(iso);
+        return isNaN(when.getTime()) ? iso : when.toLocaleString(Qt.locale(), Locale.ShortFormat);
+    }
+
+    objectName: "importPopup"
+    implicitWidth: 0
+    implicitHeight: 0
+
+    FileDialog {
+        id: fileDialog
+
+        title: qsTr("Choose a Quillhaven backup")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTr("Quillhaven backup (*.json)"), qsTr("All files (*)")]
+        onAccepted: root.chooseFile(fileDialog.selectedFile)
+    }
+
+    AppPopup {
+        id: previewPopup
+
+        objectName: "previewPopup"
+        icon: "📥"
+        title: qsTr("Restore from backup")
+        subtitle: root.preview.fileName ?? ""
+        acceptText: qsTr("Continue")
+        onAccepted: root.confirmRestore()
+
+        Text {
+            objectName: "previewExported"
+            Layout.fillWidth: true
+            visible: (root.preview.exportedAt ?? "") !== ""
+            textFormat: Text.PlainText
+            text: qsTr("Exported %1").arg(root.exportedText(root.preview.exportedAt ?? ""))
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+
+        Repeater {
+            // Six fixed table kinds, not a user's items.
+            model: root.tableLabels
+
+            RowLayout {
+                id: countRow
+
+                required property var modelData
+                readonly property var counts: root.preview.counts ?? {}
+
+                objectName: "previewCount_" + countRow.modelData.key
+                Layout.fillWidth: true
+                visible: countRow.counts[countRow.modelData.key] !== undefined
+
+                Text {
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: countRow.modelData.label
+                    color: Style.textPrimary
+                    font.pixelSize: Style.fs(14)
+                }
+
+                Text {
+                    objectName: "previewCountValue"
+                    textFormat: Text.PlainText
+                    text: String(countRow.counts[countRow.modelData.key] ?? 0)
+                    color: Style.textSecondary
+                    font.pixelSize: Style.fs(14)
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: qsTr("Your PIN, app lock and sign-in are not part of a backup and stay as they are.")
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+
+        Text {
+            objectName: "restoreSignedInNote"
+            Layout.fillWidth: true
+            visible: root.signedIn
+            textFormat: Text.PlainText
+            text: qsTr("You stay signed in: items in your account come back with the next sync, next to the restored ones.")
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+    }
+}
