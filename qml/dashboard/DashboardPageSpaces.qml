@@ -97,6 +97,9 @@ Card {
             height: tilesArea.shown.bottom - tilesArea.shown.top
             interactive: false
             spacing: 12
+            // The rows within a screen of the part on show are made between frames, so a scroll seldom has to
+            // make a row in the frame that brings it in.
+            cacheBuffer: root.scroller ? Math.max(320, root.scroller.height) : 320
             // No current row: the view would keep it built however far away it scrolls.
             currentIndex: -1
             onWantedYChanged: tiles.follow()
