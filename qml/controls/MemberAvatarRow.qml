@@ -19,8 +19,9 @@ Row {
 
     spacing: -0.3 * root.size
 
+    // Only the avatars that show: a household of eight on a card of four made four hidden ones.
     Repeater {
-        model: root.ids
+        model: root.ids.slice(0, root.maxCount)
 
         Avatar {
             id: avatar
@@ -29,7 +30,6 @@ Row {
             required property int index
 
             objectName: "memberAvatar_" + avatar.index
-            visible: avatar.index < root.maxCount
             size: root.size
             ring: root.ring
             initials: root.membersRevision >= 0 && root.members ? root.members.initialsOf(avatar.modelData) : ""

@@ -85,6 +85,8 @@ Item {
     property var order: []
     property var hiddenIds: []
 
+    // The grid's scroller: a widget with a long list makes only the part of it on screen.
+    readonly property alias scroller: grid
     // Grid and drag state (DashboardPageGrid).
     readonly property var cells: ({})
     property bool editing: false

@@ -4,13 +4,41 @@ import QtQuick.Layouts
 import Quillhaven
 
 // A tile per active space, a shortcut into it with its block and member counts and a dot per member; the space
-// open on the spaces page is marked.
+// open on the spaces page is marked. Only the rows of tiles near the dashboard's visible part are made: a heavy
+// user has dozens of spaces.
 Card {
     id: root
 
     required property var page
 
+    // The dashboard's scroller, a Flickable (typed as one, this file crashes Qt 6.4's qmlcachegen); a card outside
+    // one (a test) makes every row.
+    readonly property var scroller: root.page.scroller ?? null
+
     objectName: "widget_spaces"
+
+    // The top and bottom of what the scroller shows, in the tile area's coordinates. The arguments are what moves
+    // it: the scroll, the view's height and where the card and the area sit.
+    function shownSpan(contentY: real, viewHeight: real, cardY: real, areaY: real): var {
+        const view = root.scroller;
+        if (!view)
+            return { top: 0, bottom: tilesArea.height };
+        const top = tilesArea.mapFromItem(view, 0, 0).y;
+        return { top: Math.max(0, Math.min(tilesArea.height, top)),
+                 bottom: Math.max(0, Math.min(tilesArea.height, top + viewHeight)) };
+    }
+
+    // A tile the keyboard enters is scrolled into the dashboard's view, which makes the next row.
+    function reveal(tile: Item): void {
+        const view = root.scroller;
+        if (!view)
+            return;
+        const top = tile.mapToItem(view.contentItem, 0, 0).y;
+        if (top < view.contentY)
+            view.contentY = top;
+        else if (top + tile.height > view.contentY + view.height)
+            view.contentY = top + tile.height - view.height;
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -41,106 +69,167 @@ Card {
         }
     }
 
-    GridLayout {
-        Layout.fillWidth: true
-        visible: tiles.count > 0
-        columns: Style.isMobile ? 1 : 3
-        columnSpacing: 12
-        rowSpacing: 12
+    // As tall as all the rows; the view stands over the part of it on screen and shows the rows behind that part.
+    Item {
+        id: tilesArea
 
-        Repeater {
+        readonly property int columns: Style.isMobile ? 1 : 3
+        readonly property var shown: root.shownSpan(root.scroller?.contentY ?? 0, root.scroller?.height ?? 0,
+                                                    root.parent?.y ?? 0, tilesArea.y + tilesArea.parent.y)
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: tiles.count > 0 ? tiles.count * (66 + tiles.spacing) - tiles.spacing : 0
+        visible: tiles.count > 0
+
+        ListView {
             id: tiles
 
-            model: root.page.spaces ?? null
+            readonly property real wantedY: tiles.originY + tiles.y
 
-            DashboardPageShortcut {
-                id: tile
+            // Puts the rows behind the view's place back where they stand in the area.
+            function follow(): void {
+                tiles.contentY = tiles.wantedY;
+            }
 
-                required property int spaceId
-                required property string name
-                required property string icon
-                required property int blockCount
-                required property var memberIds
+            objectName: "spaceTiles"
+            y: tilesArea.shown.top
+            width: tilesArea.width
+            height: tilesArea.shown.bottom - tilesArea.shown.top
+            interactive: false
+            spacing: 12
+            // The rows within a screen of the part on show are made between frames, so a scroll seldom has to
+            // make a row in the frame that brings it in.
+            cacheBuffer: root.scroller ? Math.max(320, root.scroller.height) : 320
+            // No current row: the view would keep it built however far away it scrolls.
+            currentIndex: -1
+            onWantedYChanged: tiles.follow()
+            // A reset of the rows takes the view back to their start; it goes back once the reset is over.
+            onContentYChanged: {
+                if (Math.abs(tiles.contentY - tiles.wantedY) > 0.5)
+                    followLater.restart();
+            }
 
-                readonly property bool selected: root.page.currentSpaceId === tile.spaceId
-                readonly property int memberCount: tile.memberIds ? tile.memberIds.length : 0
+            Timer {
+                id: followLater
 
-                objectName: "spaceTile"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.preferredHeight: 66
-                radius: 10
-                border.width: 1
-                color: tile.selected ? Style.primarySoft : tile.hovered ? Style.hover : Style.cardAlt
-                border.color: tile.selected ? Style.primary : Style.border
-                accessibleName: tile.name
-                onActivated: root.page.spaceRequested(tile.spaceId)
+                interval: 0
+                onTriggered: tiles.follow()
+            }
 
-                Behavior on border.color {
-                    ColorAnimation { duration: 120 }
-                }
+            model: GridRowsModel {
+                sourceModel: root.page.spaces ?? null
+                columns: tilesArea.columns
+                roles: ["spaceId", "name", "icon", "blockCount", "memberIds"]
+            }
 
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 10
+            delegate: Item {
+                id: tileRow
 
-                    Text {
-                        textFormat: Text.PlainText
-                        text: tile.icon
-                        font.pixelSize: Style.fs(20)
-                        Accessible.ignored: true
-                    }
+                required property var cells
 
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 1
+                width: tiles.width
+                height: 66
 
-                        Text {
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: tile.name
-                            color: Style.textPrimary
-                            font.pixelSize: Style.fs(14)
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
+                // A count, not the cells: the tiles stay while the spaces move and show the spaces now in their
+                // places.
+                Repeater {
+                    model: tileRow.cells.length
+
+                    DashboardPageShortcut {
+                        id: tile
+
+                        required property int index
+                        readonly property var cell: tileRow.cells[tile.index] ?? {}
+                        readonly property int spaceId: tile.cell.spaceId ?? -1
+                        readonly property string name: tile.cell.name ?? ""
+                        readonly property string icon: tile.cell.icon ?? ""
+                        readonly property int blockCount: tile.cell.blockCount ?? 0
+                        readonly property var memberIds: tile.cell.memberIds ?? []
+                        readonly property bool selected: root.page.currentSpaceId === tile.spaceId
+                        readonly property int memberCount: tile.memberIds ? tile.memberIds.length : 0
+
+                        objectName: "spaceTile"
+                        x: tile.index * (tile.width + tiles.spacing)
+                        width: (tileRow.width - tiles.spacing * (tilesArea.columns - 1)) / tilesArea.columns
+                        height: 66
+                        radius: 10
+                        border.width: 1
+                        color: tile.selected ? Style.primarySoft : tile.hovered ? Style.hover : Style.cardAlt
+                        border.color: tile.selected ? Style.primary : Style.border
+                        accessibleName: tile.name
+                        onActivated: root.page.spaceRequested(tile.spaceId)
+                        onActiveFocusChanged: {
+                            if (tile.activeFocus)
+                                root.reveal(tile);
                         }
 
-                        Text {
-                            objectName: "spaceTileDetail"
-                            Layout.fillWidth: true
-                            textFormat: Text.PlainText
-                            text: tile.blockCount === 1 ? qsTr("1 block · %1 members").arg(tile.memberCount)
-                                                        : qsTr("%1 blocks · %2 members").arg(tile.blockCount)
-                                                                                       .arg(tile.memberCount)
-                            color: Style.textSecondary
-                            font.pixelSize: Style.fs(11)
-                            elide: Text.ElideRight
+                        Behavior on border.color {
+                            ColorAnimation { duration: 120 }
                         }
-                    }
 
-                    Row {
-                        objectName: "spaceTileDots"
-                        spacing: 3
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            spacing: 10
 
-                        Repeater {
-                            model: tile.memberIds
+                            Text {
+                                textFormat: Text.PlainText
+                                text: tile.icon
+                                font.pixelSize: Style.fs(20)
+                                Accessible.ignored: true
+                            }
 
-                            Rectangle {
-                                required property var modelData
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 1
 
-                                width: 10
-                                height: 10
-                                radius: 5
-                                color: root.page.members ? root.page.members.colorOf(modelData) : Style.primary
+                                Text {
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: tile.name
+                                    color: Style.textPrimary
+                                    font.pixelSize: Style.fs(14)
+                                    font.weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+
+                                Text {
+                                    objectName: "spaceTileDetail"
+                                    Layout.fillWidth: true
+                                    textFormat: Text.PlainText
+                                    text: tile.blockCount === 1 ? qsTr("1 block · %1 members").arg(tile.memberCount)
+                                                                : qsTr("%1 blocks · %2 members").arg(tile.blockCount)
+                                                                                               .arg(tile.memberCount)
+                                    color: Style.textSecondary
+                                    font.pixelSize: Style.fs(11)
+                                    elide: Text.ElideRight
+                                }
+                            }
+
+                            Row {
+                                objectName: "spaceTileDots"
+                                spacing: 3
+
+                                Repeater {
+                                    model: tile.memberIds
+
+                                    Rectangle {
+                                        required property var modelData
+
+                                        width: 10
+                                        height: 10
+                                        radius: 5
+                                        color: root.page.members ? root.page.members.colorOf(modelData) : Style.primary
+                                    }
+                                }
+                            }
+
+                            VectorIcon {
+                                name: "forward"
+                                size: 15
+                                color: Style.textMuted
                             }
                         }
-                    }
-
-                    VectorIcon {
-                        name: "forward"
-                        size: 15
-                        color: Style.textMuted
                     }
                 }
             }

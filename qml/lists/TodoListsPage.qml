@@ -24,6 +24,9 @@ Item {
     // Made the first time a list opens, then kept: most visits to the page only look at the lists. (A Loader
     // cannot make a bound component in Qt 6.4.)
     property TodoListDetail detail: null
+    // Set by the first frame that shows the page: until then the view makes only the rows on screen, not its cache
+    // below them as well.
+    property bool shownOnce: false
 
     function openList(tasks): void {
         if (!root.detail)
@@ -59,6 +62,15 @@ Item {
         function onRevisionChanged(): void {
             if (root.lists.idFor(root.openListModel) < 0)
                 root.closeList();
+        }
+    }
+
+    // The window is known once the page is in it, after it is built.
+    Connections {
+        target: root.shownOnce ? null : root.Window.window
+
+        function onFrameSwapped(): void {
+            root.shownOnce = true;
         }
     }
 
@@ -180,6 +192,7 @@ Item {
                 topMargin: 2
                 bottomMargin: 30
                 spacing: 16
+                cacheBuffer: root.shownOnce ? 320 : 0
                 boundsBehavior: Flickable.StopAtBounds
                 // No current row but the one held (below): the view keeps its current row built however far away
                 // it scrolls.

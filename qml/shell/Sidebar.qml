@@ -63,22 +63,80 @@ Rectangle {
         font.letterSpacing: 0.8
     }
 
-    Flickable {
-        id: flick
+    // Only the space rows on screen are built: a heavy user has dozens of spaces. The brand and navigation stand
+    // in the view's top margin and the footer in its bottom one, so the pane still scrolls as one column, footer
+    // last, and the footer rests at the bottom while everything fits.
+    ListView {
+        id: view
 
+        readonly property real columnWidth: view.width - view.leftMargin - view.rightMargin
+        // The filler's two spacings over the last row; one spacing after the heading alone.
+        readonly property real footerGap: view.count > 0 ? 8 : 4
+        // The top margin grows as the brand and navigation lay out or the rail toggles; a view resting at its top
+        // stays there.
+        property real keptTopMargin: 0
+
+        objectName: "spaceEntries"
         anchors.fill: parent
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        contentWidth: flick.width
-        contentHeight: Math.max(flick.height, column.implicitHeight + 32)
+        leftMargin: root.collapsed ? 8 : 16
+        rightMargin: view.leftMargin
+        topMargin: 16 + topColumn.height + 4
+        bottomMargin: Math.max(view.footerGap + footerColumn.height + 16, view.height - view.topMargin - view.contentHeight)
+        spacing: 4
+        // No current row: the view would keep it built however far away it scrolls.
+        currentIndex: -1
+        model: root.spaces ? root.spaces.searchResults : []
+
+        onTopMarginChanged: {
+            if (view.contentY <= view.originY - view.keptTopMargin + 0.5)
+                view.contentY = view.originY - view.topMargin;
+            view.keptTopMargin = view.topMargin;
+        }
+
+        delegate: NavRow {
+            id: spaceRow
+
+            required property var modelData
+            required property int index
+
+            objectName: "spaceEntry"
+            width: view.columnWidth
+            icon: spaceRow.modelData.icon
+            text: spaceRow.modelData.name
+            selected: root.currentPage === "spaces" && root.currentSpaceId === spaceRow.modelData.spaceId
+            compact: root.collapsed
+            onClicked: root.spaceSelected(spaceRow.modelData.spaceId)
+            // The keyboard reaches rows off screen: the one it enters is scrolled in, which builds the next.
+            onActiveFocusChanged: {
+                if (spaceRow.activeFocus)
+                    view.positionViewAtIndex(spaceRow.index, ListView.Contain);
+            }
+
+            Repeater {
+                model: spaceRow.modelData.memberIds
+
+                delegate: Rectangle {
+                    required property int modelData
+
+                    objectName: "memberDot"
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: root.members ? root.members.colorOf(modelData) : Style.primary
+                    border.width: 2
+                    border.color: spaceRow.selected ? Style.primarySoft : Style.card
+                }
+            }
+        }
 
         ColumnLayout {
-            id: column
+            id: topColumn
 
-            x: root.collapsed ? 8 : 16
-            y: 16
-            width: flick.width - (root.collapsed ? 16 : 32)
-            height: Math.max(flick.height - 32, column.implicitHeight)
+            parent: view.contentItem
+            y: view.originY - view.topMargin + 16
+            width: view.columnWidth
             spacing: 4
 
             // In the rail each row shrinks to its one item, so the column centres it.
@@ -178,44 +236,17 @@ Rectangle {
             SectionLabel {
                 text: qsTr("SHARED SPACES")
             }
+        }
 
-            Repeater {
-                objectName: "spaceEntries"
-                model: root.spaces ? root.spaces.searchResults : []
+        // A child of the view, not of its content, so that Tab comes to it after the rows; it follows the content.
+        ColumnLayout {
+            id: footerColumn
 
-                delegate: NavRow {
-                    id: spaceRow
-
-                    required property var modelData
-
-                    objectName: "spaceEntry"
-                    icon: spaceRow.modelData.icon
-                    text: spaceRow.modelData.name
-                    selected: root.currentPage === "spaces" && root.currentSpaceId === spaceRow.modelData.spaceId
-                    compact: root.collapsed
-                    onClicked: root.spaceSelected(spaceRow.modelData.spaceId)
-
-                    Repeater {
-                        model: spaceRow.modelData.memberIds
-
-                        delegate: Rectangle {
-                            required property int modelData
-
-                            objectName: "memberDot"
-                            width: 12
-                            height: 12
-                            radius: 6
-                            color: root.members ? root.members.colorOf(modelData) : Style.primary
-                            border.width: 2
-                            border.color: spaceRow.selected ? Style.primarySoft : Style.card
-                        }
-                    }
-                }
-            }
-
-            Item {
-                Layout.fillHeight: true
-            }
+            parent: view
+            x: view.leftMargin
+            y: view.originY + view.contentHeight + view.bottomMargin - 16 - footerColumn.height - view.contentY
+            width: view.columnWidth
+            spacing: 4
 
             IconChip {
                 objectName: "sidebarThemeButton"

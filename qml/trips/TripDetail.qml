@@ -74,14 +74,6 @@ Item {
     signal addDayRequested()
     signal removeDayRequested()
 
-    // Kept for the page's own date texts; the day rules themselves are the back end's.
-    function isoToDate(iso: string): date {
-        const parts = String(iso).split("-");
-        if (parts.length !== 3)
-            return new Date();
-        return new Date(parseInt(parts[0], 10), parseInt(parts[1], 10) - 1, parseInt(parts[2], 10));
-    }
-
     // The back end's label; the start date is read here so that every caption follows a change of dates.
     function dayCaption(day: int): string {
         return root.startIso !== null ? AppManager.trips.dayLabelFor(root.itinerary, day) : "";

@@ -21,6 +21,8 @@ Rectangle {
     property var memberIds: []
     property var members
     readonly property Item shownLayout: layouts.shown
+    // Made the first time it is asked for: most cards never open their menu.
+    property Menu menu: null
 
     readonly property string emoji: root.status === "ongoing" ? "\u{1F9F3}"
                                     : root.status === "past" ? "\u{1F4F8}" : "\u{1F5FA}\uFE0F"
@@ -37,7 +39,7 @@ Rectangle {
                                        : root.dateText !== "" ? root.dateText : root.destination
     readonly property string lengthText: root.dayCount === 1 ? qsTr("1 day") : qsTr("%1 days").arg(root.dayCount)
     // A page that builds only the cards on screen keeps this one while its menu is open.
-    readonly property bool menuOpen: menu.opened
+    readonly property bool menuOpen: root.menu?.opened ?? false
 
     signal opened()
     signal edited()
@@ -45,7 +47,9 @@ Rectangle {
     signal deleteRequested()
 
     function openMenu(anchor: Item): void {
-        menu.popup(anchor, 0, anchor.height);
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root);
+        root.menu.popup(anchor, 0, anchor.height);
     }
 
     implicitHeight: root.gridMode ? 178 : 84
@@ -318,35 +322,37 @@ Rectangle {
         }
     }
 
-    Menu {
-        id: menu
+    Component {
+        id: menuComponent
 
-        objectName: "menu"
+        Menu {
+            objectName: "menu"
 
-        MenuItem {
-            objectName: "menuEdit"
-            text: "\u270F\uFE0F  " + qsTr("Edit trip")
-            onTriggered: root.edited()
-        }
+            MenuItem {
+                objectName: "menuEdit"
+                text: "\u270F\uFE0F  " + qsTr("Edit trip")
+                onTriggered: root.edited()
+            }
 
-        MenuItem {
-            id: shareEntry
+            MenuItem {
+                id: shareEntry
 
-            objectName: "menuShare"
-            // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
-            visible: Dialogs.shareAvailable
-            enabled: Dialogs.shareAvailable
-            height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
-            text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-            onTriggered: root.shareRequested()
-        }
+                objectName: "menuShare"
+                // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
+                visible: Dialogs.shareAvailable
+                enabled: Dialogs.shareAvailable
+                height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
+                text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
+                onTriggered: root.shareRequested()
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        MenuItem {
-            objectName: "menuArchive"
-            text: "\u{1F4E6}  " + qsTr("Archive trip")
-            onTriggered: root.deleteRequested()
+            MenuItem {
+                objectName: "menuArchive"
+                text: "\u{1F4E6}  " + qsTr("Archive trip")
+                onTriggered: root.deleteRequested()
+            }
         }
     }
 

@@ -29,8 +29,10 @@ Item {
                                                             : Math.max(1, Math.min(3, Math.floor((root.contentW + 16) / 316)))
     readonly property bool hasTrips: !root.trips || root.trips.count > 0
     readonly property alias popups: popups
-    readonly property alias detail: detail
-    readonly property alias itemPopup: itemPopup
+    // Made the first time a trip or an activity opens, then kept: most visits to the page only look at the trips.
+    // (A Loader cannot make a bound component in Qt 6.4.)
+    property TripDetail detail: null
+    property ActivityEditorPopup itemPopup: null
 
     function asArray(value): var {
         const items = [];
@@ -39,8 +41,12 @@ Item {
         return items;
     }
 
+    // For the dialogs' date pickers; the day rules themselves are the back end's.
     function isoToDate(iso: string): date {
-        return detail.isoToDate(iso);
+        const parts = String(iso).split("-");
+        if (parts.length !== 3)
+            return new Date();
+        return new Date(parseInt(parts[0], 10), parseInt(parts[1], 10) - 1, parseInt(parts[2], 10));
     }
 
     function refreshOpen(): void {
@@ -61,9 +67,11 @@ Item {
     function openTrip(itinerary): void {
         if (itinerary === null || itinerary === undefined)
             return;
+        if (!root.detail)
+            root.detail = detailComponent.createObject(pageStack);
         root.openItinerary = itinerary;
         root.refreshOpen();
-        detail.selectToday();
+        root.detail.selectToday();
     }
 
     function closeTrip(): void {
@@ -90,15 +98,18 @@ Item {
     }
 
     function openItemEditor(itinerary, row: int, day: int): void {
-        if (itinerary)
-            itemPopup.openFor(itinerary, row, day);
+        if (!itinerary)
+            return;
+        if (!root.itemPopup)
+            root.itemPopup = itemPopupComponent.createObject(root);
+        root.itemPopup.openFor(itinerary, row, day);
     }
 
     function addDay(): void {
         if (!root.detailOpen || !root.trips.addDayFor(root.openItinerary))
             return;
         root.refreshOpen();
-        detail.selectedDay = root.openDayCount;
+        root.detail.selectedDay = root.openDayCount;
         // Once the strip has made the new chip.
         scrollLater.restart();
     }
@@ -132,7 +143,7 @@ Item {
             root.trips.removeDayFor(itinerary);
         if (itinerary === root.openItinerary) {
             root.refreshOpen();
-            detail.clampDay();
+            root.detail.clampDay();
         }
     }
 
@@ -164,7 +175,7 @@ Item {
         id: scrollLater
 
         interval: 0
-        onTriggered: detail.scrollToLastDay()
+        onTriggered: root.detail?.scrollToLastDay()
     }
 
     // The overview's search filters the trips in the back end; a new page starts without one.
@@ -175,6 +186,8 @@ Item {
     }
 
     StackLayout {
+        id: pageStack
+
         anchors.fill: parent
         currentIndex: root.detailOpen ? 1 : 0
 
@@ -383,9 +396,14 @@ Item {
                 onAction: popups.openTripPopup(null)
             }
         }
+    }
+
+    // The stack's second page.
+    Component {
+        id: detailComponent
 
         TripDetail {
-            id: detail
+            id: tripDetail
 
             objectName: "tripDetail"
             itinerary: root.openItinerary
@@ -404,16 +422,18 @@ Item {
             onDeleteItemRequested: row => popups.removeActivity(root.openItinerary, row)
             onMembersRequested: popups.openMembersPopup(root.openItinerary)
             onEditTripRequested: popups.openTripPopup(root.openItinerary)
-            onDeleteTripRequested: root.archiveTrip(root.openItinerary, detail.displayTitle)
+            onDeleteTripRequested: root.archiveTrip(root.openItinerary, tripDetail.displayTitle)
             onAddDayRequested: root.addDay()
             onRemoveDayRequested: root.removeLastDay()
         }
     }
 
-    ActivityEditorPopup {
-        id: itemPopup
+    Component {
+        id: itemPopupComponent
 
-        trips: root.trips
+        ActivityEditorPopup {
+            trips: root.trips
+        }
     }
 
     TripPlannerPagePopups {

@@ -79,6 +79,44 @@ Item {
         }
     }
 
+    // The card in a scroller as short as a dashboard's view.
+    Component {
+        id: scrolledSpacesComponent
+
+        Flickable {
+            id: scroller
+
+            property alias card: card
+            property alias page: page
+
+            width: 952
+            height: 200
+            contentHeight: card.height + 600
+
+            StandInPage {
+                id: page
+
+                readonly property Flickable scroller: scroller
+            }
+
+            DashboardPageSpaces {
+                id: card
+
+                width: 952
+                page: page
+            }
+        }
+    }
+
+    ListModel {
+        id: manySpaces
+
+        Component.onCompleted: {
+            for (let i = 0; i < 30; ++i)
+                manySpaces.append({ spaceId: 100 + i, name: "Space " + i, icon: "\u{1F3E0}", blockCount: i });
+        }
+    }
+
     Component {
         id: standInComponent
 
@@ -243,6 +281,30 @@ Item {
             page.spaces = noSpaces;
             verify(!findChild(card, "activityOpenSpaces").visible);
             verify(findChild(card, "activityEmpty").visible);
+        }
+
+        // Thirty spaces in rows of three: only the rows near the view are made, each where the grid puts it,
+        // and scrolling makes the rows it brings in.
+        function test_spacesTilesOnlyNearTheView(): void {
+            const scroller = createTemporaryObject(scrolledSpacesComponent, root);
+            scroller.page.spaces = manySpaces;
+            const card = scroller.card;
+            const tiles = () => allNamed(card, "spaceTile").filter(tile => tile.visible);
+            tryVerify(() => tiles().length > 0);
+            verify(tiles().length < 30, String(tiles().length));
+            const area = findChild(card, "spaceTiles").parent;
+            tryCompare(area, "height", 10 * 66 + 9 * 12);
+            const place = name => {
+                const tile = tiles().find(tile => tile.accessibleName === name);
+                return tile ? tile.mapToItem(area, 0, 0) : null;
+            };
+            compare(place("Space 0").y, 0);
+            compare(place("Space 4").x, place("Space 1").x);
+            compare(place("Space 4").y, 78);
+            verify(!place("Space 29"));
+            scroller.contentY = card.height - scroller.height;
+            tryVerify(() => place("Space 29")?.y === 9 * 78);
+            tryVerify(() => !place("Space 0"));
         }
 
         function test_spacesTiles(): void {

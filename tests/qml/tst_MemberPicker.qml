@@ -196,12 +196,16 @@ Item {
 
         function test_avatarRow(data) {
             const row = createTemporaryObject(rowComponent, root, { ids: data.ids, maxCount: 4 });
-            let shown = 0;
+            // No avatar is made hidden: those past maxCount are not made at all.
+            let made = 0;
             for (let i = 0; i < data.ids.length; ++i) {
-                if (findChild(row, "memberAvatar_" + i).visible)
-                    ++shown;
+                const avatar = findChild(row, "memberAvatar_" + i);
+                if (avatar) {
+                    verify(avatar.visible);
+                    ++made;
+                }
             }
-            compare(shown, data.shown);
+            compare(made, data.shown);
             const overflow = findChild(row, "memberOverflow");
             compare(overflow.text, data.overflow);
             compare(overflow.visible, data.overflow !== "");

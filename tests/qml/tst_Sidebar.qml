@@ -50,14 +50,15 @@ Item {
             return findChild(sidebar, name);
         }
 
+        // The rows the view has made, top first.
         function spaceEntries(sidebar) {
             const rows = [];
-            const column = findChild(sidebar, "spaceEntries").parent;
-            for (let i = 0; i < column.children.length; ++i) {
-                if (column.children[i].objectName === "spaceEntry")
-                    rows.push(column.children[i]);
+            const items = findChild(sidebar, "spaceEntries").contentItem.children;
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].objectName === "spaceEntry" && items[i].visible)
+                    rows.push(items[i]);
             }
-            return rows;
+            return rows.sort((a, b) => a.y - b.y);
         }
 
         function test_initials_data() {
@@ -108,6 +109,30 @@ Item {
             for (const name of ["nav_spaces", "nav_todos", "nav_notes", "nav_trips", "nav_budget", "nav_settings"])
                 compare(test.entry(sidebar, name).selected, data.selected.indexOf(name) >= 0, name);
             compare(test.spaceEntries(sidebar)[0].selected, data.spaceSelected);
+        }
+
+        // A heavy user's spaces: the view makes the rows on screen, the pane scrolls as one column with the
+        // footer last, and the footer ends where it rests while everything fits.
+        function test_manySpacesScrollWithTheFooter(): void {
+            const few = createTemporaryObject(sidebarComponent, root, { height: 700 });
+            const restingY = findChild(few, "sidebarAvatar").mapToItem(few, 0, 0).y;
+            const added = [];
+            for (let i = 0; i < 40; ++i)
+                added.push(AppManager.spaces.addSpace("Space " + i, "\u{1F3E0}", "", [0]));
+            const sidebar = createTemporaryObject(sidebarComponent, root, { height: 700 });
+            const view = findChild(sidebar, "spaceEntries");
+            compare(view.count, AppManager.spaces.count);
+            const made = test.spaceEntries(sidebar).length;
+            verify(made > 0 && made < 25, String(made));
+            verify(findChild(sidebar, "nav_settings").mapToItem(sidebar, 0, 0).y > 0);
+            verify(findChild(sidebar, "sidebarAvatar").mapToItem(sidebar, 0, 0).y > sidebar.height);
+            view.contentY = view.originY + view.contentHeight + view.bottomMargin - view.height;
+            const rows = test.spaceEntries(sidebar);
+            compare(rows[rows.length - 1].text, AppManager.spaces.searchResults[AppManager.spaces.count - 1].name);
+            fuzzyCompare(findChild(sidebar, "sidebarAvatar").mapToItem(sidebar, 0, 0).y, restingY, 0.5);
+            verify(findChild(sidebar, "nav_settings").mapToItem(sidebar, 0, 0).y < 0);
+            for (const id of added)
+                verify(AppManager.spaces.archiveSpace(id));
         }
 
         function test_entriesSignalTheirPage(): void {

@@ -250,6 +250,29 @@ Item {
             verify(!page.goBack());
         }
 
+        // The page opens without the trip detail, the activity editor and the cards' menus; each is made when
+        // first asked for and then works.
+        function test_partsMadeOnFirstUse(): void {
+            const it = AppManager.trips.addTrip("Lisbon", "", test.isoInDays(1), test.isoInDays(3));
+            const page = test.makePage(1000);
+            tryVerify(() => test.card(page, "Lisbon") !== null);
+            const card = test.card(page, "Lisbon");
+            verify(!page.detail);
+            verify(!page.itemPopup);
+            verify(!card.menu);
+            card.openMenu(findChild(card, "gridMore"));
+            tryVerify(() => card.menu.opened);
+            card.menu.close();
+            page.openTrip(it);
+            verify(page.detail.visible);
+            compare(page.detail.displayTitle, "Lisbon");
+            verify(!page.itemPopup);
+            page.detail.addItemRequested(2);
+            tryVerify(() => page.itemPopup.isOpen);
+            page.itemPopup.close();
+            tryVerify(() => !page.itemPopup.isOpen);
+        }
+
         function test_openTripNullChangesNothing(): void {
             const page = test.makePage(1000);
             page.openTrip(null);
