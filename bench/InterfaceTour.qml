@@ -208,8 +208,10 @@ Item {
         }
         const afterOpen = function () {
             root.scrollPage(entry, cell, function () {
-                root.openLargestTrip(entry, cell, function () {
-                    root.openPage(index + 1);
+                root.openOverview(entry, cell, function () {
+                    root.openLargestTrip(entry, cell, function () {
+                        root.openPage(index + 1);
+                    });
                 });
             });
         };
@@ -272,6 +274,33 @@ Item {
             root.awaitFrame(function () {
                 return true;
             }, done);
+        });
+    }
+
+    // On a page opened with an item open (the spaces page with its largest space), times going back to its
+    // overview to the first frame that shows it, with no loading view, then scrolls the overview.
+    function openOverview(pageEntry, cell, done): void {
+        const page = cell.item;
+        if (!page || page.detailOpen !== true || typeof page.goBack !== "function") {
+            done();
+            return;
+        }
+        const entry = { "id": pageEntry.id + ": overview" };
+        root.itemEntries.push(entry);
+        root.startPhase("opening the overview of " + pageEntry.id);
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        page.goBack();
+        root.awaitFrame(function (time, cpu) {
+            if (entry.firstFrameMs === undefined)
+                entry.firstFrameMs = time - started;
+            if (page.detailOpen || !root.cellReady(cell))
+                return false;
+            entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
+            return true;
+        }, function () {
+            root.scrollPage(entry, cell, done);
         });
     }
 

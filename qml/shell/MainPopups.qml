@@ -14,7 +14,7 @@ Item {
     property var addSheet: addSheet
     property var sharePopup: null
     property var joinPopup: joinRequests
-    property var spaceLinkPopup: null
+    property var spaceLinkPopup: spaceLinkPopup
     property var crashPopup: null
     readonly property alias toast: toast
     readonly property alias confirmPopup: confirmPopup
@@ -227,6 +227,10 @@ Item {
         members: root.shell.memberModel
         spaceId: root.shell.spaceModel ? root.shell.spaceModel.primaryId : -1
         expenses: root.shell.spaceModel ? root.shell.spaceModel.primaryExpenses : null
+    }
+
+    SpaceLinkPopup {
+        id: spaceLinkPopup
     }
 
     JoinRequestsPopup {
