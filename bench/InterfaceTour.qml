@@ -3,7 +3,7 @@ import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
-// open, and on the trips page then the trip with the most activities) and times the selection to the first
+// open, then its overview, and on the trips page then the trip with the most activities) and times the selection to the first
 // swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each
 // page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
 // every page has been opened; opens every page a second time; times the edits a user makes most, each from the
