@@ -541,9 +541,21 @@ Item {
         return "";
     }
 
+    // The trip the space's first itinerary block shows: the one its content names, else the one an empty block
+    // adopts (the first trip).
+    function tripContentOf(space: int): string {
+        const blocks = root.shell.spaceModel.blocksOf(space);
+        for (let row = 0; row < blocks.rowCount(); ++row) {
+            if (blocks.data(blocks.index(row, 0), 258) === "trip" && blocks.data(blocks.index(row, 0), 260) !== "")
+                return blocks.data(blocks.index(row, 0), 260);
+        }
+        return String(AppManager.trips.idFor(AppManager.trips.primaryItinerary));
+    }
+
     // The block cards of the largest space's feed, each built over the window as the feed builds it and timed from
     // the request to the first frame that shows it; then "Show all" on a built expense card's ledger. The budget
-    // card shows the first budget list, for the heavy set's budget blocks link none.
+    // card shows the first budget list, for the heavy set's budget blocks link none; the checklist card the space's
+    // own tasks, as the heavy set's checklists do.
     function cards(space: int): var {
         const made = function (card) {
             return card !== null;
@@ -572,6 +584,16 @@ Item {
         }, {
             "id": "budget card",
             "open": build(budgetCardComponent, {}),
+            "shown": made,
+            "close": destroyed
+        }, {
+            "id": "checklist card",
+            "open": build(checklistCardComponent, { "spaceId": space }),
+            "shown": made,
+            "close": destroyed
+        }, {
+            "id": "trip card",
+            "open": build(tripCardComponent, { "content": root.tripContentOf(space) }),
             "shown": made,
             "close": destroyed
         }, {
@@ -755,6 +777,43 @@ Item {
                 width: Math.min(660, budgetHost.width - 48)
                 entries: AppManager.budget.primaryEntries
                 budgetId: AppManager.budget.idFor(AppManager.budget.primaryEntries)
+            }
+        }
+    }
+
+    Component {
+        id: checklistCardComponent
+
+        CardHost {
+            id: checklistHost
+
+            property int spaceId: -1
+
+            ChecklistBlock {
+                x: 24
+                y: 24
+                width: Math.min(660, checklistHost.width - 48)
+                spaceId: checklistHost.spaceId
+                todos: root.shell.spaceModel.tasksOf(checklistHost.spaceId)
+                members: AppManager.members
+            }
+        }
+    }
+
+    Component {
+        id: tripCardComponent
+
+        CardHost {
+            id: tripHost
+
+            property string content
+
+            TripBlock {
+                x: 24
+                y: 24
+                width: Math.min(660, tripHost.width - 48)
+                trips: AppManager.trips
+                blockContent: tripHost.content
             }
         }
     }

@@ -39,6 +39,7 @@ private slots:
     void linkedBlocksAndLookups();
     void setDataEditsTitleAndContentOnly();
     void removeAndRestore();
+    void rowsFollowTheirIds();
     void restoreSnapshots_data();
     void restoreSnapshots();
     void moveBlock_data();
@@ -266,6 +267,28 @@ void PageBlockModelTest::removeAndRestore()
     m_model->restoreBlock({{QStringLiteral("row"), 0}, {QStringLiteral("id"), 9}});
     QCOMPARE(m_model->count(), 3);
     QCOMPARE(changes.count(), 2);
+}
+
+// A confirmation keeps a block's id while rows shift under it: a block added above, a move, its own removal.
+void PageBlockModelTest::rowsFollowTheirIds()
+{
+    addTitled({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QCOMPARE(m_model->idAt(1), 2);
+    QCOMPARE(m_model->rowOfId(2), 1);
+    for (const int row : {-1, 3})
+        QCOMPARE(m_model->idAt(row), -1);
+    for (const int id : {0, 4, -1})
+        QCOMPARE(m_model->rowOfId(id), -1);
+
+    m_model->restoreBlock({{QStringLiteral("row"), 0}, {QStringLiteral("id"), 9},
+                           {QStringLiteral("type"), QStringLiteral("note")}, {QStringLiteral("title"), QStringLiteral("Z")}});
+    QCOMPARE(m_model->rowOfId(2), 2);
+    m_model->moveBlock(2, 0);
+    QCOMPARE(m_model->rowOfId(2), 0);
+    QCOMPARE(m_model->idAt(0), 2);
+    m_model->removeBlock(0);
+    QCOMPARE(m_model->rowOfId(2), -1);
+    QCOMPARE(m_model->rowOfId(3), 2);
 }
 
 void PageBlockModelTest::restoreSnapshots_data()

@@ -47,19 +47,24 @@ void TestTaskSectionsModel::sections_data()
 {
     QTest::addColumn<QList<int>>("done");
     QTest::addColumn<bool>("showDone");
+    QTest::addColumn<bool>("doneOnly");
     QTest::addColumn<QStringList>("titles");
 
-    QTest::addRow("none done") << QList<int>{} << true << QStringList{"A", "B", "C", "D", "E", "F"};
-    QTest::addRow("done after open, each in order") << QList<int>{4, 0, 2} << true
+    QTest::addRow("none done") << QList<int>{} << true << false << QStringList{"A", "B", "C", "D", "E", "F"};
+    QTest::addRow("done after open, each in order") << QList<int>{4, 0, 2} << true << false
                                                     << QStringList{"B", "D", "F", "A", "C", "E"};
-    QTest::addRow("folded: the open ones") << QList<int>{4, 0, 2} << false << QStringList{"B", "D", "F"};
-    QTest::addRow("all done, folded") << QList<int>{0, 1, 2, 3, 4, 5} << false << QStringList{};
+    QTest::addRow("folded: the open ones") << QList<int>{4, 0, 2} << false << false << QStringList{"B", "D", "F"};
+    QTest::addRow("all done, folded") << QList<int>{0, 1, 2, 3, 4, 5} << false << false << QStringList{};
+    // A card that shows the done tasks in a section of their own, away from the open ones.
+    QTest::addRow("done only, in order") << QList<int>{4, 0, 2} << false << true << QStringList{"A", "C", "E"};
+    QTest::addRow("done only, none done") << QList<int>{} << true << true << QStringList{};
 }
 
 void TestTaskSectionsModel::sections()
 {
     QFETCH(QList<int>, done);
     QFETCH(bool, showDone);
+    QFETCH(bool, doneOnly);
     QFETCH(QStringList, titles);
 
     TodoTaskModel tasks;
@@ -67,6 +72,7 @@ void TestTaskSectionsModel::sections()
     TaskSectionsModel sections;
     QAbstractItemModelTester tester(&sections, QAbstractItemModelTester::FailureReportingMode::QtTest);
     sections.setShowDone(showDone);
+    sections.setDoneOnly(doneOnly);
     sections.setSourceModel(&tasks);
     QCOMPARE(titlesOf(sections), titles);
     QCOMPARE(sections.count(), titles.size());
@@ -129,6 +135,11 @@ void TestTaskSectionsModel::followsInsertsAndRemovals()
     QCOMPARE(tasks.clearCompleted().size(), 1);
     QCOMPARE(titlesOf(sections), (QStringList{"C", "D", "E", "F", "G"}));
     QCOMPARE(sections.count(), 5);
+
+    // Handed the same model again, as a binding does on any change of the lists, it keeps its rows.
+    QSignalSpy resets(&sections, &QAbstractItemModel::modelReset);
+    sections.setSourceModel(&tasks);
+    QCOMPARE(resets.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestTaskSectionsModel)

@@ -18,9 +18,21 @@ void TaskSectionsModel::setShowDone(bool show)
     emit showDoneChanged();
 }
 
-// The role is found by name, so any task model with a "done" role will do.
+void TaskSectionsModel::setDoneOnly(bool doneOnly)
+{
+    if (doneOnly == m_doneOnly)
+        return;
+    m_doneOnly = doneOnly;
+    invalidateFilter();
+    emit doneOnlyChanged();
+}
+
+// The role is found by name, so any task model with a "done" role will do. A binding that hands over the same
+// model again (on any change of the lists) must not reset the rows.
 void TaskSectionsModel::setSourceModel(QAbstractItemModel *source)
 {
+    if (source == sourceModel())
+        return;
     m_doneRole = source ? source->roleNames().key(QByteArrayLiteral("done"), -1) : -1;
     QSortFilterProxyModel::setSourceModel(source);
     sort(0);
@@ -28,7 +40,8 @@ void TaskSectionsModel::setSourceModel(QAbstractItemModel *source)
 
 bool TaskSectionsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return m_showDone || !isDone(sourceModel()->index(sourceRow, 0, sourceParent));
+    const bool done = isDone(sourceModel()->index(sourceRow, 0, sourceParent));
+    return m_doneOnly ? done : m_showDone || !done;
 }
 
 // The source row breaks ties, so a task unticked goes back among the open ones where it stood, not to an end.

@@ -189,6 +189,18 @@ int PageBlockModel::indexOfType(const QString &type) const
     return -1;
 }
 
+int PageBlockModel::idAt(int row) const
+{
+    return row >= 0 && row < count() ? m_blocks.at(row).id : -1;
+}
+
+int PageBlockModel::rowOfId(int blockId) const
+{
+    const auto found = std::find_if(m_blocks.cbegin(), m_blocks.cend(),
+                                    [blockId](const PageBlock &block) { return block.id == blockId; });
+    return found == m_blocks.cend() ? -1 : int(found - m_blocks.cbegin());
+}
+
 int PageBlockModel::indexOfLink(const QString &type, const QString &content) const
 {
     if (content.isEmpty())

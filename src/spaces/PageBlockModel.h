@@ -55,6 +55,9 @@ public:
     [[nodiscard]] Q_INVOKABLE int indexOfType(const QString &type) const;
     [[nodiscard]] Q_INVOKABLE int indexOfLink(const QString &type, const QString &content) const;
     Q_INVOKABLE void moveBlock(int from, int to);
+    // A block's id and back: a confirmation or an editor keeps the id, since rows shift while it is open.
+    [[nodiscard]] Q_INVOKABLE int idAt(int row) const;
+    [[nodiscard]] Q_INVOKABLE int rowOfId(int blockId) const;
 
     void loadJson(const QJsonArray &blocks);
     // The blocks of `blocks` in place of the current ones, row by row (no reset), as loadJson() reads them;

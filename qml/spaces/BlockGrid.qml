@@ -1,0 +1,177 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillhaven
+
+// Lays a space's block cards out in rows of `columns`, each row as tall as its tallest card, and carries the live
+// preview of a reorder: while a row is dragged, the others stand as if it already sat at `previewIndex`, and the
+// gap it would fill is `ghostRect`. It only moves its delegates; the dragged row commits the move on drop.
+Item {
+    id: root
+
+    property alias model: rep.model
+    property alias delegate: rep.delegate
+    property int columns: 1
+    property real spacing: Style.s2
+    property int dragIndex: -1
+    property int previewIndex: -1
+    property rect ghostRect: Qt.rect(0, 0, 0, 0)
+    readonly property alias count: rep.count
+    readonly property Item contentItem: root
+    readonly property real cellWidth: root.columns > 1 ? (root.width - root.spacing * (root.columns - 1)) / root.columns
+                                                       : root.width
+    property real contentHeight: 0
+    property bool relayoutQueued: false
+    // Off for the first placement, so cards appear in their slots; the rows glide only once this is on.
+    property bool animate: false
+
+    function itemAtIndex(i: int): Item {
+        return i >= 0 && i < rep.count ? rep.itemAt(i) : null;
+    }
+
+    // The model rows in display order with the dragged one at `target`; the plain order while nothing is dragged.
+    function orderWith(target: int): var {
+        const order = [];
+        for (let row = 0; row < rep.count; ++row) {
+            if (row !== root.dragIndex)
+                order.push(row);
+        }
+        if (root.dragIndex >= 0)
+            order.splice(Math.max(0, Math.min(target, order.length)), 0, root.dragIndex);
+        return order;
+    }
+
+    function computeLayout(order: var): var {
+        const slots = [];
+        let y = 0;
+        for (let start = 0; start < order.length; start += root.columns) {
+            const group = order.slice(start, start + root.columns);
+            const heights = group.map(row => {
+                const item = root.itemAtIndex(row);
+                return item ? item.implicitHeight : 0;
+            });
+            group.forEach((row, column) => slots.push({ row: row, x: column * (root.cellWidth + root.spacing), y: y,
+                                                        width: root.cellWidth, height: heights[column] }));
+            y += Math.max(...heights) + root.spacing;
+        }
+        return { slots: slots, height: Math.max(0, order.length > 0 ? y - root.spacing : 0) };
+    }
+
+    function draggedSlotFor(target: int): var {
+        return root.computeLayout(root.orderWith(target)).slots.find(slot => slot.row === root.dragIndex) ?? null;
+    }
+
+    // The preview position for a dragged card centred near the point: its current gap while that still holds the
+    // point, else the lowest position whose slot does, else the one whose slot centre is nearest.
+    function dropIndexFor(centerX: real, centerY: real): int {
+        if (root.dragIndex < 0)
+            return -1;
+        const holds = target => {
+            const slot = root.draggedSlotFor(target);
+            return slot !== null && centerX >= slot.x && centerX <= slot.x + slot.width && centerY >= slot.y
+                   && centerY <= slot.y + Math.max(slot.height, 40);
+        };
+        if (root.previewIndex >= 0 && holds(root.previewIndex))
+            return root.previewIndex;
+        for (let k = 0; k < rep.count; ++k) {
+            if (k !== root.previewIndex && holds(k))
+                return k;
+        }
+        let nearest = root.previewIndex;
+        let nearestDistance = Infinity;
+        for (let k = 0; k < rep.count; ++k) {
+            const slot = root.draggedSlotFor(k);
+            if (!slot)
+                continue;
+            const dx = slot.x + slot.width / 2 - centerX;
+            const dy = slot.y + slot.height / 2 - centerY;
+            if (dx * dx + dy * dy < nearestDistance) {
+                nearestDistance = dx * dx + dy * dy;
+                nearest = k;
+            }
+        }
+        return nearest;
+    }
+
+    // Places every card but the dragged one, which follows the pointer; its slot becomes the ghost.
+    function relayout(): void {
+        const dragging = root.dragIndex >= 0;
+        const layout = root.computeLayout(root.orderWith(dragging ? root.previewIndex : -1));
+        for (const slot of layout.slots) {
+            if (dragging && slot.row === root.dragIndex) {
+                root.ghostRect = Qt.rect(slot.x, slot.y, slot.width, slot.height);
+                continue;
+            }
+            const item = root.itemAtIndex(slot.row);
+            if (item) {
+                item.x = slot.x;
+                item.y = slot.y;
+            }
+        }
+        if (!dragging)
+            root.ghostRect = Qt.rect(0, 0, 0, 0);
+        root.contentHeight = layout.height;
+    }
+
+    // Any number of requests within one turn of the event loop give one layout on the next.
+    function scheduleRelayout(): void {
+        if (root.relayoutQueued)
+            return;
+        root.relayoutQueued = true;
+        relayoutTimer.start();
+    }
+
+    function doRelayout(): void {
+        root.relayoutQueued = false;
+        root.relayout();
+        if (!root.animate && !animateTimer.running)
+            animateTimer.start();
+    }
+
+    implicitHeight: root.contentHeight
+    onWidthChanged: root.scheduleRelayout()
+    onColumnsChanged: root.scheduleRelayout()
+    Component.onCompleted: root.scheduleRelayout()
+
+    Repeater {
+        id: rep
+
+        onItemAdded: (index, item) => {
+            item.implicitHeightChanged.connect(root.scheduleRelayout);
+            root.scheduleRelayout();
+        }
+        onItemRemoved: root.scheduleRelayout()
+    }
+
+    // The grid's own timer: a layout pending when the grid goes is dropped with it.
+    Timer {
+        id: relayoutTimer
+
+        interval: 0
+        onTriggered: root.doRelayout()
+    }
+
+    Timer {
+        id: animateTimer
+
+        interval: 400
+        onTriggered: root.animate = true
+    }
+
+    // Insertions and removals come through the repeater; moves and resets of an item model only from the model.
+    Connections {
+        target: rep.model && rep.model.rowsMoved !== undefined ? rep.model : null
+        ignoreUnknownSignals: true
+
+        function onRowsMoved(): void {
+            root.scheduleRelayout();
+        }
+
+        function onModelReset(): void {
+            root.scheduleRelayout();
+        }
+
+        function onLayoutChanged(): void {
+            root.scheduleRelayout();
+        }
+    }
+}

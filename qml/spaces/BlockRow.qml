@@ -1,0 +1,470 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillhaven
+
+// One block of a space's feed: builds the card for its type in the background, feeds it the item it links to,
+// turns a press on the card's background into a reorder (a press on desktop, a hold on phones), and removes the
+// block: a plain one at once with Undo, a linked one after asking. The block model changes only on a drop.
+Item {
+    id: root
+
+    required property int index
+    required property var model
+    property int spaceId: -1
+    property var blocks
+    property var tasks
+    property var trips
+    property var expenses
+    property var calc
+    property var members
+    property real contentW: root.width
+    property var view: null
+
+    readonly property bool dragging: dragArea.active
+    readonly property real cardW: Math.min(root.width, root.contentW)
+    readonly property string blockType: root.model && root.model.blockType ? String(root.model.blockType) : ""
+    readonly property string blockTitle: root.model && root.model.title ? String(root.model.title) : ""
+    readonly property string content: root.model && root.model.content ? String(root.model.content) : ""
+    readonly property int linkedTodoId: root.linkedIdOf("todo:")
+    readonly property int linkedBudgetId: root.blockType === "budget" ? root.linkedIdOf("budget:") : -1
+    readonly property int linkedNoteId: root.blockType === "note" ? root.linkedIdOf("note:") : -1
+    // A link whose item the sync layer has not brought to this device yet: it names the item's record instead.
+    readonly property bool notArrived: {
+        switch (root.blockType) {
+        case "checklist":
+            return root.content.startsWith("todo:rec:");
+        case "note":
+            return root.content.startsWith("note:rec:");
+        case "budget":
+            return root.content.startsWith("budget:rec:");
+        case "trip":
+            return root.content.startsWith("rec:");
+        }
+        return false;
+    }
+    readonly property bool loaded: card.item !== null || card.component === null
+    readonly property bool isLinked: root.blockType === "trip" || root.blockType === "budget" || root.linkedTodoId >= 0
+                                     || root.linkedNoteId >= 0
+    readonly property string removeText: root.isLinked ? qsTr("Unlink from space") : qsTr("Remove block")
+    // Typed, so that the lists' revision moving without a change of list notifies nothing.
+    readonly property TodoTaskModel checklistTasks: AppManager.todos.revision >= 0 && root.linkedTodoId < 0
+                                                    ? root.tasks ?? null
+                                                    : AppManager.todos.tasksForId(root.linkedTodoId)
+    property int notesRevision: 0
+    property real dragOffset: 0
+    property real dragOffsetX: 0
+    property real pressContentY: 0
+    property real pressContentX: 0
+    property int dropIndex: -1
+
+    signal addExpenseRequested()
+    signal editExpenseRequested(int row)
+    signal editBlockRequested(int row)
+
+    // The number after `prefix` at the very start of the content (0 when none follows), else -1.
+    function linkedIdOf(prefix: string): int {
+        if (!root.content.startsWith(prefix))
+            return -1;
+        return parseInt(root.content.substring(prefix.length), 10) || 0;
+    }
+
+    function beginDrag(mouseY: real, mouseX: real): void {
+        // A desktop press has begun the drag already; its hold must not snap the card off the pointer.
+        if (dragArea.active || !root.view || !root.view.contentItem || !root.blocks)
+            return;
+        // A feed still gliding would carry the feed away from under the card.
+        for (let up = root.parent; up; up = up.parent) {
+            if (typeof up.cancelFlick === "function") {
+                up.cancelFlick();
+                break;
+            }
+        }
+        dragArea.active = true;
+        root.dragOffset = 0;
+        root.dropIndex = -1;
+        const press = root.mapToItem(root.view.contentItem, mouseX ?? 0, mouseY);
+        root.pressContentY = press.y;
+        root.pressContentX = press.x;
+        root.dragOffsetX = 0;
+        root.view.dragIndex = root.index;
+        root.view.previewIndex = root.index;
+        root.view.relayout();
+    }
+
+    function updateDrag(mouseY: real, mouseX: real): void {
+        if (!dragArea.active || !root.view || !root.view.contentItem)
+            return;
+        const pointer = root.mapToItem(root.view.contentItem, mouseX, mouseY);
+        root.dragOffset = pointer.y - root.pressContentY;
+        root.dragOffsetX = pointer.x - root.pressContentX;
+        const target = root.view.dropIndexFor(root.x + root.dragOffsetX + root.width / 2,
+                                              root.y + root.dragOffset + Math.min(root.height, 160) / 2);
+        if (target >= 0 && target !== root.view.previewIndex) {
+            root.view.previewIndex = target;
+            root.view.relayout();
+        }
+        root.dropIndex = target;
+    }
+
+    function endDrag(): void {
+        if (!dragArea.active)
+            return;
+        const view = root.view;
+        const target = root.dropIndex;
+        // Still dragging, so nothing animates: the card stays exactly where it is seen.
+        root.x += root.dragOffsetX;
+        root.y += root.dragOffset;
+        root.dragOffsetX = 0;
+        root.dragOffset = 0;
+        if (view) {
+            view.dragIndex = -1;
+            view.previewIndex = -1;
+        }
+        dragArea.active = false;
+        root.dropIndex = -1;
+        root.dragOffsetX = 0;
+        if (target >= 0 && target !== root.index && root.blocks)
+            root.blocks.moveBlock(root.index, target);
+        root.dragOffset = 0;
+        if (view)
+            view.scheduleRelayout();
+    }
+
+    // The Undo keeps only the space's id and the snapshot, and finds the blocks again when it runs.
+    function removeWithUndo(): void {
+        if (!root.blocks)
+            return;
+        const spaces = AppManager.spaces;
+        const bus = Dialogs;
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        const spaceId = root.spaceId;
+        const name = root.blockTitle !== "" ? root.blockTitle : qsTr("this block");
+        const snapshot = root.blocks.removeBlock(root.index);
+        Dialogs.toast(qsTr("\u201C%1\u201D removed").arg(name), qsTr("Undo"), () => {
+            const blocks = spaceId >= 0 ? spaces.blocksOf(spaceId) : null;
+            if (blocks)
+                blocks.restoreBlock(snapshot);
+            else
+                bus.toast(failed);
+        });
+    }
+
+    // Unlinking asks first; by the answer rows may have moved, so the block is found again by its id.
+    function confirmRemove(): void {
+        if (!root.isLinked) {
+            root.removeWithUndo();
+            return;
+        }
+        const name = root.blockTitle !== "" ? root.blockTitle : qsTr("this block");
+        let rest = "";
+        if (root.blockType === "trip")
+            rest = qsTr("The trip itself stays in Trip Planner.");
+        else if (root.linkedTodoId >= 0)
+            rest = qsTr("The list itself stays in To Do Lists.");
+        else if (root.linkedBudgetId >= 0)
+            rest = qsTr("The budget itself stays on the Budget page.");
+        else if (root.linkedNoteId >= 0)
+            rest = qsTr("The note itself stays in Notes.");
+        const first = qsTr("\u201C%1\u201D will be removed from this space.").arg(name);
+        const spaces = AppManager.spaces;
+        const spaceId = root.spaceId;
+        const blockId = root.model.blockId;
+        Dialogs.confirm(qsTr("Unlink from space?"), rest !== "" ? first + " " + rest : first, qsTr("Unlink"), () => {
+            const blocks = spaceId >= 0 ? spaces.blocksOf(spaceId) : null;
+            const row = blocks ? blocks.rowOfId(blockId) : -1;
+            if (row >= 0)
+                blocks.removeBlock(row);
+        });
+    }
+
+    objectName: "blockRow_" + root.index
+    width: root.view ? root.view.cellWidth : 0
+    implicitHeight: card.height
+    z: root.dragging ? 2 : 0
+    opacity: root.dragging ? 0.98 : 1
+    scale: root.dragging ? 1.015 : 1
+    transform: Translate {
+        x: root.dragOffsetX
+        y: root.dragOffset
+    }
+
+    Behavior on scale {
+        NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
+    }
+    Behavior on x {
+        enabled: root.view !== null && root.view.animate === true && !root.dragging
+        NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+    }
+    Behavior on y {
+        enabled: root.view !== null && root.view.animate === true && !root.dragging
+        NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+    }
+    Behavior on dragOffset {
+        enabled: !root.dragging
+        NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+    }
+    Behavior on dragOffsetX {
+        enabled: !root.dragging
+        NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+    }
+
+    // A linked note's changes reach the card through this count; the notes manager keeps none of its own.
+    Connections {
+        target: root.linkedNoteId >= 0 ? AppManager.notes : null
+
+        function onDataChanged(): void {
+            ++root.notesRevision;
+        }
+
+        function onModelReset(): void {
+            ++root.notesRevision;
+        }
+
+        function onRowsRemoved(): void {
+            ++root.notesRevision;
+        }
+
+        function onRowsInserted(): void {
+            ++root.notesRevision;
+        }
+    }
+
+    Rectangle {
+        objectName: "dragShadow"
+        x: card.x - 3
+        y: card.y - 3
+        width: card.width + 6
+        height: card.height + 6
+        radius: Style.radiusCard + 3
+        color: "#000000"
+        opacity: root.dragging ? 0.16 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: 120 }
+        }
+    }
+
+    // Under the card: presses on its padding, chips and labels land here, its own fields and buttons keep theirs.
+    MouseArea {
+        id: dragArea
+
+        property bool active: false
+
+        objectName: "dragArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton
+        cursorShape: dragArea.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+        // A phone lets a flick over a card scroll the feed until the hold has lifted the card.
+        preventStealing: !Style.isMobile || dragArea.active
+        onPressed: mouse => {
+            if (!Style.isMobile)
+                root.beginDrag(mouse.y, mouse.x);
+        }
+        onPressAndHold: mouse => root.beginDrag(mouse.y, mouse.x)
+        onPositionChanged: mouse => {
+            if (dragArea.active)
+                root.updateDrag(mouse.y, mouse.x);
+        }
+        onReleased: root.endDrag()
+        onCanceled: root.endDrag()
+    }
+
+    // The card, built in the background by hand: Qt 6.4's Loader cannot build a component bound to this file.
+    Item {
+        id: card
+
+        property Item item: null
+        property Component component: {
+            switch (root.blockType) {
+            case "note":
+                return root.notArrived ? notArrivedCard : noteCard;
+            case "checklist":
+                return root.notArrived ? notArrivedCard : root.checklistTasks ? checklistCard : missingListCard;
+            case "trip":
+                return root.notArrived ? notArrivedCard : tripCard;
+            case "expense":
+                return expenseCard;
+            case "budget":
+                return root.notArrived ? notArrivedCard : budgetCard;
+            }
+            return null;
+        }
+        // The component the card is (being) built from; a build overtaken by another is thrown away.
+        property Component building: null
+
+        function build(): void {
+            if (card.component === card.building)
+                return;
+            card.building = card.component;
+            if (card.item) {
+                card.item.destroy();
+                card.item = null;
+            }
+            if (!card.component)
+                return;
+            const wanted = card.component;
+            const incubator = wanted.incubateObject(card, {}, Qt.Asynchronous);
+            const take = () => {
+                if (incubator.status !== Component.Ready)
+                    return;
+                if (card.building === wanted)
+                    card.item = incubator.object;
+                else
+                    incubator.object.destroy();
+            };
+            if (incubator.status === Component.Ready)
+                take();
+            else
+                incubator.onStatusChanged = take;
+        }
+
+        objectName: "blockCard"
+        z: 1
+        x: (root.width - root.cardW) / 2
+        width: root.cardW
+        height: card.item ? card.item.implicitHeight : 0
+        onComponentChanged: card.build()
+        Component.onCompleted: card.build()
+    }
+
+    Component {
+        id: noteCard
+
+        NoteBlock {
+            id: note
+
+            readonly property bool linked: root.linkedNoteId >= 0
+            readonly property bool archived: note.linked && root.notesRevision >= 0
+                                             && !AppManager.notes.hasNote(root.linkedNoteId)
+
+            objectName: "noteBlock"
+            width: root.cardW
+            plain: note.linked
+            readOnly: note.archived
+            removeText: root.removeText
+            noteTitle: {
+                if (note.archived)
+                    return root.blockTitle !== "" ? root.blockTitle : qsTr("Archived note");
+                return note.linked && root.notesRevision >= 0 ? AppManager.notes.titleOf(root.linkedNoteId)
+                                                              : root.blockTitle;
+            }
+            html: {
+                if (note.archived)
+                    return qsTr("This note is archived or was deleted. Restore it from Settings \u2192 Archive.");
+                return note.linked && root.notesRevision >= 0 ? AppManager.notes.bodyOf(root.linkedNoteId)
+                                                              : root.content;
+            }
+            onContentEdited: newHtml => {
+                const notes = AppManager.notes;
+                if (note.linked)
+                    notes.updateNote(root.linkedNoteId, notes.titleOf(root.linkedNoteId), newHtml);
+                else
+                    root.blocks.setContent(root.index, newHtml);
+            }
+            onTitleEdited: newTitle => {
+                root.blocks.setTitle(root.index, newTitle);
+                const notes = AppManager.notes;
+                if (note.linked)
+                    notes.updateNote(root.linkedNoteId, newTitle, notes.bodyOf(root.linkedNoteId));
+            }
+            onRemoveRequested: root.confirmRemove()
+            onEditRequested: root.editBlockRequested(root.index)
+        }
+    }
+
+    Component {
+        id: checklistCard
+
+        ChecklistBlock {
+            width: root.cardW
+            spaceId: root.spaceId
+            blockTitle: root.blockTitle
+            todos: root.checklistTasks
+            members: root.members
+            removeText: root.removeText
+            onTitleEdited: newTitle => {
+                root.blocks.setTitle(root.index, newTitle);
+                if (root.linkedTodoId >= 0)
+                    AppManager.todos.setTitleFor(root.checklistTasks, newTitle);
+            }
+            onRemoveRequested: root.confirmRemove()
+            onEditRequested: root.editBlockRequested(root.index)
+        }
+    }
+
+    // Removed with Undo like a plain block: the list is gone, so there is nothing to unlink and nothing to ask.
+    Component {
+        id: missingListCard
+
+        BlockRowNotice {
+            objectName: "missingListCard"
+            width: root.cardW
+            message: qsTr("\u201C%1\u201D is archived or was deleted. Restore it from Settings \u2192 Archive.")
+                     .arg(root.blockTitle)
+            actionText: qsTr("Remove block")
+            onActionRequested: root.removeWithUndo()
+        }
+    }
+
+    Component {
+        id: notArrivedCard
+
+        BlockRowNotice {
+            objectName: "notArrivedCard"
+            width: root.cardW
+            message: qsTr("\u201C%1\u201D has not arrived on this device yet.").arg(root.blockTitle)
+        }
+    }
+
+    Component {
+        id: tripCard
+
+        TripBlock {
+            width: root.cardW
+            blockTitle: root.blockTitle
+            trips: root.trips
+            blockContent: root.content
+            removeText: root.removeText
+            // Only the block's title: the card renames its trip itself.
+            onContentEdited: newContent => root.blocks.setContent(root.index, newContent)
+            onTitleEdited: newTitle => root.blocks.setTitle(root.index, newTitle)
+            onRemoveRequested: root.confirmRemove()
+            onEditRequested: root.editBlockRequested(root.index)
+        }
+    }
+
+    Component {
+        id: expenseCard
+
+        ExpenseBlock {
+            objectName: "expenseBlock"
+            width: root.cardW
+            spaceId: root.spaceId
+            expenses: root.expenses
+            calc: root.calc
+            members: root.members
+            blockTitle: root.blockTitle
+            simplify: root.content === "simplify"
+            onAddRequested: root.addExpenseRequested()
+            onEditRequested: row => root.editExpenseRequested(row)
+            onBlockEditRequested: root.editBlockRequested(root.index)
+            onSimplifyToggled: on => root.blocks.setContent(root.index, on ? "simplify" : "")
+            onTitleEdited: newTitle => root.blocks.setTitle(root.index, newTitle)
+            onRemoveRequested: root.confirmRemove()
+        }
+    }
+
+    Component {
+        id: budgetCard
+
+        BudgetBlock {
+            objectName: "budgetBlock"
+            width: root.cardW
+            blockTitle: root.blockTitle
+            budgetId: root.linkedBudgetId
+            entries: AppManager.budget.revision >= 0 ? AppManager.budget.entriesForId(root.linkedBudgetId) : null
+            onRemoveRequested: root.confirmRemove()
+            onEditRequested: root.editBlockRequested(root.index)
+        }
+    }
+}

@@ -1,0 +1,261 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The card of a checklist in a space's feed: a to-do list, or the space's own tasks, worked on in place. Ticks,
+// additions, edits and deletions go straight to the task model; the card holds only its form and the fold of
+// the completed tasks, whose rows exist only while that section is unfolded.
+Card {
+    id: root
+
+    // A TodoTaskModel; the host shows another card when the list has gone.
+    property var todos: null
+    // Finds the space's own list again for an Undo.
+    property int spaceId: -1
+    property var members: null
+    property string blockTitle: qsTr("Checklist")
+    property bool completedOpen: false
+    property bool showMenu: true
+    property string removeText: qsTr("Remove block")
+    readonly property int doneCount: root.todos ? root.todos.doneCount : 0
+    readonly property int total: root.todos ? root.todos.openCount + root.todos.doneCount : 0
+    readonly property int membersRevision: root.members && root.members.revision !== undefined
+                                           ? root.members.revision : 0
+    // Everyone visible in the person list, not only the space's people.
+    readonly property var candidateIds: {
+        const ids = [];
+        if (!root.members || root.membersRevision < 0)
+            return ids;
+        for (let i = 0; i < root.members.count; ++i)
+            ids.push(root.members.idAt(i));
+        return ids;
+    }
+    readonly property var candidateNames: {
+        const names = [qsTr("Anyone")];
+        for (const id of root.candidateIds)
+            names.push(root.members.nameOf(id));
+        return names;
+    }
+    // The task editor, made on the first edit; it opens over the window.
+    property TaskEditorPopup editor: null
+
+    signal titleEdited(string newTitle)
+    signal removeRequested()
+    signal editRequested()
+
+    function addNewTask(): void {
+        const title = newTaskField.text.trim();
+        if (title === "" || !root.todos)
+            return;
+        const choice = assigneeBox.currentIndex;
+        const assignee = choice >= 1 && choice <= root.candidateIds.length ? root.candidateIds[choice - 1] : -1;
+        const due = duePicker.hasValue ? Qt.formatDate(duePicker.value, "yyyy-MM-dd") : "";
+        root.todos.addTask(title, assignee, due);
+        newTaskField.text = "";
+        duePicker.hasValue = false;
+        duePicker.expanded = false;
+        assigneeBox.currentIndex = 0;
+        newTaskField.forceActiveFocus();
+    }
+
+    function editTask(row: int): void {
+        if (!root.editor)
+            root.editor = editorComponent.createObject(root) as TaskEditorPopup;
+        root.editor.openFor(root.todos, row);
+    }
+
+    // The Undo keeps only ids: it finds the list again, or says that it has gone, after the card is gone too.
+    function deleteTask(row: int): void {
+        const todos = AppManager.todos;
+        const spaces = AppManager.spaces;
+        const bus = Dialogs;
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        const listId = todos.idFor(root.todos);
+        const spaceId = root.spaceId;
+        const title = root.todos.titleAt(row);
+        const snapshot = root.todos.removeTask(row);
+        Dialogs.toast(qsTr("\u201C%1\u201D deleted").arg(title), qsTr("Undo"), () => {
+            const list = listId >= 0 ? todos.tasksForId(listId) : spaceId >= 0 ? spaces.tasksOf(spaceId) : null;
+            if (list)
+                list.restoreTask(snapshot);
+            else
+                bus.toast(failed);
+        });
+    }
+
+    function flipCompleted(): void {
+        root.completedOpen = !root.completedOpen;
+    }
+
+    objectName: "checklistBlock"
+
+    Component {
+        id: editorComponent
+
+        TaskEditorPopup {
+            members: root.members
+        }
+    }
+
+    BlockHeader {
+        Layout.fillWidth: true
+        icon: "\u2705"
+        title: root.blockTitle
+        subtitle: qsTr("%1 of %2 done").arg(root.doneCount).arg(root.total)
+        editableTitle: true
+        showMenu: root.showMenu
+        removeText: root.removeText
+        onTitleEdited: newTitle => root.titleEdited(newTitle)
+        onRemoveRequested: root.removeRequested()
+        onEditRequested: root.editRequested()
+    }
+
+    Rectangle {
+        id: track
+
+        objectName: "progressTrack"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 6
+        radius: 3
+        color: Style.chip
+
+        Rectangle {
+            objectName: "progressFill"
+            height: track.height
+            width: root.total > 0 ? track.width * root.doneCount / root.total : 0
+            radius: 3
+            color: Style.positive
+
+            Behavior on width {
+                NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+            }
+        }
+    }
+
+    // One done state's tasks in model order, each a TaskRow; the card (`block`) does what the rows ask.
+    component Section: ListView {
+        id: section
+
+        required property var block
+        property alias doneOnly: rows.doneOnly
+        property bool shown: true
+
+        implicitHeight: section.contentHeight
+        visible: section.shown && rows.count > 0
+        interactive: false
+        currentIndex: -1
+        model: TaskSectionsModel {
+            id: rows
+
+            sourceModel: section.shown ? section.block.todos : null
+        }
+
+        // Written out: Qt 6.4 does not wrap a delegate of an inline component in a Component by itself.
+        delegate: Component {
+            TaskRow {
+                width: section.width
+                todos: section.block.todos
+                members: section.block.members
+                onEditRequested: row => section.block.editTask(row)
+                onDeleteRequested: row => section.block.deleteTask(row)
+            }
+        }
+    }
+
+    Section {
+        objectName: "openTasks"
+        Layout.fillWidth: true
+        block: root
+    }
+
+    AppTextField {
+        id: newTaskField
+
+        objectName: "newTaskField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("Add task\u2026")
+        onAccepted: root.addNewTask()
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Style.s1
+
+        AppDatePicker {
+            id: duePicker
+
+            objectName: "newTaskDue"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Due date (optional)")
+        }
+
+        AppComboBox {
+            id: assigneeBox
+
+            objectName: "newTaskAssignee"
+            Layout.preferredWidth: Math.min(170, 0.45 * root.width)
+            model: root.candidateNames
+            accessibleName: qsTr("Assign the task to")
+        }
+    }
+
+    Item {
+        id: completedToggle
+
+        objectName: "completedToggle"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 28
+        visible: root.doneCount > 0
+        activeFocusOnTab: completedToggle.visible
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Completed")
+        Accessible.description: root.completedOpen ? qsTr("Expanded") : qsTr("Collapsed")
+        Accessible.focusable: true
+        Accessible.onPressAction: root.flipCompleted()
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                root.flipCompleted();
+        }
+
+        VectorIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.completedOpen ? "chevronDown" : "chevronRight"
+            size: 14
+            color: Style.textSecondary
+        }
+
+        Text {
+            objectName: "completedLabel"
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            text: qsTr("Completed (%1)").arg(root.doneCount)
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(13)
+            font.weight: Font.Medium
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.flipCompleted()
+        }
+
+        FocusRing {}
+    }
+
+    // Rows only while unfolded: a long list's done tasks cost nothing folded away.
+    Section {
+        objectName: "completedTasks"
+        Layout.fillWidth: true
+        block: root
+        doneOnly: true
+        shown: root.completedOpen
+    }
+}

@@ -1,0 +1,265 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The card of an itinerary block: its trip's days as pills and the chosen day's activities as a timeline, added,
+// edited and deleted in place. The block's content names the trip; an empty one adopts a trip once, and a trip
+// that has gone leaves a notice. Only the chosen day's activities get a card.
+Card {
+    id: root
+
+    property var trips: null
+    property string blockContent: ""
+    property string blockTitle: qsTr("Itinerary")
+    property int selectedDay: 1
+    property bool showMenu: true
+    property string removeText: qsTr("Remove block")
+    // Leading digits after optional white space and a sign, as the block content has always been read.
+    readonly property int tripId: {
+        const match = /^\s*([+-]?\d+)/.exec(root.blockContent);
+        return match ? parseInt(match[1], 10) : -1;
+    }
+    readonly property int tripsRevision: root.trips ? root.trips.revision : 0
+    readonly property var itinerary: root.trips && root.tripId >= 0 && root.tripsRevision >= 0
+                                     ? root.trips.itineraryForId(root.tripId) : null
+    readonly property bool tripMissing: root.tripId >= 0 && !root.itinerary
+    readonly property int dayCount: root.trips && root.itinerary && root.tripsRevision >= 0
+                                    ? Math.max(1, root.trips.dayCountFor(root.itinerary),
+                                               root.itinerary.plannedDayCount)
+                                    : 1
+    readonly property int dayItems: {
+        if (!root.itinerary || root.tripsRevision < 0)
+            return 0;
+        const counts = root.itinerary.dayCounts;
+        return root.selectedDay >= 1 && root.selectedDay <= counts.length ? counts[root.selectedDay - 1] : 0;
+    }
+    // The itinerary the day was chosen in: a lookup that finds the same trip again keeps the day.
+    property var shownItinerary: null
+    // The activity editor, made the first time it opens.
+    property ActivityEditorPopup editor: null
+    // The trip an empty block adopted, until its id goes out on the next turn.
+    property var adopted: null
+
+    signal contentEdited(string newContent)
+    signal titleEdited(string newTitle)
+    signal removeRequested()
+    signal editRequested()
+
+    function openEditor(row: int): void {
+        if (!root.editor)
+            root.editor = editorComponent.createObject(root) as ActivityEditorPopup;
+        root.editor.openFor(root.itinerary, row, root.selectedDay);
+    }
+
+    // The Undo keeps only the trip's id and the snapshot, and works after the card has gone.
+    function deleteActivity(row: int): void {
+        const trips = AppManager.trips;
+        const tripId = root.tripId;
+        const bus = Dialogs;
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        const snapshot = root.itinerary.removeItem(row);
+        Dialogs.toast(qsTr("\u201C%1\u201D removed").arg(snapshot.title), qsTr("Undo"), () => {
+            const current = tripId >= 0 ? trips.itineraryForId(tripId) : null;
+            if (current)
+                current.restoreItem(snapshot);
+            else
+                bus.toast(failed);
+        });
+    }
+
+    function startNewTrip(): void {
+        if (!root.trips)
+            return;
+        const created = root.trips.addTrip(root.blockTitle, "", "", "", []);
+        root.contentEdited(String(root.trips.idFor(created)));
+    }
+
+    // Once, for a block that names no trip yet: the most recent trip, or a new one named like the block.
+    function adopt(): void {
+        if (root.blockContent !== "" || !root.trips)
+            return;
+        root.adopted = root.trips.count > 0 ? root.trips.primaryItinerary
+                                            : root.trips.addTrip(root.blockTitle, "", "", "", []);
+        adoptTimer.start();
+    }
+
+    objectName: "tripBlock"
+    onItineraryChanged: {
+        if (root.itinerary !== root.shownItinerary) {
+            root.shownItinerary = root.itinerary;
+            root.selectedDay = 1;
+        }
+    }
+    Component.onCompleted: {
+        root.shownItinerary = root.itinerary;
+        root.adopt();
+    }
+
+    // Deferred past the event that made the card; the host may have written a trip of its own meanwhile, and
+    // that one stays.
+    Timer {
+        id: adoptTimer
+
+        interval: 0
+        onTriggered: {
+            if (root.blockContent === "" && root.trips && root.adopted)
+                root.contentEdited(String(root.trips.idFor(root.adopted)));
+            root.adopted = null;
+        }
+    }
+
+    Component {
+        id: editorComponent
+
+        ActivityEditorPopup {
+            trips: root.trips
+        }
+    }
+
+    BlockHeader {
+        Layout.fillWidth: true
+        icon: "\u{1F5FA}\uFE0F"
+        title: root.blockTitle
+        editableTitle: true
+        showMenu: root.showMenu
+        showEdit: root.itinerary !== null
+        removeText: root.removeText
+        subtitle: {
+            if (!root.trips || !root.itinerary || root.tripsRevision < 0)
+                return "";
+            const dates = root.trips.dateTextFor(root.itinerary);
+            const day = root.trips.dayLabelFor(root.itinerary, root.selectedDay);
+            return dates !== "" ? dates + " \u00B7 " + day : day;
+        }
+        onTitleEdited: newTitle => {
+            root.titleEdited(newTitle);
+            if (root.itinerary)
+                root.trips.setTitleFor(root.itinerary, newTitle);
+        }
+        onRemoveRequested: root.removeRequested()
+        onEditRequested: root.editRequested()
+
+        AppButton {
+            objectName: "addActivityButton"
+            visible: root.itinerary !== null
+            implicitHeight: 32
+            text: Style.isMobile ? qsTr("+ Add") : qsTr("+ Add activity")
+            onClicked: root.openEditor(-1)
+        }
+    }
+
+    RowLayout {
+        objectName: "missingTrip"
+        Layout.fillWidth: true
+        visible: root.tripMissing
+        spacing: 10
+
+        Text {
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            text: qsTr("This trip is archived or was deleted. Restore it from Settings \u2192 Archive.")
+            wrapMode: Text.WordWrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(13)
+        }
+
+        AppButton {
+            objectName: "startNewTripButton"
+            primary: false
+            implicitHeight: 32
+            text: qsTr("Start a new itinerary")
+            onClicked: root.startNewTrip()
+        }
+    }
+
+    Flow {
+        objectName: "dayPills"
+        Layout.fillWidth: true
+        visible: root.itinerary !== null
+        spacing: Style.s1
+
+        Repeater {
+            model: root.itinerary ? root.dayCount : 0
+
+            Rectangle {
+                id: pill
+
+                required property int index
+                readonly property int day: pill.index + 1
+                readonly property bool chosen: pill.day === root.selectedDay
+
+                objectName: "dayPill_" + pill.day
+                width: pillLabel.implicitWidth + 24
+                height: 30
+                radius: 15
+                color: pill.chosen ? Style.primary : Style.chip
+
+                Accessible.role: Accessible.PageTab
+                Accessible.name: pillLabel.text
+                Accessible.selected: pill.chosen
+                Accessible.onPressAction: root.selectedDay = pill.day
+
+                Behavior on color {
+                    ColorAnimation { duration: 120 }
+                }
+
+                Text {
+                    id: pillLabel
+
+                    anchors.centerIn: parent
+                    textFormat: Text.PlainText
+                    text: qsTr("Day %1").arg(pill.day)
+                    color: pill.chosen ? "white" : Style.textSecondary
+                    font.pixelSize: Style.fs(13)
+                    font.weight: Font.Medium
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.selectedDay = pill.day
+                }
+            }
+        }
+    }
+
+    // Only the selected day's activities get a card; each names its row in the whole itinerary.
+    ListView {
+        id: timeline
+
+        objectName: "timeline"
+        Layout.fillWidth: true
+        Layout.preferredHeight: timeline.contentHeight
+        visible: root.dayItems > 0
+        interactive: false
+        currentIndex: -1
+        model: TripDayModel {
+            id: dayModel
+
+            itinerary: root.itinerary
+            day: root.selectedDay
+        }
+
+        delegate: TripCard {
+            id: tripCard
+
+            width: timeline.width
+            selectedDay: root.selectedDay
+            showMenu: true
+            onEditRequested: root.openEditor(dayModel.itineraryRow(tripCard.index))
+            onDeleteRequested: root.deleteActivity(dayModel.itineraryRow(tripCard.index))
+        }
+    }
+
+    Text {
+        objectName: "emptyDay"
+        Layout.fillWidth: true
+        visible: root.itinerary !== null && root.dayItems === 0
+        textFormat: Text.PlainText
+        text: qsTr("Nothing planned for this day yet \u2014 \u201CAdd activity\u201D to plan it.")
+        wrapMode: Text.WordWrap
+        color: Style.textSecondary
+        font.pixelSize: Style.fs(13)
+    }
+}
