@@ -10,16 +10,17 @@ Item {
     width: 1300
     height: 820
 
-    BlockEditorPopup {
-        id: editor
+    Component {
+        id: editorComponent
 
-        trips: AppManager.trips
+        BlockEditorPopup {
+            trips: AppManager.trips
+        }
     }
 
     SignalSpy {
         id: expenseSpy
 
-        target: editor
         signalName: "addExpenseRequested"
     }
 
@@ -38,19 +39,19 @@ Item {
 
         property int spaceId: -1
         property var blocks: null
+        property BlockEditorPopup editor: null
 
         function init(): void {
             failOnWarning(/.*/);
             test.spaceId = AppManager.spaces.addSpace("Flat", "", "", []);
             test.blocks = AppManager.spaces.blocksOf(test.spaceId);
-            editor.spaceId = test.spaceId;
+            test.editor = createTemporaryObject(editorComponent, root, { spaceId: test.spaceId });
+            expenseSpy.target = test.editor;
             expenseSpy.clear();
             toastSpy.clear();
         }
 
         function cleanup(): void {
-            editor.close();
-            tryVerify(() => !editor.isOpen);
             AppManager.spaces.archiveSpace(test.spaceId);
         }
 
@@ -70,40 +71,40 @@ Item {
 
         function test_texts(data): void {
             const row = test.blocks.addLinkedBlock(data.type, "Block", "");
-            editor.openFor(test.blocks, row, data.isNew);
-            tryVerify(() => editor.isOpen);
-            compare(editor.title, data.title);
-            compare(editor.acceptText, data.accept);
-            compare(findChild(editor.dlg.contentItem, "tripSection").visible, data.type === "trip");
-            compare(findChild(editor.dlg.contentItem, "expenseSection").visible, data.type === "expense");
+            test.editor.openFor(test.blocks, row, data.isNew);
+            tryVerify(() => test.editor.isOpen);
+            compare(test.editor.title, data.title);
+            compare(test.editor.acceptText, data.accept);
+            compare(findChild(test.editor.dlg.contentItem, "tripSection").visible, data.type === "trip");
+            compare(findChild(test.editor.dlg.contentItem, "expenseSection").visible, data.type === "expense");
         }
 
         function test_dates(): void {
             const row = test.blocks.addLinkedBlock("trip", "Kyoto", "");
-            editor.openFor(test.blocks, row, true);
+            test.editor.openFor(test.blocks, row, true);
             const may10 = new Date(2026, 4, 10);
             const may12 = new Date(2026, 4, 12);
-            editor.endDate.selectDate(may10);
-            editor.startDate.selectDate(may12);
-            compare(Qt.formatDate(editor.endDate.value, "yyyy-MM-dd"), "2026-05-12");
-            verify(editor.datesValid);
-            verify(!findChild(editor.dlg.contentItem, "datesReversedText").visible);
-            editor.endDate.selectDate(may10);
-            verify(!editor.datesValid);
-            verify(findChild(editor.dlg.contentItem, "datesReversedText").visible);
-            verify(!editor.acceptEnabled);
-            editor.endDate.clear();
-            verify(editor.acceptEnabled);
+            test.editor.endDate.selectDate(may10);
+            test.editor.startDate.selectDate(may12);
+            compare(Qt.formatDate(test.editor.endDate.value, "yyyy-MM-dd"), "2026-05-12");
+            verify(test.editor.datesValid);
+            verify(!findChild(test.editor.dlg.contentItem, "datesReversedText").visible);
+            test.editor.endDate.selectDate(may10);
+            verify(!test.editor.datesValid);
+            verify(findChild(test.editor.dlg.contentItem, "datesReversedText").visible);
+            verify(!test.editor.acceptEnabled);
+            test.editor.endDate.clear();
+            verify(test.editor.acceptEnabled);
         }
 
         function test_checklistRenamesItsList(): void {
             const list = AppManager.todos.addList("Shopping");
             const listId = AppManager.todos.idFor(list);
             const row = test.blocks.addLinkedBlock("checklist", "Shopping", "todo:" + listId);
-            editor.openFor(test.blocks, row, false);
-            compare(editor.linkedId, listId);
-            editor.titleText = "  Groceries ";
-            editor.accept();
+            test.editor.openFor(test.blocks, row, false);
+            compare(test.editor.linkedId, listId);
+            test.editor.titleText = "  Groceries ";
+            test.editor.accept();
             compare(test.titleAt(row), "Groceries");
             compare(AppManager.todos.titleFor(list), "Groceries");
         }
@@ -118,13 +119,13 @@ Item {
 
         function test_firstExpenseOffer(data): void {
             const row = test.blocks.addBlock("expense");
-            editor.openFor(test.blocks, row, data.isNew);
-            editor.addFirstExpense = data.ticked;
-            editor.simplifyDebts = true;
-            editor.accept();
+            test.editor.openFor(test.blocks, row, data.isNew);
+            test.editor.addFirstExpense = data.ticked;
+            test.editor.simplifyDebts = true;
+            test.editor.accept();
             compare(expenseSpy.count, 0);
             compare(test.blocks.data(test.blocks.index(row, 0), Qt.UserRole + 4), "simplify");
-            tryVerify(() => !editor.isOpen);
+            tryVerify(() => !test.editor.isOpen);
             wait(0);
             compare(expenseSpy.count, data.asks);
         }
@@ -132,19 +133,19 @@ Item {
         // The editor keeps the block's id: a block added above moves its row, a removed one is reported.
         function test_blocksChangedWhileOpen(): void {
             test.blocks.addLinkedBlock("note", "Plans", "");
-            editor.openFor(test.blocks, 0, false);
+            test.editor.openFor(test.blocks, 0, false);
             test.blocks.restoreBlock({ row: 0, type: "note", title: "Above", content: "" });
-            editor.titleText = "Renamed";
-            editor.accept();
+            test.editor.titleText = "Renamed";
+            test.editor.accept();
             compare(test.titleAt(0), "Above");
             compare(test.titleAt(1), "Renamed");
             compare(toastSpy.count, 0);
 
-            editor.openFor(test.blocks, 1, false);
+            test.editor.openFor(test.blocks, 1, false);
             test.blocks.removeBlock(1);
-            editor.titleText = "Lost";
-            editor.accept();
-            tryVerify(() => !editor.isOpen);
+            test.editor.titleText = "Lost";
+            test.editor.accept();
+            tryVerify(() => !test.editor.isOpen);
             compare(test.titleAt(0), "Above");
             compare(test.blocks.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
