@@ -39,8 +39,10 @@ Rectangle {
                                                                     : qsTr("%1 open tasks").arg(root.openTaskCount)
     readonly property string spendText: root.spend > 0 ? Money.formatIn(root.spend, root.currency) : ""
     readonly property string blockCountText: qsTr("%1 blocks").arg(root.blockCount)
+    // Made on the first ⋯: a card that is only scrolled past never pays for it.
+    property Menu menu: null
     // A page that builds only the cards on screen keeps this one while its menu is open.
-    readonly property bool menuOpen: menu.opened
+    readonly property bool menuOpen: root.menu !== null && root.menu.opened
 
     signal opened()
     signal editRequested()
@@ -49,7 +51,9 @@ Rectangle {
     signal deleteRequested()
 
     function openMenu(anchor: Item): void {
-        menu.popup(anchor, 0, anchor.height);
+        if (!root.menu)
+            root.menu = menuComponent.createObject(root);
+        root.menu.popup(anchor, 0, anchor.height);
     }
 
     implicitHeight: !root.gridMode ? 88
@@ -403,36 +407,38 @@ Rectangle {
         }
     }
 
-    Menu {
-        id: menu
+    Component {
+        id: menuComponent
 
-        objectName: "menu"
+        Menu {
+            objectName: "menu"
 
-        AppMenuEntry {
-            objectName: "menuEdit"
-            text: "\u270F\uFE0F  " + qsTr("Edit space")
-            onTriggered: root.editRequested()
-        }
+            AppMenuEntry {
+                objectName: "menuEdit"
+                text: "\u270F\uFE0F  " + qsTr("Edit space")
+                onTriggered: root.editRequested()
+            }
 
-        AppMenuEntry {
-            objectName: "menuMembers"
-            text: "\u{1F465}  " + qsTr("Manage members")
-            onTriggered: root.membersRequested()
-        }
+            AppMenuEntry {
+                objectName: "menuMembers"
+                text: "\u{1F465}  " + qsTr("Manage members")
+                onTriggered: root.membersRequested()
+            }
 
-        AppMenuEntry {
-            objectName: "menuShare"
-            offered: Dialogs.shareAvailable
-            text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-            onTriggered: root.shareRequested()
-        }
+            AppMenuEntry {
+                objectName: "menuShare"
+                offered: Dialogs.shareAvailable
+                text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
+                onTriggered: root.shareRequested()
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        AppMenuEntry {
-            objectName: "menuArchive"
-            text: "\u{1F4E6}  " + qsTr("Archive space")
-            onTriggered: root.deleteRequested()
+            AppMenuEntry {
+                objectName: "menuArchive"
+                text: "\u{1F4E6}  " + qsTr("Archive space")
+                onTriggered: root.deleteRequested()
+            }
         }
     }
 
