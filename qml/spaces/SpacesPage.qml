@@ -287,6 +287,9 @@ Item {
                 spacing: 16
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
+                // A row scrolled away is kept and shows the spaces scrolling in: making three cards anew took more
+                // than a frame.
+                reuseItems: true
 
                 model: GridRowsModel {
                     sourceModel: root.hasSpaces ? root.spaces.visible : null
@@ -303,6 +306,8 @@ Item {
 
                     required property int index
                     required property var cells
+                    // Set while the view keeps the row aside for reuse, still holding the cards it showed.
+                    property bool pooled: false
                     readonly property bool held: {
                         if (spaceRow.activeFocus)
                             return true;
@@ -324,6 +329,9 @@ Item {
                             tallest = Math.max(tallest, cards[i].implicitHeight);
                         return tallest;
                     }
+
+                    ListView.onPooled: spaceRow.pooled = true
+                    ListView.onReused: spaceRow.pooled = false
 
                     onHeldChanged: {
                         if (spaceRow.held)

@@ -65,6 +65,8 @@ Item {
             const names = [];
             const rows = page.cardArea.contentItem.children;
             for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].pooled)
+                    continue;
                 const items = rows[i].children;
                 for (let j = 0; j < items.length; ++j) {
                     if (items[j].objectName.startsWith("spaceCard_"))
