@@ -223,6 +223,24 @@ Item {
             tryVerify(() => test.cardNames(page).length === 2);
         }
 
+        // Rows scrolled away are reused: the cards they bring in show the spaces now in their places.
+        function test_reusedRowsShowTheirSpaces(): void {
+            AppManager.spaces.sortMode = 1;
+            for (let i = 10; i < 40; ++i)
+                AppManager.spaces.addSpace("Space " + i, "", "", []);
+            const page = test.makePage(1280);
+            const view = page.cardArea;
+            tryVerify(() => test.cardNames(page).indexOf("Space 10") >= 0);
+            view.positionViewAtEnd();
+            tryVerify(() => test.cardNames(page).indexOf("Space 39") >= 0);
+            view.positionViewAtBeginning();
+            tryVerify(() => test.cardNames(page).indexOf("Space 10") >= 0);
+            const names = test.cardNames(page);
+            compare(names.filter((name, i) => names.indexOf(name) !== i), []);
+            verify(names.indexOf("Space 39") < 0);
+            AppManager.spaces.sortMode = 0;
+        }
+
         function test_goBack(): void {
             const page = test.makePage(1280);
             verify(!page.goBack());
