@@ -3,7 +3,7 @@ import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
-// open, and on the trips page then the trip with the most activities) and times the selection to the first
+// open, then its overview, and on the trips page then the trip with the most activities) and times the selection to the first
 // swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each
 // page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
 // every page has been opened; opens every page a second time; times the edits a user makes most, each from the
@@ -209,8 +209,10 @@ Item {
         }
         const afterOpen = function () {
             root.scrollPage(entry, cell, function () {
-                root.openLargestTrip(entry, cell, function () {
-                    root.openPage(index + 1);
+                root.openOverview(entry, cell, function () {
+                    root.openLargestTrip(entry, cell, function () {
+                        root.openPage(index + 1);
+                    });
                 });
             });
         };
@@ -273,6 +275,33 @@ Item {
             root.awaitFrame(function () {
                 return true;
             }, done);
+        });
+    }
+
+    // On a page opened with an item open (the spaces page with its largest space), times going back to its
+    // overview to the first frame that shows it, with no loading view, then scrolls the overview.
+    function openOverview(pageEntry, cell, done): void {
+        const page = cell.item;
+        if (!page || page.detailOpen !== true || typeof page.goBack !== "function") {
+            done();
+            return;
+        }
+        const entry = { "id": pageEntry.id + ": overview" };
+        root.itemEntries.push(entry);
+        root.startPhase("opening the overview of " + pageEntry.id);
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        page.goBack();
+        root.awaitFrame(function (time, cpu) {
+            if (entry.firstFrameMs === undefined)
+                entry.firstFrameMs = time - started;
+            if (page.detailOpen || !root.cellReady(cell))
+                return false;
+            entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
+            return true;
+        }, function () {
+            root.scrollPage(entry, cell, done);
         });
     }
 

@@ -113,6 +113,43 @@ private slots:
         QCOMPARE(m_manager->accentOfId(id).name(), accent);
     }
 
+    void pageSearchFilter_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("found");
+        // The spaces: "Flat" with "bills and rent", "Kyoto trip" without a description, a blank name.
+        QTest::addRow("no search") << "" << QStringList{"Flat", "Kyoto trip", "Untitled space"};
+        QTest::addRow("name, any case, ends trimmed") << "  KYOTO " << QStringList{"Kyoto trip"};
+        QTest::addRow("description") << "rent" << QStringList{"Flat"};
+        QTest::addRow("the stand-in name is searched as shown") << "untitled" << QStringList{"Untitled space"};
+        QTest::addRow("nothing") << "Oslo" << QStringList{};
+    }
+
+    // The page's own search: the sidebar's query leaves it alone, and a rename joins or leaves it at once.
+    void pageSearchFilter()
+    {
+        QFETCH(QString, query);
+        m_manager->setSortMode(SpacesManager::NameSort);
+        const int flat = m_manager->addSpace(QStringLiteral("Flat"), {}, QStringLiteral("bills and rent"), {});
+        m_manager->addSpace(QStringLiteral("Kyoto trip"), {}, {}, {});
+        m_manager->addSpace(QStringLiteral("  "), {}, {}, {});
+        TextFilterModel *visible = m_manager->visible();
+        QAbstractItemModelTester tester(visible, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_manager->setSearchQuery(QStringLiteral("nothing like it"));
+
+        visible->setQuery(query);
+
+        QStringList found;
+        for (int row = 0; row < visible->rowCount(); ++row)
+            found.append(visible->index(row, 0).data(SpacesManager::NameRole).toString());
+        QTEST(found, "found");
+        QCOMPARE(visible->count(), found.size());
+
+        const int before = visible->count();
+        m_manager->updateSpace(flat, QStringLiteral("Oslo flat"), {}, QString(), {});
+        QCOMPARE(visible->count(), query == "Oslo" ? 1 : query == "rent" ? 0 : before);
+    }
+
     // The dashboard shows the primary space's name: a rename must reach it, a rename of another must not stir it.
     void primaryNameFollowsRenames()
     {

@@ -20,7 +20,8 @@ MenuItem {
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: root.text
-        color: root.highlighted ? Style.primaryText : Style.textPrimary
+        // A disabled entry reads as one (the add menu's second ledger).
+        color: !root.enabled ? Style.textMuted : root.highlighted ? Style.primaryText : Style.textPrimary
         font.pixelSize: Style.fs(13)
     }
 

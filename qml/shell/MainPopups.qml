@@ -10,11 +10,11 @@ Item {
 
     required property var shell
     // Popups that other parts of the program provide; each has the interface its handler below calls. The expense
-    // sheet, the share popup and the crash notice are the window's own, and a test may put a double in a slot.
+    // sheet, the share popup, the space link popup and the crash notice are the window's own, and a test may put a double in a slot.
     property var addSheet: addSheet
     property var sharePopup: sharePopup
     property var joinPopup: joinRequests
-    property var spaceLinkPopup: null
+    property var spaceLinkPopup: spaceLinkPopup
     property var crashPopup: crashPopup
     readonly property alias toast: toast
     readonly property alias confirmPopup: confirmPopup
@@ -227,6 +227,10 @@ Item {
         members: root.shell.memberModel
         spaceId: root.shell.spaceModel ? root.shell.spaceModel.primaryId : -1
         expenses: root.shell.spaceModel ? root.shell.spaceModel.primaryExpenses : null
+    }
+
+    SpaceLinkPopup {
+        id: spaceLinkPopup
     }
 
     JoinRequestsPopup {

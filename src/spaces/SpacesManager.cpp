@@ -47,6 +47,9 @@ SpacesManager::SpacesManager(QObject *parent)
               [this](const Space &space) { releaseSpace(space); },
               {QStringLiteral("blocks"), QStringLiteral("tasks"), QStringLiteral("expenses")}})
 {
+    m_visible = new TextFilterModel(this);
+    m_visible->setSourceModel(this);
+    m_visible->setSearchRoles({QStringLiteral("name"), QStringLiteral("description")});
     if (sampleDataEnabled())
         seedSampleSpaces();
     if (!m_core.rows().isEmpty())

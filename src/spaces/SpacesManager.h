@@ -9,6 +9,7 @@
 #include "account/MemberModel.h"
 #include "foundation/ListCore.h"
 #include "foundation/Manager.h"
+#include "foundation/TextFilterModel.h"
 #include "lists/TodoTaskModel.h"
 #include "spaces/BalanceCalculator.h"
 #include "spaces/ExpenseModel.h"
@@ -55,6 +56,8 @@ class SpacesManager final : public QAbstractListModel, public Manager
     Q_PROPERTY(BalanceCalculator *primaryCalc READ primaryCalc NOTIFY primaryChanged)
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     Q_PROPERTY(QVariantList searchResults READ searchResults NOTIFY searchResultsChanged)
+    // The spaces page's own search over names and descriptions; the sidebar's search is searchQuery.
+    Q_PROPERTY(TextFilterModel *visible READ visible CONSTANT)
 
 public:
     enum SortMode { RecentSort = 0, NameSort = 1, BlocksSort = 2, MembersSort = 3 };
@@ -117,6 +120,7 @@ public:
     [[nodiscard]] QString searchQuery() const { return m_searchQuery; }
     void setSearchQuery(const QString &query);
     [[nodiscard]] QVariantList searchResults() const;
+    [[nodiscard]] TextFilterModel *visible() const { return m_visible; }
 
     // Task sums over the active spaces, for the dashboard.
     [[nodiscard]] int openTaskCount() const;
@@ -189,4 +193,5 @@ private:
     MemberModel *m_members = nullptr;
     int m_primaryId = -1;
     QString m_searchQuery;
+    TextFilterModel *m_visible = nullptr;
 };

@@ -217,21 +217,25 @@ Item {
             compare(sheet.editRow, 2);
         }
 
-        // The window's own sheet, reached from the spaces page: what it saves shows in the space's balances.
+        // The window's own sheet, reached from an open space's add menu: what it saves shows in the space's balances.
         function test_expenseSavedThroughTheWindowsSheet(): void {
+            // Before the window: a new person rebuilds the workspace.
+            const ann = AppManager.members.addMember("Ann Popups", "#EC4899");
             const win = test.guestWindow(1280);
             const popups = test.named(win, "mainPopups");
-            const ann = AppManager.members.addMember("Ann Popups", "#EC4899");
             const id = AppManager.spaces.addSpace("Flat", "\u{1F3E0}", "", [0, ann], "EUR");
-            win.selectPage("spaces");
-            tryVerify(() => test.named(win, "spacesAddExpense") !== null, 5000);
-            const button = test.named(win, "spacesAddExpense");
-            tryVerify(() => button.visible);
-            mouseClick(button);
+            win.selectSpace(id);
+            tryVerify(() => test.named(win, "spaceDetail") !== null, 5000);
+            const detail = test.named(win, "spaceDetail");
+            tryVerify(() => detail.visible);
+            findChild(detail, "addBlockButton").clicked();
+            tryVerify(() => detail.addMenu.opened);
+            findChild(detail.addMenu.contentItem, "addExpense").triggered();
+            detail.addMenu.close();
             const sheet = popups.addSheet;
             compare(sheet.objectName, "addSheet");
             tryVerify(() => sheet.visible);
-            compare(sheet.spaceId, AppManager.spaces.primaryId);
+            compare(sheet.spaceId, id);
             sheet.close();
             tryVerify(() => !sheet.visible);
             win.openExpenseSheet(id);
@@ -245,15 +249,38 @@ Item {
             AppManager.spaces.archiveSpace(id);
         }
 
-        // One switch per popup: the controls that open it show while the window's slot holds one. The share popup
-        // and the crash notice are the window's own.
+        // A note card's "Add to a space" reaches the window's own space link popup.
+        function test_noteCardOpensTheSpaceLinkPopup(): void {
+            const win = test.guestWindow(1280);
+            const popups = test.named(win, "mainPopups");
+            const link = popups.spaceLinkPopup;
+            const noteId = AppManager.notes.addNote("Packing", "");
+            win.selectPage("notes");
+            tryVerify(() => test.named(win, "page_notes") !== null, 5000);
+            const page = test.named(win, "page_notes");
+            tryVerify(() => page.cardFor(noteId) !== null, 5000);
+            page.openCardMenu(page.cardFor(noteId), noteId, "Packing", "Packing");
+            const entry = findChild(page.cardMenu.contentItem, "noteMenuSpaces");
+            verify(entry && entry.visible);
+            entry.triggered();
+            page.cardMenu.close();
+            tryVerify(() => link.isOpen);
+            compare(link.linkContent, "note:" + noteId);
+            compare(link.itemTitle, "Packing");
+            link.close();
+            AppManager.notes.archiveNote(noteId);
+        }
+
+        // One switch per popup: the controls that open it show while the window's slot holds one. The share popup,
+        // the space link popup and the crash notice are the window's own.
         function test_availabilityFollowsTheSlots(): void {
             const win = test.guestWindow(1280);
             const popups = test.named(win, "mainPopups");
             compare(popups.sharePopup.objectName, "sharePopup");
             compare(popups.crashPopup.objectName, "crashPopup");
+            compare(popups.spaceLinkPopup.objectName, "spaceLinkPopup");
             verify(Dialogs.shareAvailable);
-            verify(!Dialogs.spaceLinkAvailable);
+            verify(Dialogs.spaceLinkAvailable);
             popups.sharePopup = null;
             verify(!Dialogs.shareAvailable);
             popups.sharePopup = createTemporaryObject(popupDouble, root);

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillhaven
+
+// The open space's feed of block cards, as tall as its grid, with the drop gap behind the card being dragged.
+Item {
+    id: root
+
+    required property var detail
+    readonly property alias grid: grid
+    readonly property real gridHeight: grid.contentHeight
+
+    // Whether every row has built its card; the grid's repeater and other children without `loaded` count as ready.
+    function cardsLoaded(): bool {
+        const rows = grid.children;
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].loaded === false)
+                return false;
+        }
+        return true;
+    }
+
+    objectName: "blockArea"
+    height: grid.contentHeight
+
+    Rectangle {
+        objectName: "dropGap"
+        z: -1
+        x: grid.x + grid.ghostRect.x
+        y: grid.y + grid.ghostRect.y
+        width: grid.ghostRect.width
+        height: grid.ghostRect.height
+        visible: grid.dragIndex >= 0 && grid.ghostRect.width > 0
+        radius: Style.radiusCard
+        color: Qt.rgba(Style.primarySoft.r, Style.primarySoft.g, Style.primarySoft.b, 0.6)
+        border.width: 1
+        border.color: Style.primary
+
+        Behavior on x {
+            NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+        }
+        Behavior on y {
+            NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+        }
+        Behavior on height {
+            NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
+        }
+    }
+
+    BlockGrid {
+        id: grid
+
+        objectName: "blockGrid"
+        x: (root.width - grid.width) / 2
+        width: root.detail.contentW
+        height: root.height
+        columns: root.detail.blockColumns
+        model: root.detail.blocks
+        spacing: Style.s2
+
+        delegate: BlockRow {
+            view: grid
+            spaceId: root.detail.spaceId
+            blocks: root.detail.blocks
+            tasks: root.detail.tasks
+            trips: root.detail.trips
+            expenses: root.detail.expenses
+            calc: root.detail.calc
+            members: root.detail.members
+            contentW: root.detail.contentW
+            onAddExpenseRequested: root.detail.addExpenseRequested()
+            onEditExpenseRequested: row => root.detail.editExpenseRequested(row)
+            onEditBlockRequested: row => root.detail.editor.openFor(root.detail.blocks, row, false)
+        }
+    }
+}

@@ -1,0 +1,120 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// Links an item of another page (a to-do list, trip, budget or note) into spaces, or unlinks it, from that page's
+// side: one row per active space, each press changing that space at once. Unlinking removes only the block; "+ Add"
+// puts it back, so nothing is asked.
+AppPopup {
+    id: root
+
+    property string blockType
+    property string linkContent
+    property string itemTitle
+    // Re-read whenever any space's blocks or the number of spaces change.
+    readonly property var linkedIds: AppManager.spaces.totalBlocks >= 0 && AppManager.spaces.count >= 0
+                                     && root.linkContent !== ""
+                                     ? AppManager.spaces.spacesLinking(root.blockType, root.linkContent) : []
+    readonly property alias list: list
+
+    function openFor(type: string, content: string, title: string): void {
+        root.blockType = type;
+        root.linkContent = content;
+        root.itemTitle = title;
+        root.open();
+    }
+
+    function isLinked(spaceId: int): bool {
+        return root.linkedIds.indexOf(spaceId) >= 0;
+    }
+
+    objectName: "spaceLinkPopup"
+    title: qsTr("Spaces")
+    icon: "\u{1F9E9}"
+    showFooter: false
+    subtitle: root.linkedIds.length === 0 ? qsTr("Show \u201C%1\u201D as a block in a space.").arg(root.itemTitle)
+            : root.linkedIds.length === 1
+              ? qsTr("\u201C%1\u201D is in 1 space. Unlinking only removes the block.").arg(root.itemTitle)
+              : qsTr("\u201C%1\u201D is in %2 spaces. Unlinking only removes the block.").arg(root.itemTitle)
+                .arg(root.linkedIds.length)
+
+    Text {
+        objectName: "noSpaces"
+        Layout.fillWidth: true
+        visible: AppManager.spaces.count === 0
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        text: qsTr("There are no spaces yet. Create one on the Spaces page.")
+        color: Style.textSecondary
+        font.pixelSize: Style.fs(13)
+    }
+
+    ListView {
+        id: list
+
+        objectName: "spaceLinkList"
+        Layout.fillWidth: true
+        // Rows of one height: the view is as tall as its rows, up to the body's room, before any is made.
+        Layout.preferredHeight: Math.min(Math.max(0, list.count * 56 - 8), root.maxBodyHeight - 16)
+        visible: AppManager.spaces.count > 0
+        clip: true
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.isOpen ? AppManager.spaces : null
+
+        delegate: Rectangle {
+            id: spaceRow
+
+            required property int spaceId
+            required property string name
+            required property string icon
+            readonly property bool linked: root.isLinked(spaceRow.spaceId)
+
+            objectName: "spaceLinkRow_" + spaceRow.name
+            width: list.width
+            height: 48
+            radius: Style.radiusControl
+            border.width: 1
+            border.color: spaceRow.linked ? Style.primary : Style.border
+            color: spaceRow.linked ? Style.primarySoft : "transparent"
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 8
+                spacing: 10
+
+                Text {
+                    textFormat: Text.PlainText
+                    text: spaceRow.icon
+                    font.pixelSize: Style.fs(18)
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: spaceRow.name
+                    elide: Text.ElideRight
+                    color: Style.textPrimary
+                    font.pixelSize: Style.fs(14)
+                    font.weight: spaceRow.linked ? Font.DemiBold : Font.Normal
+                }
+
+                AppButton {
+                    objectName: "spaceLinkButton"
+                    compact: true
+                    primary: !spaceRow.linked
+                    text: spaceRow.linked ? qsTr("Unlink") : qsTr("+ Add")
+                    onClicked: {
+                        if (spaceRow.linked)
+                            AppManager.spaces.unlinkFromSpace(spaceRow.spaceId, root.blockType, root.linkContent);
+                        else
+                            AppManager.spaces.linkToSpace(spaceRow.spaceId, root.blockType, root.itemTitle,
+                                                          root.linkContent);
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// An open space's page against the real services in a fresh home: its widths, the spacers that centre a short
+// feed, adding blocks and the readiness of the feed.
+Item {
+    id: root
+
+    width: 1300
+    height: 820
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: detailComponent
+
+        SpaceDetail {
+            height: 800
+            members: AppManager.members
+            trips: AppManager.trips
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "SpaceDetail"
+        when: windowShown
+
+        function init(): void {
+            failOnWarning(/.*/);
+        }
+
+        function cleanup(): void {
+            while (AppManager.spaces.count > 0)
+                AppManager.spaces.archiveSpace(AppManager.spaces.idAt(0));
+            styleInputs.reset();
+        }
+
+        function makeDetail(width: int, spaceId: int) {
+            const spaces = AppManager.spaces;
+            const detail = createTemporaryObject(detailComponent, root, {
+                width: width,
+                spaceId: spaceId,
+                spaceName: spaces.nameOfId(spaceId),
+                memberIds: spaces.memberIdsOf(spaceId),
+                blocks: spaces.blocksOf(spaceId),
+                tasks: spaces.tasksOf(spaceId),
+                expenses: spaces.expensesOf(spaceId),
+                calc: spaces.calcOf(spaceId)
+            });
+            verify(detail);
+            return detail;
+        }
+
+        function test_widths_data() {
+            return [
+                { tag: "1000", width: 1000, columns: 2, contentW: 952, headerW: 952 },
+                { tag: "999", width: 999, columns: 1, contentW: 820, headerW: 940 },
+                { tag: "1400", width: 1400, columns: 2, contentW: 1240, headerW: 1352 },
+                { tag: "phone 400", width: 400, phone: true, columns: 1, contentW: 376, headerW: 376 }
+            ];
+        }
+
+        function test_widths(data): void {
+            if (data.phone)
+                Style.rootWidth = data.width;
+            const detail = test.makeDetail(data.width, -1);
+            compare(detail.blockColumns, data.columns);
+            compare(detail.contentW, data.contentW);
+            compare(detail.headerW, data.headerW);
+            // The header scrolls with the feed on phones only.
+            compare(detail.header.parent === detail.feed.contentItem, !!data.phone);
+        }
+
+        function test_blockPad_data() {
+            return [
+                { tag: "feed 800, grid 400", room: 800, grid: 400, pad: 176 },
+                { tag: "half a pixel rounds up", room: 801, grid: 400, pad: 177 },
+                { tag: "grid taller than the feed", room: 800, grid: 900, pad: 0 },
+                { tag: "no grid yet", room: 800, grid: 0, pad: 0 },
+                { tag: "not a number", room: 800, grid: NaN, pad: 0 }
+            ];
+        }
+
+        function test_blockPad(data): void {
+            const detail = test.makeDetail(1000, -1);
+            compare(detail.padFor(data.room, data.grid), data.pad);
+            compare(detail.blockPad, 0);
+        }
+
+        function test_addChecklistMakesItsList(): void {
+            const ann = AppManager.members.addMember("Ann Detail", "#EC4899");
+            const id = AppManager.spaces.addSpace("Flat", "", "", [0, ann]);
+            const detail = test.makeDetail(1000, id);
+            const lists = AppManager.todos.count;
+            detail.addBlock("checklist");
+            compare(AppManager.todos.count, lists + 1);
+            const blocks = AppManager.spaces.blocksOf(id);
+            compare(blocks.count, 1);
+            const content = String(blocks.data(blocks.index(0, 0), Qt.UserRole + 4));
+            verify(content.startsWith("todo:"));
+            const list = AppManager.todos.tasksForId(Number(content.slice(5)));
+            verify(list);
+            compare(AppManager.todos.membersFor(list), [0, ann]);
+            compare(AppManager.todos.titleFor(list), "Flat checklist");
+            tryVerify(() => detail.editor.isOpen);
+            compare(detail.editor.title, "New checklist");
+            detail.editor.close();
+            tryVerify(() => !detail.editor.isOpen);
+            verify(AppManager.members.removeMember(ann));
+        }
+
+        function test_secondLedgerIsRefused(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            const detail = test.makeDetail(1000, id);
+            verify(detail.canAdd("expense"));
+            detail.addBlock("expense");
+            tryVerify(() => detail.editor.isOpen);
+            detail.editor.close();
+            tryVerify(() => !detail.editor.isOpen);
+            verify(!detail.canAdd("expense"));
+            verify(detail.canAdd("checklist"));
+            detail.addBlock("expense");
+            compare(AppManager.spaces.blocksOf(id).count, 1);
+            verify(!detail.editor.isOpen);
+            AppManager.spaces.blocksOf(id).removeBlock(0);
+            verify(detail.canAdd("expense"));
+        }
+
+        function test_linkItemMakesTheLinkOnly(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            const detail = test.makeDetail(1000, id);
+            detail.linkItem("trip", 12, "Kyoto");
+            detail.linkItem("budget", 3, "Groceries");
+            const blocks = AppManager.spaces.blocksOf(id);
+            compare(blocks.data(blocks.index(0, 0), Qt.UserRole + 4), "12");
+            compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 2), "budget");
+            compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 4), "budget:3");
+            compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 3), "Groceries");
+            verify(!detail.editor.isOpen);
+        }
+
+        function test_readyAtATick(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            const detail = test.makeDetail(1000, -1);
+            tryVerify(() => detail.blocksReady);
+            detail.blocks = AppManager.spaces.blocksOf(id);
+            verify(!detail.blocksReady);
+            verify(detail.readyTimer.running);
+            tryVerify(() => detail.blocksReady, 1000);
+            verify(!detail.readyTimer.running);
+        }
+
+        function test_countersWithoutModels(): void {
+            const detail = test.makeDetail(1000, -1);
+            compare(findChild(detail, "blocksTile").hint, "nothing added yet");
+            compare(findChild(detail, "tasksTile").hint, "no checklist yet");
+            compare(findChild(detail, "spendTile").hint, "no ledger yet");
+            verify(findChild(detail, "emptyBlocks").visible);
+        }
+    }
+}
