@@ -7,6 +7,7 @@ QUILLHAVEN_PACKAGES=(
     qml6-module-qtquick-window qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qt6-qpa-plugins
     libsodium-dev libsecret-1-dev gnome-keyring dbus qt6-httpserver-dev qt6-websockets-dev
     ninja-build cmake g++ lld xvfb xauth pkg-config libbenchmark-dev libsqlite3-dev fonts-noto-color-emoji fonts-dejavu-core
+    python3 fonts-lohit-deva
 )
 
 # Only for scripts/fuzz: clang 14 with libFuzzer and the sanitizer runtimes (libclang-rt-14-dev holds
