@@ -2,7 +2,6 @@
 
 #include "money/Money.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -11,11 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Main", text);
-}
 
 // Read in place: a pass reads three fields of each of some thousand overdue bills.
 QString field(const QVariant &record, const QString &name)
@@ -112,9 +106,9 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
     if (in.overdueTasks > 0) {
         out.append(reminder(QStringLiteral("overdue:%1").arg(in.overdueTasks), QStringLiteral("⏰"),
                             QStringLiteral("todos"),
-                            in.overdueTasks == 1 ? tr("1 task is overdue")
-                                                 : tr("%1 tasks are overdue").arg(in.overdueTasks),
-                            tr("Across your to do lists and space checklists")));
+                            in.overdueTasks == 1 ? ReminderRules::tr("1 task is overdue")
+                                                 : ReminderRules::tr("%1 tasks are overdue").arg(in.overdueTasks),
+                            ReminderRules::tr("Across your to do lists and space checklists")));
     }
     const auto [overdue, due, renewals] = byKind(in.bills);
     if (!overdue.isEmpty()) {
@@ -122,22 +116,22 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         const bool one = overdue.size() == 1;
         out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
                             QStringLiteral("budget"),
-                            one ? tr("Bill overdue: %1").arg(field(first, u"title"_s))
-                                : tr("%1 bills are overdue").arg(overdue.size()),
-                            one ? tr("Was due %1 · %2")
+                            one ? ReminderRules::tr("Bill overdue: %1").arg(field(first, u"title"_s))
+                                : ReminderRules::tr("%1 bills are overdue").arg(overdue.size()),
+                            one ? ReminderRules::tr("Was due %1 · %2")
                                       .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
-                                : tr("Review them in Budget")));
+                                : ReminderRules::tr("Review them in Budget")));
     }
     if (!due.isEmpty()) {
         const QVariant &first = due.first();
         const bool one = due.size() == 1;
         out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
                             QStringLiteral("budget"),
-                            one ? tr("Bill due soon: %1").arg(field(first, u"title"_s))
-                                : tr("%1 bills are due soon").arg(due.size()),
-                            one ? tr("Due %1 · %2")
+                            one ? ReminderRules::tr("Bill due soon: %1").arg(field(first, u"title"_s))
+                                : ReminderRules::tr("%1 bills are due soon").arg(due.size()),
+                            one ? ReminderRules::tr("Due %1 · %2")
                                       .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
-                                : tr("Review them in Budget")));
+                                : ReminderRules::tr("Review them in Budget")));
     }
     // Renewals fall on the few days of the window: each day's text is made once.
     QHash<QString, QString> dayTexts;
@@ -148,7 +142,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         if (day == dayTexts.cend())
             day = dayTexts.insert(iso, ReminderRules::dayText(iso));
         out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
-                            QStringLiteral("🔁"), QStringLiteral("budget"), tr("Upcoming: %1 renews %2").arg(title, *day),
+                            QStringLiteral("🔁"), QStringLiteral("budget"), ReminderRules::tr("Upcoming: %1 renews %2").arg(title, *day),
                             field(renewal, u"listTitle"_s)));
     }
 }
@@ -167,11 +161,11 @@ void addExpenseAndTripReminders(const ReminderInputs &in, QVariantList &out)
             const QString amount = Money::formatIn(newest.value(QStringLiteral("amount")).toLongLong(),
                                                    newest.value(QStringLiteral("currency")).toString());
             out.append(reminder(key, QStringLiteral("🧾"), QStringLiteral("budget"),
-                                tr("%1 added “%2”").arg(name, newest.value(QStringLiteral("title")).toString()),
-                                tr("%1 · %2").arg(newest.value(QStringLiteral("listTitle")).toString(), amount)));
+                                ReminderRules::tr("%1 added “%2”").arg(name, newest.value(QStringLiteral("title")).toString()),
+                                ReminderRules::tr("%1 · %2").arg(newest.value(QStringLiteral("listTitle")).toString(), amount)));
         } else {
             out.append(reminder(key, QStringLiteral("🧾"), QStringLiteral("budget"),
-                                tr("%1 new shared expenses").arg(count), tr("Logged by others in the last 3 days")));
+                                ReminderRules::tr("%1 new shared expenses").arg(count), ReminderRules::tr("Logged by others in the last 3 days")));
         }
     }
     if (in.notifyTrips && in.hasUpcomingTrip) {
@@ -188,9 +182,9 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
         const QVariant &first = in.incomingInvites.first();
         out.append(reminder(idsKey(QStringLiteral("invites:"), in.incomingInvites), QStringLiteral("👥"), inSettings,
                             in.incomingInvites.size() == 1
-                                ? tr("%1 wants to share a %2").arg(field(first, u"fromName"_s), field(first, u"kindLabel"_s))
-                                : tr("%1 share invitations").arg(in.incomingInvites.size()),
-                            tr("Accept or decline in Settings")));
+                                ? ReminderRules::tr("%1 wants to share a %2").arg(field(first, u"fromName"_s), field(first, u"kindLabel"_s))
+                                : ReminderRules::tr("%1 share invitations").arg(in.incomingInvites.size()),
+                            ReminderRules::tr("Accept or decline in Settings")));
     }
     QVariantList waiting;
     QVariantList declined;
@@ -206,21 +200,21 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
     }
     if (!waiting.isEmpty()) {
         out.append(reminder(idsKey(QStringLiteral("inviteSent:"), waiting), QStringLiteral("✉️"), inSettings,
-                            waiting.size() == 1 ? tr("Waiting for %1 to accept").arg(personOf(waiting.first()))
-                                                : tr("%1 invitations are still waiting").arg(waiting.size()),
-                            tr("They see the request when they sign in next")));
+                            waiting.size() == 1 ? ReminderRules::tr("Waiting for %1 to accept").arg(personOf(waiting.first()))
+                                                : ReminderRules::tr("%1 invitations are still waiting").arg(waiting.size()),
+                            ReminderRules::tr("They see the request when they sign in next")));
     }
     if (!declined.isEmpty()) {
         out.append(reminder(idsKey(QStringLiteral("inviteDeclined:"), declined), QStringLiteral("🚫"), inSettings,
-                            declined.size() == 1 ? tr("%1 declined your invitation").arg(personOf(declined.first()))
-                                                 : tr("%1 invitations were declined").arg(declined.size()),
-                            tr("You can invite them again from the item's share menu")));
+                            declined.size() == 1 ? ReminderRules::tr("%1 declined your invitation").arg(personOf(declined.first()))
+                                                 : ReminderRules::tr("%1 invitations were declined").arg(declined.size()),
+                            ReminderRules::tr("You can invite them again from the item's share menu")));
     }
     for (const QVariant &join : in.recentJoins) {
         out.append(reminder(QStringLiteral("joined:%1:%2").arg(field(join, u"groupId"_s), field(join, u"userId"_s)),
                             QStringLiteral("👥"), pageOfKind(field(join, u"kind"_s)),
-                            tr("%1 joined a shared %2").arg(personOf(join), field(join, u"kindLabel"_s)),
-                            tr("Open it to see the latest changes")));
+                            ReminderRules::tr("%1 joined a shared %2").arg(personOf(join), field(join, u"kindLabel"_s)),
+                            ReminderRules::tr("Open it to see the latest changes")));
     }
 }
 
@@ -235,8 +229,8 @@ QVariantList ReminderRules::build(const ReminderInputs &in)
     const QDate today = in.now.toLocalTime().date();
     if (in.guestMode && !in.guestFirstStart.isEmpty() && guestNudgeDue(in.guestFirstStart, today)) {
         out.append(reminder(QStringLiteral("guestSignIn:") + today.toString(Qt::ISODate), QStringLiteral("👤"),
-                            QStringLiteral("settings"), tr("Sign in to keep your data"),
-                            tr("Guest mode stays on this device only. Sign in to sync and share.")));
+                            QStringLiteral("settings"), ReminderRules::tr("Sign in to keep your data"),
+                            ReminderRules::tr("Guest mode stays on this device only. Sign in to sync and share.")));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ struct ReminderInputs
 // stored read keys are kept. Keys carry what a reminder says, so a reminder that changes shows as unread again.
 class ReminderRules final
 {
+    Q_DECLARE_TR_FUNCTIONS(ReminderRules)
+
 public:
     static constexpr qint64 RecentWindowMs = 3LL * 24 * 3600 * 1000;
 

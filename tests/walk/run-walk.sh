@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Walks the running program through a harness script in one variant and checks the run.
 #   run-walk.sh <program> <stand-in> <script> <output folder> <variant>
-# The variant is <sample|empty>-<desktop|phone>-<light|dark>. Run it inside tests/run-isolated.sh, which gives
-# it a fresh home. It starts its own stand-in server, puts a step that sizes the window and sets the theme
-# before the script's own, and fails on a failed step, a warning, a [W], [C] or [F] line in the program's log
-# or a non-zero exit. The output folder gets the screenshots, results.jsonl, the log and the program's output.
+# The variant is <sample|empty>-<desktop|phone>-<light|dark>[-<language>]; without a language the program keeps
+# its default. Run it inside tests/run-isolated.sh, which gives it a fresh home. It starts its own stand-in
+# server, puts a step that sizes the window and sets the theme (and the language) before the script's own, and
+# fails on a failed step, a warning, a [W], [C] or [F] line in the program's log or a non-zero exit. The output
+# folder gets the screenshots, results.jsonl, the log and the program's output.
 set -euo pipefail
 
 program=$1 standin=$2 script=$3 out=$4 variant=$5
-IFS=- read -r data size theme <<<"$variant"
+IFS=- read -r data size theme language <<<"$variant"
 case $size in
     desktop) width=1280 height=820 ;;
     phone) width=390 height=844 ;;
@@ -58,9 +59,15 @@ if [ -z "$server" ]; then
     exit 1
 fi
 
+case $language in
+    "" | en | de | es | fr | hi | it | pt_BR) ;;
+    *) echo "run-walk: unknown language in variant $variant" >&2; exit 2 ;;
+esac
+
 {
-    printf 'win.width = %d;\nwin.height = %d;\nAppManager.settings.theme = "%s";\ntrue\n---\n' \
-        "$width" "$height" "$theme"
+    printf 'win.width = %d;\nwin.height = %d;\nAppManager.settings.theme = "%s";\n' "$width" "$height" "$theme"
+    [ -z "$language" ] || printf 'AppManager.settings.language = "%s";\n' "$language"
+    printf 'true\n---\n'
     cat "$script"
 } >"$work/script.txt"
 
