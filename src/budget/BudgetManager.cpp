@@ -59,6 +59,9 @@ BudgetManager::BudgetManager(QObject *parent)
     connect(this, &BudgetManager::countsChanged, this, &BudgetManager::bumpRevision);
 
     m_fallbackEntries = new BudgetEntryModel(this);
+    m_visible = new TextFilterModel(this);
+    m_visible->setSourceModel(this);
+    m_visible->setSearchRoles({QStringLiteral("displayTitle")});
 
     if (sampleDataEnabled())
         seedSampleData();
