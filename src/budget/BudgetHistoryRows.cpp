@@ -9,8 +9,9 @@ BudgetHistoryRows::BudgetHistoryRows(QObject *parent)
 {
 }
 
-void BudgetHistoryRows::setManager(BudgetManager *manager)
+void BudgetHistoryRows::setManager(QObject *object)
 {
+    auto *manager = qobject_cast<BudgetManager *>(object);
     if (manager == m_manager)
         return;
     m_manager = manager;

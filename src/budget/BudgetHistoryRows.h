@@ -15,7 +15,8 @@ class BudgetHistoryRows : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(BudgetManager *manager READ manager WRITE setManager NOTIFY managerChanged)
+    // A QObject, as QML holds the manager in a plain property.
+    Q_PROPERTY(QObject *manager READ manager WRITE setManager NOTIFY managerChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int currentUserId READ currentUserId WRITE setCurrentUserId NOTIFY currentUserIdChanged)
     // Rows that pass the filter, and rows read.
@@ -44,7 +45,7 @@ public:
     explicit BudgetHistoryRows(QObject *parent = nullptr);
 
     [[nodiscard]] BudgetManager *manager() const { return m_manager; }
-    void setManager(BudgetManager *manager);
+    void setManager(QObject *manager);
     [[nodiscard]] QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
     [[nodiscard]] int currentUserId() const { return m_me; }
