@@ -100,37 +100,31 @@ BudgetHistoryRows::Row BudgetHistoryRows::rowOf(int list, const BudgetEntry &ent
 
 void BudgetHistoryRows::load(BudgetEntryModel *scope)
 {
-    beginResetModel();
-    m_lists.clear();
-    m_all.clear();
-    m_shown.clear();
-    for (int at = 0; m_manager && at < m_manager->rowCount(); ++at) {
-        const QModelIndex listIndex = m_manager->index(at);
-        auto *entries = listIndex.data(BudgetManager::EntriesRole).value<BudgetEntryModel *>();
-        if (!entries || (scope && entries != scope))
-            continue;
-        const int list = int(m_lists.size());
-        m_lists.append({listIndex.data(BudgetManager::IdRole).toInt(),
-                        listIndex.data(BudgetManager::DisplayTitleRole).toString()});
-        for (const BudgetEntry &entry : entries->entryList())
-            m_all.append(rowOf(list, entry));
-    }
-    std::stable_sort(m_all.begin(), m_all.end(), [](const Row &a, const Row &b) { return a.createdAt > b.createdAt; });
-    fillShown();
-    endResetModel();
-    emit countChanged();
+    replaceRows([this, scope] {
+        m_lists.clear();
+        m_all.clear();
+        for (int at = 0; m_manager && at < m_manager->rowCount(); ++at) {
+            const QModelIndex listIndex = m_manager->index(at);
+            auto *entries = listIndex.data(BudgetManager::EntriesRole).value<BudgetEntryModel *>();
+            if (!entries || (scope && entries != scope))
+                continue;
+            const int list = int(m_lists.size());
+            m_lists.append({listIndex.data(BudgetManager::IdRole).toInt(),
+                            listIndex.data(BudgetManager::DisplayTitleRole).toString()});
+            for (const BudgetEntry &entry : entries->entryList())
+                m_all.append(rowOf(list, entry));
+        }
+        std::stable_sort(m_all.begin(), m_all.end(),
+                         [](const Row &a, const Row &b) { return a.createdAt > b.createdAt; });
+    });
 }
 
 void BudgetHistoryRows::clear()
 {
-    if (m_all.isEmpty() && m_lists.isEmpty())
-        return;
-    beginResetModel();
-    m_lists.clear();
-    m_all.clear();
-    m_shown.clear();
-    endResetModel();
-    emit countChanged();
+    replaceRows([this] {
+        m_lists.clear();
+        m_all.clear();
+    });
 }
 
 QVariantMap BudgetHistoryRows::removeAt(int row)
@@ -197,19 +191,30 @@ qsizetype BudgetHistoryRows::placeOf(const Row &row) const
     return at - m_all.cbegin();
 }
 
-void BudgetHistoryRows::fillShown()
+// Every row leaves and the new ones come, rather than a reset: a view may be making a row when the rows change,
+// and Qt 6.4's views warn on a reset then, while they follow removals and insertions.
+void BudgetHistoryRows::replaceRows(const std::function<void()> &change)
 {
-    m_shown.clear();
+    if (!m_shown.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, count() - 1);
+        m_shown.clear();
+        endRemoveRows();
+    }
+    change();
+    QList<qsizetype> shown;
     for (qsizetype at = 0; at < m_all.size(); ++at) {
         if (passes(m_all.at(at)))
-            m_shown.append(at);
+            shown.append(at);
     }
+    if (!shown.isEmpty()) {
+        beginInsertRows(QModelIndex(), 0, int(shown.size()) - 1);
+        m_shown = shown;
+        endInsertRows();
+    }
+    emit countChanged();
 }
 
 void BudgetHistoryRows::refilter()
 {
-    beginResetModel();
-    fillShown();
-    endResetModel();
-    emit countChanged();
+    replaceRows([] {});
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 #include "budget/BudgetManager.h"
@@ -99,7 +101,8 @@ private:
     [[nodiscard]] bool passes(const Row &row) const;
     // Where `row` goes among the rows read: newest first, on a tie the lists' order, first within its list.
     [[nodiscard]] qsizetype placeOf(const Row &row) const;
-    void fillShown();
+    // Empties the rows, runs `change` on what was read, and shows what passes the filter.
+    void replaceRows(const std::function<void()> &change);
     void refilter();
 
     QPointer<BudgetManager> m_manager;
