@@ -18,6 +18,11 @@ Item {
     readonly property alias searchBar: searchBar
     readonly property alias flow: flow
 
+    // A search shows its matches from the top.
+    function toTop(): void {
+        flow.contentY = flow.originY - flow.topMargin;
+    }
+
     objectName: "budgetOverview"
 
     Item {
@@ -107,6 +112,15 @@ Item {
         contentW: root.page.contentW
         visible: root.withLists
         placeholder: qsTranslate("BudgetPage", "Search budgets\u2026")
+        onQueryChanged: toTopLater.restart()
+    }
+
+    // Once the filter has the new query.
+    Timer {
+        id: toTopLater
+
+        interval: 0
+        onTriggered: root.toTop()
     }
 
     // The search filters the lists in the back end, so the view makes cards only for the lists that match; a new
@@ -123,13 +137,13 @@ Item {
         id: flow
 
         objectName: "flow"
-        anchors.top: searchBar.visible ? searchBar.bottom : toolbar.bottom
-        anchors.topMargin: 8
+        anchors.top: noMatch.visible ? noMatch.bottom : searchBar.visible ? searchBar.bottom : toolbar.bottom
+        anchors.topMargin: noMatch.visible ? 0 : 8
         anchors.bottom: parent.bottom
         width: root.width
         visible: root.withLists
         clip: true
-        topMargin: 2 + (noMatch.visible ? noMatch.height : 0)
+        topMargin: 2
         bottomMargin: 32 + (peopleCard.visible ? peopleCard.height + 24 : 0)
         spacing: 16
         boundsBehavior: Flickable.StopAtBounds
@@ -220,14 +234,13 @@ Item {
         }
     }
 
-    // The no-match card heads the cards and the people card follows them, both scrolling with them. (A ListView's
-    // header and footer warn "Component is not ready" under bound components in Qt 6.4.)
+    // Every card is hidden then: the no-match card stands where the first row would, above the people card.
     NoSearchMatch {
         id: noMatch
 
         objectName: "budgetNoMatch"
-        parent: flow.contentItem
-        y: flow.originY - flow.topMargin + 2
+        anchors.top: searchBar.bottom
+        anchors.topMargin: 10
         x: root.columnX
         width: root.columnW
         visible: searchBar.active && flow.count === 0
@@ -235,6 +248,8 @@ Item {
         onClearRequested: searchBar.clear()
     }
 
+    // The people card follows the cards, scrolling with them. (A ListView's footer warns "Component is not
+    // ready" under bound components in Qt 6.4.)
     BudgetPagePeopleCard {
         id: peopleCard
 
