@@ -242,7 +242,6 @@ Item {
     function closeHistory(): void {
         root.historyOpen = false;
         root.dismissHistoryUndo();
-        historyRows.clear();
     }
 
     function refreshHistory(): void {

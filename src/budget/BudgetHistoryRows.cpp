@@ -119,14 +119,6 @@ void BudgetHistoryRows::load(BudgetEntryModel *scope)
     });
 }
 
-void BudgetHistoryRows::clear()
-{
-    replaceRows([this] {
-        m_lists.clear();
-        m_all.clear();
-    });
-}
-
 QVariantMap BudgetHistoryRows::removeAt(int row)
 {
     if (row < 0 || row >= count() || !m_manager)

@@ -62,7 +62,6 @@ public:
     // Reads the rows of the list whose entries are `scope`, or of every active list for null; a scope that is no
     // active list gives none.
     Q_INVOKABLE void load(BudgetEntryModel *scope);
-    Q_INVOKABLE void clear();
     // Removes the row's entry from its list and the row from here; the list's undo snapshot, or an empty map when
     // the list or the entry has gone (the row then stays).
     Q_INVOKABLE QVariantMap removeAt(int row);
