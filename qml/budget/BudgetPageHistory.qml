@@ -89,6 +89,8 @@ Item {
         bottomMargin: 24 + (emptyCard.visible ? emptyCard.height : 0)
         boundsBehavior: Flickable.StopAtBounds
         currentIndex: -1
+        // A row scrolled away is kept and shows the rows scrolling in: a heavy user's history has thousands.
+        reuseItems: true
         model: root.rows
 
         ScrollBar.vertical: ScrollBar {}

@@ -258,6 +258,7 @@ Item {
         x: root.columnX
         width: root.columnW
         page: root.page
+        active: root.visible
     }
 
     EmptyState {

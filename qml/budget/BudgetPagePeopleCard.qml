@@ -9,8 +9,26 @@ Card {
     id: root
 
     required property var page
+    // False while the overview is hidden: every edit of an open list would work the balances out again for nothing.
+    property bool active: true
     // One row per person and currency; the manager gives them again whenever any budget's totals change.
-    readonly property var rows: root.page.lists ? root.page.asArray(root.page.lists.memberBalances) : []
+    property var rows: []
+
+    function refresh(): void {
+        root.rows = root.page.lists && root.active ? root.page.asArray(root.page.lists.memberBalances) : root.rows;
+    }
+
+    onActiveChanged: root.refresh()
+    Component.onCompleted: root.refresh()
+
+    Connections {
+        target: root.page.lists
+        enabled: root.active
+
+        function onCountsChanged(): void {
+            root.refresh();
+        }
+    }
     readonly property int membersRevision: root.page.members && root.page.members.revision !== undefined
                                            ? root.page.members.revision : 0
 

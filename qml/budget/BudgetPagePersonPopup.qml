@@ -10,8 +10,8 @@ AppPopup {
 
     required property var page
     readonly property int memberId: root.page.balanceMemberId
-    // Read again whenever any budget's totals change (memberBalances follows them).
-    readonly property var rows: root.page.lists && root.memberId >= 0 && root.page.lists.memberBalances !== undefined
+    // Read again whenever any budget's totals change (revision follows them), only while the popup shows.
+    readonly property var rows: root.page.lists && root.memberId >= 0 && root.isOpen && root.page.lists.revision >= 0
                                 ? root.page.asArray(root.page.lists.balancesForMember(root.memberId)) : []
     readonly property var totals: {
         const codes = [];

@@ -235,18 +235,25 @@ Item {
             list("Dollar trip", [0, 1], "USD").addEntry("Taxi", 1000, 0, [0, 1], "");
         }
 
-        function test_peopleCardHasARowPerCurrency(): void {
-            alexInTwoCurrencies();
-            const page = makePage();
-            const card = findChild(page, "peopleCard");
-            tryVerify(() => card.visible);
+        function alexRows(card): var {
             const rows = [];
             for (let i = 0; i < card.rows.length; ++i) {
                 const row = findChild(card, "personRow_" + i);
                 if (row.title === "Alex")
                     rows.push(row.balance + " / " + row.subtitle);
             }
-            compare(rows, ["is owed €12.00 / in 1 budget", "owes $5.00 / in 1 budget"]);
+            return rows;
+        }
+
+        // A row per person and currency, following edits made while the page shows.
+        function test_peopleCardHasARowPerCurrency(): void {
+            alexInTwoCurrencies();
+            const page = makePage();
+            const card = findChild(page, "peopleCard");
+            tryVerify(() => card.visible);
+            compare(alexRows(card), ["is owed €12.00 / in 1 budget", "owes $5.00 / in 1 budget"]);
+            list("Snacks", [0, 1], "EUR").addEntry("Crisps", 200, 1, [0, 1], "");
+            compare(alexRows(card), ["is owed €13.00 / in 2 budgets", "owes $5.00 / in 1 budget"]);
         }
 
         function test_historyEmptyTexts_data() {
@@ -387,6 +394,7 @@ Item {
             }
             const page = makePage();
             page.openPersonBalance(1);
+            tryVerify(() => page.personBalancePopup.isOpen);
             compare(page.personBalancePopup.totalText, data.text);
             compare(page.personBalancePopup.subtitle, "Balance across budgets: " + data.text);
         }
