@@ -3,10 +3,11 @@ import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
-// open, then its overview, and on the trips page then the trip with the most activities) and times the selection to the first
-// swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest list of each
-// page from end to end, timing every frame from the scroll step to the frame that shows it; reads the memory once
-// every page has been opened; opens every page a second time; times the edits a user makes most, each from the
+// open, then its overview, on the trips page then the trip with the most activities, on the budget page then the
+// list with the most entries, where it marks one paid, and the history of every budget) and times the selection
+// to the first swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest
+// list of each page (and of that list and the history) from end to end, timing every frame from the scroll step to the frame
+// that shows it; reads the memory once every page has been opened; opens every page a second time; times the edits a user makes most, each from the
 // call to the next swapped frame, with every page and listener alive; times the popups of the largest space, each
 // from the request to the first frame that shows it; builds each block card of the largest space's feed and times
 // "Show all" on its ledger, the same way; builds the detail of the largest budget list the same way and scrolls its
@@ -42,6 +43,8 @@ Item {
     property var figures: ({ "pages": [], "errors": [] })
     // Items opened inside a page (the trip with the most activities), reported after the pages as pages of their own.
     property var itemEntries: []
+    // Edits timed while an item is open (an entry of the largest budget list), reported with the other edits.
+    property var openListEdits: []
     // The condition and the continuation of a wait that checks on a timer.
     property var pollCheck: null
     property var pollNext: null
@@ -211,7 +214,11 @@ Item {
             root.scrollPage(entry, cell, function () {
                 root.openOverview(entry, cell, function () {
                     root.openLargestTrip(entry, cell, function () {
-                        root.openPage(index + 1);
+                        root.openLargestBudget(entry, cell, function () {
+                            root.openBudgetHistory(entry, cell, function () {
+                                root.openPage(index + 1);
+                            });
+                        });
                     });
                 });
             });
@@ -306,7 +313,12 @@ Item {
     }
 
     function scrollPage(entry, cell, done): void {
-        const list = root.longestList(cell.item);
+        root.scrollList(entry, root.longestList(cell.item), done);
+    }
+
+    // Scrolls `list` from end to end, timing every frame from the scroll step to the frame that shows it, into
+    // entry.list.
+    function scrollList(entry, list, done): void {
         if (!list) {
             done();
             return;
@@ -353,6 +365,122 @@ Item {
             }, stepOnce);
         };
         stepOnce();
+    }
+
+    // The active budget list with the most entries, or null.
+    function largestBudget(): var {
+        const budget = AppManager.budget;
+        let largest = null;
+        for (let row = 0; row < budget.count; ++row) {
+            // 257 is the lists' id role, the first of every model's roles.
+            const entries = budget.entriesForId(budget.data(budget.index(row, 0), 257));
+            if (entries && (!largest || entries.count > largest.count))
+                largest = entries;
+        }
+        return largest;
+    }
+
+    // On a page that opens budget lists and their history (openList, goBack and openHistory, as the shell finds
+    // it), `open` is timed from the call to the first frame for which `shown` holds, and `scrolled` (the view then
+    // on show) is scrolled from end to end; `after` runs with the entry before `close` leaves it again.
+    function timeBudgetView(pageEntry, cell, id: string, open, shown, scrolled, after, close, done): void {
+        const page = cell.item;
+        if (!page || typeof page.openHistory !== "function" || typeof page.goBack !== "function"
+                || !root.largestBudget()) {
+            done();
+            return;
+        }
+        const entry = { "id": pageEntry.id + ": " + id };
+        root.itemEntries.push(entry);
+        root.startPhase("opening the budget's " + id);
+        const started = root.probe.now();
+        const startedCpu = root.probe.cpuNow();
+        open(page, entry);
+        root.awaitFrame(function (time, cpu) {
+            if (entry.firstFrameMs === undefined)
+                entry.firstFrameMs = time - started;
+            if (!shown(page))
+                return false;
+            entry.openMs = time - started;
+            entry.openCpuMs = cpu - startedCpu;
+            return true;
+        }, function () {
+            root.scrollList(entry, scrolled(page), function () {
+                after(page, entry, function () {
+                    close(page);
+                    root.awaitFrame(function () {
+                        return true;
+                    }, done);
+                });
+            });
+        });
+    }
+
+    // The list with the most entries opened from the overview, scrolled, and one of its entries marked paid.
+    function openLargestBudget(pageEntry, cell, done): void {
+        const entries = root.largestBudget();
+        root.timeBudgetView(pageEntry, cell, "largest list", function (page, entry) {
+            entry.entries = entries.count;
+            page.openList(entries);
+        }, function (page) {
+            return page.detailOpen && page.detail !== null && page.detail.visible;
+        }, function (page) {
+            return page.detail.scroller;
+        }, function (page, entry, next) {
+            root.timeMarkPaid(entries, page, entry, next);
+        }, function (page) {
+            page.goBack();
+        }, done);
+    }
+
+    // An entry in the middle of the open list marked paid and back, `editRounds` times, each from the call to the
+    // next swapped frame; reported with the edits.
+    function timeMarkPaid(entries, page, entry, next): void {
+        root.startPhase("timing mark paid in the largest budget list");
+        const figures = { "id": "mark budget entry paid, its list open", "ms": [], "cpuMs": [] };
+        root.openListEdits.push(figures);
+        const entryId = entries.entryAt(Math.floor(entries.count / 2)).id;
+        const paid = entries.entryAt(entries.rowOfId(entryId)).done;
+        const mark = function (round) {
+            if (round >= root.editRounds) {
+                next();
+                return;
+            }
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            entries.setDone(entryId, round % 2 === 0 ? !paid : paid);
+            root.shell.update();
+            root.awaitFrame(function (time, cpu) {
+                figures.ms.push(time - started);
+                figures.cpuMs.push(cpu - startedCpu);
+                return true;
+            }, function () {
+                mark(round + 1);
+            });
+        };
+        mark(0);
+    }
+
+    // The history of every budget, opened from the overview and scrolled.
+    function openBudgetHistory(pageEntry, cell, done): void {
+        root.timeBudgetView(pageEntry, cell, "history", function (page, entry) {
+            page.openHistory(null);
+            entry.entries = page.historyRows.count;
+        }, function (page) {
+            return page.historyOpen;
+        }, function (page) {
+            let list = null;
+            root.eachVisible(page, function (it) {
+                if (it.objectName === "historyList")
+                    list = it;
+                return list !== null;
+            });
+            return list;
+        }, function (page, entry, next) {
+            next();
+        }, function (page) {
+            page.closeHistory();
+        }, done);
     }
 
     function reopenPage(index: int): void {
@@ -442,6 +570,7 @@ Item {
         root.figures.edits = [];
         const runEdit = function (index, round) {
             if (index >= list.length) {
+                root.figures.edits = root.figures.edits.concat(root.openListEdits);
                 next();
                 return;
             }

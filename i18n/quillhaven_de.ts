@@ -1156,7 +1156,7 @@
 <context>
     <name>BudgetManager</name>
     <message>
-        <location filename="../src/budget/BudgetManager.cpp" line="414"/>
+        <location filename="../src/budget/BudgetManager.cpp" line="418"/>
         <source>Untitled budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1214,8 +1214,345 @@
 <context>
     <name>BudgetPage</name>
     <message>
-        <location filename="../qml/budget/BudgetPage.qml" line="22"/>
-        <source>Budget</source>
+        <location filename="../qml/budget/BudgetPage.qml" line="114"/>
+        <source>by percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="116"/>
+        <source>by shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="118"/>
+        <source>by exact amounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="119"/>
+        <source>equally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="125"/>
+        <location filename="../qml/budget/BudgetPagePersonPopup.qml" line="32"/>
+        <source>settled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="130"/>
+        <source>are owed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="130"/>
+        <source>owe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="131"/>
+        <source>is owed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="131"/>
+        <source>owes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="146"/>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="169"/>
+        <location filename="../qml/budget/BudgetPage.qml" line="192"/>
+        <location filename="../qml/budget/BudgetPage.qml" line="208"/>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="193"/>
+        <source>“%1” removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="193"/>
+        <location filename="../qml/budget/BudgetPage.qml" line="209"/>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="286"/>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="209"/>
+        <source>“%1” archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="279"/>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="280"/>
+        <source>%1 recorded a payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="281"/>
+        <source>%1 added “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="290"/>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPage.qml" line="293"/>
+        <source>paid by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="18"/>
+        <source>Nothing has been added yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="20"/>
+        <source>You haven’t added anything here yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="21"/>
+        <source>No one else has added anything here yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="45"/>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="57"/>
+        <source>Budget history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="58"/>
+        <source>History · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="69"/>
+        <source>Everything added across all budgets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="70"/>
+        <source>Everything added to this budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="202"/>
+        <source>Delete this entry — you can undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="274"/>
+        <source>“%1” deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="275"/>
+        <source>Entry deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistory.qml" line="297"/>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistoryFilter.qml" line="27"/>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistoryFilter.qml" line="34"/>
+        <source>By me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageHistoryFilter.qml" line="41"/>
+        <source>By others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="63"/>
+        <source>New budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="64"/>
+        <source>Name it and choose who shares it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="65"/>
+        <source>Create budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="78"/>
+        <source>Budget name (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="86"/>
+        <source>MEMBERS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="104"/>
+        <source>CURRENCY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="113"/>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="136"/>
+        <source>Budget members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="137"/>
+        <source>Search and add people to this budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="138"/>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="179"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="163"/>
+        <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="178"/>
+        <source>Rename budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="199"/>
+        <source>Budget name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageListPopups.qml" line="218"/>
+        <source>Leave the name empty and the first expense becomes the budget title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="42"/>
+        <source>+ Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="42"/>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="272"/>
+        <source>+ New budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="49"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="49"/>
+        <source>View history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="62"/>
+        <source>Recently updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="62"/>
+        <source>Name (A–Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="63"/>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="63"/>
+        <source>Due soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="114"/>
+        <source>Search budgets…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="270"/>
+        <source>No budgets yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPageOverview.qml" line="271"/>
+        <source>Track spending for a trip, your home, or anything else you share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePeopleCard.qml" line="27"/>
+        <source>Balances across budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePeopleCard.qml" line="40"/>
+        <source>Tap a person for the breakdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePeopleCard.qml" line="65"/>
+        <source>in 1 budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePeopleCard.qml" line="66"/>
+        <source>in %1 budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePersonPopup.qml" line="46"/>
+        <source>Balance across budgets: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePersonPopup.qml" line="49"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePersonPopup.qml" line="83"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../qml/budget/BudgetPagePersonPopup.qml" line="105"/>
+        <source>Not part of any budget.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

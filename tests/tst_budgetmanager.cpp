@@ -498,6 +498,41 @@ private slots:
                                         QStringLiteral("1 %1 1").arg(Max)}));
     }
 
+    // The overview's search finds a list by its display title, which an untitled list takes from its first expense
+    // and follows as that changes.
+    void searchMatchesTheDisplayTitle_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("no search") << "" << QStringList{"banana", "pick", "cherry", "Untitled budget"};
+        QTest::addRow("stored title, any case") << " BAN " << QStringList{"banana"};
+        QTest::addRow("first expense") << "cher" << QStringList{"cherry"};
+        QTest::addRow("derived title") << "untitled" << QStringList{"Untitled budget"};
+        QTest::addRow("no match") << "zzz" << QStringList{};
+    }
+
+    void searchMatchesTheDisplayTitle()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        BudgetManager manager(nullptr);
+        QAbstractItemModelTester tester(manager.visible(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        addExpense(manager.addList(QStringLiteral("banana")), QStringLiteral("peel"), 100, 0, {0});
+        addExpense(manager.addList(), QStringLiteral("pick"), 100, 0, {0});
+        BudgetEntryModel *later = manager.addList();
+        manager.addList();
+        manager.setSortMode(BudgetManager::RecentSort);
+        addExpense(later, QStringLiteral("cherry"), 100, 0, {0});
+        manager.visible()->setQuery(query);
+        QStringList found;
+        for (int row = 0; row < manager.visible()->rowCount(); ++row)
+            found.append(manager.visible()->index(row, 0).data(BudgetManager::DisplayTitleRole).toString());
+        found.sort(Qt::CaseInsensitive);
+        QStringList sorted = expected;
+        sorted.sort(Qt::CaseInsensitive);
+        QCOMPARE(found, sorted);
+    }
+
     void mergedRemindersAndHistory()
     {
         BudgetManager manager(nullptr);

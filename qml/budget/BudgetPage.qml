@@ -1,23 +1,427 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
+import Quillhaven
 
-// Placeholder of the budget page, with the interface the shell sets and calls.
-PagePlaceholder {
+// The budget page: the overview of every budget list, one list's detail and the history, in one stack, with every
+// popup of the page and the page functions its views and popups share. The shell sets `lists` and `members` and
+// calls openList() and goBack(). Anything that acts later (an Undo, a popup's Save) keeps a list's id and finds
+// the list again, because a reload replaces the lists' models.
+Item {
     id: root
 
     property var lists
     property var members
-    property var openEntries: null
+    property var openListModel: null
+    property int openListId: -1
+    property string openListTitle
+    property var openMemberIds: []
+    property string viewMode: "grid"
+    property bool simplifyDebts: false
+    property var renameTarget: null
+    property var membersTarget: null
+    property var entryListTarget: null
+    property int editRow: -1
+    property int editEntryId: -1
+    property int entryListId: -1
+    property var settlePeople: []
+    property int settlePersonIndex: -1
+    property bool settleYouPay: true
+    property int viewRow: -1
+    property int balanceMemberId: -1
 
-    function goBack(): bool {
-        if (!root.openEntries)
-            return false;
-        root.openEntries = null;
-        return true;
+    property var historyScope: null
+    property int historyScopeId: -1
+    property string historyFilter: "all"
+    property bool historyOpen: false
+    property var historyUndoTarget: null
+    property int historyUndoListId: -1
+    property var historyUndo: ({})
+    property string historyUndoTitle
+
+    readonly property int settlePersonId: root.settlePersonIndex >= 0 && root.settlePersonIndex < root.settlePeople.length
+                                          ? root.settlePeople[root.settlePersonIndex].id : -1
+    readonly property int meId: root.members ? root.members.currentUserId : 0
+    readonly property bool detailOpen: root.openListModel !== null && root.openListModel !== undefined
+    readonly property bool historyUndoVisible: root.historyUndoTarget !== null && root.historyUndoTarget !== undefined
+    readonly property real contentW: Math.min(root.width - (Style.isMobile ? 24 : 48), 1080)
+    readonly property int columns: root.viewMode !== "grid" ? 1
+                                                            : Math.max(1, Math.min(3, Math.floor((root.contentW + 16) / 316)))
+    readonly property bool hasLists: !root.lists || root.lists.count > 0
+    readonly property alias historyRows: historyRows
+    readonly property alias historyUndoTimer: historyUndoTimer
+    readonly property alias newListPopup: listPopups.newListPopup
+    readonly property alias membersPopup: listPopups.membersPopup
+    readonly property alias renamePopup: listPopups.renamePopup
+    readonly property alias personBalancePopup: personBalancePopup
+    readonly property alias entryPopup: entryPopup
+    readonly property alias viewPopup: viewPopup
+    readonly property alias balancePopup: balancePopup
+    readonly property alias settlePopup: settlePopup
+    // Made the first time a list opens, then kept: most visits to the page only look at the overview. (A Loader
+    // cannot make a bound component in Qt 6.4.)
+    property BudgetListDetail detail: null
+
+    function asArray(value): var {
+        const result = [];
+        if (!value)
+            return result;
+        for (let i = 0; i < value.length; ++i)
+            result.push(value[i]);
+        return result;
+    }
+
+    function isoToDate(iso): var {
+        const parts = String(iso).split("-");
+        if (parts.length !== 3)
+            return new Date();
+        return new Date(parseInt(parts[0], 10), parseInt(parts[1], 10) - 1, parseInt(parts[2], 10));
     }
 
     function openList(entries): void {
-        root.openEntries = entries;
+        if (!root.detail)
+            root.detail = detailComponent.createObject(detailSlot);
+        root.openListModel = entries;
+        root.openListId = root.lists ? root.lists.idFor(entries) : -1;
+        root.openListTitle = root.lists ? root.lists.titleFor(entries) : "";
+        root.openMemberIds = root.lists ? root.lists.membersFor(entries) : [];
     }
 
-    title: qsTr("Budget")
+    function closeList(): void {
+        root.openListModel = null;
+        root.openListId = -1;
+        root.openListTitle = "";
+        root.openMemberIds = [];
+    }
+
+    function goBack(): bool {
+        if (!root.detailOpen)
+            return false;
+        root.closeList();
+        return true;
+    }
+
+    function memberName(id): string {
+        return root.members ? root.members.nameOf(id) : "";
+    }
+
+    function memberNames(ids): string {
+        return root.asArray(ids).map(id => root.memberName(id)).join(", ");
+    }
+
+    function splitModeLabel(mode): string {
+        if (mode === "percent")
+            return qsTr("by percentage");
+        if (mode === "shares")
+            return qsTr("by shares");
+        if (mode === "price")
+            return qsTr("by exact amounts");
+        return qsTr("equally");
+    }
+
+    // The end of a sentence that follows the person's name; the open list's currency when none is passed.
+    function balanceText(id, net, currency): string {
+        if (Number(net) === 0)
+            return qsTr("settled");
+        const code = currency !== undefined ? String(currency)
+                                            : root.openListModel ? String(root.openListModel.baseCurrency) : "";
+        const amount = Money.formatIn(Math.abs(Number(net)), code);
+        if (Number(id) === root.meId)
+            return Number(net) > 0 ? qsTr("are owed %1").arg(amount) : qsTr("owe %1").arg(amount);
+        return Number(net) > 0 ? qsTr("is owed %1").arg(amount) : qsTr("owes %1").arg(amount);
+    }
+
+    function balanceColor(net): color {
+        return Number(net) === 0 ? Style.textSecondary : Number(net) > 0 ? Style.positive : Style.negative;
+    }
+
+    function payerSummary(data): string {
+        const payers = root.asArray(data ? data.payers : null);
+        const pieces = [];
+        for (const payer of payers) {
+            const id = Number(payer.memberId);
+            const cents = Number(payer.amount);
+            if (id < 0 || cents <= 0)
+                continue;
+            pieces.push(payers.length > 1 ? qsTr("%1 %2").arg(root.memberName(id)).arg(Money.formatIn(cents, data.currency))
+                                          : root.memberName(id));
+        }
+        if (pieces.length === 0 && data && Number(data.payerId) >= 0)
+            pieces.push(root.memberName(Number(data.payerId)));
+        return pieces.join(" + ");
+    }
+
+    function displayTitleOf(entries): string {
+        return root.lists ? root.lists.displayTitleFor(entries) : "";
+    }
+
+    function openEntryEditor(listModel, row: int): void {
+        if (!listModel)
+            return;
+        root.entryListTarget = listModel;
+        root.entryListId = root.lists ? root.lists.idFor(listModel) : -1;
+        root.editRow = row;
+        root.editEntryId = row >= 0 ? (listModel.entryAt(row).id ?? -1) : -1;
+        entryPopup.open();
+    }
+
+    function undoFailed(): void {
+        Dialogs.toast(qsTr("Couldn't undo \u2014 the item changed"));
+    }
+
+    function listById(listId: int): var {
+        return root.lists && listId >= 0 ? root.lists.entriesForId(listId) : null;
+    }
+
+    function deleteEntry(listModel, row: int, title: string): void {
+        if (!listModel || row < 0)
+            return;
+        root.deleteEntryById(listModel, listModel.entryAt(row).id ?? -1, title);
+    }
+
+    // Removed at once with an Undo instead of a question. The Undo reaches the list through the application's
+    // manager by id: the page may have been rebuilt, and the list's model replaced, before it is pressed.
+    function deleteEntryById(listModel, entryId: int, title: string): void {
+        if (!listModel || entryId < 0)
+            return;
+        const listId = root.lists ? root.lists.idFor(listModel) : -1;
+        const snapshot = listModel.removeEntryById(entryId);
+        if (!("title" in snapshot))
+            return;
+        const label = title !== "" ? title : String(snapshot["title"]);
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        Dialogs.toast(qsTr("\u201C%1\u201D removed").arg(label), qsTr("Undo"), () => {
+            const list = listId >= 0 ? AppManager.budget.entriesForId(listId) : null;
+            if (!list || !list.restoreEntry(snapshot))
+                Dialogs.toast(failed);
+        });
+    }
+
+    function archiveList(entries, title: string): void {
+        if (!entries || !root.lists)
+            return;
+        const id = root.lists.idFor(entries);
+        if (entries === root.openListModel)
+            root.closeList();
+        if (!root.lists.archiveListFor(entries))
+            return;
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        Dialogs.toast(qsTr("\u201C%1\u201D archived").arg(title), qsTr("Undo"), () => {
+            if (!AppManager.budget.restoreList(id))
+                Dialogs.toast(failed);
+        });
+    }
+
+    function openNewList(): void {
+        listPopups.openNewList();
+    }
+
+    function startRename(entries, title: string): void {
+        root.renameTarget = entries;
+        listPopups.openRename(entries, title);
+    }
+
+    function openPersonBalance(memberId: int): void {
+        root.balanceMemberId = memberId;
+        personBalancePopup.open();
+    }
+
+    function openSettleUp(): void {
+        settlePopup.open();
+    }
+
+    function openHistory(scope): void {
+        root.historyScope = scope ?? null;
+        root.historyScopeId = scope && root.lists ? root.lists.idFor(scope) : -1;
+        root.historyFilter = "all";
+        root.dismissHistoryUndo();
+        root.refreshHistory();
+        root.historyOpen = true;
+    }
+
+    function closeHistory(): void {
+        root.historyOpen = false;
+        root.dismissHistoryUndo();
+    }
+
+    function refreshHistory(): void {
+        historyRows.load(root.historyScope);
+    }
+
+    // Row `row` of the history on show: deleted at once, with the history's own Undo bar.
+    function deleteHistoryItem(row: int): void {
+        const listId = historyRows.data(historyRows.index(row, 0), BudgetHistoryRows.ListIdRole) ?? -1;
+        const title = String(historyRows.data(historyRows.index(row, 0), BudgetHistoryRows.TitleRole) ?? "");
+        const snapshot = historyRows.removeAt(row);
+        if (!("title" in snapshot))
+            return;
+        root.historyUndoTarget = root.listById(listId);
+        root.historyUndoListId = listId;
+        root.historyUndo = snapshot;
+        root.historyUndoTitle = title;
+        historyUndoTimer.restart();
+    }
+
+    function undoHistoryDelete(): void {
+        if (root.historyUndoVisible && !historyRows.restore(root.historyUndoListId, root.historyUndo))
+            root.undoFailed();
+        root.dismissHistoryUndo();
+    }
+
+    function dismissHistoryUndo(): void {
+        historyUndoTimer.stop();
+        root.historyUndoTarget = null;
+        root.historyUndo = {};
+        root.historyUndoTitle = "";
+    }
+
+    function historyHeadline(h): string {
+        const who = Number(h.createdBy) === root.meId ? qsTr("You") : root.memberName(Number(h.createdBy));
+        return h.settlement ? qsTr("%1 recorded a payment").arg(who)
+                            : qsTr("%1 added \u201C%2\u201D").arg(who).arg(String(h.title));
+    }
+
+    function historyDetail(h): string {
+        const parts = [];
+        if (root.historyScope === null)
+            parts.push(String(h.listTitle));
+        if (h.settlement) {
+            const ids = root.asArray(h.memberIds);
+            parts.push(qsTr("%1 \u2192 %2").arg(root.memberName(Number(h.payerId)))
+                                           .arg(root.memberName(ids.length > 0 ? Number(ids[0]) : -1)));
+        } else {
+            parts.push(qsTr("paid by %1").arg(root.payerSummary(h)));
+        }
+        if (h.whenText)
+            parts.push(String(h.whenText));
+        return parts.join(" \u00B7 ");
+    }
+
+    // The open list and the history's list are kept by id: a restore or a change from another device can take
+    // them away (then their view closes; nothing typed is lost) or replace their models (then they are found again).
+    Connections {
+        target: root.lists
+        enabled: root.detailOpen || root.historyOpen
+
+        function onRevisionChanged(): void {
+            if (root.openListId >= 0) {
+                const open = root.lists.entriesForId(root.openListId);
+                if (!open)
+                    root.closeList();
+                else if (open !== root.openListModel)
+                    root.openListModel = open;
+            }
+            if (root.historyOpen && root.historyScopeId >= 0) {
+                const scope = root.lists.entriesForId(root.historyScopeId);
+                if (!scope)
+                    root.closeHistory();
+                else
+                    root.historyScope = scope;
+            }
+        }
+    }
+
+    BudgetHistoryRows {
+        id: historyRows
+
+        manager: root.lists
+        filter: root.historyFilter
+        currentUserId: root.meId
+    }
+
+    Timer {
+        id: historyUndoTimer
+
+        interval: 8000
+        onTriggered: root.dismissHistoryUndo()
+    }
+
+    StackLayout {
+        id: pageStack
+
+        anchors.fill: parent
+        currentIndex: root.historyOpen ? 2 : root.detailOpen ? 1 : 0
+
+        BudgetPageOverview {
+            page: root
+        }
+
+        // The detail's place; it is made the first time a list opens.
+        Item {
+            id: detailSlot
+        }
+
+        BudgetPageHistory {
+            page: root
+            rows: historyRows
+        }
+    }
+
+    Component {
+        id: detailComponent
+
+        BudgetListDetail {
+            objectName: "budgetDetail"
+            anchors.fill: parent
+            entries: root.openListModel
+            listTitle: root.openListTitle
+            memberIds: root.openMemberIds
+            members: root.members
+            simplifyDebts: root.simplifyDebts
+            onBackRequested: root.closeList()
+            onAddEntryRequested: root.openEntryEditor(root.openListModel, -1)
+            onHistoryRequested: root.openHistory(root.openListModel)
+            onMembersRequested: {
+                root.membersTarget = root.openListModel;
+                listPopups.openMembers(root.openListModel);
+            }
+            onBalancesRequested: balancePopup.open()
+            onSettleUpRequested: root.openSettleUp()
+            onSimplifyDebtsRequested: enabled => root.simplifyDebts = enabled
+            onEditEntryRequested: row => root.openEntryEditor(root.openListModel, row)
+            onDeleteEntryRequested: row => root.deleteEntry(root.openListModel, row,
+                                                            row >= 0 ? String(root.openListModel.entryAt(row).title ?? "") : "")
+            onViewEntryRequested: row => {
+                root.viewRow = row;
+                viewPopup.open();
+            }
+        }
+    }
+
+    BudgetPageListPopups {
+        id: listPopups
+
+        page: root
+    }
+
+    BudgetPagePersonPopup {
+        id: personBalancePopup
+
+        page: root
+    }
+
+    // Filled by the expense editor, viewer, group balances and settle-up.
+    AppPopup {
+        id: entryPopup
+
+        objectName: "entryPopup"
+    }
+
+    AppPopup {
+        id: viewPopup
+
+        objectName: "viewPopup"
+    }
+
+    AppPopup {
+        id: balancePopup
+
+        objectName: "balancePopup"
+    }
+
+    AppPopup {
+        id: settlePopup
+
+        objectName: "settlePopup"
+    }
 }

@@ -141,6 +141,8 @@ public:
     [[nodiscard]] bool isEmpty() const { return expenseCount() == 0; }
     [[nodiscard]] QString firstTitle() const;
     [[nodiscard]] QString baseCurrency() const { return m_baseCurrency; }
+    // The entries in row order, for views that read many of them at once.
+    [[nodiscard]] const QList<BudgetEntry> &entryList() const { return m_entries; }
 
     // Entry operations of the budget page.
     Q_INVOKABLE void addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
@@ -229,6 +231,9 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariantList history() const;
     // The history of only the entries that `take` accepts: what is left out costs no record.
     [[nodiscard]] QVariantList historyOf(const std::function<bool(const BudgetEntry &)> &take) const;
+    // When an entry was made, as the history shows it: "Today, 14:30", "Yesterday, 09:05", "Mar 3, 18:00"; ""
+    // for no time. `today` is passed in: reading it converts to local time, once per history is enough.
+    [[nodiscard]] static QString whenText(qint64 createdAt, const QDate &today);
     // Gives sample entries creation times on their due dates, so their history reads like past days.
     void backdateEntries();
 

@@ -13,9 +13,9 @@ namespace {
 
 constexpr qint64 MinuteMs = 60'000;
 
-// When an entry was made, as the history shows it: "Today, 14:30", "Yesterday, 09:05", "Mar 3, 18:00". Today is
-// read once per history, not once per entry: each reading converts to local time.
-QString whenTextFor(qint64 createdAt, const QDate &today)
+} // namespace
+
+QString BudgetEntryModel::whenText(qint64 createdAt, const QDate &today)
 {
     if (createdAt <= 0)
         return {};
@@ -23,15 +23,13 @@ QString whenTextFor(qint64 createdAt, const QDate &today)
     const QString time = QLocale().toString(when.time(), QLocale::ShortFormat);
     const QDate date = when.date();
     if (date == today)
-        return BudgetEntryModel::tr("Today, %1").arg(time);
+        return tr("Today, %1").arg(time);
     if (date == today.addDays(-1))
-        return BudgetEntryModel::tr("Yesterday, %1").arg(time);
+        return tr("Yesterday, %1").arg(time);
     const QString dateText =
         localeDateText(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
-    return BudgetEntryModel::tr("%1, %2").arg(dateText, time);
+    return tr("%1, %2").arg(dateText, time);
 }
-
-} // namespace
 
 QVariantList BudgetEntryModel::history() const
 {
@@ -65,7 +63,7 @@ QVariantList BudgetEntryModel::historyOf(const std::function<bool(const BudgetEn
             {QStringLiteral("settlement"), entry->settlement},
             {QStringLiteral("createdAt"), qlonglong(entry->createdAt)},
             {QStringLiteral("createdBy"), entry->createdBy},
-            {QStringLiteral("whenText"), whenTextFor(entry->createdAt, today)},
+            {QStringLiteral("whenText"), whenText(entry->createdAt, today)},
         });
     }
     return items;

@@ -62,6 +62,10 @@ BudgetManager::BudgetManager(QObject *parent)
 
     if (sampleDataEnabled())
         seedSampleData();
+    // Only now: the samples are put in place without the model's signals, which a filter would take as wrong.
+    m_visible = new TextFilterModel(this);
+    m_visible->setSourceModel(this);
+    m_visible->setSearchRoles({QStringLiteral("displayTitle")});
 
     // After the samples: seeding is not an edit, though the stamped sample lists are dirty all the same.
     connect(this, &BudgetManager::countChanged, this, [this] { m_core.markDirty(); });

@@ -12,6 +12,7 @@
 #include "budget/BudgetEntryModel.h"
 #include "foundation/ListCore.h"
 #include "foundation/Manager.h"
+#include "foundation/TextFilterModel.h"
 
 class DatabaseManager;
 class MemberModel;
@@ -53,6 +54,8 @@ class BudgetManager final : public QAbstractListModel, public Manager
     Q_PROPERTY(QVariantList archivedItems READ archivedItems NOTIFY archiveChanged)
     Q_PROPERTY(BudgetEntryModel *primaryEntries READ primaryEntries NOTIFY primaryEntriesChanged)
     Q_PROPERTY(QVariantList memberBalances READ memberBalances NOTIFY countsChanged)
+    // The active lists whose display title holds the overview's search, in the lists' order.
+    Q_PROPERTY(TextFilterModel *visible READ visible CONSTANT)
 
 public:
     enum SortMode { RecentSort = 0, NameSort = 1, AmountSort = 2, DueSoonSort = 3 };
@@ -114,6 +117,7 @@ public:
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] BudgetEntryModel *primaryEntries() const;
     [[nodiscard]] QVariantList memberBalances() const;
+    [[nodiscard]] TextFilterModel *visible() const { return m_visible; }
 
     Q_INVOKABLE BudgetEntryModel *addList(const QString &title = QString(), const QVariantList &memberIds = {},
                                           const QString &currency = QString());
@@ -189,6 +193,7 @@ private:
     int m_revision = 0;
     bool m_refreshingDates = false;
     BudgetEntryModel *m_fallbackEntries = nullptr;
+    TextFilterModel *m_visible = nullptr;
     MemberModel *m_members = nullptr;
     const QString m_defaultCurrency = QStringLiteral("EUR");
     QDate m_lastDay;

@@ -140,7 +140,7 @@ Item {
             verify(test.named(win, "page_budget") === null, "the budget page was built before it was asked for");
             Dialogs.openItem("budget", id);
             compare(win.currentPage, "budget");
-            tryVerify(() => test.named(win, "page_budget") !== null && test.named(win, "page_budget").openEntries === entries,
+            tryVerify(() => test.named(win, "page_budget") !== null && test.named(win, "page_budget").openListModel === entries,
                       3500);
             verify(!win.openItemTimer.running);
         }
@@ -152,7 +152,7 @@ Item {
             verify(win.openItemTimer.running);
             tryVerify(() => !win.openItemTimer.running, 5000);
             compare(win.openItemTimer.tries, 41);
-            compare(test.named(win, "page_budget").openEntries, null);
+            compare(test.named(win, "page_budget").openListModel, null);
         }
 
         function test_pageOpenEvents(): void {

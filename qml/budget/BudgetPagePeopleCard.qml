@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Quillhaven
+
+// The card "Balances across budgets" under the overview's cards: a row per person and currency; a row opens that
+// person's breakdown. The search does not hide it.
+Card {
+    id: root
+
+    required property var page
+    // False while the overview is hidden: every edit of an open list would work the balances out again for nothing.
+    property bool active: true
+    // One row per person and currency; the manager gives them again whenever any budget's totals change.
+    property var rows: []
+
+    function refresh(): void {
+        root.rows = root.page.lists && root.active ? root.page.asArray(root.page.lists.memberBalances) : root.rows;
+    }
+
+    onActiveChanged: root.refresh()
+    Component.onCompleted: root.refresh()
+
+    Connections {
+        target: root.page.lists
+        enabled: root.active
+
+        function onCountsChanged(): void {
+            root.refresh();
+        }
+    }
+    readonly property int membersRevision: root.page.members && root.page.members.revision !== undefined
+                                           ? root.page.members.revision : 0
+
+    objectName: "peopleCard"
+    visible: root.page.lists !== undefined && root.page.lists !== null && root.page.lists.count > 0
+             && root.rows.length > 0
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Text {
+            textFormat: Text.PlainText
+            text: qsTranslate("BudgetPage", "Balances across budgets")
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(16)
+            font.bold: true
+        }
+
+        Item {
+            Layout.fillWidth: true
+        }
+
+        Text {
+            visible: !Style.isMobile
+            textFormat: Text.PlainText
+            text: qsTranslate("BudgetPage", "Tap a person for the breakdown")
+            color: Style.textMuted
+            font.pixelSize: Style.fs(11)
+        }
+    }
+
+    Column {
+        Layout.fillWidth: true
+
+        Repeater {
+            model: root.rows
+
+            delegate: BudgetPageBalanceRow {
+                id: personRow
+
+                required property var modelData
+                required property int index
+                readonly property int memberId: Number(personRow.modelData.memberId)
+
+                objectName: "personRow_" + personRow.index
+                width: parent?.width ?? 0
+                withAvatar: true
+                topLine: personRow.index > 0
+                title: root.membersRevision >= 0 ? root.page.memberName(personRow.memberId) : ""
+                subtitle: Number(personRow.modelData.budgetCount) === 1
+                          ? qsTranslate("BudgetPage", "in 1 budget")
+                          : qsTranslate("BudgetPage", "in %1 budgets").arg(Number(personRow.modelData.budgetCount))
+                balance: root.page.balanceText(personRow.memberId, Number(personRow.modelData.net),
+                                               personRow.modelData.currency)
+                balanceColor: root.page.balanceColor(personRow.modelData.net)
+                initials: root.page.members && root.membersRevision >= 0 ? root.page.members.initialsOf(personRow.memberId) : ""
+                tint: root.page.members ? root.page.members.colorOf(personRow.memberId) : Style.primary
+                onClicked: root.page.openPersonBalance(personRow.memberId)
+            }
+        }
+    }
+}

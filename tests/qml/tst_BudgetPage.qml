@@ -1,0 +1,423 @@
+import QtQuick
+import QtTest
+import Quillhaven
+
+// The budget page over the real back end: its layout figures and balance words, lists that go while something
+// holds them, the overview's search and people card, the history with its Undo bar, the list popups and one
+// person's balances. Members You, Alex (1) and Sam (2); rates EUR 1, USD 1.25.
+Item {
+    id: root
+
+    width: 1000
+    height: 800
+
+    StyleInputs {
+        id: styleInputs
+    }
+
+    Component {
+        id: pageComponent
+
+        BudgetPage {
+            anchors.fill: parent
+            lists: AppManager.budget
+            members: AppManager.members
+        }
+    }
+
+    SignalSpy {
+        id: toastSpy
+
+        target: Dialogs
+        signalName: "toastRequested"
+    }
+
+    TestCase {
+        name: "BudgetPage"
+        when: windowShown
+
+        property var made: []
+
+        function init(): void {
+            failOnWarning(/.*/);
+            for (const name of ["Alex", "Sam"]) {
+                if (AppManager.members.nameOf(name === "Alex" ? 1 : 2) === "")
+                    AppManager.members.addMember(name, "");
+            }
+            toastSpy.clear();
+            made = [];
+        }
+
+        function cleanup(): void {
+            for (const entries of made) {
+                if (AppManager.budget.idFor(entries) >= 0)
+                    AppManager.budget.archiveListFor(entries);
+            }
+            made = [];
+            AppManager.settings.currency = "EUR";
+            styleInputs.reset();
+        }
+
+        function list(title: string, memberIds, currency: string): var {
+            const entries = AppManager.budget.addList(title, memberIds, currency);
+            made.push(entries);
+            return entries;
+        }
+
+        function makePage(): var {
+            const page = createTemporaryObject(pageComponent, root);
+            verify(page);
+            return page;
+        }
+
+        function lastToast(): string {
+            return toastSpy.count > 0 ? toastSpy.signalArguments[toastSpy.count - 1][0] : "";
+        }
+
+        function test_layout_data() {
+            return [
+                { tag: "desktop 1000", width: 1000, phone: false, mode: "grid", contentW: 952, columns: 3 },
+                { tag: "desktop 663", width: 663, phone: false, mode: "grid", contentW: 615, columns: 1 },
+                { tag: "desktop 664", width: 664, phone: false, mode: "grid", contentW: 616, columns: 2 },
+                { tag: "desktop 1200", width: 1200, phone: false, mode: "grid", contentW: 1080, columns: 3 },
+                { tag: "phone 390", width: 390, phone: true, mode: "grid", contentW: 366, columns: 1 },
+                { tag: "phone 700", width: 700, phone: true, mode: "grid", contentW: 676, columns: 2 },
+                { tag: "list", width: 1200, phone: false, mode: "list", contentW: 1080, columns: 1 }
+            ];
+        }
+
+        function test_layout(data): void {
+            Style.rootWidth = data.phone ? data.width : 1280;
+            const page = makePage();
+            page.anchors.fill = undefined;
+            page.width = data.width;
+            page.viewMode = data.mode;
+            compare(page.contentW, data.contentW);
+            compare(page.columns, data.columns);
+        }
+
+        function test_balanceText_data() {
+            return [
+                { tag: "settled", id: 1, net: 0, text: "settled" },
+                { tag: "you owed", id: 0, net: 1250, text: "are owed €12.50" },
+                { tag: "you owe", id: 0, net: -1250, text: "owe €12.50" },
+                { tag: "Alex owes", id: 1, net: -1250, text: "owes €12.50" },
+                { tag: "Alex owed", id: 1, net: 1250, text: "is owed €12.50" }
+            ];
+        }
+
+        function test_balanceText(data): void {
+            compare(makePage().balanceText(data.id, data.net, "EUR"), data.text);
+        }
+
+        function test_payerSummary_data() {
+            return [
+                { tag: "one of two paid", payers: [{ memberId: 1, amount: 2000 }, { memberId: 2, amount: 0 }], payerId: 1,
+                  text: "Alex €20.00" },
+                { tag: "two paid", payers: [{ memberId: 1, amount: 1500 }, { memberId: 2, amount: 500 }], payerId: 1,
+                  text: "Alex €15.00 + Sam €5.00" },
+                { tag: "payer alone", payers: [], payerId: 2, text: "Sam" },
+                { tag: "nobody", payers: [], payerId: -1, text: "" }
+            ];
+        }
+
+        function test_payerSummary(data): void {
+            compare(makePage().payerSummary({ payers: data.payers, payerId: data.payerId, currency: "EUR" }), data.text);
+        }
+
+        // The open list archived from elsewhere returns to the overview; nothing typed is lost, so no toast.
+        function test_openListArchivedElsewhere(): void {
+            const entries = list("Away", [0, 1], "EUR");
+            const page = makePage();
+            page.openList(entries);
+            verify(page.detailOpen);
+            verify(AppManager.budget.archiveListFor(entries));
+            verify(!page.detailOpen);
+            compare(toastSpy.count, 0);
+        }
+
+        function test_historyOfAListArchivedElsewhere(): void {
+            const entries = list("Away", [0, 1], "EUR");
+            const page = makePage();
+            page.openHistory(entries);
+            verify(page.historyOpen);
+            verify(AppManager.budget.archiveListFor(entries));
+            verify(!page.historyOpen);
+        }
+
+        function test_renameOfAListThatWent(): void {
+            const entries = list("Kept", [0], "EUR");
+            const id = AppManager.budget.idFor(entries);
+            const page = makePage();
+            page.startRename(entries, "Kept");
+            tryVerify(() => page.renamePopup.isOpen);
+            findChild(page.renamePopup.dlg.contentItem, "renameField").text = "Changed";
+            verify(AppManager.budget.archiveListFor(entries));
+            page.renamePopup.accept();
+            compare(lastToast(), "Couldn't save \u2014 the item changed");
+            verify(AppManager.budget.restoreList(id));
+            compare(AppManager.budget.titleFor(AppManager.budget.entriesForId(id)), "Kept");
+        }
+
+        // Undo of a removed expense after its list was archived, and an archive's Undo pressed twice.
+        function test_undoAfterTheListWent(): void {
+            const entries = list("Trip", [0, 1], "EUR");
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            const page = makePage();
+            page.deleteEntry(entries, 0, "");
+            compare(lastToast(), "\u201CDinner\u201D removed");
+            const undoEntry = toastSpy.signalArguments[toastSpy.count - 1][2];
+            page.archiveList(entries, "Trip");
+            compare(lastToast(), "\u201CTrip\u201D archived");
+            const undoArchive = toastSpy.signalArguments[toastSpy.count - 1][2];
+            undoEntry();
+            compare(lastToast(), "Couldn't undo \u2014 the item changed");
+            undoArchive();
+            verify(AppManager.budget.idFor(entries) >= 0);
+            toastSpy.clear();
+            undoArchive();
+            compare(lastToast(), "Couldn't undo \u2014 the item changed");
+        }
+
+        // An Undo that the list refuses (the entry came back meanwhile) says so in both Undos.
+        function test_refusedUndo(): void {
+            const entries = list("Trip", [0, 1], "EUR");
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            const page = makePage();
+            page.deleteEntry(entries, 0, "");
+            const undoEntry = toastSpy.signalArguments[toastSpy.count - 1][2];
+            undoEntry();
+            compare(entries.count, 1);
+            toastSpy.clear();
+            undoEntry();
+            compare(lastToast(), "Couldn't undo \u2014 the item changed");
+            compare(entries.count, 1);
+
+            page.openHistory(entries);
+            page.deleteHistoryItem(0);
+            verify(entries.restoreEntry(page.historyUndo));
+            toastSpy.clear();
+            page.undoHistoryDelete();
+            compare(lastToast(), "Couldn't undo \u2014 the item changed");
+            compare(entries.count, 1);
+            verify(!page.historyUndoVisible);
+        }
+
+        function test_searchWithoutMatch(): void {
+            const entries = list("Groceries", [0, 1], "EUR");
+            entries.addEntry("Milk", 1000, 1, [0, 1], "");
+            const page = makePage();
+            const search = findChild(page, "searchBar");
+            search.text = "zzz";
+            const noMatch = findChild(page, "budgetNoMatch");
+            tryVerify(() => noMatch.visible);
+            compare(findChild(noMatch, "noMatchMessage").text, "Nothing matches \u201Czzz\u201D");
+            const card = findChild(page, "peopleCard");
+            verify(card.visible);
+            verify(noMatch.mapToItem(page, 0, 0).y + noMatch.height <= card.mapToItem(page, 0, 0).y);
+            search.text = "groc";
+            tryVerify(() => !noMatch.visible);
+        }
+
+        function test_sortByName(): void {
+            list("B", [0], "EUR");
+            const page = makePage();
+            const combo = findChild(page, "sortCombo");
+            combo.activated(1);
+            compare(AppManager.budget.sortMode, 1);
+            combo.activated(0);
+            compare(AppManager.budget.sortMode, 0);
+        }
+
+        // Alex is owed €12.00 in a EUR list and owes $5.00 in a USD list.
+        function alexInTwoCurrencies(): void {
+            list("Euro trip", [0, 1], "EUR").addEntry("Hotel", 2400, 1, [0, 1], "");
+            list("Dollar trip", [0, 1], "USD").addEntry("Taxi", 1000, 0, [0, 1], "");
+        }
+
+        function alexRows(card): var {
+            const rows = [];
+            for (let i = 0; i < card.rows.length; ++i) {
+                const row = findChild(card, "personRow_" + i);
+                if (row.title === "Alex")
+                    rows.push(row.balance + " / " + row.subtitle);
+            }
+            return rows;
+        }
+
+        // A row per person and currency, following edits made while the page shows.
+        function test_peopleCardHasARowPerCurrency(): void {
+            alexInTwoCurrencies();
+            const page = makePage();
+            const card = findChild(page, "peopleCard");
+            tryVerify(() => card.visible);
+            compare(alexRows(card), ["is owed €12.00 / in 1 budget", "owes $5.00 / in 1 budget"]);
+            list("Snacks", [0, 1], "EUR").addEntry("Crisps", 200, 1, [0, 1], "");
+            compare(alexRows(card), ["is owed €13.00 / in 2 budgets", "owes $5.00 / in 1 budget"]);
+        }
+
+        function test_historyEmptyTexts_data() {
+            return [
+                { tag: "nothing", by: -1, filter: "all", text: "Nothing has been added yet." },
+                { tag: "only others, by me", by: 1, filter: "me", text: "You haven\u2019t added anything here yet." },
+                { tag: "only mine, by others", by: 0, filter: "others", text: "No one else has added anything here yet." }
+            ];
+        }
+
+        function test_historyEmptyTexts(data): void {
+            const entries = list("Quiet", [0, 1], "EUR");
+            if (data.by >= 0) {
+                verify(entries.restoreEntry({ title: "Bread", amount: 300, payerId: data.by, memberIds: [0, 1],
+                                              createdAt: Date.now(), createdBy: data.by }));
+            }
+            const page = makePage();
+            page.openHistory(entries);
+            page.historyFilter = data.filter;
+            compare(findChild(page, "historyEmpty").text, data.text);
+            verify(findChild(page, "historyEmptyCard").visible);
+        }
+
+        function test_historyTexts(): void {
+            const entries = list("Flat", [0, 1], "EUR");
+            verify(entries.restoreEntry({ title: "Old lamp", amount: 900, payerId: 1, memberIds: [0, 1], createdAt: 0,
+                                          createdBy: 1 }));
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            verify(entries.addSettlement(1, 0, 1000, ""));
+            const page = makePage();
+            page.openHistory(entries);
+            const rows = page.historyRows;
+            compare(rows.count, 3);
+            const item = row => ({
+                title: rows.data(rows.index(row, 0), BudgetHistoryRows.TitleRole),
+                settlement: rows.data(rows.index(row, 0), BudgetHistoryRows.SettlementRole),
+                createdBy: rows.data(rows.index(row, 0), BudgetHistoryRows.CreatedByRole),
+                payerId: rows.data(rows.index(row, 0), BudgetHistoryRows.PayerIdRole),
+                payers: rows.data(rows.index(row, 0), BudgetHistoryRows.PayersRole),
+                memberIds: rows.data(rows.index(row, 0), BudgetHistoryRows.MemberIdsRole),
+                currency: rows.data(rows.index(row, 0), BudgetHistoryRows.CurrencyRole),
+                whenText: rows.data(rows.index(row, 0), BudgetHistoryRows.WhenTextRole),
+                listTitle: rows.data(rows.index(row, 0), BudgetHistoryRows.ListTitleRole)
+            });
+            compare(page.historyHeadline(item(0)), "You recorded a payment");
+            verify(page.historyDetail(item(0)).startsWith("Alex \u2192 You \u00B7 "), page.historyDetail(item(0)));
+            compare(page.historyHeadline(item(2)), "Alex added \u201COld lamp\u201D");
+            compare(page.historyDetail(item(2)), "paid by Alex");
+            page.closeHistory();
+            page.openHistory(null);
+            verify(page.historyDetail(item(0)).startsWith("Flat \u00B7 "));
+        }
+
+        function test_historyUndoBar_data() {
+            return [{ tag: "timer", close: false }, { tag: "closing", close: true }];
+        }
+
+        // The bar names the last deletion; a second one replaces it and starts the 8 s again; the timer or leaving
+        // ends the offer and the deletions stay.
+        function test_historyUndoBar(data): void {
+            const entries = list("Trip", [0, 1], "EUR");
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            entries.addEntry("Taxi", 1200, 0, [0, 1], "");
+            const page = makePage();
+            page.openHistory(entries);
+            const bar = findChild(page, "historyUndoText");
+            page.deleteHistoryItem(1);
+            compare(bar.text, "\u201CDinner\u201D deleted");
+            verify(page.historyUndoTimer.running);
+            verify(findChild(page, "historyUndoBar").visible);
+            page.deleteHistoryItem(0);
+            compare(bar.text, "\u201CTaxi\u201D deleted");
+            compare(page.historyRows.count, 0);
+            if (data.close)
+                page.closeHistory();
+            else
+                page.historyUndoTimer.triggered();
+            verify(!page.historyUndoVisible);
+            verify(!page.historyUndoTimer.running);
+            compare(entries.count, 0);
+        }
+
+        function test_newBudgetCurrencyOutsideTheList(): void {
+            AppManager.settings.currency = "XYZ";
+            const page = makePage();
+            page.openNewList();
+            const combo = findChild(page.newListPopup.dlg.contentItem, "newListCurrency");
+            compare(combo.currentIndex, 0);
+            compare(combo.displayText, "AED");
+            AppManager.settings.currency = "USD";
+            page.newListPopup.close();
+            page.openNewList();
+            compare(combo.displayText, "USD");
+            page.newListPopup.close();
+        }
+
+        function test_membersPopupWarnsOfOpenBalances(): void {
+            const entries = list("Shared", [0, 1, 2], "EUR");
+            entries.addEntry("Dinner", 3000, 0, [0, 1, 2], "");
+            const page = makePage();
+            page.openList(entries);
+            page.detail.membersRequested();
+            tryVerify(() => page.membersPopup.isOpen);
+            const picker = findChild(page.membersPopup.dlg.contentItem, "memberPicker");
+            const warning = findChild(page.membersPopup.dlg.contentItem, "owingWarning");
+            verify(!warning.visible);
+            picker.selectedIds = [0];
+            verify(warning.visible);
+            compare(warning.text, "Alex, Sam still has an open balance here. They stay in balances and Settle up until it is settled.");
+            page.membersPopup.accept();
+            compare(page.openMemberIds, [0]);
+        }
+
+        function test_blankRenameStoresNothing(): void {
+            const entries = list("Trip", [0], "EUR");
+            const page = makePage();
+            page.openList(entries);
+            page.startRename(entries, "Trip");
+            findChild(page.renamePopup.dlg.contentItem, "renameField").text = "   ";
+            page.renamePopup.accept();
+            compare(AppManager.budget.titleFor(entries), "");
+            compare(page.openListTitle, "");
+        }
+
+        function test_personTotals_data() {
+            return [
+                { tag: "one currency", twoCurrencies: false, text: "€9.50" },
+                { tag: "two currencies", twoCurrencies: true, text: "€12.00 \u00B7 -$5.00" }
+            ];
+        }
+
+        function test_personTotals(data): void {
+            if (data.twoCurrencies) {
+                alexInTwoCurrencies();
+            } else {
+                list("A", [0, 1], "EUR").addEntry("Hotel", 2500, 1, [0, 1], "");
+                list("B", [0, 1], "EUR").addEntry("Taxi", 600, 0, [0, 1], "");
+            }
+            const page = makePage();
+            page.openPersonBalance(1);
+            tryVerify(() => page.personBalancePopup.isOpen);
+            compare(page.personBalancePopup.totalText, data.text);
+            compare(page.personBalancePopup.subtitle, "Balance across budgets: " + data.text);
+        }
+
+        function test_personInNoBudget(): void {
+            const page = makePage();
+            page.openPersonBalance(2);
+            tryVerify(() => page.personBalancePopup.isOpen);
+            compare(page.personBalancePopup.totalText, "settled");
+            verify(findChild(page.personBalancePopup.dlg.contentItem, "personNoBudget").visible);
+            compare(findChild(page.personBalancePopup.dlg.contentItem, "personTotal").color, Style.textPrimary);
+        }
+
+        function test_personRowOpensItsList(): void {
+            const entries = list("Euro trip", [0, 1], "EUR");
+            entries.addEntry("Hotel", 2400, 1, [0, 1], "");
+            const page = makePage();
+            page.openPersonBalance(1);
+            tryVerify(() => page.personBalancePopup.isOpen);
+            const row = findChild(page.personBalancePopup.dlg.contentItem, "budgetBalanceRow_0");
+            row.clicked();
+            tryVerify(() => !page.personBalancePopup.isOpen);
+            compare(page.openListModel, entries);
+        }
+    }
+}

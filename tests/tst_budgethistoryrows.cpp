@@ -1,0 +1,153 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "budget/BudgetHistoryRows.h"
+#include "foundation/Clock.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+
+QStringList titles(const BudgetHistoryRows &rows)
+{
+    QStringList result;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        result.append(rows.index(row).data(BudgetHistoryRows::TitleRole).toString());
+    return result;
+}
+
+// An entry added by member `by`, `minutes` after the start: only a restored snapshot carries another creator.
+void addBy(BudgetEntryModel *entries, const QString &title, int by, int minutes)
+{
+    QVERIFY(entries->restoreEntry(QVariantMap{{"title", title},
+                                              {"amount", 1000},
+                                              {"payerId", by},
+                                              {"memberIds", QVariantList{0, 1}},
+                                              {"createdAt", Start.addSecs(minutes * 60).toMSecsSinceEpoch()},
+                                              {"createdBy", by}}));
+}
+
+} // namespace
+
+// The history rows: read once, narrowed by who added them, and changed one row at a time by a deletion and its Undo.
+class TestBudgetHistoryRows final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::useTestFolders(); }
+    void init()
+    {
+        TestSupport::clearAppData();
+        qunsetenv("QUILLHAVEN_SAMPLE_DATA");
+        Clock::setNow(Start.addDays(1));
+    }
+    void cleanup() { Clock::reset(); }
+
+    // Newest first across the lists; a tie keeps the lists' order; archived lists and other scopes are left out.
+    void readsTheActiveListsNewestFirst_data()
+    {
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("every list") << "" << "all" << QStringList{"b late", "a tie", "b tie", "a early"};
+        QTest::addRow("one list") << "A" << "all" << QStringList{"a tie", "a early"};
+        QTest::addRow("by me") << "" << "me" << QStringList{"b late", "a early"};
+        QTest::addRow("by others") << "" << "others" << QStringList{"a tie", "b tie"};
+        QTest::addRow("archived list") << "archived" << "all" << QStringList{};
+    }
+
+    void readsTheActiveListsNewestFirst()
+    {
+        QFETCH(QString, scope);
+        QFETCH(QString, filter);
+        QFETCH(QStringList, expected);
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *a = manager.addList(QStringLiteral("A"));
+        BudgetEntryModel *b = manager.addList(QStringLiteral("B"));
+        BudgetEntryModel *archived = manager.addList(QStringLiteral("archived"));
+        addBy(a, QStringLiteral("a early"), 0, 1);
+        addBy(a, QStringLiteral("a tie"), 1, 5);
+        addBy(b, QStringLiteral("b tie"), 2, 5);
+        addBy(b, QStringLiteral("b late"), 0, 9);
+        addBy(archived, QStringLiteral("gone"), 0, 20);
+        QVERIFY(manager.archiveListFor(archived));
+        manager.setSortMode(BudgetManager::NameSort);
+
+        BudgetHistoryRows rows;
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rows.setManager(&manager);
+        rows.setFilter(filter);
+        rows.load(scope == "A" ? a : scope == "archived" ? archived : nullptr);
+        QCOMPARE(titles(rows), expected);
+        QCOMPARE(rows.count(), expected.size());
+        if (expected.isEmpty())
+            return;
+        const QModelIndex first = rows.index(0);
+        BudgetEntryModel *owner = expected.first().startsWith('a') ? a : b;
+        QCOMPARE(first.data(BudgetHistoryRows::ListTitleRole).toString(), manager.displayTitleFor(owner));
+        QCOMPARE(first.data(BudgetHistoryRows::EntriesRole).value<BudgetEntryModel *>(), owner);
+        QCOMPARE(first.data(BudgetHistoryRows::ListIdRole).toInt(), manager.idFor(owner));
+    }
+
+    // A deletion removes its row in place and hands back the list's snapshot; Undo puts the row back where it was.
+    void deleteAndUndoInPlace()
+    {
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *a = manager.addList(QStringLiteral("A"));
+        addBy(a, QStringLiteral("first"), 0, 1);
+        addBy(a, QStringLiteral("second"), 1, 2);
+        addBy(a, QStringLiteral("third"), 0, 3);
+        BudgetHistoryRows rows;
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        rows.setManager(&manager);
+        rows.load(nullptr);
+        QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+
+        const QVariantMap snapshot = rows.removeAt(1);
+        QCOMPARE(snapshot.value(QStringLiteral("title")).toString(), QStringLiteral("second"));
+        QCOMPARE(titles(rows), (QStringList{"third", "first"}));
+        QCOMPARE(a->count(), 2);
+        QCOMPARE(removed.count(), 1);
+
+        QVERIFY(rows.restore(manager.idFor(a), snapshot));
+        QCOMPARE(titles(rows), (QStringList{"third", "second", "first"}));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(resets.count(), 0);
+        // The same Undo again would double the money: refused, and nothing changes here either.
+        QVERIFY(!rows.restore(manager.idFor(a), snapshot));
+        QCOMPARE(rows.count(), 3);
+    }
+
+    // A row whose list has gone acts on nothing; an Undo into a list that has gone, or of a snapshot the list
+    // refuses, is false.
+    void goneListsActOnNothing()
+    {
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *a = manager.addList(QStringLiteral("A"));
+        addBy(a, QStringLiteral("first"), 0, 1);
+        addBy(a, QStringLiteral("second"), 0, 2);
+        const int id = manager.idFor(a);
+        BudgetHistoryRows rows;
+        rows.setManager(&manager);
+        rows.setFilter(QStringLiteral("others"));
+        rows.setFilter(QStringLiteral("all"));
+        rows.load(nullptr);
+        const QVariantMap snapshot = rows.removeAt(0);
+        QVERIFY(!snapshot.isEmpty());
+        QVERIFY(!rows.restore(id, QVariantMap{{"title", ""}, {"amount", 100}}));
+
+        QVERIFY(manager.archiveListFor(a));
+        QVERIFY(rows.removeAt(0).isEmpty());
+        QCOMPARE(rows.count(), 1);
+        QVERIFY(!rows.restore(id, snapshot));
+        QVERIFY(!rows.restore(-1, snapshot));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBudgetHistoryRows)
+#include "tst_budgethistoryrows.moc"
