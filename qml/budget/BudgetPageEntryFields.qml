@@ -196,11 +196,16 @@ ColumnLayout {
         columnSpacing: 8
         rowSpacing: 4
 
+        // Both columns take half the width, whatever their labels and dates need.
         SectionLabel {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             text: qsTranslate("BudgetPage", "PAID ON")
         }
 
         SectionLabel {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             visible: !Style.isMobile
             text: qsTranslate("BudgetPage", "DUE (OPTIONAL)")
         }
