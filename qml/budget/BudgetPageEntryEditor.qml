@@ -234,7 +234,9 @@ AppPopup {
                     ids.push(id);
             }
         }
-        root.memberIds = ids;
+        // A new list only when it differs: the chips over it are made again at every change.
+        if (JSON.stringify(ids) !== JSON.stringify(root.memberIds))
+            root.memberIds = ids;
         fields.titleField.text = entry ? entry.title : "";
         root.category = entry && entry.category ? entry.category : "other";
         const listCurrency = lists && target ? lists.currencyFor(target) : "";

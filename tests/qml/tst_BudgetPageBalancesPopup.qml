@@ -13,12 +13,11 @@ Item {
         id: stand
     }
 
-    Component {
-        id: popupComponent
+    // Made once, as the page makes its popups once and keeps them.
+    BudgetPageBalancesPopup {
+        id: balancePopup
 
-        BudgetPageBalancesPopup {
-            page: stand
-        }
+        page: stand
     }
 
     SignalSpy {
@@ -47,13 +46,28 @@ Item {
             entries.addEntry("Dinner", 9000, 0, [0, 1, 2], "");
             stand.openList(entries);
             stand.simplifyDebts = false;
-            popup = createTemporaryObject(popupComponent, root);
+            popup = balancePopup;
             toastSpy.clear();
+        }
+
+        // Qt 6.4's software renderer can crash drawing a dialog's vector icons again within a few frames of its
+        // closing (in QQuickShape); a dialog opens again only once the window has drawn a few frames without it.
+        function closedAndDrawn(popup): void {
+            tryCompare(popup, "isOpen", false);
+            for (let frame = 0; frame < 3; ++frame)
+                waitForRendering(root, 100);
+        }
+
+        // The window goes with the test file; it too waits for a frame without the dialog.
+        function cleanupTestCase(): void {
+            waitForRendering(root, 200);
         }
 
         function cleanup(): void {
             if (popup.isOpen)
                 popup.close();
+            // The next test opens it again only once it has closed.
+            tryCompare(popup, "isOpen", false);
             const list = stand.listById(listId);
             if (list)
                 AppManager.budget.archiveListFor(list);
@@ -61,6 +75,7 @@ Item {
         }
 
         function test_simplifyAndSettle(): void {
+            closedAndDrawn(popup);
             popup.open();
             compare(popup.subtitle, "Who owes whom in this budget.");
             verify(!popup.acceptEnabled);
@@ -76,6 +91,7 @@ Item {
 
         function test_listArchivedWhileOpen(): void {
             stand.simplifyDebts = true;
+            closedAndDrawn(popup);
             popup.open();
             verify(popup.acceptEnabled);
             AppManager.budget.archiveListFor(entries);

@@ -13,12 +13,11 @@ Item {
         id: stand
     }
 
-    Component {
-        id: viewerComponent
+    // Made once, as the page makes its popups once and keeps them.
+    BudgetPageEntryViewer {
+        id: viewPopup
 
-        BudgetPageEntryViewer {
-            page: stand
-        }
+        page: stand
     }
 
     SignalSpy {
@@ -45,19 +44,46 @@ Item {
             stand.openList(entries);
             stand.editorCalls = [];
             stand.deleteCalls = [];
-            viewer = createTemporaryObject(viewerComponent, root);
+            viewer = viewPopup;
             toastSpy.clear();
+        }
+
+        // Clicked once its layouts have placed it.
+        function click(item): void {
+            tryVerify(() => {
+                for (let it = item; it; it = it.parent) {
+                    if (isPolishScheduled(it))
+                        return false;
+                }
+                return true;
+            });
+            mouseClick(item);
+        }
+
+        // Qt 6.4's software renderer can crash drawing a dialog's vector icons again within a few frames of its
+        // closing (in QQuickShape); a dialog opens again only once the window has drawn a few frames without it.
+        function closedAndDrawn(popup): void {
+            tryCompare(popup, "isOpen", false);
+            for (let frame = 0; frame < 3; ++frame)
+                waitForRendering(root, 100);
+        }
+
+        // The window goes with the test file; it too waits for a frame without the dialog.
+        function cleanupTestCase(): void {
+            waitForRendering(root, 200);
         }
 
         function cleanup(): void {
             if (viewer.isOpen)
                 viewer.close();
+            // The next test opens it again only once it has closed.
+            tryCompare(viewer, "isOpen", false);
             AppManager.budget.archiveListFor(entries);
             entries = null;
         }
 
         function view(row: int): void {
-            tryCompare(viewer, "isOpen", false);
+            closedAndDrawn(viewer);
             stand.viewRow = row;
             viewer.open();
         }
@@ -96,7 +122,7 @@ Item {
             view(0);
             compare(viewer.subtitle, "Rent (May)");
             entries.addEntry("Water", 2000, 0, [0, 1], "");
-            mouseClick(findChild(viewer.dlg.contentItem, "viewDelete"));
+            click(findChild(viewer.dlg.contentItem, "viewDelete"));
             tryCompare(stand, "deleteCalls", ["Rent (May)"]);
             compare(entries.count, 3);
             compare(entries.entryAt(0).title, "Water");
@@ -109,7 +135,7 @@ Item {
             compare(viewer.subtitle, "");
             compare(rows(), []);
             verify(!viewer.acceptEnabled);
-            mouseClick(findChild(viewer.dlg.contentItem, "viewDelete"));
+            click(findChild(viewer.dlg.contentItem, "viewDelete"));
             compare(toastSpy.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
             tryCompare(viewer, "isOpen", false);

@@ -14,12 +14,11 @@ Item {
         id: stand
     }
 
-    Component {
-        id: popupComponent
+    // Made once, as the page makes its popups once and keeps them.
+    BudgetPageSettlePopup {
+        id: settlePopup
 
-        BudgetPageSettlePopup {
-            page: stand
-        }
+        page: stand
     }
 
     SignalSpy {
@@ -44,13 +43,40 @@ Item {
             }
             entries = AppManager.budget.addList("Settle test", [0, 1, 2], "EUR");
             stand.openList(entries);
-            popup = createTemporaryObject(popupComponent, root);
+            popup = settlePopup;
             toastSpy.clear();
+        }
+
+        // Clicked once its layouts have placed it.
+        function click(item): void {
+            tryVerify(() => {
+                for (let it = item; it; it = it.parent) {
+                    if (isPolishScheduled(it))
+                        return false;
+                }
+                return true;
+            });
+            mouseClick(item);
+        }
+
+        // Qt 6.4's software renderer can crash drawing a dialog's vector icons again within a few frames of its
+        // closing (in QQuickShape); a dialog opens again only once the window has drawn a few frames without it.
+        function closedAndDrawn(popup): void {
+            tryCompare(popup, "isOpen", false);
+            for (let frame = 0; frame < 3; ++frame)
+                waitForRendering(root, 100);
+        }
+
+        // The window goes with the test file; it too waits for a frame without the dialog.
+        function cleanupTestCase(): void {
+            waitForRendering(root, 200);
         }
 
         function cleanup(): void {
             if (popup.isOpen)
                 popup.close();
+            // The next test opens it again only once it has closed.
+            tryCompare(popup, "isOpen", false);
             if (entries)
                 AppManager.budget.archiveListFor(entries);
             entries = null;
@@ -61,6 +87,7 @@ Item {
         }
 
         function openWithAlex(): void {
+            closedAndDrawn(popup);
             popup.open();
             compare(stand.settlePeople.map(p => p.id), [1, 2]);
             popup.chooseSettlePerson(0, false);
@@ -87,7 +114,7 @@ Item {
             compare(item("settleHint").text, data.hint);
             compare(popup.acceptEnabled, data.proposed !== "");
             // Swapping keeps the amount.
-            mouseClick(item("settleSwap"));
+            click(item("settleSwap"));
             compare(item("settleArrow").text, data.arrow === "\u2192" ? "\u2190" : "\u2192");
             compare(item("settleAmount").text, data.proposed);
         }
@@ -112,6 +139,7 @@ Item {
             compare(payment.memberIds, [1]);
 
             // Every opening starts afresh.
+            closedAndDrawn(popup);
             popup.open();
             compare(stand.settlePersonIndex, -1);
             compare(item("settleAmount").text, "");
@@ -140,6 +168,7 @@ Item {
             entries.addEntry("Boat", 3000, 2, [0, 2], "");
             AppManager.budget.setMembersFor(entries, [0, 1]);
             stand.openList(entries);
+            closedAndDrawn(popup);
             popup.open();
             compare(stand.settlePeople.map(p => p.id), [1, 2]);
             popup.close();
@@ -147,6 +176,7 @@ Item {
 
             const alone = AppManager.budget.addList("Alone", [0], "EUR");
             stand.openList(alone);
+            closedAndDrawn(popup);
             popup.open();
             compare(stand.settlePeople, []);
             compare(item("settleHint").text, "Add someone else to this budget before settling up.");
