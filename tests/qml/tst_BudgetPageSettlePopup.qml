@@ -60,11 +60,10 @@ Item {
         }
 
         // Qt 6.4's software renderer can crash drawing a dialog's vector icons again within a few frames of its
-        // closing (in QQuickShape); a dialog opens again only once the window has drawn a few frames without it.
+        // closing (in QQuickShape); a dialog opens again only once the window has drawn a frame without it.
         function closedAndDrawn(popup): void {
             tryCompare(popup, "isOpen", false);
-            for (let frame = 0; frame < 3; ++frame)
-                waitForRendering(root, 100);
+            waitForRendering(root, 200);
         }
 
         // The window goes with the test file; it too waits for a frame without the dialog.
