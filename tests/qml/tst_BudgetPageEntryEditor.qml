@@ -14,11 +14,14 @@ Item {
         id: stand
     }
 
-    // Made once, as the page makes its popups once and keeps them.
-    BudgetPageEntryEditor {
-        id: entryPopup
+    // A dialog per test: opened many times over, one dialog crashes Qt 6.4's software renderer now and then
+    // (in QQuickShape's paint node).
+    Component {
+        id: editorComponent
 
-        page: stand
+        BudgetPageEntryEditor {
+            page: stand
+        }
     }
 
     SignalSpy {
@@ -48,7 +51,7 @@ Item {
             entries = AppManager.budget.addList("Editor test", [0, 1, 2], "EUR");
             listId = AppManager.budget.idFor(entries);
             stand.openList(entries);
-            editor = entryPopup;
+            editor = createTemporaryObject(editorComponent, root);
             stand.entryPopup = editor;
             toastSpy.clear();
         }
@@ -78,10 +81,10 @@ Item {
         }
 
         function cleanup(): void {
-            if (editor && editor.isOpen)
+            if (editor.isOpen)
                 editor.close();
-            // The next test opens it again only once it has closed.
-            tryCompare(editor, "isOpen", false);
+            // Destroyed only once closed and drawn without it.
+            closedAndDrawn(editor);
             const list = stand.listById(listId);
             if (list)
                 AppManager.budget.archiveListFor(list);
