@@ -69,6 +69,9 @@ void TestSplitMath::payers_data()
     QTest::addRow("typed past the total leaves nothing")
         << qint64(1000) << Ids{2, 0, 1} << Typed{{2, 1200}} << Cents{1200, 0, 0}
         << QStringList{"", "0.00", "0.00"} << Ids{2};
+    QTest::addRow("typed 4.00, the rest to two blanks")
+        << qint64(1000) << Ids{0, 2, 1} << Typed{{0, 400}} << Cents{400, 300, 300}
+        << QStringList{"", "3.00", "3.00"} << Ids{0, 2, 1};
     QTest::addRow("what is left, shared out")
         << qint64(1000) << Ids{2, 0, 1} << Typed{{2, 500}} << Cents{500, 250, 250}
         << QStringList{"", "2.50", "2.50"} << Ids{2, 0, 1};
@@ -120,6 +123,7 @@ void TestSplitMath::typedRates_data()
 
     constexpr qint64 Kept = 1'234'500;
     QTest::addRow("decimal comma") << QStringLiteral("0,9259") << qint64(925'900);
+    QTest::addRow("comma, whole") << QStringLiteral("1,25") << qint64(1'250'000);
     QTest::addRow("point, blanks") << QStringLiteral(" 1.5 ") << qint64(1'500'000);
     QTest::addRow("rounded to a micro") << QStringLiteral("0.0000346") << qint64(35);
     QTest::addRow("largest") << QStringLiteral("1000000") << SplitMath::MaxRateMicros;
@@ -127,6 +131,7 @@ void TestSplitMath::typedRates_data()
     QTest::addRow("word") << QStringLiteral("abc") << Kept;
     QTest::addRow("empty") << QString() << Kept;
     QTest::addRow("below a micro") << QStringLiteral("1e-7") << Kept;
+    QTest::addRow("huge exponent") << QStringLiteral("1e30") << Kept;
     QTest::addRow("infinite") << QStringLiteral("1e999") << Kept;
     QTest::addRow("past the largest") << QStringLiteral("1000000.000001") << Kept;
     QTest::addRow("negative") << QStringLiteral("-2") << Kept;
@@ -148,6 +153,7 @@ void TestSplitMath::lookedUpRates_data()
 
     constexpr qint64 Kept = 777;
     QTest::addRow("known") << 0.92591234 << qint64(925'912);
+    QTest::addRow("USD on EUR") << 0.8 << qint64(800'000);
     QTest::addRow("unknown (-1)") << -1.0 << Kept;
     QTest::addRow("zero") << 0.0 << Kept;
     QTest::addRow("not a number") << std::nan("") << Kept;
@@ -171,6 +177,8 @@ void TestSplitMath::rateText_data()
     QTest::addRow("one") << qint64(1'000'000) << QStringLiteral("1.0000");
     QTest::addRow("four decimals") << qint64(925'900) << QStringLiteral("0.9259");
     QTest::addRow("fifth decimal rounds up") << qint64(1'234'567) << QStringLiteral("1.2346");
+    QTest::addRow("a half rounds up, not to even") << qint64(1'234'550) << QStringLiteral("1.2346");
+    QTest::addRow("USD on EUR") << qint64(800'000) << QStringLiteral("0.8000");
     QTest::addRow("fifth decimal rounds down") << qint64(12'345) << QStringLiteral("0.0123");
     QTest::addRow("a hundredth") << qint64(10'000) << QStringLiteral("0.0100");
     QTest::addRow("below a hundredth") << qint64(9'999) << QStringLiteral("0.009999");
@@ -193,6 +201,7 @@ void TestSplitMath::baseTotal_data()
 
     QTest::addRow("rounded to the cent") << qint64(1000) << qint64(925'900) << qint64(926);
     QTest::addRow("half up") << qint64(50) << qint64(1'010'000) << qint64(51);
+    QTest::addRow("USD on EUR") << qint64(1000) << qint64(800'000) << qint64(800);
     QTest::addRow("one to one") << qint64(1234) << qint64(1'000'000) << qint64(1234);
     // The largest amount the field takes at the largest rate still fits in 64 bits.
     QTest::addRow("largest at largest") << qint64(999'999'999) << SplitMath::MaxRateMicros
@@ -215,6 +224,7 @@ void TestSplitMath::amountTexts()
     QCOMPARE(SplitMath::centsText(-300), QStringLiteral("-3.00"));
     QCOMPARE(SplitMath::centsText(123456789), QStringLiteral("1234567.89"));
     QCOMPARE(SplitMath::typedCents(QStringLiteral("12,")), 1200);
+    QCOMPARE(SplitMath::typedCents(QStringLiteral("12.")), 1200);
     QCOMPARE(SplitMath::typedCents(QStringLiteral("-3")), 0);
     QCOMPARE(SplitMath::typedCents(QStringLiteral("abc")), 0);
     QCOMPARE(SplitMath::payerAmountText(valueMap({{3, 500}}), 3), QStringLiteral("5.00"));

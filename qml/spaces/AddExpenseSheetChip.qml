@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A choice chip of the expense sheet (a category, a payer): a rounded pill, tinted while selected, offered to
-// assistive technology as a radio button. A press or Return, Enter or Space while focused activates it.
+// A choice chip of the expense forms (a category, a payer, a split member): a rounded pill, tinted while
+// selected, offered to assistive technology as a radio button or, for a set of choices, a check box. A press or
+// Return, Enter or Space while focused activates it.
 Rectangle {
     id: root
 
@@ -15,6 +16,11 @@ Rectangle {
     property bool showAvatar: false
     property string avatarInitials
     property color avatarTint: Style.primary
+    property int avatarSize: 22
+    property int fontSize: Style.fs(13)
+    // A check mark after the text while selected, for chips of which several can be chosen.
+    property bool showCheck: false
+    property int accessibleRole: Accessible.RadioButton
 
     signal activated()
 
@@ -26,7 +32,7 @@ Rectangle {
     border.color: Style.primary
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.RadioButton
+    Accessible.role: root.accessibleRole
     Accessible.name: root.accessibleName
     Accessible.checkable: true
     Accessible.checked: root.selected
@@ -49,7 +55,7 @@ Rectangle {
 
         Avatar {
             visible: root.showAvatar
-            size: 22
+            size: root.avatarSize
             initials: root.avatarInitials
             tint: root.avatarTint
         }
@@ -59,7 +65,15 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.text
             color: root.selected ? Style.primaryText : root.idleTextColor
-            font.pixelSize: Style.fs(13)
+            font.pixelSize: root.fontSize
+        }
+
+        VectorIcon {
+            visible: root.showCheck && root.selected
+            name: "check"
+            size: 13
+            lineWidth: 2.8
+            color: Style.primaryText
         }
     }
 

@@ -7,8 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // The money rules of the expense forms, in whole cents and micros: what several payers pay when some fields are
-// left blank, the two-decimal texts of the fields, exchange rates typed or looked up, and the converted total.
-// Payer amounts travel as a map from the member id's text to cents, as QML objects hold them.
+// left blank, how a budget entry is split by percent, shares or price, the two-decimal texts of the fields,
+// exchange rates typed or looked up, the converted total and the payment that settle-up proposes.
+// Payer amounts and split values travel as maps from the member id's text to a number, as QML objects hold them.
 class SplitMath final : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     // amount a form accepts still converts within 64 bits.
     static constexpr qint64 MinRateMicros = 1;
     static constexpr qint64 MaxRateMicros = 1'000'000'000'000;
+    // A typed share count is held below this, so that the largest amount times every share stays in 64 bits.
+    static constexpr qint64 MaxShares = 1'000'000;
 
     // Cents of a typed amount; an unreadable or negative text is 0.
     Q_INVOKABLE [[nodiscard]] static qlonglong typedCents(const QString &text);
@@ -58,6 +61,51 @@ public:
     // What each of `count` people pays of an equal split, as money text in `code`: halves rounded up (towards
     // positive infinity). A display figure: the stored split gives the odd cents to the first members.
     Q_INVOKABLE [[nodiscard]] static QString equalShareText(qlonglong amount, int count, const QString &code);
+    // The split of a budget entry, by mode: "equal", "percent" (whole percents), "shares" (whole shares) or
+    // "price" (cents). A split member without a value is blank: one share, or an even part of what the typed
+    // values leave of 100 or of `amount`, the odd unit to the first blanks. "equal" uses no values.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap splitEffectiveValues(const QString &mode, qlonglong amount,
+                                                                     const QVariantList &splitIds,
+                                                                     const QVariantMap &splitValues);
+    // One whole number per id of `ids`, as an entry stores them: percents held within 0…100, the others at
+    // least 0, and 0 throughout in "equal".
+    Q_INVOKABLE [[nodiscard]] static QVariantList splitParams(const QString &mode, qlonglong amount,
+                                                              const QVariantList &ids, const QVariantList &splitIds,
+                                                              const QVariantMap &splitValues);
+    Q_INVOKABLE [[nodiscard]] static qlonglong splitSum(const QString &mode, qlonglong amount,
+                                                        const QVariantList &splitIds, const QVariantMap &splitValues);
+    // Percents add up to 100, shares to at least 1, prices to an amount above 0; always so for "equal" or nobody.
+    Q_INVOKABLE [[nodiscard]] static bool splitValid(const QString &mode, qlonglong amount,
+                                                     const QVariantList &splitIds, const QVariantMap &splitValues);
+    // The values a mode starts from: even percents (the odd points to the first), one share each, or all blank.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap splitStartValues(const QString &mode, const QVariantList &splitIds);
+    // The values for a changed member list: kept where a member had one; a newcomer gets 1 share or 0 percent,
+    // or stays blank for a price.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap splitKeptValues(const QString &mode, const QVariantList &splitIds,
+                                                                 const QVariantMap &splitValues);
+    // The values of a stored entry: its params by each member's place in its stored members (1 share, 0 percent
+    // or 0 cents where it has none), or the mode's start when those add up to nothing.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap splitStoredValues(const QString &mode, const QVariantList &splitIds,
+                                                                   const QVariantList &storedIds,
+                                                                   const QVariantList &storedParams);
+    // The text of a member's value field: "" when blank, "12.50" for a price, digits otherwise.
+    Q_INVOKABLE [[nodiscard]] static QString splitValueText(const QString &mode, const QVariantMap &splitValues,
+                                                            int memberId);
+    // The grey hint of a blank value field: what it counts for; "" once a value is typed.
+    Q_INVOKABLE [[nodiscard]] static QString splitPlaceholder(const QString &mode, qlonglong amount,
+                                                              const QVariantList &splitIds,
+                                                              const QVariantMap &splitValues, int memberId);
+    // A typed value: cents for a price; else a plain decimal (a comma may stand for the point) rounded half up,
+    // percents held within 0…100 and shares below MaxShares. Anything else (signs, exponents, words) is 0.
+    Q_INVOKABLE [[nodiscard]] static qlonglong splitValueFromText(const QString &mode, const QString &text);
+
+    // The distinct currencies in which `userId` or `personId` has a net other than 0, in the order of `nets`
+    // (rows {memberId, currency, net}).
+    Q_INVOKABLE [[nodiscard]] static QStringList settleCurrencies(const QVariantList &nets, int userId, int personId);
+    // The payment settle-up proposes from the user's and the person's nets in one currency: {youPay, amount};
+    // the amount is 0 when neither owes the other.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap settleProposal(qlonglong mine, qlonglong theirs);
+
     // `value` as a whole percentage of `total`, halves rounded up ("33%"); "" while the total is not above 0.
     Q_INVOKABLE [[nodiscard]] static QString percentText(qlonglong value, qlonglong total);
 };
