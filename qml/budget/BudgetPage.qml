@@ -54,10 +54,12 @@ Item {
     readonly property alias membersPopup: listPopups.membersPopup
     readonly property alias renamePopup: listPopups.renamePopup
     readonly property alias personBalancePopup: personBalancePopup
-    readonly property alias entryPopup: entryPopup
-    readonly property alias viewPopup: viewPopup
-    readonly property alias balancePopup: balancePopup
-    readonly property alias settlePopup: settlePopup
+    // Made on the first use of any of them (entryPopups()); null until then.
+    property BudgetPageEntryPopups entryPopupSet: null
+    readonly property var entryPopup: root.entryPopupSet ? root.entryPopupSet.entryPopup : null
+    readonly property var viewPopup: root.entryPopupSet ? root.entryPopupSet.viewPopup : null
+    readonly property var balancePopup: root.entryPopupSet ? root.entryPopupSet.balancePopup : null
+    readonly property var settlePopup: root.entryPopupSet ? root.entryPopupSet.settlePopup : null
     // Made the first time a list opens, then kept: most visits to the page only look at the overview. (A Loader
     // cannot make a bound component in Qt 6.4.)
     property BudgetListDetail detail: null
@@ -162,7 +164,13 @@ Item {
         root.entryListId = root.lists ? root.lists.idFor(listModel) : -1;
         root.editRow = row;
         root.editEntryId = row >= 0 ? (listModel.entryAt(row).id ?? -1) : -1;
-        entryPopup.open();
+        root.entryPopups().entryPopup.open();
+    }
+
+    function entryPopups(): BudgetPageEntryPopups {
+        if (!root.entryPopupSet)
+            root.entryPopupSet = entryPopupsComponent.createObject(root, { page: root });
+        return root.entryPopupSet;
     }
 
     function undoFailed(): void {
@@ -227,7 +235,7 @@ Item {
     }
 
     function openSettleUp(): void {
-        settlePopup.open();
+        root.entryPopups().settlePopup.open();
     }
 
     function openHistory(scope): void {
@@ -375,7 +383,7 @@ Item {
                 root.membersTarget = root.openListModel;
                 listPopups.openMembers(root.openListModel);
             }
-            onBalancesRequested: balancePopup.open()
+            onBalancesRequested: root.entryPopups().balancePopup.open()
             onSettleUpRequested: root.openSettleUp()
             onSimplifyDebtsRequested: enabled => root.simplifyDebts = enabled
             onEditEntryRequested: row => root.openEntryEditor(root.openListModel, row)
@@ -383,7 +391,7 @@ Item {
                                                             row >= 0 ? String(root.openListModel.entryAt(row).title ?? "") : "")
             onViewEntryRequested: row => {
                 root.viewRow = row;
-                viewPopup.open();
+                root.entryPopups().viewPopup.open();
             }
         }
     }
@@ -400,28 +408,9 @@ Item {
         page: root
     }
 
-    // Filled by the expense editor, viewer, group balances and settle-up.
-    AppPopup {
-        id: entryPopup
+    Component {
+        id: entryPopupsComponent
 
-        objectName: "entryPopup"
-    }
-
-    AppPopup {
-        id: viewPopup
-
-        objectName: "viewPopup"
-    }
-
-    AppPopup {
-        id: balancePopup
-
-        objectName: "balancePopup"
-    }
-
-    AppPopup {
-        id: settlePopup
-
-        objectName: "settlePopup"
+        BudgetPageEntryPopups {}
     }
 }
