@@ -7,31 +7,16 @@
 #include <limits>
 #include <memory>
 
+#include "SplitMathArguments.h"
 #include "money/SplitMath.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
-using Ids = QList<int>;
 using Cents = QList<qint64>;
-using Typed = QMap<int, qint64>;
+
+using namespace SplitMathArguments;
 
 namespace {
-
-QVariantList idList(const Ids &ids)
-{
-    QVariantList list;
-    for (int id : ids)
-        list.append(id);
-    return list;
-}
-
-QVariantMap valueMap(const Typed &typed)
-{
-    QVariantMap map;
-    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-        map.insert(QString::number(it.key()), qlonglong(it.value()));
-    return map;
-}
 
 } // namespace
 

@@ -1,28 +1,13 @@
 #include <QtTest>
 
+#include "SplitMathArguments.h"
 #include "money/SplitMath.h"
 
-using Ids = QList<int>;
 using Numbers = QList<qint64>;
-using Typed = QMap<int, qint64>;
+
+using namespace SplitMathArguments;
 
 namespace {
-
-QVariantList idList(const Ids &ids)
-{
-    QVariantList list;
-    for (int id : ids)
-        list.append(id);
-    return list;
-}
-
-QVariantMap valueMap(const Typed &typed)
-{
-    QVariantMap map;
-    for (auto it = typed.cbegin(); it != typed.cend(); ++it)
-        map.insert(QString::number(it.key()), qlonglong(it.value()));
-    return map;
-}
 
 Typed typedOf(const QVariantMap &map)
 {
