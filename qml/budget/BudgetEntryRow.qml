@@ -43,7 +43,7 @@ Item {
             pieces.push(root.esc(root.entry?.splitMode === "percent" ? qsTr("split by %")
                                : root.entry?.splitMode === "shares" ? qsTr("split by shares")
                                : root.entry?.splitMode === "price" ? qsTr("split by price")
-                               : qsTr("split %1 ways").arg(count)));
+                               : qsTr("split %n ways", "", count)));
         if (!root.entry?.settlement) {
             if (root.entry?.done)
                 pieces.push(root.esc(qsTr("settled")));

@@ -23,6 +23,10 @@ Rectangle {
     property Menu menu: null
 
     readonly property string totalText: Money.formatIn(root.totalAmount, root.currency)
+    readonly property string entriesText: root.entryCount === 1 ? qsTr("1 entry")
+                                                                : qsTr("%n entries", "", root.entryCount)
+    readonly property string membersText: root.memberIds.length === 1 ? qsTr("1 member")
+                                                                      : qsTr("%n members", "", root.memberIds.length)
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu?.opened ?? false
 
@@ -136,7 +140,7 @@ Rectangle {
                         objectName: "cardSubtitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: qsTr("%1 entries \u00B7 %2 members").arg(root.entryCount).arg(root.memberIds.length)
+                        text: qsTr("%1 \u00B7 %2").arg(root.entriesText).arg(root.membersText)
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)
@@ -225,7 +229,7 @@ Rectangle {
                     Text {
                         objectName: "rowEntries"
                         textFormat: Text.PlainText
-                        text: qsTr("%1 entries").arg(root.entryCount)
+                        text: root.entriesText
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)
                     }
@@ -244,7 +248,7 @@ Rectangle {
                         Layout.fillWidth: true
                         visible: root.memberIds.length > 0
                         textFormat: Text.PlainText
-                        text: qsTr("%1 members").arg(root.memberIds.length)
+                        text: root.membersText
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)

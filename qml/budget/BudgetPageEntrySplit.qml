@@ -158,7 +158,7 @@ ColumnLayout {
         text: root.editor.splitIds.length === 1
               ? qsTranslate("BudgetPage", "Not split \u2014 %1 stays with the payer")
                     .arg(Money.formatIn(root.amount, root.currency))
-              : qsTranslate("BudgetPage", "%1 people \u00B7 %2 each").arg(root.editor.splitIds.length)
+              : qsTranslate("BudgetPage", "%n people \u00B7 %1 each", "", root.editor.splitIds.length)
                     .arg(SplitMath.equalShareText(root.amount, root.editor.splitIds.length, root.currency))
         color: Style.textSecondary
         font.pixelSize: Style.fs(12)

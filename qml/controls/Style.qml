@@ -73,11 +73,11 @@ QtObject {
         n = Math.max(1, n);
         switch (repeat) {
         case "weekly":
-            return n === 1 ? qsTr("Every week") : qsTr("Every %1 weeks").arg(n);
+            return n === 1 ? qsTr("Every week") : qsTr("Every %n weeks", "", n);
         case "monthly":
-            return n === 1 ? qsTr("Every month") : qsTr("Every %1 months").arg(n);
+            return n === 1 ? qsTr("Every month") : qsTr("Every %n months", "", n);
         case "yearly":
-            return n === 1 ? qsTr("Every year") : qsTr("Every %1 years").arg(n);
+            return n === 1 ? qsTr("Every year") : qsTr("Every %n years", "", n);
         }
         return "";
     }

@@ -24,9 +24,9 @@ Rectangle {
     readonly property real ratio: root.taskCount > 0 ? root.doneCount / root.taskCount : 0
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
     readonly property string dueSoonText: root.dueSoonCount === 1 ? qsTr("1 due soon")
-                                                                  : qsTr("%1 due soon").arg(root.dueSoonCount)
+                                                                  : qsTr("%n due soon", "", root.dueSoonCount)
     readonly property string membersText: root.memberIds.length === 1 ? qsTr("1 member")
-                                                                      : qsTr("%1 members").arg(root.memberIds.length)
+                                                                      : qsTr("%n members", "", root.memberIds.length)
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu?.opened ?? false
 
@@ -147,7 +147,7 @@ Rectangle {
                         objectName: "cardSubtitle"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: (root.taskCount === 1 ? qsTr("1 task") : qsTr("%1 tasks").arg(root.taskCount)) + " \u00B7 "
+                        text: (root.taskCount === 1 ? qsTr("1 task") : qsTr("%n tasks", "", root.taskCount)) + " \u00B7 "
                               + root.membersText
                         elide: Text.ElideRight
                         color: Style.textSecondary
@@ -236,7 +236,7 @@ Rectangle {
                     objectName: "cardStatus"
                     visible: root.dueSoonCount === 0
                     textFormat: Text.PlainText
-                    text: root.allDone ? qsTr("All done") : qsTr("%1 open").arg(root.openCount)
+                    text: root.allDone ? qsTr("All done") : qsTr("%n open", "", root.openCount)
                     color: root.allDone ? Style.positive : Style.textSecondary
                     font.weight: root.allDone ? Font.DemiBold : Font.Normal
                     font.pixelSize: Style.fs(11)

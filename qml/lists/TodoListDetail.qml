@@ -76,7 +76,7 @@ Item {
         if (snapshots.length === 0)
             return;
         const message = snapshots.length === 1 ? qsTr("1 completed task cleared")
-                                               : qsTr("%1 completed tasks cleared").arg(snapshots.length);
+                                               : qsTr("%n completed tasks cleared", "", snapshots.length);
         Dialogs.toast(message, qsTr("Undo"), () => root.undoInto(listId, model => model.restoreTasks(snapshots)));
     }
 

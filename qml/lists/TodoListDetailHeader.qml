@@ -62,7 +62,7 @@ RowLayout {
         implicitHeight: 34
         active: root.detail.spaceCount > 0
         tooltip: root.detail.spaceCount === 1 ? qsTr("In 1 space \u00B7 add or unlink")
-               : root.detail.spaceCount > 1 ? qsTr("In %1 spaces \u00B7 add or unlink").arg(root.detail.spaceCount)
+               : root.detail.spaceCount > 1 ? qsTr("In %n spaces \u00B7 add or unlink", "", root.detail.spaceCount)
                : qsTr("Add to a space")
         onClicked: Dialogs.linkToSpaces("checklist", root.detail.linkText,
                                         AppManager.todos.displayTitleFor(root.detail.tasks))

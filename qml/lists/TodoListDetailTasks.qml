@@ -175,7 +175,7 @@ ListView {
 
             Pill {
                 objectName: "openPill"
-                text: root.detail.open === 1 ? qsTr("1 open") : qsTr("%1 open").arg(root.detail.open)
+                text: root.detail.open === 1 ? qsTr("1 open") : qsTr("%n open", "", root.detail.open)
                 bg: Style.primarySoft
                 fg: Style.primaryText
             }

@@ -140,8 +140,8 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: qsTr("Archived items are hidden everywhere. They are deleted for good after %1 days.")
-                          .arg(root.retentionDays)
+                    text: qsTr("Archived items are hidden everywhere. They are deleted for good after %n days.", "",
+                               root.retentionDays)
                     wrapMode: Text.Wrap
                     color: Style.textSecondary
                     font.pixelSize: Style.fs(13)

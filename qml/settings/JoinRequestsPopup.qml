@@ -19,7 +19,7 @@ AppPopup {
 
     objectName: "joinPopup"
     icon: "👥"
-    title: root.incoming.length === 1 ? qsTr("1 join request") : qsTr("%1 join requests").arg(root.incoming.length)
+    title: root.incoming.length === 1 ? qsTr("1 join request") : qsTr("%n join requests", "", root.incoming.length)
     subtitle: qsTr("Items other people shared with you")
     showCancel: false
     acceptText: qsTr("Later")

@@ -41,8 +41,8 @@ ColumnLayout {
         visible: root.page.showSync && root.sync.pendingChanges > 0
         textFormat: Text.PlainText
         text: root.sync.pendingChanges === 1 ? qsTranslate("SettingsPage", "1 change waiting to upload")
-                                             : qsTranslate("SettingsPage", "%1 changes waiting to upload")
-                                                   .arg(root.sync.pendingChanges)
+                                             : qsTranslate("SettingsPage", "%n changes waiting to upload", "",
+                                                           root.sync.pendingChanges)
         wrapMode: Text.Wrap
         color: Style.textSecondary
         font.pixelSize: Style.fs(12)

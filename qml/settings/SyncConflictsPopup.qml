@@ -33,7 +33,7 @@ AppPopup {
     icon: "⚠️"
     title: qsTr("Sync conflicts")
     subtitle: root.log.length === 1 ? qsTr("1 item was changed on two devices")
-                                    : qsTr("%1 items were changed on two devices").arg(root.log.length)
+                                    : qsTr("%n items were changed on two devices", "", root.log.length)
     cancelText: qsTr("Close")
     acceptText: qsTr("Clear")
     acceptEnabled: root.log.length > 0

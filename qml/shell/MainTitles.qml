@@ -21,36 +21,49 @@ QtObject {
         return qsTr("Dashboard");
     }
 
-    // The singular as its own text: a translation may word "1 note" unlike "%1 notes".
+    // The singular as its own text, as English has no catalogue to pick it from "%n notes".
     function counted(count: int, one: string, many: string): string {
-        return count === 1 ? one : many.arg(count);
+        return count === 1 ? one : many;
     }
 
     readonly property string subtitle: {
         const shell = root.shell;
         switch (shell.currentPage) {
-        case "spaces":
-            return [root.counted(shell.spaceModel.count, qsTr("1 space"), qsTr("%1 spaces")),
-                    root.counted(shell.spaceModel.totalBlocks, qsTr("1 block"), qsTr("%1 blocks")),
-                    root.counted(shell.memberModel.count, qsTr("1 member"), qsTr("%1 members"))].join(" · ");
-        case "todos":
-            return [root.counted(shell.todoModel.count, qsTr("1 list"), qsTr("%1 lists")),
-                    qsTr("%1 open").arg(shell.todoModel.openCount),
-                    qsTr("%1 due soon").arg(shell.todoModel.dueSoonCount)].join(" · ");
-        case "notes":
+        case "spaces": {
+            const spaces = shell.spaceModel.count;
+            const blocks = shell.spaceModel.totalBlocks;
+            const members = shell.memberModel.count;
+            return [root.counted(spaces, qsTr("1 space"), qsTr("%n spaces", "", spaces)),
+                    root.counted(blocks, qsTr("1 block"), qsTr("%n blocks", "", blocks)),
+                    root.counted(members, qsTr("1 member"), qsTr("%n members", "", members))].join(" · ");
+        }
+        case "todos": {
+            const lists = shell.todoModel.count;
+            return [root.counted(lists, qsTr("1 list"), qsTr("%n lists", "", lists)),
+                    qsTr("%n open", "", shell.todoModel.openCount),
+                    qsTr("%n due soon", "", shell.todoModel.dueSoonCount)].join(" · ");
+        }
+        case "notes": {
+            const notes = shell.noteModel.count;
             // Notes sync with an account; only a guest's stay on this device.
             if (shell.guestSession)
-                return shell.noteModel.count === 1 ? qsTr("1 note · personal to this device")
-                                                   : qsTr("%1 notes · personal to this device").arg(shell.noteModel.count);
-            return root.counted(shell.noteModel.count, qsTr("1 note"), qsTr("%1 notes"));
-        case "trips":
-            return [root.counted(shell.tripModel.count, qsTr("1 trip"), qsTr("%1 trips")),
-                    root.counted(shell.tripModel.itemCount, qsTr("1 activity"), qsTr("%1 activities")),
-                    qsTr("%1 upcoming").arg(shell.tripModel.upcomingCount)].join(" · ");
-        case "budget":
-            return [root.counted(shell.budgetModel.count, qsTr("1 budget"), qsTr("%1 budgets")),
+                return notes === 1 ? qsTr("1 note · personal to this device")
+                                   : qsTr("%n notes · personal to this device", "", notes);
+            return root.counted(notes, qsTr("1 note"), qsTr("%n notes", "", notes));
+        }
+        case "trips": {
+            const trips = shell.tripModel.count;
+            const activities = shell.tripModel.itemCount;
+            return [root.counted(trips, qsTr("1 trip"), qsTr("%n trips", "", trips)),
+                    root.counted(activities, qsTr("1 activity"), qsTr("%n activities", "", activities)),
+                    qsTr("%n upcoming", "", shell.tripModel.upcomingCount)].join(" · ");
+        }
+        case "budget": {
+            const budgets = shell.budgetModel.count;
+            return [root.counted(budgets, qsTr("1 budget"), qsTr("%n budgets", "", budgets)),
                     qsTr("%1 logged").arg(Money.formatIn(shell.budgetModel.totalAmount,
                                                          shell.budgetModel.defaultCurrency))].join(" · ");
+        }
         case "settings":
             return qsTr("Appearance, account, privacy and app info");
         case "archive":
@@ -58,7 +71,7 @@ QtObject {
         case "notifications":
             if (shell.unreadCount === 0)
                 return qsTr("You're all caught up");
-            return shell.unreadCount === 1 ? qsTr("1 unread") : qsTr("%1 unread").arg(shell.unreadCount);
+            return shell.unreadCount === 1 ? qsTr("1 unread") : qsTr("%n unread", "", shell.unreadCount);
         }
         return qsTr("Your spaces at a glance");
     }

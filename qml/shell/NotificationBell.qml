@@ -25,7 +25,7 @@ Item {
     Accessible.name: qsTr("Notifications")
     Accessible.description: root.count === 0 ? qsTr("No unread notifications")
                           : root.count === 1 ? qsTr("1 unread notification")
-                                             : qsTr("%1 unread notifications").arg(root.count)
+                                             : qsTr("%n unread notifications", "", root.count)
     Accessible.focusable: true
     Accessible.onPressAction: root.activate()
 

@@ -25,7 +25,7 @@ AppPopup {
     subtitle: (root.rows?.count ?? 0) === 0 ? qsTr("You're all caught up")
             : root.unreadCount === 0 ? qsTr("All read")
             : root.unreadCount === 1 ? qsTr("1 unread")
-            : qsTr("%1 unread").arg(root.unreadCount)
+            : qsTr("%n unread", "", root.unreadCount)
 
     // Under the header rather than beside the title, which a 360 px sheet would cut short.
     AppButton {

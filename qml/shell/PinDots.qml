@@ -13,7 +13,7 @@ Row {
     spacing: 12
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr("PIN, %1 of %2 digits entered").arg(root.filled).arg(root.count)
+    Accessible.name: qsTr("PIN, %1 of %n digits entered", "", root.count).arg(root.filled)
 
     Repeater {
         model: root.count

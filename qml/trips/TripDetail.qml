@@ -180,7 +180,7 @@ Item {
                         Text {
                             objectName: "dayCountLine"
                             textFormat: Text.PlainText
-                            text: root.dayItems === 1 ? qsTr("1 activity") : qsTr("%1 activities").arg(root.dayItems)
+                            text: root.dayItems === 1 ? qsTr("1 activity") : qsTr("%n activities", "", root.dayItems)
                             color: Style.textSecondary
                             font.pixelSize: Style.fs(12)
                         }

@@ -82,7 +82,7 @@ ColumnLayout {
             tooltip: root.detail.spaceCount === 1
                      ? qsTranslate("TripDetail", "In 1 space \u00B7 add or unlink")
                      : root.detail.spaceCount > 1
-                       ? qsTranslate("TripDetail", "In %1 spaces \u00B7 add or unlink").arg(root.detail.spaceCount)
+                       ? qsTranslate("TripDetail", "In %n spaces \u00B7 add or unlink", "", root.detail.spaceCount)
                        : qsTranslate("TripDetail", "Add to a space")
             onClicked: root.detail.linkToSpaces()
         }
@@ -195,14 +195,16 @@ ColumnLayout {
             value: String(root.detail.dayCount)
             hint: root.detail.plannedDays === root.detail.dayCount
                   ? qsTranslate("TripDetail", "every day planned")
-                  : qsTranslate("TripDetail", "%1 planned").arg(root.detail.plannedDays)
+                  : qsTranslate("TripDetail", "%n planned", "", root.detail.plannedDays)
         }
 
         StatTile {
             objectName: "activitiesTile"
             label: qsTranslate("TripDetail", "Activities")
             value: String(root.detail.itemCount)
-            hint: qsTranslate("TripDetail", "across %1 days").arg(root.detail.plannedDays)
+            hint: root.detail.plannedDays === 1
+                  ? qsTranslate("TripDetail", "across 1 day")
+                  : qsTranslate("TripDetail", "across %n days", "", root.detail.plannedDays)
             valueColor: Style.primaryText
             tint: Style.primarySoft
         }

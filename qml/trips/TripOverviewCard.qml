@@ -37,7 +37,7 @@ Rectangle {
     readonly property string subtitle: root.destination !== "" && root.dateText !== ""
                                        ? qsTr("%1 \u00B7 %2").arg(root.destination).arg(root.dateText)
                                        : root.dateText !== "" ? root.dateText : root.destination
-    readonly property string lengthText: root.dayCount === 1 ? qsTr("1 day") : qsTr("%1 days").arg(root.dayCount)
+    readonly property string lengthText: root.dayCount === 1 ? qsTr("1 day") : qsTr("%n days", "", root.dayCount)
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu?.opened ?? false
 
@@ -212,7 +212,7 @@ Rectangle {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: root.itemCount === 1 ? qsTr("1 activity planned")
-                                           : qsTr("%1 activities planned").arg(root.itemCount)
+                                           : qsTr("%n activities planned", "", root.itemCount)
                 elide: Text.ElideRight
                 color: Style.textSecondary
                 font.pixelSize: Style.fs(12)
@@ -238,7 +238,7 @@ Rectangle {
                     objectName: "cardTravellers"
                     textFormat: Text.PlainText
                     text: root.memberIds.length === 1 ? qsTr("1 traveller")
-                                                      : qsTr("%1 travellers").arg(root.memberIds.length)
+                                                      : qsTr("%n travellers", "", root.memberIds.length)
                     color: Style.textSecondary
                     font.pixelSize: Style.fs(11)
                 }

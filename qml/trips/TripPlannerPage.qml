@@ -131,7 +131,7 @@ Item {
         const tripId = AppManager.trips.idFor(it);
         Dialogs.confirm(qsTr("Remove day %1?").arg(day),
                         count === 1 ? qsTr("The activity planned for it will be deleted.")
-                                    : qsTr("The %1 activities planned for it will be deleted.").arg(count),
+                                    : qsTr("The %n activities planned for it will be deleted.", "", count),
                         qsTr("Remove day"), () => root.removeDayNow(AppManager.trips.itineraryForId(tripId), day));
     }
 
