@@ -76,16 +76,16 @@ private slots:
             << true << 5 << "Next up · Day 2" << "Hike" << "2 of 5 days";
         QTest::addRow("start only, in the past")
             << Days(-3) << Days() << 1 << QStringList() << "Past trip" << "Past trip" << true << 1 << "Itinerary"
-            << "No activities planned yet" << "0 of 1 days";
+            << "No activities planned yet" << "0 of 1 day";
         QTest::addRow("end only") << Days() << Days(3) << 1 << QStringList() << "Today" << "Today" << false << 1
-                                  << "Itinerary" << "No activities planned yet" << "0 of 1 days";
+                                  << "Itinerary" << "No activities planned yet" << "0 of 1 day";
         QTest::addRow("items past the last day")
             << Days(3) << Days(6) << 4 << QStringList{"6 - Extra day"} << "In 3 days" << "3 days" << false << 1
             << "Next up · Day 6" << "Extra day" << "6 of 6 days";
         QTest::addRow("no items") << Days(3) << Days(6) << 4 << QStringList() << "In 3 days" << "3 days" << false << 1
                                   << "Itinerary" << "No activities planned yet" << "0 of 4 days";
         QTest::addRow("no dates") << Days() << Days() << 1 << QStringList() << "Today" << "Today" << false << 1
-                                  << "Itinerary" << "No activities planned yet" << "0 of 1 days";
+                                  << "Itinerary" << "No activities planned yet" << "0 of 1 day";
     }
 
     void snapshot()

@@ -104,7 +104,7 @@ Card {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: row.blockCount === 1 ? qsTr("1 block · %1").arg(row.updatedLabel)
-                                                       : qsTr("%1 blocks · %2").arg(row.blockCount).arg(row.updatedLabel)
+                                                       : qsTr("%n blocks · %1", "", row.blockCount).arg(row.updatedLabel)
                             color: Style.textSecondary
                             font.pixelSize: Style.fs(11)
                             elide: Text.ElideRight

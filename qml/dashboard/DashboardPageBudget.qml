@@ -47,7 +47,8 @@ Card {
             Layout.alignment: Qt.AlignBottom
             Layout.bottomMargin: 4
             textFormat: Text.PlainText
-            text: qsTr("logged across %1 bills").arg(root.page.budgetCount)
+            text: root.page.budgetCount === 1 ? qsTr("logged across 1 bill")
+                                               : qsTr("logged across %n bills", "", root.page.budgetCount)
             color: Style.textSecondary
             font.pixelSize: Style.fs(13)
             elide: Text.ElideRight

@@ -56,8 +56,12 @@ Card {
         }
 
         Pill {
+            id: countPill
+
+            readonly property int spaces: root.page.spaces ? root.page.spaces.count : 0
+
             objectName: "spacesCountPill"
-            text: qsTr("%1 spaces").arg(root.page.spaces ? root.page.spaces.count : 0)
+            text: countPill.spaces === 1 ? qsTr("1 space") : qsTr("%n spaces", "", countPill.spaces)
         }
 
         AppButton {
@@ -147,6 +151,11 @@ Card {
                         readonly property var memberIds: tile.cell.memberIds ?? []
                         readonly property bool selected: root.page.currentSpaceId === tile.spaceId
                         readonly property int memberCount: tile.memberIds ? tile.memberIds.length : 0
+                        readonly property string blocksText: tile.blockCount === 1
+                                                             ? qsTr("1 block") : qsTr("%n blocks", "", tile.blockCount)
+                        readonly property string membersText: tile.memberCount === 1
+                                                              ? qsTr("1 member")
+                                                              : qsTr("%n members", "", tile.memberCount)
 
                         objectName: "spaceTile"
                         x: tile.index * (tile.width + tiles.spacing)
@@ -197,9 +206,7 @@ Card {
                                     objectName: "spaceTileDetail"
                                     Layout.fillWidth: true
                                     textFormat: Text.PlainText
-                                    text: tile.blockCount === 1 ? qsTr("1 block · %1 members").arg(tile.memberCount)
-                                                                : qsTr("%1 blocks · %2 members").arg(tile.blockCount)
-                                                                                               .arg(tile.memberCount)
+                                    text: qsTr("%1 · %2").arg(tile.blocksText).arg(tile.membersText)
                                     color: Style.textSecondary
                                     font.pixelSize: Style.fs(11)
                                     elide: Text.ElideRight

@@ -40,7 +40,7 @@ GridLayout {
         interactive: true
         label: qsTr("Open tasks")
         value: String(root.page.openTasks)
-        hint: qsTr("%1 completed").arg(root.page.doneTasks)
+        hint: qsTr("%n completed", "", root.page.doneTasks)
         onClicked: root.page.pageRequested("todos")
     }
 
@@ -51,7 +51,7 @@ GridLayout {
         value: Money.formatIn(root.page.spentCents, root.page.spentCurrency)
         hint: {
             const count = root.page.expenseCount === 1 ? qsTr("1 expense")
-                                                       : qsTr("%1 expenses").arg(root.page.expenseCount);
+                                                       : qsTr("%n expenses", "", root.page.expenseCount);
             return root.spaceName !== "" ? qsTr("%1 · %2").arg(root.spaceName).arg(count) : count;
         }
         onClicked: root.openPrimarySpace()

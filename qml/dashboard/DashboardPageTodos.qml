@@ -20,7 +20,7 @@ Card {
 
         Pill {
             objectName: "todosOpenPill"
-            text: qsTr("%1 open").arg(root.listOpen)
+            text: qsTr("%n open", "", root.listOpen)
         }
 
         AppButton {

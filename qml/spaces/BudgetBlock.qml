@@ -17,6 +17,9 @@ Card {
     readonly property bool linked: !!root.entries
     readonly property int openCount: root.linked ? root.entries.expenseCount - root.entries.doneCount : 0
     readonly property string currency: root.linked ? root.entries.baseCurrency : ""
+    readonly property int entryCount: root.linked ? root.entries.count : 0
+    readonly property string entriesText: root.entryCount === 1 ? qsTr("1 entry")
+                                                                : qsTr("%n entries", "", root.entryCount)
 
     signal removeRequested()
     signal editRequested()
@@ -27,7 +30,7 @@ Card {
         // revision changes with every change of the list, so the derived title follows its entries.
         title: root.linked && AppManager.budget.revision >= 0 ? AppManager.budget.displayTitleFor(root.entries)
                                                               : root.blockTitle
-        subtitle: root.linked ? qsTr("%1 entries \u00B7 %2 open").arg(root.entries.count).arg(root.openCount) : ""
+        subtitle: root.linked ? qsTr("%1 \u00B7 %2").arg(root.entriesText).arg(qsTr("%n open", "", root.openCount)) : ""
         showMenu: root.showMenu
         showEdit: root.linked
         removeText: qsTr("Unlink from space")

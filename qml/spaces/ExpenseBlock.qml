@@ -58,7 +58,7 @@ Card {
         Layout.fillWidth: true
         icon: "\u{1F4B6}"
         title: root.blockTitle
-        subtitle: qsTr("%1 transactions").arg(root.count)
+        subtitle: root.count === 1 ? qsTr("1 transaction") : qsTr("%n transactions", "", root.count)
         editableTitle: true
         showMenu: root.showMenu
         onTitleEdited: newTitle => root.titleEdited(newTitle)

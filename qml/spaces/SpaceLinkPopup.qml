@@ -36,8 +36,8 @@ AppPopup {
     subtitle: root.linkedIds.length === 0 ? qsTr("Show \u201C%1\u201D as a block in a space.").arg(root.itemTitle)
             : root.linkedIds.length === 1
               ? qsTr("\u201C%1\u201D is in 1 space. Unlinking only removes the block.").arg(root.itemTitle)
-              : qsTr("\u201C%1\u201D is in %2 spaces. Unlinking only removes the block.").arg(root.itemTitle)
-                .arg(root.linkedIds.length)
+              : qsTr("\u201C%1\u201D is in %n spaces. Unlinking only removes the block.", "",
+                     root.linkedIds.length).arg(root.itemTitle)
 
     Text {
         objectName: "noSpaces"

@@ -36,9 +36,10 @@ Rectangle {
         return kinds.filter(kind => kind[1] > 0).map(kind => ({ icon: kind[0], count: kind[1] }));
     }
     readonly property string openTaskText: root.openTaskCount === 1 ? qsTr("1 open task")
-                                                                    : qsTr("%1 open tasks").arg(root.openTaskCount)
+                                                                    : qsTr("%n open tasks", "", root.openTaskCount)
     readonly property string spendText: root.spend > 0 ? Money.formatIn(root.spend, root.currency) : ""
-    readonly property string blockCountText: qsTr("%1 blocks").arg(root.blockCount)
+    readonly property string blockCountText: root.blockCount === 1 ? qsTr("1 block")
+                                                                    : qsTr("%n blocks", "", root.blockCount)
     // Made on the first ⋯: a card that is only scrolled past never pays for it.
     property Menu menu: null
     // A page that builds only the cards on screen keeps this one while its menu is open.

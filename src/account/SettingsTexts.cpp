@@ -10,10 +10,12 @@
 
 namespace {
 
-QString text(const char *source)
+// The settings page shows these texts, so they share its context; a class of that name lets the catalogue tool
+// see each one where it is used.
+class SettingsPage final
 {
-    return QCoreApplication::translate("SettingsPage", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(SettingsPage)
+};
 
 // Whole units, halves up.
 qint64 roundedDivision(qint64 value, qint64 divisor)
@@ -31,37 +33,40 @@ SettingsTexts::SettingsTexts(QObject *parent)
 QString SettingsTexts::syncAgo(const QDateTime &when)
 {
     if (!when.isValid() || when.date().year() < 2000)
-        return text("Not synced yet");
+        return SettingsPage::tr("Not synced yet");
     const qint64 seconds = std::max<qint64>(0, when.msecsTo(Clock::now()) / 1000);
     if (seconds < 45)
-        return text("Last synced just now");
+        return SettingsPage::tr("Last synced just now");
     const qint64 minutes = roundedDivision(seconds, 60);
     if (minutes < 60) {
-        return minutes == 1 ? text("Last synced 1 minute ago")
-                            : text("Last synced %1 minutes ago").arg(minutes);
+        return minutes == 1 ? SettingsPage::tr("Last synced 1 minute ago")
+                            : SettingsPage::tr("Last synced %n minutes ago", nullptr, int(minutes));
     }
     const qint64 hours = roundedDivision(minutes, 60);
     if (hours < 24)
-        return hours == 1 ? text("Last synced 1 hour ago") : text("Last synced %1 hours ago").arg(hours);
+        return hours == 1 ? SettingsPage::tr("Last synced 1 hour ago")
+                          : SettingsPage::tr("Last synced %n hours ago", nullptr, int(hours));
     const qint64 days = roundedDivision(hours, 24);
-    return days == 1 ? text("Last synced 1 day ago") : text("Last synced %1 days ago").arg(days);
+    // A moment from 2000 on is at most some thousands of days ago.
+    return days == 1 ? SettingsPage::tr("Last synced 1 day ago")
+                     : SettingsPage::tr("Last synced %n days ago", nullptr, int(days));
 }
 
 QString SettingsTexts::syncStateText(const QString &state, int pendingChanges)
 {
     if (state == QLatin1String("syncing"))
-        return text("Syncing…");
+        return SettingsPage::tr("Syncing…");
     if (state == QLatin1String("error"))
-        return text("Sync problem");
+        return SettingsPage::tr("Sync problem");
     if (state == QLatin1String("signedOut"))
-        return text("Signed out");
+        return SettingsPage::tr("Signed out");
     if (state == QLatin1String("offline")) {
         if (pendingChanges <= 0)
-            return text("Offline");
-        return pendingChanges == 1 ? text("Offline · 1 change pending")
-                                   : text("Offline · %1 changes pending").arg(pendingChanges);
+            return SettingsPage::tr("Offline");
+        return pendingChanges == 1 ? SettingsPage::tr("Offline · 1 change pending")
+                                   : SettingsPage::tr("Offline · %n changes pending", nullptr, pendingChanges);
     }
-    return text("Up to date");
+    return SettingsPage::tr("Up to date");
 }
 
 bool SettingsTexts::validEmail(const QString &email)
@@ -99,7 +104,7 @@ QString SettingsTexts::leftText(const QString &iso)
         return QCoreApplication::translate("ArchivePage", "Deleted automatically today");
     if (days == 1)
         return QCoreApplication::translate("ArchivePage", "Deleted automatically in 1 day");
-    return QCoreApplication::translate("ArchivePage", "Deleted automatically in %1 days").arg(days);
+    return QCoreApplication::translate("ArchivePage", "Deleted automatically in %n days", nullptr, int(days));
 }
 
 QString SettingsTexts::qtVersion()

@@ -107,7 +107,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         out.append(reminder(QStringLiteral("overdue:%1").arg(in.overdueTasks), QStringLiteral("⏰"),
                             QStringLiteral("todos"),
                             in.overdueTasks == 1 ? ReminderRules::tr("1 task is overdue")
-                                                 : ReminderRules::tr("%1 tasks are overdue").arg(in.overdueTasks),
+                                                 : ReminderRules::tr("%n tasks are overdue", nullptr, in.overdueTasks),
                             ReminderRules::tr("Across your to do lists and space checklists")));
     }
     const auto [overdue, due, renewals] = byKind(in.bills);
@@ -117,7 +117,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
                             QStringLiteral("budget"),
                             one ? ReminderRules::tr("Bill overdue: %1").arg(field(first, u"title"_s))
-                                : ReminderRules::tr("%1 bills are overdue").arg(overdue.size()),
+                                : ReminderRules::tr("%n bills are overdue", nullptr, int(overdue.size())),
                             one ? ReminderRules::tr("Was due %1 · %2")
                                       .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
                                 : ReminderRules::tr("Review them in Budget")));
@@ -128,7 +128,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
         out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
                             QStringLiteral("budget"),
                             one ? ReminderRules::tr("Bill due soon: %1").arg(field(first, u"title"_s))
-                                : ReminderRules::tr("%1 bills are due soon").arg(due.size()),
+                                : ReminderRules::tr("%n bills are due soon", nullptr, int(due.size())),
                             one ? ReminderRules::tr("Due %1 · %2")
                                       .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
                                 : ReminderRules::tr("Review them in Budget")));
@@ -165,7 +165,8 @@ void addExpenseAndTripReminders(const ReminderInputs &in, QVariantList &out)
                                 ReminderRules::tr("%1 · %2").arg(newest.value(QStringLiteral("listTitle")).toString(), amount)));
         } else {
             out.append(reminder(key, QStringLiteral("🧾"), QStringLiteral("budget"),
-                                ReminderRules::tr("%1 new shared expenses").arg(count), ReminderRules::tr("Logged by others in the last 3 days")));
+                                ReminderRules::tr("%n new shared expenses", nullptr, int(count)),
+                                ReminderRules::tr("Logged by others in the last 3 days")));
         }
     }
     if (in.notifyTrips && in.hasUpcomingTrip) {
@@ -183,7 +184,7 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
         out.append(reminder(idsKey(QStringLiteral("invites:"), in.incomingInvites), QStringLiteral("👥"), inSettings,
                             in.incomingInvites.size() == 1
                                 ? ReminderRules::tr("%1 wants to share a %2").arg(field(first, u"fromName"_s), field(first, u"kindLabel"_s))
-                                : ReminderRules::tr("%1 share invitations").arg(in.incomingInvites.size()),
+                                : ReminderRules::tr("%n share invitations", nullptr, int(in.incomingInvites.size())),
                             ReminderRules::tr("Accept or decline in Settings")));
     }
     QVariantList waiting;
@@ -201,13 +202,13 @@ void addSharingReminders(const ReminderInputs &in, QVariantList &out)
     if (!waiting.isEmpty()) {
         out.append(reminder(idsKey(QStringLiteral("inviteSent:"), waiting), QStringLiteral("✉️"), inSettings,
                             waiting.size() == 1 ? ReminderRules::tr("Waiting for %1 to accept").arg(personOf(waiting.first()))
-                                                : ReminderRules::tr("%1 invitations are still waiting").arg(waiting.size()),
+                                                : ReminderRules::tr("%n invitations are still waiting", nullptr, int(waiting.size())),
                             ReminderRules::tr("They see the request when they sign in next")));
     }
     if (!declined.isEmpty()) {
         out.append(reminder(idsKey(QStringLiteral("inviteDeclined:"), declined), QStringLiteral("🚫"), inSettings,
                             declined.size() == 1 ? ReminderRules::tr("%1 declined your invitation").arg(personOf(declined.first()))
-                                                 : ReminderRules::tr("%1 invitations were declined").arg(declined.size()),
+                                                 : ReminderRules::tr("%n invitations were declined", nullptr, int(declined.size())),
                             ReminderRules::tr("You can invite them again from the item's share menu")));
     }
     for (const QVariant &join : in.recentJoins) {

@@ -24,11 +24,11 @@ QString TripSnapshot::countdownText(const QString &startIso)
     if (days == 1)
         return tr("Tomorrow");
     if (days < 14)
-        return tr("In %1 days").arg(days);
+        return tr("In %n days", nullptr, days);
     // Whole weeks and months, halves rounded up: 75 days are 3 months.
     if (days < 60)
-        return tr("In %1 weeks").arg((2 * days + 7) / 14);
-    return tr("In %1 months").arg((days + 15) / 30);
+        return tr("In %n weeks", nullptr, (2 * days + 7) / 14);
+    return tr("In %n months", nullptr, (days + 15) / 30);
 }
 
 int TripSnapshot::currentDay(const QString &status, const QString &startIso)
@@ -62,7 +62,7 @@ QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &start
     if (over)
         pill = tr("Past trip");
     else if (daysUntil > 1)
-        pill = tr("In %1 days").arg(daysUntil);
+        pill = tr("In %n days", nullptr, daysUntil);
     else if (daysUntil == 1)
         pill = tr("Tomorrow");
     else if (daysUntil == 0)
@@ -72,7 +72,7 @@ QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &start
 
     QString tileValue = QStringLiteral("\u2014");
     if (hasTrip)
-        tileValue = daysUntil > 1 ? tr("%1 days").arg(daysUntil) : pill;
+        tileValue = daysUntil > 1 ? tr("%n days", nullptr, daysUntil) : pill;
 
     // The start day is day 1; a past trip stays on its last day.
     int currentDay = 1;
@@ -104,6 +104,9 @@ QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &start
 
     const int plannedDays = hasTrip ? itinerary->plannedDayCount() : 0;
     const double progress = dayCount > 0 ? std::min(1.0, double(plannedDays) / dayCount) : 0.0;
+    const int progressDays = std::max(plannedDays, dayCount);
+    const QString progressText = progressDays == 1 ? tr("%1 of 1 day").arg(plannedDays)
+                                                   : tr("%1 of %n days", nullptr, progressDays).arg(plannedDays);
 
     return {
         {QStringLiteral("daysUntil"), daysUntil},
@@ -116,7 +119,7 @@ QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &start
         {QStringLiteral("nextCaption"), nextCaption},
         {QStringLiteral("nextLine"), nextLine},
         {QStringLiteral("plannedDays"), plannedDays},
-        {QStringLiteral("progressText"), tr("%1 of %2 days").arg(plannedDays).arg(std::max(plannedDays, dayCount))},
+        {QStringLiteral("progressText"), progressText},
         {QStringLiteral("progress"), progress},
     };
 }

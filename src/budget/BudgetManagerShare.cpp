@@ -128,10 +128,11 @@ QString BudgetManager::summaryText(BudgetEntryModel *entries) const
         return name.isEmpty() ? tr("Member %1").arg(memberId) : name;
     };
 
+    const int expenses = entries->expenseCount();
+    const QString spent = Money::formatIn(entries->totalAmount(), list->currency);
     QStringList lines{displayTitle(*list),
-                      tr("Total spent: %1 (%2 expenses)")
-                          .arg(Money::formatIn(entries->totalAmount(), list->currency))
-                          .arg(entries->expenseCount()),
+                      expenses == 1 ? tr("Total spent: %1 (1 expense)").arg(spent)
+                                    : tr("Total spent: %1 (%n expenses)", nullptr, expenses).arg(spent),
                       QString(),
                       tr("Balances:")};
     const MemberNets nets = memberNetsByCurrency(entries);

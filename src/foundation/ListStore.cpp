@@ -335,7 +335,7 @@ QString relativeUpdatedText(qint64 updatedAtMs)
     case RelativeAge::Yesterday:
         return QCoreApplication::translate("QObject", "Yesterday");
     case RelativeAge::Days:
-        return QCoreApplication::translate("QObject", "%1 days ago").arg(age.amount);
+        return QCoreApplication::translate("QObject", "%n days ago", nullptr, int(age.amount));
     case RelativeAge::Date:
         break;
     }

@@ -21,15 +21,15 @@ struct BlockKind
 
 constexpr BlockKind blockKinds[] = {
     {"note", QT_TRANSLATE_NOOP("PageBlockModel", "New note"), QT_TRANSLATE_NOOP("PageBlockModel", "1 note"),
-     QT_TRANSLATE_NOOP("PageBlockModel", "%1 notes")},
+     QT_TRANSLATE_N_NOOP("PageBlockModel", "%n notes")},
     {"checklist", QT_TRANSLATE_NOOP("PageBlockModel", "Checklist"), QT_TRANSLATE_NOOP("PageBlockModel", "1 checklist"),
-     QT_TRANSLATE_NOOP("PageBlockModel", "%1 checklists")},
+     QT_TRANSLATE_N_NOOP("PageBlockModel", "%n checklists")},
     {"trip", QT_TRANSLATE_NOOP("PageBlockModel", "Itinerary"), QT_TRANSLATE_NOOP("PageBlockModel", "1 itinerary"),
-     QT_TRANSLATE_NOOP("PageBlockModel", "%1 itineraries")},
+     QT_TRANSLATE_N_NOOP("PageBlockModel", "%n itineraries")},
     {"expense", QT_TRANSLATE_NOOP("PageBlockModel", "Expenses"), QT_TRANSLATE_NOOP("PageBlockModel", "1 ledger"),
-     QT_TRANSLATE_NOOP("PageBlockModel", "%1 ledgers")},
+     QT_TRANSLATE_N_NOOP("PageBlockModel", "%n ledgers")},
     {"budget", QT_TRANSLATE_NOOP("PageBlockModel", "Budget"), QT_TRANSLATE_NOOP("PageBlockModel", "1 budget"),
-     QT_TRANSLATE_NOOP("PageBlockModel", "%1 budgets")},
+     QT_TRANSLATE_N_NOOP("PageBlockModel", "%n budgets")},
 };
 
 const BlockKind *kindOf(const QString &type)
@@ -104,7 +104,7 @@ QString PageBlockModel::summary() const
         if (n == 1)
             parts << tr(kind.one);
         else if (n > 1)
-            parts << tr(kind.many).arg(qint64(n));
+            parts << tr(kind.many, nullptr, int(n));
     }
     return parts.join(QStringLiteral(" \u00B7 "));
 }

@@ -36,7 +36,7 @@ QString SyncManager::statusText() const
     if ((m_stateCode == Offline || m_stateCode == Error) && m_pendingChanges > 0) {
         if (m_pendingChanges == 1)
             return tr("Offline · 1 change pending");
-        return tr("Offline · %1 changes pending").arg(m_pendingChanges);
+        return tr("Offline · %n changes pending", nullptr, m_pendingChanges);
     }
     if (!m_lastSyncedAt.isValid())
         return tr("Not synced yet");

@@ -56,12 +56,16 @@ Item {
                 { tag: "grid, nobody", grid: true, members: [], texts: { cardSubtitle: "3 entries \u00B7 0 members" } },
                 { tag: "list, nobody", grid: false, members: [], texts: { rowEntries: "3 entries" }, dot: false },
                 { tag: "list, two people", grid: false, members: [1, 2],
-                  texts: { rowEntries: "3 entries", rowMembers: "2 members" }, dot: true }
+                  texts: { rowEntries: "3 entries", rowMembers: "2 members" }, dot: true },
+                { tag: "grid, one of each", grid: true, entries: 1, members: [1],
+                  texts: { cardSubtitle: "1 entry \u00B7 1 member" } },
+                { tag: "list, one of each", grid: false, entries: 1, members: [1],
+                  texts: { rowEntries: "1 entry", rowMembers: "1 member" }, dot: true }
             ];
         }
 
         function test_counts(data): void {
-            const card = test.makeCard({ gridMode: data.grid, entryCount: 3, memberIds: data.members });
+            const card = test.makeCard({ gridMode: data.grid, entryCount: data.entries ?? 3, memberIds: data.members });
             for (const name in data.texts)
                 compare(findChild(card, name).text, data.texts[name], name);
             if (data.dot !== undefined) {

@@ -313,9 +313,9 @@ Item {
             spaceSpy.target = page;
             pageSpy.target = page;
             const card = createTemporaryObject(spacesComponent, root, { page: page });
-            compare(findChild(card, "spacesCountPill").text, "1 spaces");
+            compare(findChild(card, "spacesCountPill").text, "1 space");
             const tile = findChild(card, "spaceTile");
-            compare(findChild(tile, "spaceTileDetail").text, "0 blocks \u00B7 1 members");
+            compare(findChild(tile, "spaceTileDetail").text, "0 blocks \u00B7 1 member");
             compare(findChild(tile, "spaceTileDots").children.length, 2);
             compare(tile.border.color, Style.border);
             page.currentSpaceId = root.flatId;

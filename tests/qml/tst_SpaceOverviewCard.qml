@@ -76,6 +76,8 @@ Item {
             card.noteCount = 0;
             card.tripCount = 0;
             compare(test.textOf(card, "noBlocks"), "3 blocks");
+            card.blockCount = 1;
+            compare(test.textOf(card, "noBlocks"), "1 block");
         }
 
         function test_sixMembers(): void {
