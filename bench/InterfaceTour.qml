@@ -316,19 +316,14 @@ Item {
         root.scrollList(entry, root.longestList(cell.item), done);
     }
 
-    // Scrolls `list` from end to end, timing every frame from the scroll step to the frame that shows it, into
-    // entry.list.
+    // Scrolls `list` from top to end, timing every frame from the scroll step to the frame that shows it, into
+    // entry.list, then back to the top.
     function scrollList(entry, list, done): void {
         if (!list) {
             done();
             return;
         }
         root.startPhase("scrolling " + entry.id);
-        root.scrollList(entry, list, done);
-    }
-
-    // Scrolls `list` from top to end, its figures in entry.list, then back to the top.
-    function scrollList(entry, list, done): void {
         const frames = [];
         const cpuFrames = [];
         entry.list = {
