@@ -35,6 +35,12 @@ Rectangle {
             root.toggled();
     }
 
+    Component.onCompleted: {
+        tickHost.follow();
+        tickHost.animated = true;
+    }
+    onCheckedChanged: tickHost.follow()
+
     Behavior on color {
         ColorAnimation { duration: 150 }
     }
@@ -43,24 +49,48 @@ Rectangle {
         ColorAnimation { duration: 150 }
     }
 
-    VectorIcon {
-        id: tick
+    // The tick is made when the box is first checked: a list's open tasks then carry no vector icon. Once made
+    // it stays, so that unchecking shrinks it away. A box made checked shows its tick at once; a later check
+    // grows it in.
+    QtObject {
+        id: tickHost
 
-        objectName: "checkTick"
-        anchors.centerIn: parent
-        name: "check"
-        size: 16
-        lineWidth: 3
-        color: "white"
-        scale: root.checked ? 1 : 0
-        opacity: root.checked ? 1 : 0
+        property VectorIcon tick: null
+        property bool animated: false
 
-        Behavior on scale {
-            NumberAnimation { duration: 200; easing.type: Easing.OutBack }
+        function follow(): void {
+            if (!root.checked || tickHost.tick)
+                return;
+            const tick = tickComponent.createObject(root, { shown: !tickHost.animated }) as VectorIcon;
+            tick.shown = Qt.binding(() => root.checked);
+            tickHost.tick = tick;
         }
+    }
 
-        Behavior on opacity {
-            NumberAnimation { duration: 120 }
+    Component {
+        id: tickComponent
+
+        VectorIcon {
+            id: tick
+
+            property bool shown: false
+
+            objectName: "checkTick"
+            anchors.centerIn: parent
+            name: "check"
+            size: 16
+            lineWidth: 3
+            color: "white"
+            scale: tick.shown ? 1 : 0
+            opacity: tick.shown ? 1 : 0
+
+            Behavior on scale {
+                NumberAnimation { duration: 200; easing.type: Easing.OutBack }
+            }
+
+            Behavior on opacity {
+                NumberAnimation { duration: 120 }
+            }
         }
     }
 

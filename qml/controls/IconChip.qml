@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import "VectorPaths.js" as VectorPaths
 
 // The small square button of toolbars and card headers: a glyph, an emoji or short text. Glyphs that fonts lack
 // are drawn as vector icons; the chip has a screen-reader name even when its caller gave none.
@@ -49,7 +50,7 @@ Rectangle {
     }
     readonly property color labelColor: root.active ? Style.primaryText
                                                     : root.outlined ? Style.textPrimary : Style.textSecondary
-    readonly property string vectorName: icon.glyphNames[root.label] ?? ""
+    readonly property string vectorName: VectorPaths.nameOfGlyph(root.label)
 
     signal clicked()
 
@@ -88,19 +89,40 @@ Rectangle {
             root.activate();
     }
 
+    Component.onCompleted: iconHost.follow()
+    onVectorNameChanged: iconHost.follow()
+
     Behavior on color {
         ColorAnimation { duration: 120 }
     }
 
-    VectorIcon {
-        id: icon
+    // The vector icon is made only while the label has one: most chips of a list's rows show an emoji. Made by
+    // hand, as the hint below.
+    QtObject {
+        id: iconHost
 
-        objectName: "iconChipIcon"
-        anchors.centerIn: parent
-        visible: root.vectorName !== ""
-        name: root.vectorName
-        size: root.labelSize + 2
-        color: root.labelColor
+        property VectorIcon icon: null
+
+        function follow(): void {
+            if (root.vectorName !== "" && !iconHost.icon) {
+                iconHost.icon = iconComponent.createObject(root) as VectorIcon;
+            } else if (root.vectorName === "" && iconHost.icon) {
+                iconHost.icon.destroy();
+                iconHost.icon = null;
+            }
+        }
+    }
+
+    Component {
+        id: iconComponent
+
+        VectorIcon {
+            objectName: "iconChipIcon"
+            anchors.centerIn: parent
+            name: root.vectorName
+            size: root.labelSize + 2
+            color: root.labelColor
+        }
     }
 
     Text {

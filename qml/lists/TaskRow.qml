@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 
 // One task of a task model: tick box, title, assignee, due pill and the edit and delete chips. The row only
 // toggles; editing and deleting are requests to the host, with the task's row in `todos` found by its id when
@@ -80,34 +79,48 @@ FocusScope {
         onTriggered: root.requestEdit()
     }
 
-    RowLayout {
-        anchors.fill: parent
+    AnimatedCheck {
+        id: check
+
+        objectName: "taskCheck"
+        anchors.verticalCenter: parent.verticalCenter
+        checked: root.model.done
+        accessibleName: root.model.title
+        onToggled: {
+            const row = root.rowNow();
+            if (row >= 0)
+                root.todos.toggle(row);
+        }
+    }
+
+    Text {
+        id: title
+
+        objectName: "taskTitle"
+        x: check.width + 10
+        // Centred on whole pixels, as the layout that placed it before did.
+        y: Math.round((root.height - title.height) / 2)
+        width: Math.max(0, trailing.x - 10 - title.x)
+        textFormat: Text.PlainText
+        text: root.model.title
+        elide: Text.ElideRight
+        color: root.model.done ? Style.textMuted : Style.textPrimary
+        font.strikeout: root.model.done
+        font.pixelSize: Style.fs(14)
+    }
+
+    // Hidden pieces take no room: the positioner places only what shows. In a row too narrow for them the
+    // pieces keep their size and run past the right edge rather than over the title.
+    Row {
+        id: trailing
+
+        x: Math.max(check.width + 20, root.width - trailing.width)
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 10
-
-        AnimatedCheck {
-            objectName: "taskCheck"
-            checked: root.model.done
-            accessibleName: root.model.title
-            onToggled: {
-                const row = root.rowNow();
-                if (row >= 0)
-                    root.todos.toggle(row);
-            }
-        }
-
-        Text {
-            objectName: "taskTitle"
-            Layout.fillWidth: true
-            textFormat: Text.PlainText
-            text: root.model.title
-            elide: Text.ElideRight
-            color: root.model.done ? Style.textMuted : Style.textPrimary
-            font.strikeout: root.model.done
-            font.pixelSize: Style.fs(14)
-        }
 
         Avatar {
             objectName: "taskAvatar"
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.hasAvatar
             size: 22
             initials: root.hasAvatar && root.membersRevision >= 0 ? root.members.initialsOf(root.model.assigneeId) : ""
@@ -116,7 +129,12 @@ FocusScope {
         }
 
         Pill {
+            id: duePill
+
             objectName: "taskDuePill"
+            // Whole pixels, so that the chips after it sit on the pixel grid.
+            width: Math.ceil(duePill.implicitWidth)
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.model.dueText !== ""
             text: root.model.isOverdue ? qsTr("Overdue \u00B7 %1").arg(root.model.dueText)
                                        : qsTr("Due %1").arg(root.model.dueText)
@@ -126,6 +144,7 @@ FocusScope {
 
         IconChip {
             objectName: "taskEdit"
+            anchors.verticalCenter: parent.verticalCenter
             label: "\u270F\uFE0F"
             labelSize: 13
             implicitWidth: 28
@@ -135,6 +154,7 @@ FocusScope {
 
         IconChip {
             objectName: "taskDelete"
+            anchors.verticalCenter: parent.verticalCenter
             label: "\u{1F5D1}\uFE0F"
             labelSize: 13
             implicitWidth: 28

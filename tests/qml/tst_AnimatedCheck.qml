@@ -56,12 +56,14 @@ Item {
             compare(toggledSpy.count, data.count);
         }
 
+        // The tick is made on the first check and grows in; unchecking shrinks the same tick away.
         function test_tickFollowsChecked() {
             const check = makeCheck({});
-            const tick = findChild(check, "checkTick");
-            compare(tick.scale, 0);
-            compare(tick.opacity, 0);
+            compare(findChild(check, "checkTick"), null, "an unchecked box makes no tick");
             check.checked = true;
+            const tick = findChild(check, "checkTick");
+            verify(tick !== null);
+            verify(tick.scale < 1, "the tick grows in");
             tryCompare(tick, "scale", 1);
             tryCompare(tick, "opacity", 1);
             tryVerify(() => Qt.colorEqual(check.color, Style.positive));
@@ -69,6 +71,22 @@ Item {
             check.checked = false;
             tryCompare(tick, "scale", 0);
             tryVerify(() => Qt.colorEqual(check.border.color, Style.borderStrong));
+            check.checked = true;
+            compare(findChild(check, "checkTick"), tick, "one tick, made once");
+            tryCompare(tick, "scale", 1);
+        }
+
+        // A box made checked shows its tick at once, without growing it in.
+        function test_madeCheckedShowsTheTick() {
+            const check = makeCheck({ checked: true });
+            const tick = findChild(check, "checkTick");
+            verify(tick !== null);
+            compare(tick.scale, 1);
+            compare(tick.opacity, 1);
+            let ticks = 0;
+            for (let i = 0; i < check.children.length; ++i)
+                ticks += check.children[i].objectName === "checkTick" ? 1 : 0;
+            compare(ticks, 1, "one tick, though the box is checked before it is complete");
         }
 
         function test_alwaysInTabChain() {

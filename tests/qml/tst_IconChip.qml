@@ -158,17 +158,38 @@ Item {
         }
 
         // At the largest text size a text label grows with the setting while a vector icon keeps labelSize + 2.
+        // The icon exists only for a label that has one.
         function test_content(data) {
             Style.textScale = 1.3;
             const chip = makeChip({ label: data.label });
             compare(chip.vectorName, data.vector);
             const icon = findChild(chip, "iconChipIcon");
             const text = findChild(chip, "iconChipText");
-            compare(icon.visible, data.vector !== "");
+            compare(icon !== null, data.vector !== "");
             compare(text.visible, data.vector === "");
-            compare(icon.size, 17);
+            if (icon) {
+                verify(icon.visible);
+                compare(icon.name, data.vector);
+                compare(icon.size, 17);
+            }
             compare(text.font.pixelSize, 20);
             compare(text.textFormat, Text.PlainText);
+        }
+
+        // A label that changes between a glyph and an emoji makes or drops the icon; only one is ever made.
+        function test_labelChangesTheIcon() {
+            const chip = makeChip({ label: "\u{1F5D1}\uFE0F" });
+            compare(findChild(chip, "iconChipIcon"), null);
+            chip.label = "\u2715";
+            const icon = findChild(chip, "iconChipIcon");
+            verify(icon !== null);
+            compare(icon.name, "close");
+            chip.label = "\u276E";
+            compare(findChild(chip, "iconChipIcon"), icon);
+            compare(icon.name, "back");
+            chip.label = "+";
+            tryVerify(() => findChild(chip, "iconChipIcon") === null);
+            verify(findChild(chip, "iconChipText").visible);
         }
 
         function test_look_data() {
