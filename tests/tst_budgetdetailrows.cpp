@@ -2,8 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "account/MemberModel.h"
 #include "budget/BudgetDetailRows.h"
 #include "budget/BudgetEntryModel.h"
+#include "budget/BudgetRowTexts.h"
 #include "foundation/Clock.h"
 
 namespace {
@@ -114,6 +116,60 @@ private slots:
         entries.reset();
         QCOMPARE(rows.rowCount(), 0);
         QCOMPARE(rows.source(), nullptr);
+    }
+
+    // The texts are kept per entry: a rename, an edit of the entry and the theme each build them again.
+    void textsFollowNamesEditsAndTheme()
+    {
+        MemberModel members;
+        const int sam = members.addMember(QStringLiteral("Sam"), QString());
+        BudgetEntryModel entries;
+        entries.addEntry(QStringLiteral("Dinner"), 3000, sam, {0, sam}, QStringLiteral("2026-03-01"));
+        BudgetDetailRows rows;
+        rows.setMembers(&members);
+        rows.setNegativeColor(QColor(0xdc, 0x26, 0x26));
+        rows.setSource(&entries);
+        const auto detail = [&rows] { return rows.data(rows.index(0), BudgetDetailRows::DetailTextRole).toString(); };
+        QVERIFY2(detail().startsWith(QStringLiteral("Paid by Sam")), qPrintable(detail()));
+        QVERIFY2(detail().contains(QStringLiteral(" \u00B7 split 2 ways \u00B7 <font color=\"#dc2626\">overdue \u00B7 ")),
+                 qPrintable(detail()));
+
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QVERIFY(members.updateMember(sam, QStringLiteral("Sam <S>"), QString()));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed.at(0).at(2).value<QList<int>>().contains(BudgetDetailRows::DetailTextRole));
+        QVERIFY2(detail().startsWith(QStringLiteral("Paid by Sam &lt;S&gt; \u00B7")), qPrintable(detail()));
+
+        rows.setNegativeColor(QColor(0xf8, 0x71, 0x71));
+        QVERIFY2(detail().contains(QStringLiteral("<font color=\"#f87171\">")), qPrintable(detail()));
+
+        changed.clear();
+        entries.setDone(entries.data(entries.index(0), BudgetEntryModel::IdRole).toInt(), true);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(detail().endsWith(QStringLiteral("split 2 ways \u00B7 settled")), qPrintable(detail()));
+    }
+
+    void everyText_data()
+    {
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("monthly 1") << QStringLiteral("monthly") << 1 << QStringLiteral("Every month");
+        QTest::addRow("monthly 3") << QStringLiteral("monthly") << 3 << QStringLiteral("Every 3 months");
+        QTest::addRow("weekly 2") << QStringLiteral("weekly") << 2 << QStringLiteral("Every 2 weeks");
+        QTest::addRow("weekly 0") << QStringLiteral("weekly") << 0 << QStringLiteral("Every week");
+        QTest::addRow("weekly -2") << QStringLiteral("weekly") << -2 << QStringLiteral("Every week");
+        QTest::addRow("yearly 4") << QStringLiteral("yearly") << 4 << QStringLiteral("Every 4 years");
+        QTest::addRow("empty repeat") << QString() << 3 << QString();
+        QTest::addRow("other repeat") << QStringLiteral("daily") << 1 << QString();
+    }
+
+    void everyText()
+    {
+        QFETCH(QString, repeat);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(BudgetRowTexts::everyText(repeat, count), text);
     }
 };
 

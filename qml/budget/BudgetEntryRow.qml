@@ -5,66 +5,39 @@ import QtQuick.Layouts
 import Quillhaven
 
 // One entry of a budget list: category tile, title, who paid and how it is split, the repeat line, the amount
-// and a "⋯" menu. A host that shows many rows hands them one shared `menu`; a row without one makes its own on
-// first use. Opening, editing and deleting are requests; the menu marks paid and stops repeating itself.
+// and a "⋯" menu, as a row of BudgetDetailRows: its texts are that model's roles, built in C++ once per entry,
+// so a row scrolled in builds no strings. A host that shows many rows hands them one shared `menu`; a row
+// without one makes its own on first use. Opening, editing and deleting are requests; the menu marks paid and
+// stops repeating itself.
 Item {
     id: root
 
     required property int index
+    // The row's roles, which the menu reads when it opens.
     required property var model
+    required property string title
+    // Styled text, whatever a person typed in it escaped.
+    required property string detailText
+    required property string amountText
+    // Empty unless the amount is split equally.
+    required property string eachText
+    // Empty unless the entry repeats.
+    required property string repeatText
+    required property string category
+    required property bool done
+    required property bool settlement
     property bool showPayments: false
     property var entries: null
-    property var members: null
     // True where the host opens one BudgetEntryRowMenu for all its rows (menuRequested); else the row makes its own.
     property bool sharedMenu: false
     property BudgetEntryRowMenu ownMenu: null
 
-    // The role values. A view that resets (settlements cleared) deletes the row's data before the row, and the
-    // held object then reads as null: every reading below goes through `?.`.
-    readonly property var entry: root.model ?? ({})
-    readonly property bool shown: root.entry?.settlement === root.showPayments
-    // Renames of people reach the payer piece: the member model counts its edits.
-    readonly property int membersRevision: root.members && root.members.revision !== undefined
-                                           ? root.members.revision : 0
-    readonly property string payerName: root.members && root.entry?.payerId >= 0 && root.membersRevision >= 0
-                                        ? root.members.nameOf(root.entry?.payerId) : ""
-    readonly property string detailText: {
-        const pieces = [];
-        const paid = root.entry?.paidText ? String(root.entry?.paidText) : "";
-        if (root.payerName !== "")
-            pieces.push(root.esc(paid !== "" ? qsTr("Paid by %1 \u00B7 %2").arg(root.payerName).arg(paid)
-                                             : qsTr("Paid by %1").arg(root.payerName)));
-        else
-            pieces.push(root.esc(qsTr("No payer")));
-        const count = root.entry?.splitCount;
-        if (count === 1)
-            pieces.push(root.esc(qsTr("not split")));
-        else if (count > 1)
-            pieces.push(root.esc(root.entry?.splitMode === "percent" ? qsTr("split by %")
-                               : root.entry?.splitMode === "shares" ? qsTr("split by shares")
-                               : root.entry?.splitMode === "price" ? qsTr("split by price")
-                               : qsTr("split %n ways", "", count)));
-        if (!root.entry?.settlement) {
-            if (root.entry?.done)
-                pieces.push(root.esc(qsTr("settled")));
-            else if (root.entry?.hasDate && root.entry?.isOverdue)
-                pieces.push("<font color=\"" + Style.negative + "\">"
-                            + root.esc(qsTr("overdue \u00B7 %1").arg(root.entry?.dateText)) + "</font>");
-            else if (root.entry?.hasDate)
-                pieces.push(root.esc(qsTr("due %1").arg(root.entry?.dateText)));
-        }
-        return pieces.join(" \u00B7 ");
-    }
+    readonly property bool shown: root.settlement === root.showPayments
 
     signal viewRequested()
     signal editRequested()
     signal deleteRequested()
     signal menuRequested(Item anchor)
-
-    // Our own strings go into styled text; whatever a person typed is escaped first.
-    function esc(text): string {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-    }
 
     function openMenu(): void {
         if (root.sharedMenu) {
@@ -85,7 +58,7 @@ Item {
     activeFocusOnTab: root.shown
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.entry?.title ?? ""
+    Accessible.name: root.title
     Accessible.description: qsTr("Show details")
     Accessible.focusable: true
     Accessible.onPressAction: root.viewRequested()
@@ -115,12 +88,12 @@ Item {
             implicitWidth: 36
             implicitHeight: 36
             radius: 10
-            color: root.entry?.settlement ? Style.positiveSoft : Style.primarySoft
+            color: root.settlement ? Style.positiveSoft : Style.primarySoft
 
             Text {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
-                text: root.entry?.settlement ? "\u2705" : Style.categoryIcon(root.entry?.category ?? "")
+                text: root.settlement ? "\u2705" : Style.categoryIcon(root.category)
                 font.pixelSize: Style.fs(17)
             }
         }
@@ -136,10 +109,10 @@ Item {
                 objectName: "entryTitle"
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                text: root.entry?.title ?? ""
+                text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: root.entry?.done && !root.entry?.settlement ? Style.textSecondary : Style.textPrimary
+                color: root.done && !root.settlement ? Style.textSecondary : Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.Medium
             }
@@ -159,7 +132,7 @@ Item {
             RowLayout {
                 objectName: "entryRepeat"
                 Layout.fillWidth: true
-                visible: root.entry?.isRecurring === true
+                visible: root.repeatText !== ""
                 spacing: 4
 
                 VectorIcon {
@@ -172,10 +145,7 @@ Item {
                     objectName: "entryRepeatText"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: root.entry?.repeatEvery > 1
-                          ? qsTr("Next: %1 \u00B7 %2").arg(root.entry?.nextText)
-                                                      .arg(Style.everyText(root.entry?.repeat ?? "", root.entry?.repeatEvery ?? 1))
-                          : qsTr("Next: %1").arg(root.entry?.nextText)
+                    text: root.repeatText
                     elide: Text.ElideRight
                     color: Style.primaryText
                     font.pixelSize: Style.fs(11)
@@ -190,7 +160,7 @@ Item {
                 objectName: "entryAmount"
                 Layout.alignment: Qt.AlignRight
                 textFormat: Text.PlainText
-                text: Money.formatIn(root.entry?.amount ?? 0, root.entry?.currency ?? "")
+                text: root.amountText
                 color: Style.textPrimary
                 font.pixelSize: Style.fs(14)
                 font.weight: Font.DemiBold
@@ -199,10 +169,9 @@ Item {
             Text {
                 objectName: "entryEach"
                 Layout.alignment: Qt.AlignRight
-                visible: root.entry?.splitCount > 1 && root.entry?.splitMode === "equal"
+                visible: root.eachText !== ""
                 textFormat: Text.PlainText
-                text: qsTr("%1 each").arg(SplitMath.equalShareText(root.entry?.amount ?? 0, root.entry?.splitCount ?? 0,
-                                                                    root.entry?.currency ?? ""))
+                text: root.eachText
                 color: Style.textMuted
                 font.pixelSize: Style.fs(10)
             }

@@ -27,6 +27,8 @@ ListView {
     model: BudgetDetailRows {
         source: root.entries
         settledOpen: root.detail.settledOpen
+        members: root.detail.members
+        negativeColor: Style.negative
     }
 
     // The header, the footer and the section headings are not the view's components: Qt 6.4 makes those in a
@@ -56,11 +58,22 @@ ListView {
         y: root.originY + root.contentHeight
     }
 
+    // The roles come as typed properties: a row scrolled in reads them without building a string.
     delegate: Item {
         id: slot
 
         required property var model
         required property string section
+        required property int entryRow
+        required property string title
+        required property string detailText
+        required property string amountText
+        required property string eachText
+        required property string repeatText
+        required property string scheduleText
+        required property string category
+        required property bool done
+        required property bool settlement
         readonly property bool upcoming: slot.section === "upcoming"
 
         width: root.width
@@ -96,26 +109,35 @@ ListView {
                 x: 16
                 width: rowSlice.width - 32
                 visible: slot.upcoming
-                entry: slot.upcoming ? slot.model : null
+                title: slot.title
+                scheduleText: slot.scheduleText
+                amountText: slot.amountText
             }
 
             // Made for the upcoming rows too, hidden: Qt 6.4 refuses a Loader's bound component here.
             BudgetEntryRow {
                 id: entryRow
 
-                objectName: slot.upcoming ? "upcomingEntryRow" : "entryRow_" + slot.model.entryRow
-                                                                  + (slot.section === "settlement" ? "_payment" : "")
+                objectName: slot.upcoming ? "upcomingEntryRow" : "entryRow_" + slot.entryRow
+                                                                  + (slot.settlement ? "_payment" : "")
                 x: 16
                 width: rowSlice.width - 32
                 visible: !slot.upcoming
-                index: slot.model.entryRow
+                index: slot.entryRow
                 model: slot.model
+                title: slot.title
+                detailText: slot.detailText
+                amountText: slot.amountText
+                eachText: slot.eachText
+                repeatText: slot.repeatText
+                category: slot.category
+                done: slot.done
+                settlement: slot.settlement
                 showPayments: slot.section === "settlement"
                 entries: root.entries
-                members: root.detail.members
                 sharedMenu: true
                 onMenuRequested: anchor => root.detail.shareRowMenu().openFor(anchor, root.entries, slot.model)
-                onViewRequested: root.detail.viewEntryRequested(slot.model.entryRow)
+                onViewRequested: root.detail.viewEntryRequested(slot.entryRow)
             }
         }
     }
@@ -262,8 +284,9 @@ ListView {
     component UpcomingRow: RowLayout {
         id: upRow
 
-        // Null in the rows of the other sections, which hide it.
-        property var entry: null
+        property string title
+        property string scheduleText
+        property string amountText
 
         objectName: "upRow"
         spacing: 8
@@ -272,7 +295,7 @@ ListView {
             objectName: "upTitle"
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            text: upRow.entry ? upRow.entry.title : ""
+            text: upRow.title
             elide: Text.ElideRight
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
@@ -282,10 +305,7 @@ ListView {
         Text {
             objectName: "upSchedule"
             textFormat: Text.PlainText
-            text: !upRow.entry ? "" : upRow.entry.repeatEvery > 1
-                  ? qsTranslate("BudgetListDetail", "%1 \u00B7 %2")
-                        .arg(upRow.entry.nextText).arg(Style.everyText(upRow.entry.repeat, upRow.entry.repeatEvery))
-                  : upRow.entry.nextText
+            text: upRow.scheduleText
             color: Style.textSecondary
             font.pixelSize: Style.fs(12)
         }
@@ -294,7 +314,7 @@ ListView {
             objectName: "upAmount"
             visible: !Style.isMobile
             textFormat: Text.PlainText
-            text: upRow.entry ? Money.formatIn(upRow.entry.amount, upRow.entry.currency) : ""
+            text: upRow.amountText
             color: Style.textPrimary
             font.pixelSize: Style.fs(12)
         }

@@ -65,23 +65,6 @@ QtObject {
         return l > 0.55 ? "#111827" : "#FFFFFF";
     }
 
-    // The schedule text of a recurring budget entry; counts below one, missing or not numbers count as one.
-    function everyText(repeat, count): string {
-        let n = Number(count);
-        if (!n)
-            n = 1;
-        n = Math.max(1, n);
-        switch (repeat) {
-        case "weekly":
-            return n === 1 ? qsTr("Every week") : qsTr("Every %n weeks", "", n);
-        case "monthly":
-            return n === 1 ? qsTr("Every month") : qsTr("Every %n months", "", n);
-        case "yearly":
-            return n === 1 ? qsTr("Every year") : qsTr("Every %n years", "", n);
-        }
-        return "";
-    }
-
     function categoryIcon(key): string {
         switch (key) {
         case "flight": return "\u2708\uFE0F";

@@ -62,6 +62,46 @@ void BudgetDetailRows::setSettledOpen(bool open)
     emit settledOpenChanged();
 }
 
+void BudgetDetailRows::setMembers(MemberModel *members)
+{
+    if (m_members == members)
+        return;
+    if (m_members)
+        disconnect(m_members, nullptr, this, nullptr);
+    m_members = members;
+    if (members)
+        connect(members, &MemberModel::revisionChanged, this, &BudgetDetailRows::forgetDetailTexts);
+    forgetDetailTexts();
+    emit membersChanged();
+}
+
+void BudgetDetailRows::setNegativeColor(const QColor &color)
+{
+    if (m_negativeColor == color)
+        return;
+    m_negativeColor = color;
+    forgetDetailTexts();
+    emit negativeColorChanged();
+}
+
+void BudgetDetailRows::forgetDetailTexts()
+{
+    m_texts.clear();
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {DetailTextRole});
+}
+
+const BudgetRowTexts &BudgetDetailRows::textsOf(const Row &row) const
+{
+    auto found = m_texts.find(row.entryId);
+    if (found == m_texts.end()) {
+        const int payerId = m_source->data(m_source->index(row.entryRow), BudgetEntryModel::PayerIdRole).toInt();
+        const QString payer = m_members && payerId >= 0 ? m_members->nameOf(payerId) : QString();
+        found = m_texts.insert(row.entryId, BudgetRowTexts::of(*m_source, row.entryRow, payer, m_negativeColor));
+    }
+    return *found;
+}
+
 int BudgetDetailRows::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -85,6 +125,16 @@ QVariant BudgetDetailRows::data(const QModelIndex &index, int role) const
         return {};
     case EntryRowRole:
         return row.entryRow;
+    case DetailTextRole:
+        return m_source ? textsOf(row).detail : QString();
+    case AmountTextRole:
+        return m_source ? textsOf(row).amount : QString();
+    case EachTextRole:
+        return m_source ? textsOf(row).each : QString();
+    case RepeatTextRole:
+        return m_source ? textsOf(row).repeat : QString();
+    case ScheduleTextRole:
+        return m_source ? textsOf(row).schedule : QString();
     default:
         return m_source ? m_source->data(m_source->index(row.entryRow), role) : QVariant();
     }
@@ -97,6 +147,11 @@ QHash<int, QByteArray> BudgetDetailRows::roleNames() const
         QHash<int, QByteArray> all = BudgetEntryModel().roleNames();
         all.insert(SectionRole, "section");
         all.insert(EntryRowRole, "entryRow");
+        all.insert(DetailTextRole, "detailText");
+        all.insert(AmountTextRole, "amountText");
+        all.insert(EachTextRole, "eachText");
+        all.insert(RepeatTextRole, "repeatText");
+        all.insert(ScheduleTextRole, "scheduleText");
         return all;
     }();
     return names;
@@ -186,8 +241,10 @@ void BudgetDetailRows::entriesRemoved(int first, int last)
 {
     for (qsizetype at = m_rows.size() - 1; at >= 0; --at) {
         const int entryRow = m_rows.at(at).entryRow;
-        if (entryRow >= first && entryRow <= last)
+        if (entryRow >= first && entryRow <= last) {
+            m_texts.remove(m_rows.at(at).entryId);
             removeRowAt(at);
+        }
     }
     shiftFrom(last + 1, -(last - first + 1));
 }
@@ -197,7 +254,12 @@ void BudgetDetailRows::entriesChanged(const QModelIndex &topLeft, const QModelIn
 {
     const bool sectionsMayChange = roles.isEmpty() || roles.contains(BudgetEntryModel::IsRecurringRole)
                                    || roles.contains(BudgetEntryModel::SettlementRole);
+    // Any role of the entry may be in its texts.
+    QList<int> changed = roles;
+    if (!roles.isEmpty())
+        changed << DetailTextRole << AmountTextRole << EachTextRole << RepeatTextRole << ScheduleTextRole;
     for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        m_texts.remove(m_source->data(m_source->index(row), BudgetEntryModel::IdRole).toInt());
         const QList<Section> wanted = sectionsOf(row);
         for (Section section : {Upcoming, Expense, Settlement}) {
             if (!shows(section))
@@ -211,7 +273,7 @@ void BudgetDetailRows::entriesChanged(const QModelIndex &topLeft, const QModelIn
             else if (sectionsMayChange && !present && belongs)
                 addRow(section, row);
             else if (present)
-                emit dataChanged(index(int(at)), index(int(at)), roles);
+                emit dataChanged(index(int(at)), index(int(at)), changed);
         }
     }
 }
@@ -219,6 +281,7 @@ void BudgetDetailRows::entriesChanged(const QModelIndex &topLeft, const QModelIn
 void BudgetDetailRows::entriesMoved()
 {
     // A reload that reorders the entries: rows keyed by entry and section keep their delegates.
+    m_texts.clear();
     RowUpdate::apply(
         *this, m_rows, allRows(), [](const Row &row) { return qint64(row.entryId) * 4 + row.section; },
         [](const Row &a, const Row &b) { return a == b; });
@@ -227,6 +290,7 @@ void BudgetDetailRows::entriesMoved()
 void BudgetDetailRows::reset()
 {
     beginResetModel();
+    m_texts.clear();
     m_rows = allRows();
     endResetModel();
 }

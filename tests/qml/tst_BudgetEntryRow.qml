@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Quillhaven
 
-// The entry row over a real budget list: its detail line, the paid toggle's Undo and stopping a repetition.
+// The entry row over a real budget list, through the rows model that gives its texts: its detail line, the paid
+// toggle's Undo and stopping a repetition.
 Item {
     id: root
 
@@ -15,11 +16,14 @@ Item {
         id: rows
 
         anchors.fill: parent
-        model: root.entries
+        model: BudgetDetailRows {
+            source: root.entries
+            members: AppManager.members
+            negativeColor: Style.negative
+        }
         delegate: BudgetEntryRow {
             width: rows.width
             entries: root.entries
-            members: AppManager.members
         }
     }
 

@@ -80,26 +80,6 @@ Item {
             compare(Style.onColor(Style.negative), "#FFFFFF");
         }
 
-        function test_everyText_data() {
-            return [
-                { tag: "monthly 1", repeat: "monthly", count: 1, text: "Every month" },
-                { tag: "monthly text 3", repeat: "monthly", count: "3", text: "Every 3 months" },
-                { tag: "weekly 2", repeat: "weekly", count: 2, text: "Every 2 weeks" },
-                { tag: "weekly 0", repeat: "weekly", count: 0, text: "Every week" },
-                { tag: "weekly -2", repeat: "weekly", count: -2, text: "Every week" },
-                { tag: "yearly without count", repeat: "yearly", count: undefined, text: "Every year" },
-                { tag: "yearly not a number", repeat: "yearly", count: "often", text: "Every year" },
-                { tag: "yearly 4", repeat: "yearly", count: 4, text: "Every 4 years" },
-                { tag: "empty repeat", repeat: "", count: 3, text: "" },
-                { tag: "other repeat", repeat: "daily", count: 1, text: "" },
-                { tag: "missing repeat", repeat: undefined, count: 2, text: "" }
-            ];
-        }
-
-        function test_everyText(data) {
-            compare(Style.everyText(data.repeat, data.count), data.text);
-        }
-
         function test_isMobile_data() {
             return [
                 { tag: "767", width: 767, mobile: true },
