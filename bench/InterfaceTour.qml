@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillhaven
 
@@ -938,8 +939,9 @@ Item {
         target: root.shell
 
         function onFrameSwapped(): void {
-            if (root.frameHandler)
-                root.frameHandler(root.probe.now(), root.probe.cpuNow());
+            const handler = root.frameHandler;
+            if (handler)
+                handler(root.probe.now(), root.probe.cpuNow());
         }
     }
 
