@@ -1,19 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillhaven
 
 // The interface benchmarks' walk through the running program, created by the first step of a harness run.
 // It opens every page of the shell's page order from the navigation (the spaces page with its largest space
 // open, then its overview, on the trips page then the trip with the most activities, on the budget page then the
-// list with the most entries, where it marks one paid, and the history of every budget) and times the selection
-// to the first swapped frame that shows the page built, with no loading view left in its cell; scrolls the longest
-// list of each page (and of that list and the history) from end to end, timing every frame from the scroll step to the frame
-// that shows it; reads the memory once every page has been opened; opens every page a second time; times the edits a user makes most, each from the
-// call to the next swapped frame, with every page and listener alive; times the popups of the largest space, each
-// from the request to the first frame that shows it; builds each block card of the largest space's feed and times
-// "Show all" on its ledger, the same way; builds the detail of the largest budget list the same way and scrolls its
-// rows; and at last times a rebuild of the whole workspace. Everything it finds
-// it finds by shape, not by name, so new pages are measured without changes here. `report` holds the figures as
-// JSON once `finished` is true.
+// list with the most entries, where it marks one paid and opens its expense popups, and the history of every
+// budget) and times the selection to the first swapped frame that shows the page built, with no loading view left
+// in its cell; scrolls the longest list of each page (and of that list and the history) from end to end, timing
+// every frame from the scroll step to the frame that shows it; reads the memory once every page has been opened;
+// opens every page a second time; times the edits a user makes most, each from the call to the next swapped
+// frame, with every page and listener alive; times the popups of the largest space (and those of the largest
+// budget list, opened above), each from the request to the first frame that shows it; builds each block card of
+// the largest space's feed and times "Show all" on its ledger, the same way; builds the detail of the largest
+// budget list the same way and scrolls its rows; and at last times a rebuild of the whole workspace. Everything
+// it finds it finds by shape, not by name, so new pages are measured without changes here. `report` holds the
+// figures as JSON once `finished` is true.
 Item {
     id: root
 
@@ -30,6 +32,9 @@ Item {
     // crashed Qt 6.4's software renderer (in QQuickShape's paint node), which ends the tour; fewer rounds keep the
     // tour alive until that is understood.
     property int popupRounds: 3
+    // How often each popup of the largest budget list is timed; apart from popupRounds, so either phase can be
+    // left out alone.
+    property int listPopupRounds: 3
     // A phase that shows no progress for this long ends the tour with an error.
     property int phaseTimeoutMs: 60000
 
@@ -45,6 +50,8 @@ Item {
     property var itemEntries: []
     // Edits timed while an item is open (an entry of the largest budget list), reported with the other edits.
     property var openListEdits: []
+    // Popups timed while an item is open (those of the largest budget list), reported with the other popups.
+    property var openListPopups: []
     // The condition and the continuation of a wait that checks on a timer.
     property var pollCheck: null
     property var pollNext: null
@@ -411,7 +418,8 @@ Item {
         });
     }
 
-    // The list with the most entries opened from the overview, scrolled, and one of its entries marked paid.
+    // The list with the most entries opened from the overview, scrolled, one of its entries marked paid, and its
+    // expense popups opened.
     function openLargestBudget(pageEntry, cell, done): void {
         const entries = root.largestBudget();
         root.timeBudgetView(pageEntry, cell, "largest list", function (page, entry) {
@@ -422,7 +430,9 @@ Item {
         }, function (page) {
             return page.detail.scroller;
         }, function (page, entry, next) {
-            root.timeMarkPaid(entries, page, entry, next);
+            root.timeMarkPaid(entries, page, entry, function () {
+                root.timeListPopups(entries, page, next);
+            });
         }, function (page) {
             page.goBack();
         }, done);
@@ -454,6 +464,68 @@ Item {
             });
         };
         mark(0);
+    }
+
+    // The popups a person opens over the open budget list, on a page that has them (openEntryEditor,
+    // openEntryViewer and openBalances): the expense editor and the viewer on the entry in the middle of the list,
+    // and the group balances; each timed `listPopupRounds` times as the popups of the largest space are. The page
+    // makes these popups on the first use of any, so the editor's first opening is timed once more on its own
+    // before the rounds. Reported with the other popups.
+    function timeListPopups(entries, page, next): void {
+        if (typeof page.openEntryEditor !== "function" || typeof page.openEntryViewer !== "function"
+                || typeof page.openBalances !== "function") {
+            next();
+            return;
+        }
+        const row = Math.floor(entries.count / 2);
+        const step = function (id, open) {
+            return {
+                "id": id,
+                "open": open,
+                "shown": function (popup) {
+                    return popup.isOpen;
+                },
+                "close": root.closeDialog
+            };
+        };
+        const editor = function () {
+            page.openEntryEditor(entries, row);
+            return page.entryPopup;
+        };
+        const steps = [step("budget expense editor, first use", editor),
+                       step("budget expense editor, editing", editor),
+                       step("budget expense viewer", function () {
+                           page.openEntryViewer(row);
+                           return page.viewPopup;
+                       }),
+                       step("budget group balances", function () {
+                           page.openBalances();
+                           return page.balancePopup;
+                       })];
+        steps[0].rounds = 1;
+        root.timeSteps("listPopups", "the budget list's popup", steps, root.listPopupRounds, function () {
+            root.openListPopups = root.figures.listPopups;
+            delete root.figures.listPopups;
+            next();
+        });
+    }
+
+    // A step's close() for a dialog: done once it has closed and one poll has passed with a frame asked for, so
+    // the window has drawn itself without it (a dialog opened again within a few frames of closing has crashed
+    // Qt 6.4's software renderer, in QQuickShape's paint node).
+    function closeDialog(popup): var {
+        popup.close();
+        let closed = false;
+        return function () {
+            if (popup.isOpen)
+                return false;
+            if (!closed) {
+                closed = true;
+                root.shell.update();
+                return false;
+            }
+            return true;
+        };
     }
 
     // The history of every budget, opened from the overview and scrolled.
@@ -659,7 +731,10 @@ Item {
 
     function timePopups(next): void {
         const space = root.largestSpace();
-        root.timeSteps("popups", "the popup", space >= 0 ? root.popups(space) : [], root.popupRounds, next);
+        root.timeSteps("popups", "the popup", space >= 0 ? root.popups(space) : [], root.popupRounds, function () {
+            root.figures.popups = root.figures.popups.concat(root.openListPopups);
+            next();
+        });
     }
 
     // The text of the space's first note block: what a note card of its feed shows.
@@ -750,24 +825,11 @@ Item {
         };
     }
 
-    // The active budget list with the most entries, or null.
-    function largestBudgetList(): var {
-        const budget = AppManager.budget;
-        let largest = null;
-        for (let row = 0; row < budget.count; ++row) {
-            // 257 is the lists' id role, the first of every model's roles.
-            const entries = budget.entriesForId(budget.data(budget.index(row, 0), 257));
-            if (entries && (!largest || entries.count > largest.count))
-                largest = entries;
-        }
-        return largest;
-    }
-
     // The detail of the largest budget list, built over the window as the walk of the budget views builds it
     // until the budget page hosts it: timed `editRounds` times from the request to the first frame that shows its
     // first row, then built once more and its rows scrolled from top to end as a page's longest list is.
     function timeBudgetDetail(next): void {
-        const entries = root.largestBudgetList();
+        const entries = root.largestBudget();
         const build = function () {
             return budgetDetailComponent.createObject(root.shell.contentItem, { "entries": entries });
         };
@@ -798,9 +860,9 @@ Item {
         });
     }
 
-    // Times each step of `list` `rounds` times into figures[key]: from its open() to the first swapped frame
-    // for which shown() holds, then waits until close() has finished it. A step's prepare(), when it has one,
-    // runs untimed a frame before, and its result goes to open().
+    // Times each step of `list` `rounds` times (or its own `rounds`) into figures[key]: from its open() to the
+    // first swapped frame for which shown() holds, then waits until close() has finished it. A step's prepare(),
+    // when it has one, runs untimed a frame before, and its result goes to open().
     function timeSteps(key: string, what: string, list, rounds: int, next): void {
         root.figures[key] = [];
         const runStep = function (index, round) {
@@ -808,7 +870,7 @@ Item {
                 next();
                 return;
             }
-            if (round >= rounds) {
+            if (round >= (list[index].rounds ?? rounds)) {
                 runStep(index + 1, 0);
                 return;
             }
@@ -872,8 +934,9 @@ Item {
         target: root.shell
 
         function onFrameSwapped(): void {
-            if (root.frameHandler)
-                root.frameHandler(root.probe.now(), root.probe.cpuNow());
+            const handler = root.frameHandler;
+            if (handler)
+                handler(root.probe.now(), root.probe.cpuNow());
         }
     }
 

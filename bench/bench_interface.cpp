@@ -328,9 +328,12 @@ void reportTimed(benchmark::State &state, std::vector<EditFigures> TourFigures::
         return;
     const std::vector<EditFigures> &heavySteps = (*heavy).*steps;
     const std::vector<EditFigures> &sampleSteps = (*sample).*steps;
-    const std::vector<int> widths{24, 10, 10, 11, 12, 8};
-    QString table = caption.arg(heavySteps.empty() ? 0 : qsizetype(heavySteps.front().ms.size()) / qsizetype(heavy->tourSeconds.size()))
-                        .arg(heavy->tourSeconds.size());
+    const std::vector<int> widths{34, 10, 10, 11, 12, 8};
+    // A step timed once per tour (a first use) gives the table the rounds of the others.
+    size_t timings = 0;
+    for (const EditFigures &step : heavySteps)
+        timings = std::max(timings, step.ms.size());
+    QString table = caption.arg(qsizetype(timings) / qsizetype(heavy->tourSeconds.size())).arg(heavy->tourSeconds.size());
     table += row({firstColumn, "heavy", "sample", "CPU heavy", "CPU sample", "ratio"}, widths);
     for (const EditFigures &step : heavySteps) {
         const auto other = std::find_if(sampleSteps.begin(), sampleSteps.end(),
@@ -356,12 +359,14 @@ void EditToFrame(benchmark::State &state)
 }
 
 // The popups of the largest space (the expense sheet editing an expense, the settle-up panel over its
-// calculator): from the request to the first swapped frame that shows the popup.
+// calculator) and of the largest budget list open on the budget page (the expense editor, first and later, the
+// viewer and the group balances): from the request to the first swapped frame that shows the popup.
 void PopupToFrame(benchmark::State &state)
 {
     reportTimed(state, &TourFigures::popups,
-                QStringLiteral("  Popups over the largest space, median of %1 per tour over %2 tours, ms: the request "
-                               "to the first swapped frame showing it; CPU: the GUI thread's share of it\n"),
+                QStringLiteral("  Popups over the largest space and the largest budget list, median of %1 per tour "
+                               "(a first use: of one) over %2 tours, ms: the request to the first swapped frame "
+                               "showing it; CPU: the GUI thread's share of it\n"),
                 QStringLiteral("popup"));
 }
 

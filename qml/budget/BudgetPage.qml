@@ -238,6 +238,15 @@ Item {
         root.entryPopups().settlePopup.open();
     }
 
+    function openEntryViewer(row: int): void {
+        root.viewRow = row;
+        root.entryPopups().viewPopup.open();
+    }
+
+    function openBalances(): void {
+        root.entryPopups().balancePopup.open();
+    }
+
     function openHistory(scope): void {
         root.historyScope = scope ?? null;
         root.historyScopeId = scope && root.lists ? root.lists.idFor(scope) : -1;
@@ -383,16 +392,13 @@ Item {
                 root.membersTarget = root.openListModel;
                 listPopups.openMembers(root.openListModel);
             }
-            onBalancesRequested: root.entryPopups().balancePopup.open()
+            onBalancesRequested: root.openBalances()
             onSettleUpRequested: root.openSettleUp()
             onSimplifyDebtsRequested: enabled => root.simplifyDebts = enabled
             onEditEntryRequested: row => root.openEntryEditor(root.openListModel, row)
             onDeleteEntryRequested: row => root.deleteEntry(root.openListModel, row,
                                                             row >= 0 ? String(root.openListModel.entryAt(row).title ?? "") : "")
-            onViewEntryRequested: row => {
-                root.viewRow = row;
-                root.entryPopups().viewPopup.open();
-            }
+            onViewEntryRequested: row => root.openEntryViewer(row)
         }
     }
 

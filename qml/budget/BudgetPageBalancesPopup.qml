@@ -8,7 +8,6 @@ import Quillhaven
 AppPopup {
     id: root
 
-    // The budget page, or a stand-in with lists, members, openListModel, openMemberIds and simplifyDebts.
     required property var page
 
     property int listId: -1

@@ -9,7 +9,6 @@ import Quillhaven
 AppPopup {
     id: root
 
-    // The budget page, or a stand-in with its editor targets, listById, deleteEntryById and asArray.
     required property var page
 
     property var memberIds: []

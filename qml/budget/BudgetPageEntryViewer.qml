@@ -9,7 +9,6 @@ import Quillhaven
 AppPopup {
     id: root
 
-    // The budget page, or a stand-in with lists, openListModel, viewRow and the page's entry functions.
     required property var page
 
     property int listId: -1

@@ -9,8 +9,6 @@ import Quillhaven
 AppPopup {
     id: root
 
-    // The budget page, or a stand-in with lists, members, meId, openListModel, openMemberIds, listById and the
-    // settle state (settlePeople, settlePersonIndex, settleYouPay, settlePersonId).
     required property var page
 
     property string settleCurrency: ""

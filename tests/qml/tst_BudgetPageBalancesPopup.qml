@@ -2,22 +2,20 @@ import QtQuick
 import QtTest
 import Quillhaven
 
-// Group balances over a real list: simplified payments recorded at once, and a list that goes while it is open.
+// The budget page's group balances over a real list: simplified payments recorded at once, and a list that goes while it is open.
 Item {
     id: root
 
     width: 1000
     height: 800
 
-    BudgetPageStandIn {
-        id: stand
-    }
+    // One page for the file: it makes its popups once and keeps them.
+    BudgetPage {
+        id: page
 
-    // Made once, as the page makes its popups once and keeps them.
-    BudgetPageBalancesPopup {
-        id: balancePopup
-
-        page: stand
+        anchors.fill: parent
+        lists: AppManager.budget
+        members: AppManager.members
     }
 
     SignalSpy {
@@ -44,9 +42,9 @@ Item {
             entries = AppManager.budget.addList("Balances test", [0, 1, 2], "EUR");
             listId = AppManager.budget.idFor(entries);
             entries.addEntry("Dinner", 9000, 0, [0, 1, 2], "");
-            stand.openList(entries);
-            stand.simplifyDebts = false;
-            popup = balancePopup;
+            page.openList(entries);
+            page.simplifyDebts = false;
+            popup = page.entryPopups().balancePopup;
             toastSpy.clear();
         }
 
@@ -67,7 +65,7 @@ Item {
                 popup.close();
             // The next test opens it again only once it has closed.
             tryCompare(popup, "isOpen", false);
-            const list = stand.listById(listId);
+            const list = page.listById(listId);
             if (list)
                 AppManager.budget.archiveListFor(list);
             entries = null;
@@ -75,10 +73,10 @@ Item {
 
         function test_simplifyAndSettle(): void {
             closedAndDrawn(popup);
-            popup.open();
+            page.openBalances();
             compare(popup.subtitle, "Who owes whom in this budget.");
             verify(!popup.acceptEnabled);
-            stand.simplifyDebts = true;
+            page.simplifyDebts = true;
             compare(popup.subtitle, "Who owes whom \u2014 with the fewest payments.");
             verify(popup.acceptEnabled);
             popup.accept();
@@ -88,18 +86,22 @@ Item {
             compare(toastSpy.count, 0);
         }
 
+        // The page closes its open list when the list goes, so the popup has nothing left to settle: Simplify
+        // turns off and records nothing, even once the list is back.
         function test_listArchivedWhileOpen(): void {
-            stand.simplifyDebts = true;
+            page.simplifyDebts = true;
             closedAndDrawn(popup);
-            popup.open();
+            page.openBalances();
             verify(popup.acceptEnabled);
             AppManager.budget.archiveListFor(entries);
+            verify(!page.detailOpen);
+            verify(!popup.acceptEnabled);
             popup.accept();
-            tryCompare(popup, "isOpen", false);
-            compare(toastSpy.count, 1);
-            compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
             verify(AppManager.budget.restoreList(listId));
-            compare(stand.listById(listId).settlementCount, 0);
+            verify(!popup.acceptEnabled);
+            popup.accept();
+            compare(page.listById(listId).settlementCount, 0);
+            compare(toastSpy.count, 0);
         }
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Quillhaven
 
-// The expense editor over a real list: what a new expense starts from, several payers, the split modes and their
+// The budget page's expense editor over a real list: what a new expense starts from, several payers, the split modes and their
 // messages, every field saved, and lists or entries that go while it is open.
 Item {
     id: root
@@ -10,17 +10,15 @@ Item {
     width: 1000
     height: 900
 
-    BudgetPageStandIn {
-        id: stand
-    }
-
-    // A dialog per test: opened many times over, one dialog crashes Qt 6.4's software renderer now and then
-    // (in QQuickShape's paint node).
+    // A page, and so a dialog, per test: opened many times over, one dialog crashes Qt 6.4's software renderer
+    // now and then (in QQuickShape's paint node).
     Component {
-        id: editorComponent
+        id: pageComponent
 
-        BudgetPageEntryEditor {
-            page: stand
+        BudgetPage {
+            anchors.fill: parent
+            lists: AppManager.budget
+            members: AppManager.members
         }
     }
 
@@ -38,6 +36,7 @@ Item {
         when: windowShown
 
         property var entries: null
+        property var page: null
         property var editor: null
         property int listId: -1
 
@@ -50,9 +49,9 @@ Item {
             AppManager.settings.defaultSplit = "Equal";
             entries = AppManager.budget.addList("Editor test", [0, 1, 2], "EUR");
             listId = AppManager.budget.idFor(entries);
-            stand.openList(entries);
-            editor = createTemporaryObject(editorComponent, root);
-            stand.entryPopup = editor;
+            page = createTemporaryObject(pageComponent, root);
+            page.openList(entries);
+            editor = page.entryPopups().entryPopup;
             toastSpy.clear();
         }
 
@@ -85,16 +84,15 @@ Item {
                 editor.close();
             // Destroyed only once closed and drawn without it.
             closedAndDrawn(editor);
-            const list = stand.listById(listId);
+            const list = page.listById(listId);
             if (list)
                 AppManager.budget.archiveListFor(list);
             entries = null;
-            stand.entryPopup = null;
         }
 
         function openEditor(row: int): void {
             closedAndDrawn(editor);
-            stand.openEntryEditor(entries, row);
+            page.openEntryEditor(entries, row);
             verify(editor.isOpen);
         }
 
@@ -294,7 +292,7 @@ Item {
             compare(toastSpy.count, 2);
             compare(toastSpy.signalArguments[1][0], "Couldn't save \u2014 the item changed");
             verify(AppManager.budget.restoreList(listId));
-            compare(stand.listById(listId).count, 0);
+            compare(page.listById(listId).count, 0);
         }
 
         function test_deleteFromEditor(): void {
@@ -304,9 +302,10 @@ Item {
             compare(editor.titleField.text, "Lunch");
             entries.addEntry("Cake", 500, 0, [0, 1], "");
             click(field("entryDelete"));
-            tryCompare(stand, "deleteCalls", ["Lunch"]);
+            tryCompare(toastSpy, "count", 1);
+            compare(toastSpy.signalArguments[0][0], "\u201CLunch\u201D removed");
             compare(entries.count, 2);
-            compare(entries.rowOfId(stand.editEntryId), -1);
+            compare(entries.rowOfId(page.editEntryId), -1);
         }
     }
 
@@ -323,7 +322,7 @@ Item {
             editorTest.fill("Museum", "14");
             AppManager.testReload();
             editorTest.editor.accept();
-            compare(stand.listById(editorTest.listId).entryAt(0).title, "Museum");
+            compare(editorTest.page.listById(editorTest.listId).entryAt(0).title, "Museum");
             compare(toastSpy.count, 0);
             editorTest.cleanup();
         }

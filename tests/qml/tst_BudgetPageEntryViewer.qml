@@ -2,22 +2,21 @@ import QtQuick
 import QtTest
 import Quillhaven
 
-// The expense viewer over a real list: its rows, and an entry that moves or goes while it is open.
+// The expense viewer of the budget page over a real list: its rows, and an entry that moves or goes while it is
+// open.
 Item {
     id: root
 
     width: 1000
     height: 800
 
-    BudgetPageStandIn {
-        id: stand
-    }
+    // One page for the file: it makes its popups once and keeps them.
+    BudgetPage {
+        id: page
 
-    // Made once, as the page makes its popups once and keeps them.
-    BudgetPageEntryViewer {
-        id: viewPopup
-
-        page: stand
+        anchors.fill: parent
+        lists: AppManager.budget
+        members: AppManager.members
     }
 
     SignalSpy {
@@ -41,10 +40,8 @@ Item {
                     AppManager.members.addMember(name, "");
             }
             entries = AppManager.budget.addList("Viewer test", [0, 1, 2], "EUR");
-            stand.openList(entries);
-            stand.editorCalls = [];
-            stand.deleteCalls = [];
-            viewer = viewPopup;
+            page.openList(entries);
+            viewer = page.entryPopups().viewPopup;
             toastSpy.clear();
         }
 
@@ -73,18 +70,20 @@ Item {
         }
 
         function cleanup(): void {
-            if (viewer.isOpen)
-                viewer.close();
-            // The next test opens it again only once it has closed.
-            tryCompare(viewer, "isOpen", false);
+            for (const popup of [viewer, page.entryPopup]) {
+                if (popup.isOpen)
+                    popup.close();
+                // The next test opens it again only once it has closed.
+                tryCompare(popup, "isOpen", false);
+            }
             AppManager.budget.archiveListFor(entries);
             entries = null;
         }
 
         function view(row: int): void {
             closedAndDrawn(viewer);
-            stand.viewRow = row;
-            viewer.open();
+            page.openEntryViewer(row);
+            verify(viewer.isOpen);
         }
 
         function rows(): var {
@@ -101,7 +100,7 @@ Item {
             compare(rows(), ["Paid by: " + you + " €20.00 + Alex €10.00", "Split between: " + you + ", Alex",
                              "Split: equally",
                              "Category: " + Style.categoryIcon("other") + " Other",
-                             "Paid on: " + Qt.formatDate(stand.isoToDate(entries.entryAt(0).paidIso), "ddd, d MMM yyyy"),
+                             "Paid on: " + Qt.formatDate(page.isoToDate(entries.entryAt(0).paidIso), "ddd, d MMM yyyy"),
                              "Status: Open"]);
         }
 
@@ -114,15 +113,24 @@ Item {
             entries.addEntry("Rent (May)", 90000, 0, [0, 1, 2], "");
             compare(viewer.subtitle, "Rent");
 
+            // Edit opens the page's editor on the same entry, now a row further down.
+            const rentId = entries.entryAt(2).id;
             viewer.accept();
             tryCompare(viewer, "isOpen", false);
-            tryCompare(stand, "editorCalls", [2]);
+            const editor = page.entryPopup;
+            tryCompare(editor, "isOpen", true);
+            compare(page.editRow, 2);
+            compare(page.editEntryId, rentId);
+            compare(editor.titleField.text, "Rent");
+            editor.close();
+            closedAndDrawn(editor);
 
             view(0);
             compare(viewer.subtitle, "Rent (May)");
             entries.addEntry("Water", 2000, 0, [0, 1], "");
             click(findChild(viewer.dlg.contentItem, "viewDelete"));
-            tryCompare(stand, "deleteCalls", ["Rent (May)"]);
+            tryCompare(toastSpy, "count", 1);
+            compare(toastSpy.signalArguments[0][0], "\u201CRent (May)\u201D removed");
             compare(entries.count, 3);
             compare(entries.entryAt(0).title, "Water");
         }
@@ -138,7 +146,8 @@ Item {
             compare(toastSpy.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
             tryCompare(viewer, "isOpen", false);
-            compare(stand.deleteCalls, []);
+            // No removal offered for Undo.
+            compare(toastSpy.count, 1);
         }
     }
 }

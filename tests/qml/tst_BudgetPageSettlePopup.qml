@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Quillhaven
 
-// Settle-up over a real list: the direction, amount and hint it proposes from the two nets, recording, and a list
+// The budget page's settle-up over a real list: the direction, amount and hint it proposes from the two nets, recording, and a list
 // that goes while it is open.
 Item {
     id: root
@@ -10,15 +10,13 @@ Item {
     width: 1000
     height: 800
 
-    BudgetPageStandIn {
-        id: stand
-    }
+    // One page for the file: it makes its popups once and keeps them.
+    BudgetPage {
+        id: page
 
-    // Made once, as the page makes its popups once and keeps them.
-    BudgetPageSettlePopup {
-        id: settlePopup
-
-        page: stand
+        anchors.fill: parent
+        lists: AppManager.budget
+        members: AppManager.members
     }
 
     SignalSpy {
@@ -42,8 +40,8 @@ Item {
                     AppManager.members.addMember(name, "");
             }
             entries = AppManager.budget.addList("Settle test", [0, 1, 2], "EUR");
-            stand.openList(entries);
-            popup = settlePopup;
+            page.openList(entries);
+            popup = page.entryPopups().settlePopup;
             toastSpy.clear();
         }
 
@@ -87,8 +85,8 @@ Item {
 
         function openWithAlex(): void {
             closedAndDrawn(popup);
-            popup.open();
-            compare(stand.settlePeople.map(p => p.id), [1, 2]);
+            page.openSettleUp();
+            compare(page.settlePeople.map(p => p.id), [1, 2]);
             popup.chooseSettlePerson(0, false);
         }
 
@@ -139,8 +137,8 @@ Item {
 
             // Every opening starts afresh.
             closedAndDrawn(popup);
-            popup.open();
-            compare(stand.settlePersonIndex, -1);
+            page.openSettleUp();
+            compare(page.settlePersonIndex, -1);
             compare(item("settleAmount").text, "");
             compare(item("settleHint").text, "Pick the person you are settling with.");
         }
@@ -166,18 +164,18 @@ Item {
         function test_people(): void {
             entries.addEntry("Boat", 3000, 2, [0, 2], "");
             AppManager.budget.setMembersFor(entries, [0, 1]);
-            stand.openList(entries);
+            page.openList(entries);
             closedAndDrawn(popup);
-            popup.open();
-            compare(stand.settlePeople.map(p => p.id), [1, 2]);
+            page.openSettleUp();
+            compare(page.settlePeople.map(p => p.id), [1, 2]);
             popup.close();
             tryCompare(popup, "isOpen", false);
 
             const alone = AppManager.budget.addList("Alone", [0], "EUR");
-            stand.openList(alone);
+            page.openList(alone);
             closedAndDrawn(popup);
-            popup.open();
-            compare(stand.settlePeople, []);
+            page.openSettleUp();
+            compare(page.settlePeople, []);
             compare(item("settleHint").text, "Add someone else to this budget before settling up.");
             verify(!popup.acceptEnabled);
             popup.close();
@@ -195,7 +193,7 @@ Item {
             compare(toastSpy.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
             verify(AppManager.budget.restoreList(listId));
-            entries = stand.listById(listId);
+            entries = page.listById(listId);
             compare(entries.settlementCount, 0);
         }
     }
