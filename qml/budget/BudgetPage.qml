@@ -50,10 +50,15 @@ Item {
     readonly property bool hasLists: !root.lists || root.lists.count > 0
     readonly property alias historyRows: historyRows
     readonly property alias historyUndoTimer: historyUndoTimer
-    readonly property alias newListPopup: listPopups.newListPopup
-    readonly property alias membersPopup: listPopups.membersPopup
-    readonly property alias renamePopup: listPopups.renamePopup
-    readonly property alias personBalancePopup: personBalancePopup
+    // Made on the first use of any of them (listPopups()); null until then: most visits to the page open none.
+    property BudgetPageListPopups listPopupSet: null
+    readonly property AppPopup newListPopup: root.listPopupSet?.newListPopup ?? null
+    readonly property AppPopup membersPopup: root.listPopupSet?.membersPopup ?? null
+    readonly property AppPopup renamePopup: root.listPopupSet?.renamePopup ?? null
+    // Made the first time a person's balance opens; null until then.
+    property BudgetPagePersonPopup personBalancePopup: null
+    // Made the first time a history opens, then kept.
+    property BudgetPageHistory history: null
     // Made on the first use of any of them (entryPopups()); null until then.
     property BudgetPageEntryPopups entryPopupSet: null
     readonly property var entryPopup: root.entryPopupSet ? root.entryPopupSet.entryPopup : null
@@ -61,7 +66,7 @@ Item {
     readonly property var balancePopup: root.entryPopupSet ? root.entryPopupSet.balancePopup : null
     readonly property var settlePopup: root.entryPopupSet ? root.entryPopupSet.settlePopup : null
     // Made the first time a list opens, then kept: most visits to the page only look at the overview. (A Loader
-    // cannot make a bound component in Qt 6.4.)
+    // cannot make a bound component in Qt 6.4.) The history and the popups are made the same way on first use.
     property BudgetListDetail detail: null
 
     function asArray(value): var {
@@ -167,6 +172,12 @@ Item {
         root.entryPopups().entryPopup.open();
     }
 
+    function listPopups(): BudgetPageListPopups {
+        if (!root.listPopupSet)
+            root.listPopupSet = listPopupsComponent.createObject(root, { page: root });
+        return root.listPopupSet;
+    }
+
     function entryPopups(): BudgetPageEntryPopups {
         if (!root.entryPopupSet)
             root.entryPopupSet = entryPopupsComponent.createObject(root, { page: root });
@@ -221,17 +232,19 @@ Item {
     }
 
     function openNewList(): void {
-        listPopups.openNewList();
+        root.listPopups().openNewList();
     }
 
     function startRename(entries, title: string): void {
         root.renameTarget = entries;
-        listPopups.openRename(entries, title);
+        root.listPopups().openRename(entries, title);
     }
 
     function openPersonBalance(memberId: int): void {
         root.balanceMemberId = memberId;
-        personBalancePopup.open();
+        if (!root.personBalancePopup)
+            root.personBalancePopup = personPopupComponent.createObject(root, { page: root });
+        root.personBalancePopup.open();
     }
 
     function openSettleUp(): void {
@@ -248,6 +261,8 @@ Item {
     }
 
     function openHistory(scope): void {
+        if (!root.history)
+            root.history = historyComponent.createObject(historySlot);
         root.historyScope = scope ?? null;
         root.historyScopeId = scope && root.lists ? root.lists.idFor(scope) : -1;
         root.historyFilter = "all";
@@ -368,7 +383,17 @@ Item {
             id: detailSlot
         }
 
+        // The history's place; it is made the first time a history opens.
+        Item {
+            id: historySlot
+        }
+    }
+
+    Component {
+        id: historyComponent
+
         BudgetPageHistory {
+            anchors.fill: parent
             page: root
             rows: historyRows
         }
@@ -390,7 +415,7 @@ Item {
             onHistoryRequested: root.openHistory(root.openListModel)
             onMembersRequested: {
                 root.membersTarget = root.openListModel;
-                listPopups.openMembers(root.openListModel);
+                root.listPopups().openMembers(root.openListModel);
             }
             onBalancesRequested: root.openBalances()
             onSettleUpRequested: root.openSettleUp()
@@ -402,16 +427,16 @@ Item {
         }
     }
 
-    BudgetPageListPopups {
-        id: listPopups
+    Component {
+        id: listPopupsComponent
 
-        page: root
+        BudgetPageListPopups {}
     }
 
-    BudgetPagePersonPopup {
-        id: personBalancePopup
+    Component {
+        id: personPopupComponent
 
-        page: root
+        BudgetPagePersonPopup {}
     }
 
     Component {

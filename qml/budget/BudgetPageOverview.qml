@@ -17,6 +17,9 @@ Item {
                                       && root.page.lists.count > 0
     readonly property alias searchBar: searchBar
     readonly property alias flow: flow
+    // Set by the first frame that shows the overview: until then the view makes only the rows on screen, not its
+    // cache below them, and the people card none of its rows.
+    property bool shownOnce: false
 
     // A search shows its matches from the top.
     function toTop(): void {
@@ -24,6 +27,15 @@ Item {
     }
 
     objectName: "budgetOverview"
+
+    // The window is known once the overview is in it, after it is built.
+    Connections {
+        target: root.shownOnce ? null : root.Window.window
+
+        function onFrameSwapped(): void {
+            root.shownOnce = true;
+        }
+    }
 
     Item {
         id: toolbar
@@ -146,6 +158,7 @@ Item {
         topMargin: 2
         bottomMargin: 32 + (peopleCard.visible ? peopleCard.height + 24 : 0)
         spacing: 16
+        cacheBuffer: root.shownOnce ? 320 : 0
         boundsBehavior: Flickable.StopAtBounds
         // No current row but the one held (below): the view keeps its current row built however far away it scrolls.
         currentIndex: -1
@@ -259,6 +272,8 @@ Item {
         width: root.columnW
         page: root.page
         active: root.visible
+        // Judged once the view has laid its first rows out.
+        inReach: root.shownOnce && peopleCard.y < flow.contentY + flow.height + flow.cacheBuffer
     }
 
     EmptyState {

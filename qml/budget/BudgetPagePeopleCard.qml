@@ -11,15 +11,33 @@ Card {
     required property var page
     // False while the overview is hidden: every edit of an open list would work the balances out again for nothing.
     property bool active: true
+    // False while the card lies beyond the view's reach. Its rows (one per person and currency, dozens for a heavy
+    // user) are read and made the first time it comes near (`reached`), then kept.
+    property bool inReach: true
+    property bool reached: false
     // One row per person and currency; the manager gives them again whenever any budget's totals change.
     property var rows: []
 
+    // The rows are replaced only when they differ: new rows make every person's row again.
     function refresh(): void {
-        root.rows = root.page.lists && root.active ? root.page.asArray(root.page.lists.memberBalances) : root.rows;
+        if (!root.page.lists || !root.active || !root.reached)
+            return;
+        const rows = root.page.asArray(root.page.lists.memberBalances);
+        if (JSON.stringify(rows) !== JSON.stringify(root.rows))
+            root.rows = rows;
     }
 
     onActiveChanged: root.refresh()
-    Component.onCompleted: root.refresh()
+    onInReachChanged: {
+        if (root.inReach && !root.reached) {
+            root.reached = true;
+            root.refresh();
+        }
+    }
+    Component.onCompleted: {
+        root.reached = root.inReach;
+        root.refresh();
+    }
 
     Connections {
         target: root.page.lists

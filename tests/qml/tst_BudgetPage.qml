@@ -256,6 +256,22 @@ Item {
             compare(alexRows(card), ["is owed €13.00 / in 2 budgets", "owes $5.00 / in 1 budget"]);
         }
 
+        // Far below the cards, the people card makes its rows only once scrolled near, and then shows them.
+        function test_peopleCardBelowManyCards(): void {
+            for (let i = 0; i < 24; ++i)
+                list("List " + i, [0, 1], "EUR").addEntry("Lunch", 1000, 1, [0, 1], "");
+            const page = makePage();
+            const card = findChild(page, "peopleCard");
+            const flow = findChild(page, "flow");
+            waitForRendering(page);
+            compare(card.rows.length, 0);
+            verify(!card.visible);
+            flow.contentY = flow.originY + flow.contentHeight - flow.height;
+            tryVerify(() => card.visible);
+            verify(alexRows(card).length > 0);
+            verify(flow.contentHeight + flow.bottomMargin > card.y - flow.originY + card.height);
+        }
+
         function test_historyEmptyTexts_data() {
             return [
                 { tag: "nothing", by: -1, filter: "all", text: "Nothing has been added yet." },
