@@ -59,12 +59,11 @@ Item {
     property BudgetPagePersonPopup personBalancePopup: null
     // Made the first time a history opens, then kept.
     property BudgetPageHistory history: null
-    // Made on the first use of any of them (entryPopups()); null until then.
-    property BudgetPageEntryPopups entryPopupSet: null
-    readonly property var entryPopup: root.entryPopupSet ? root.entryPopupSet.entryPopup : null
-    readonly property var viewPopup: root.entryPopupSet ? root.entryPopupSet.viewPopup : null
-    readonly property var balancePopup: root.entryPopupSet ? root.entryPopupSet.balancePopup : null
-    readonly property var settlePopup: root.entryPopupSet ? root.entryPopupSet.settlePopup : null
+    // The popups of one list's expenses, each made on its first use (entryPopups(name)); null until then.
+    property BudgetPageEntryEditor entryPopup: null
+    property BudgetPageEntryViewer viewPopup: null
+    property BudgetPageBalancesPopup balancePopup: null
+    property BudgetPageSettlePopup settlePopup: null
     // Made the first time a list opens, then kept: most visits to the page only look at the overview. (A Loader
     // cannot make a bound component in Qt 6.4.) The history and the popups are made the same way on first use.
     property BudgetListDetail detail: null
@@ -169,7 +168,7 @@ Item {
         root.entryListId = root.lists ? root.lists.idFor(listModel) : -1;
         root.editRow = row;
         root.editEntryId = row >= 0 ? (listModel.entryAt(row).id ?? -1) : -1;
-        root.entryPopups().entryPopup.open();
+        root.entryPopups("entryPopup").open();
     }
 
     function listPopups(): BudgetPageListPopups {
@@ -178,10 +177,18 @@ Item {
         return root.listPopupSet;
     }
 
-    function entryPopups(): BudgetPageEntryPopups {
-        if (!root.entryPopupSet)
-            root.entryPopupSet = entryPopupsComponent.createObject(root, { page: root });
-        return root.entryPopupSet;
+    // `name` is one of entryPopup, viewPopup, balancePopup and settlePopup.
+    function entryPopups(name: string): AppPopup {
+        if (!root[name]) {
+            const components = {
+                "entryPopup": entryEditorComponent,
+                "viewPopup": entryViewerComponent,
+                "balancePopup": balancesComponent,
+                "settlePopup": settleComponent
+            };
+            root[name] = components[name].createObject(root, { page: root });
+        }
+        return root[name];
     }
 
     function undoFailed(): void {
@@ -248,16 +255,16 @@ Item {
     }
 
     function openSettleUp(): void {
-        root.entryPopups().settlePopup.open();
+        root.entryPopups("settlePopup").open();
     }
 
     function openEntryViewer(row: int): void {
         root.viewRow = row;
-        root.entryPopups().viewPopup.open();
+        root.entryPopups("viewPopup").open();
     }
 
     function openBalances(): void {
-        root.entryPopups().balancePopup.open();
+        root.entryPopups("balancePopup").open();
     }
 
     function openHistory(scope): void {
@@ -440,8 +447,26 @@ Item {
     }
 
     Component {
-        id: entryPopupsComponent
+        id: entryEditorComponent
 
-        BudgetPageEntryPopups {}
+        BudgetPageEntryEditor {}
+    }
+
+    Component {
+        id: entryViewerComponent
+
+        BudgetPageEntryViewer {}
+    }
+
+    Component {
+        id: balancesComponent
+
+        BudgetPageBalancesPopup {}
+    }
+
+    Component {
+        id: settleComponent
+
+        BudgetPageSettlePopup {}
     }
 }

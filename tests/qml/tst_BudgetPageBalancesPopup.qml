@@ -44,7 +44,7 @@ Item {
             entries.addEntry("Dinner", 9000, 0, [0, 1, 2], "");
             page.openList(entries);
             page.simplifyDebts = false;
-            popup = page.entryPopups().balancePopup;
+            popup = page.entryPopups("balancePopup");
             toastSpy.clear();
         }
 

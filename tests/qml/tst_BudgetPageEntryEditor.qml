@@ -51,7 +51,7 @@ Item {
             listId = AppManager.budget.idFor(entries);
             page = createTemporaryObject(pageComponent, root);
             page.openList(entries);
-            editor = page.entryPopups().entryPopup;
+            editor = page.entryPopups("entryPopup");
             toastSpy.clear();
         }
 

@@ -41,7 +41,7 @@ Item {
             }
             entries = AppManager.budget.addList("Viewer test", [0, 1, 2], "EUR");
             page.openList(entries);
-            viewer = page.entryPopups().viewPopup;
+            viewer = page.entryPopups("viewPopup");
             toastSpy.clear();
         }
 

@@ -41,7 +41,7 @@ Item {
             }
             entries = AppManager.budget.addList("Settle test", [0, 1, 2], "EUR");
             page.openList(entries);
-            popup = page.entryPopups().settlePopup;
+            popup = page.entryPopups("settlePopup");
             toastSpy.clear();
         }
 
