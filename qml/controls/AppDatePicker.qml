@@ -247,7 +247,8 @@ Item {
 
                     // The cell's Grid sits in the MonthGrid.
                     readonly property var grid: cell.parent ? cell.parent.parent : null
-                    readonly property var picker: cell.grid ? cell.grid.picker : null
+                    // Undefined, not null, while a torn-down page takes the grid away first.
+                    readonly property var picker: cell.grid?.picker ?? null
                     readonly property bool chosen: cell.picker !== null && cell.picker.isChosen(cell.year, cell.month,
                                                                                               cell.day)
                     readonly property date date: new Date(cell.year, cell.month, cell.day)
