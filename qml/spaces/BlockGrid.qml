@@ -5,6 +5,7 @@ import Quillhaven
 // Lays a space's block cards out in rows of `columns`, each row as tall as its tallest card, and carries the live
 // preview of a reorder: while a row is dragged, the others stand as if it already sat at `previewIndex`, and the
 // gap it would fill is `ghostRect`. It only moves its delegates; the dragged row commits the move on drop.
+// Given the part its feed shows (`viewTop` to `viewBottom`), it tells rows whether they lie near that view.
 Item {
     id: root
 
@@ -23,6 +24,33 @@ Item {
     property bool relayoutQueued: false
     // Off for the first placement, so cards appear in their slots; the rows glide only once this is on.
     property bool animate: false
+    // The part of the grid the feed shows, in the grid's coordinates; without a feed every row counts as in view.
+    property real viewTop: 0
+    property real viewBottom: Infinity
+    // How far beyond the view a row still makes its card: about a screen.
+    property real nearMargin: root.viewBottom - root.viewTop
+    // The last height of each block's card and of each type's, what a row without its card stands in with.
+    property var knownHeights: ({})
+
+    // Whether a row from `top` of `height` lies within `margin` of the feed's view; a row not `placed` in its slot yet
+    // stands at the top and cannot say.
+    function reaches(placed: bool, top: real, height: real, margin: real): bool {
+        if (!isFinite(root.viewBottom))
+            return true;
+        return placed && top + height >= root.viewTop - margin && top <= root.viewBottom + margin;
+    }
+
+    // The map is written back whole: a `var` property hands out a copy.
+    function rememberHeight(key: string, type: string, height: real): void {
+        const heights = root.knownHeights;
+        heights[key] = height;
+        heights["type:" + type] = height;
+        root.knownHeights = heights;
+    }
+
+    function knownHeight(key: string, type: string): real {
+        return root.knownHeights[key] ?? root.knownHeights["type:" + type] ?? -1;
+    }
 
     function itemAtIndex(i: int): Item {
         return i >= 0 && i < rep.count ? rep.itemAt(i) : null;
@@ -92,10 +120,15 @@ Item {
         return nearest;
     }
 
-    // Places every card but the dragged one, which follows the pointer; its slot becomes the ghost.
+    // Places every card but the dragged one, which follows the pointer; its slot becomes the ghost. Rows count as
+    // placed only once all are made: the repeater may make them over several turns, and a slot computed without the
+    // rows above it is too high.
     function relayout(): void {
         const dragging = root.dragIndex >= 0;
         const layout = root.computeLayout(root.orderWith(dragging ? root.previewIndex : -1));
+        let complete = true;
+        for (let row = 0; row < rep.count && complete; ++row)
+            complete = rep.itemAt(row) !== null;
         for (const slot of layout.slots) {
             if (dragging && slot.row === root.dragIndex) {
                 root.ghostRect = Qt.rect(slot.x, slot.y, slot.width, slot.height);
@@ -105,6 +138,8 @@ Item {
             if (item) {
                 item.x = slot.x;
                 item.y = slot.y;
+                if (complete && item.placed === false)
+                    item.placed = true;
             }
         }
         if (!dragging)

@@ -5,6 +5,8 @@ import Quillhaven
 // One block of a space's feed: builds the card for its type in the background, feeds it the item it links to,
 // turns a press on the card's background into a reorder (a press on desktop, a hold on phones), and removes the
 // block: a plain one at once with Undo, a linked one after asking. The block model changes only on a drop.
+// A row more than about a screen from the feed's view makes its card only as the feed nears it, and stands in
+// meanwhile with the card's last height or one usual for its type; a card once made stays.
 Item {
     id: root
 
@@ -43,6 +45,20 @@ Item {
         return false;
     }
     readonly property bool loaded: card.item !== null || card.component === null
+    // Set by the grid once the row stands in its slot.
+    property bool placed: false
+    // Near the feed's view (the grid says where that is and how near): the row makes its card. A row the grid has
+    // let go of (its parent gone) starts none.
+    readonly property bool near: !root.view || (root.parent !== null
+                                                && root.view.reaches(root.placed, root.y, root.height,
+                                                                     root.view.nearMargin))
+    // In the feed's view: the page is ready once every such row has its card.
+    readonly property bool inView: !root.view || root.view.reaches(root.placed, root.y, root.height, 0)
+    readonly property string heightKey: root.spaceId + ":" + (root.model ? root.model.blockId : -1)
+    property real standInHeight: {
+        const known = root.view ? root.view.knownHeight(root.heightKey, root.blockType) : -1;
+        return known >= 0 ? known : root.usualHeight(root.blockType);
+    }
     readonly property bool isLinked: root.blockType === "trip" || root.blockType === "budget" || root.linkedTodoId >= 0
                                      || root.linkedNoteId >= 0
     readonly property string removeText: root.isLinked ? qsTr("Unlink from space") : qsTr("Remove block")
@@ -66,6 +82,22 @@ Item {
         if (!root.content.startsWith(prefix))
             return -1;
         return parseInt(root.content.substring(prefix.length), 10) || 0;
+    }
+
+    // About what a card of the type takes at its usual content, before any card of the type was seen.
+    function usualHeight(type: string): real {
+        switch (type) {
+        case "note":
+            return 240;
+        case "checklist":
+        case "trip":
+            return 420;
+        case "expense":
+            return 460;
+        case "budget":
+            return 300;
+        }
+        return 0;
     }
 
     function beginDrag(mouseY: real, mouseX: real): void {
@@ -179,13 +211,17 @@ Item {
 
     objectName: "blockRow_" + root.index
     width: root.view ? root.view.cellWidth : 0
-    implicitHeight: card.height
+    implicitHeight: card.item ? card.height : card.component ? root.standInHeight : 0
     z: root.dragging ? 2 : 0
     opacity: root.dragging ? 0.98 : 1
     scale: root.dragging ? 1.015 : 1
     transform: Translate {
         x: root.dragOffsetX
         y: root.dragOffset
+    }
+    onNearChanged: {
+        if (root.near)
+            card.build();
     }
 
     Behavior on scale {
@@ -269,6 +305,19 @@ Item {
         onCanceled: root.endDrag()
     }
 
+    // The empty card shape a row stands in with until its card is made.
+    Rectangle {
+        objectName: "cardStandIn"
+        x: card.x
+        width: card.width
+        height: root.height
+        visible: !card.item && card.component !== null
+        radius: Style.radiusCard
+        color: Style.card
+        border.width: 1
+        border.color: Style.border
+    }
+
     // The card, built in the background by hand: Qt 6.4's Loader cannot build a component bound to this file.
     Item {
         id: card
@@ -295,6 +344,9 @@ Item {
         function build(): void {
             if (card.component === card.building)
                 return;
+            // A far row that never began a card waits for the feed to come near; one that has keeps its card current.
+            if (!root.near && card.building === null)
+                return;
             card.building = card.component;
             if (card.item) {
                 card.item.destroy();
@@ -307,7 +359,8 @@ Item {
             const take = () => {
                 if (incubator.status !== Component.Ready)
                     return;
-                if (card.building === wanted)
+                // The row may have gone while the card was made.
+                if (card && card.building === wanted)
                     card.item = incubator.object;
                 else
                     incubator.object.destroy();
@@ -323,6 +376,13 @@ Item {
         x: (root.width - root.cardW) / 2
         width: root.cardW
         height: card.item ? card.item.implicitHeight : 0
+        onHeightChanged: {
+            if (!card.item || card.height <= 0)
+                return;
+            root.standInHeight = card.height;
+            if (root.view)
+                root.view.rememberHeight(root.heightKey, root.blockType, card.height);
+        }
         onComponentChanged: card.build()
         Component.onCompleted: card.build()
     }

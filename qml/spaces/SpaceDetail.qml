@@ -126,6 +126,8 @@ Item {
     onBlocksChanged: {
         root.blocksReady = false;
         readyTimer.restart();
+        // A space opens at its top; a feed left scrolled would glide back over every row and make all their cards.
+        feed.contentY = 0;
     }
 
     Timer {
@@ -250,6 +252,7 @@ Item {
 
                 detail: root
                 width: pageCol.width
+                viewTop: feed.contentY - pageCol.y - blockArea.y
             }
 
             Item {

@@ -9,12 +9,15 @@ Item {
     required property var detail
     readonly property alias grid: grid
     readonly property real gridHeight: grid.contentHeight
+    // Where the feed's view begins, in this area's coordinates.
+    property real viewTop: 0
 
-    // Whether every row has built its card; the grid's repeater and other children without `loaded` count as ready.
+    // Whether every row is made and placed and every one in the feed's view has built its card: rows further away
+    // make theirs as the feed nears them.
     function cardsLoaded(): bool {
-        const rows = grid.children;
-        for (let i = 0; i < rows.length; ++i) {
-            if (rows[i].loaded === false)
+        for (let i = 0; i < grid.count; ++i) {
+            const row = grid.itemAtIndex(i);
+            if (!row || !row.placed || (row.inView && !row.loaded))
                 return false;
         }
         return true;
@@ -57,6 +60,11 @@ Item {
         columns: root.detail.blockColumns
         model: root.detail.blocks
         spacing: Style.s2
+        viewTop: root.viewTop
+        // A page not laid out yet has a feed of no height (or less), not one that shows everything.
+        viewBottom: root.viewTop + Math.max(0, root.detail.feed.height)
+        // The rows in view first, undisturbed, then those within a screen of it.
+        nearMargin: root.detail.blocksReady ? Math.max(0, root.detail.feed.height) : 0
 
         delegate: BlockRow {
             view: grid

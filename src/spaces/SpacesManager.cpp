@@ -407,10 +407,10 @@ void SpacesManager::unlinkFromSpace(int spaceId, const QString &type, const QStr
         blocks->removeBlock(row);
 }
 
+// Edits announced their rows already (`touch`); only the "… ago" labels may have moved on since.
 void SpacesManager::refreshSort()
 {
-    if (!m_core.rows().isEmpty())
-        emit dataChanged(index(0), index(count() - 1));
+    refreshLabels();
     resort();
 }
 
@@ -470,6 +470,12 @@ void SpacesManager::flush()
 
 void SpacesManager::cycle()
 {
+    refreshLabels();
+    flush();
+}
+
+void SpacesManager::refreshLabels()
+{
     for (int row = 0; row < m_core.rows().size(); ++row) {
         Space &space = m_core.rows()[row];
         const QString label = updatedLabelFor(space.updatedAt);
@@ -478,7 +484,6 @@ void SpacesManager::cycle()
         space.updatedLabel = label;
         emit dataChanged(index(row), index(row), {UpdatedLabelRole});
     }
-    flush();
 }
 
 QColor SpacesManager::paletteAccent(int id)

@@ -185,6 +185,8 @@ private:
     void setPrimaryId(int id);
     void touch(int id);
     void resort();
+    // Announces each space whose "… ago" label differs from the one it announced last.
+    void refreshLabels();
     void seedSampleSpaces();
 
     friend struct RowUpdate;

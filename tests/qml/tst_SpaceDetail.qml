@@ -155,6 +155,37 @@ Item {
             verify(!detail.readyTimer.running);
         }
 
+        // A row far below the view makes its card only once the feed nears it, and keeps it after; the page is ready
+        // before.
+        function test_farRowsMakeTheirCardsAsTheFeedNears(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            const blocks = AppManager.spaces.blocksOf(id);
+            for (let i = 0; i < 20; ++i)
+                blocks.setContent(blocks.addBlock("note"), "<p>Note " + i + "</p><p>line</p><p>line</p>");
+            const detail = test.makeDetail(999, id);
+            const grid = detail.blockArea.grid;
+            tryVerify(() => detail.blocksReady);
+            tryCompare(grid, "relayoutQueued", false);
+            const first = grid.itemAtIndex(0);
+            const last = grid.itemAtIndex(grid.count - 1);
+            verify(first.loaded);
+            verify(!last.near);
+            verify(!last.loaded);
+            compare(findChild(last, "blockCard").item, null);
+            verify(findChild(last, "cardStandIn").visible);
+            verify(last.height > 0);
+
+            detail.feed.contentY = detail.feed.contentHeight - detail.feed.height;
+            tryVerify(() => last.loaded);
+            verify(!findChild(last, "cardStandIn").visible);
+            detail.feed.contentY = 0;
+            tryCompare(grid, "relayoutQueued", false);
+            for (let i = 0; i < grid.count; ++i)
+                tryVerify(() => !grid.itemAtIndex(i).near || grid.itemAtIndex(i).loaded);
+            verify(!last.near);
+            verify(last.loaded);
+        }
+
         function test_countersWithoutModels(): void {
             const detail = test.makeDetail(1000, -1);
             compare(findChild(detail, "blocksTile").hint, "nothing added yet");
