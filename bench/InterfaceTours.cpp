@@ -30,6 +30,13 @@ int maxScrollFrames()
     return BenchRun::smoke() ? 20 : 600;
 }
 
+// The smoke run opens each popup once: reopened within a few frames, a popup can crash Qt 6.4's software renderer
+// (bench/README.md), and the smoke run only checks that every step still runs.
+QString popupRounds()
+{
+    return BenchRun::smoke() ? QStringLiteral(", popupRounds: 1, listPopupRounds: 0") : QString();
+}
+
 // The tour's QML, written next to the script that loads it (the program reads it as a local file).
 QString tourFile(const QTemporaryDir &folder)
 {
@@ -53,12 +60,13 @@ QString writeScript(const QTemporaryDir &folder)
         return {};
     script.write(QStringLiteral("var component = Qt.createComponent(\"%1\");\n"
                                 "var tour = component.createObject(win.contentItem, "
-                                "{ shell: win, probe: __qhProbe, maxScrollFrames: %2 });\n"
+                                "{ shell: win, probe: __qhProbe, maxScrollFrames: %2%3 });\n"
                                 "if (!tour)\n"
                                 "    throw new Error(component.errorString());\n"
                                 "tour.phase\n")
                      .arg(QUrl::fromLocalFile(tour).toString())
                      .arg(maxScrollFrames())
+                     .arg(popupRounds())
                      .toUtf8());
     const QByteArray poll = "---\n"
                             "var kids = win.contentItem.children, tour = null;\n"
