@@ -848,7 +848,7 @@ Item {
             }
             root.startPhase("scrolling the budget list detail");
             const host = build();
-            const scrolled = {};
+            const scrolled = { "id": "the budget list detail" };
             root.awaitFrame(function () {
                 return true;
             }, function () {

@@ -171,24 +171,26 @@ Item {
         root.entryPopups("entryPopup").open();
     }
 
+    // The popup held in the property `name`, made from `component` on its first use.
+    function popupMade(name: string, component: Component): var {
+        if (!root[name])
+            root[name] = component.createObject(root, { page: root });
+        return root[name];
+    }
+
     function listPopups(): BudgetPageListPopups {
-        if (!root.listPopupSet)
-            root.listPopupSet = listPopupsComponent.createObject(root, { page: root });
-        return root.listPopupSet;
+        return root.popupMade("listPopupSet", listPopupsComponent);
     }
 
     // `name` is one of entryPopup, viewPopup, balancePopup and settlePopup.
     function entryPopups(name: string): AppPopup {
-        if (!root[name]) {
-            const components = {
-                "entryPopup": entryEditorComponent,
-                "viewPopup": entryViewerComponent,
-                "balancePopup": balancesComponent,
-                "settlePopup": settleComponent
-            };
-            root[name] = components[name].createObject(root, { page: root });
-        }
-        return root[name];
+        const components = {
+            "entryPopup": entryEditorComponent,
+            "viewPopup": entryViewerComponent,
+            "balancePopup": balancesComponent,
+            "settlePopup": settleComponent
+        };
+        return root.popupMade(name, components[name]);
     }
 
     function undoFailed(): void {
@@ -249,9 +251,7 @@ Item {
 
     function openPersonBalance(memberId: int): void {
         root.balanceMemberId = memberId;
-        if (!root.personBalancePopup)
-            root.personBalancePopup = personPopupComponent.createObject(root, { page: root });
-        root.personBalancePopup.open();
+        root.popupMade("personBalancePopup", personPopupComponent).open();
     }
 
     function openSettleUp(): void {
