@@ -853,6 +853,39 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Every %n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetEntryRowMenu</name>
@@ -949,10 +982,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All %1 recorded payments are removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -982,10 +1011,6 @@
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 entries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1135,6 +1160,28 @@
     <message>
         <source>Couldn’t write the CSV file.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1439,10 +1486,6 @@
     </message>
     <message>
         <source>in 1 budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in %1 budgets</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1775,6 +1818,13 @@
     <message>
         <source>Select person</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n budgets</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5241,19 +5291,11 @@ Let the others know before inviting guests over for the night.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no checklist yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 expenses</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5279,6 +5321,24 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Archive space</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n completed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n expenses</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5689,18 +5749,6 @@ Let the others know before inviting guests over for the night.</source>
 <context>
     <name>Style</name>
     <message>
-        <source>Every week</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Flight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5731,27 +5779,6 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Other</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,10 @@ Item {
 
     function clearSettlements(): void {
         Dialogs.confirm(qsTr("Clear settlements?"),
-                        qsTr("All %1 recorded payments are removed, so the balances go back to what is still owed.")
-                            .arg(root.payments),
+                        root.payments === 1
+                            ? qsTr("The recorded payment is removed, so the balances go back to what is still owed.")
+                            : qsTr("All %n recorded payments are removed, so the balances go back to what is still owed.",
+                                   "", root.payments),
                         qsTr("Clear"), () => {
             if (root.entries)
                 root.entries.clearSettlements();

@@ -12,6 +12,8 @@ Item {
     required property var detail
     // Made the first time Share is pressed.
     property Menu shareMenu: null
+    readonly property string entriesText: root.detail.total === 1 ? qsTranslate("BudgetListDetail", "1 entry")
+                                          : qsTranslate("BudgetListDetail", "%n entries", "", root.detail.total)
 
     function openShareMenu(): void {
         if (!root.shareMenu)
@@ -66,7 +68,7 @@ Item {
                     objectName: "detailCount"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: qsTranslate("BudgetListDetail", "%1 entries").arg(root.detail.total)
+                    text: root.entriesText
                     elide: Text.ElideRight
                     color: Style.textSecondary
                     font.pixelSize: Style.fs(12)
@@ -188,7 +190,7 @@ Item {
                 Layout.preferredWidth: 1
                 label: qsTranslate("BudgetListDetail", "Total expenses")
                 value: Money.formatIn(root.detail.totalAmount, root.detail.currency)
-                hint: qsTranslate("BudgetListDetail", "%1 entries").arg(root.detail.total)
+                hint: root.entriesText
             }
         }
 

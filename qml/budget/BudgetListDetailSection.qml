@@ -117,7 +117,8 @@ Column {
             y: 16
             width: parent.width - 32
             title: qsTranslate("BudgetListDetail", "Expenses")
-            count: qsTranslate("BudgetListDetail", "%1 entries").arg(expensesTopPart.body.detail.total)
+            count: expensesTopPart.body.detail.total === 1 ? qsTranslate("BudgetListDetail", "1 entry")
+                 : qsTranslate("BudgetListDetail", "%n entries", "", expensesTopPart.body.detail.total)
             pillName: "expensesPill"
         }
     }

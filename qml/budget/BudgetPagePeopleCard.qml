@@ -99,7 +99,7 @@ Card {
                 title: root.membersRevision >= 0 ? root.page.memberName(personRow.memberId) : ""
                 subtitle: Number(personRow.modelData.budgetCount) === 1
                           ? qsTranslate("BudgetPage", "in 1 budget")
-                          : qsTranslate("BudgetPage", "in %1 budgets").arg(Number(personRow.modelData.budgetCount))
+                          : qsTranslate("BudgetPage", "in %n budgets", "", Number(personRow.modelData.budgetCount))
                 balance: root.page.balanceText(personRow.memberId, Number(personRow.modelData.net),
                                                personRow.modelData.currency)
                 balanceColor: root.page.balanceColor(personRow.modelData.net)

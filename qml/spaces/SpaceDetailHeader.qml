@@ -207,7 +207,7 @@ Item {
                 Layout.preferredWidth: 1
                 label: qsTranslate("SpaceDetail", "Open tasks")
                 value: String(root.detail.openTasks)
-                hint: root.detail.tasks ? qsTranslate("SpaceDetail", "%1 completed").arg(root.detail.tasks.doneCount)
+                hint: root.detail.tasks ? qsTranslate("SpaceDetail", "%n completed", "", root.detail.tasks.doneCount)
                                         : qsTranslate("SpaceDetail", "no checklist yet")
             }
 
@@ -217,8 +217,9 @@ Item {
                 Layout.preferredWidth: 1
                 label: qsTranslate("SpaceDetail", "Group spend")
                 value: Money.formatIn(root.detail.spend, root.detail.expenses ? root.detail.expenses.baseCurrency : "")
-                hint: root.detail.expenses ? qsTranslate("SpaceDetail", "%1 expenses").arg(root.detail.expenses.count)
-                                           : qsTranslate("SpaceDetail", "no ledger yet")
+                hint: !root.detail.expenses ? qsTranslate("SpaceDetail", "no ledger yet")
+                      : root.detail.expenses.count === 1 ? qsTranslate("SpaceDetail", "1 expense")
+                      : qsTranslate("SpaceDetail", "%n expenses", "", root.detail.expenses.count)
                 valueColor: Style.positive
                 tint: Style.positiveSoft
             }

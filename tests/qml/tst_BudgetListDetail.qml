@@ -99,7 +99,7 @@ Item {
             compare(findChild(detail, "owedTile").hint, "coming back to you");
             compare(findChild(detail, "oweTile").value, "€0.00");
             compare(findChild(detail, "oweTile").hint, "nothing to pay");
-            compare(findChild(detail, "detailCount").text, "1 entries");
+            compare(findChild(detail, "detailCount").text, "1 entry");
         }
 
         // Debts in two currencies are converted for the counters, so both say they are approximate.
@@ -124,7 +124,7 @@ Item {
             detail.clearSettlements();
             compare(confirmSpy.count, 1);
             compare(confirmSpy.signalArguments[0][1],
-                    "All 1 recorded payments are removed, so the balances go back to what is still owed.");
+                    "The recorded payment is removed, so the balances go back to what is still owed.");
             if (data.accept)
                 confirmSpy.signalArguments[0][3]();
             compare(entries.settlementCount, data.left);
