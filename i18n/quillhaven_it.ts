@@ -5,335 +5,335 @@
     <name>ActivityEditorPopup</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Treno</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alloggio</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibo</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasporti</translation>
     </message>
     <message>
         <source>Day %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1 · %2</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica attività</translation>
     </message>
     <message>
         <source>Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attività</translation>
     </message>
     <message>
         <source>Name it, pick a day, then add any booking details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagli un nome, scegli un giorno e aggiungi i dettagli della prenotazione.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa farai?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove · breve descrizione (facoltativa)</translation>
     </message>
     <message>
         <source>DAY &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>GIORNO E ORA</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>Booking reference (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di prenotazione (facoltativo)</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE</translation>
     </message>
     <message>
         <source>Anything worth remembering (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa da ricordare (facoltativo)</translation>
     </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibo</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasporti</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Volo</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica spesa</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi spesa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>Save expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva spesa</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cosa era?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di cambio</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Più persone</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pagamenti corrispondono al totale.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pagamenti devono arrivare a %1 — ora sono %2.</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>In parti uguali</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Esatto</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi</translation>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo per %1</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da assegnare</translation>
     </message>
     <message>
         <source>%1 over the total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oltre il totale</translation>
     </message>
     <message>
         <source>Select at least one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona almeno una persona</translation>
     </message>
 </context>
 <context>
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta una data</translation>
     </message>
     <message>
         <source>Choose date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la data</translation>
     </message>
     <message>
         <source>Clear date</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella data</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionato: %1</translation>
     </message>
 </context>
 <context>
     <name>AppManager</name>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database non è disponibile.</translation>
     </message>
     <message>
         <source>Could not back up your current data first, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile fare prima il backup dei dati attuali, quindi non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>The database is busy. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il database è occupato. Riprova.</translation>
     </message>
     <message>
         <source>Restoring failed (%1). Your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito (%1). I tuoi dati non sono stati modificati.</translation>
     </message>
 </context>
 <context>
     <name>AppPopup</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ArchivePage</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggi</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare per sempre?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verrà eliminato definitivamente. L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina per sempre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Back to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna alle Impostazioni</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun elemento archiviato</translation>
     </message>
     <message>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui compaiono gli spazi, i viaggi, i budget, le liste e le note che archivi.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina %1</translation>
     </message>
     <message>
         <source>Delete %1 forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina %1 per sempre</translation>
     </message>
     <message>
         <source>Deleted automatically today</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato automaticamente oggi</translation>
     </message>
     <message>
         <source>Deleted automatically in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato automaticamente tra 1 giorno</translation>
     </message>
     <message numerus="yes">
         <source>Archived items are hidden everywhere. They are deleted for good after %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gli elementi archiviati sono nascosti ovunque. Vengono eliminati definitivamente dopo %n giorno.</numerusform>
+            <numerusform>Gli elementi archiviati sono nascosti ovunque. Vengono eliminati definitivamente dopo %n giorni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted automatically in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminato automaticamente tra %n giorno</numerusform>
+            <numerusform>Eliminato automaticamente tra %n giorni</numerusform>
         </translation>
     </message>
 </context>
@@ -341,376 +341,376 @@
     <name>AssigneeChip</name>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>Biometrics</name>
     <message>
         <source>This device has no Windows Hello hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo dispositivo non ha hardware per Windows Hello.</translation>
     </message>
     <message>
         <source>Set up Windows Hello in Windows Settings to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura Windows Hello nelle Impostazioni di Windows per usarlo qui.</translation>
     </message>
     <message>
         <source>Windows Hello is disabled by policy on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello è disattivato dai criteri di questo dispositivo.</translation>
     </message>
     <message>
         <source>Windows Hello is busy. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello è occupato. Riprova tra un momento.</translation>
     </message>
     <message>
         <source>Too many Windows Hello attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi con Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello è stato annullato.</translation>
     </message>
     <message>
         <source>Windows Hello could not verify you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello non è riuscito a verificarti.</translation>
     </message>
     <message>
         <source>Biometric verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica biometrica non riuscita.</translation>
     </message>
 </context>
 <context>
     <name>BlockEditorPopup</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <source>Give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagli un nome.</translation>
     </message>
     <message>
         <source>New checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova checklist</translation>
     </message>
     <message>
         <source>New itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo itinerario</translation>
     </message>
     <message>
         <source>Name the trip and set its dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al viaggio e imposta le date.</translation>
     </message>
     <message>
         <source>New expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo registro spese</translation>
     </message>
     <message>
         <source>Name the ledger and choose how debts are settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dai un nome al registro e scegli come saldare i debiti.</translation>
     </message>
     <message>
         <source>Linked budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget collegato</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo blocco</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica blocco</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vai? (facoltativo)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di inizio</translation>
     </message>
     <message>
         <source>Start (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio (facoltativo)</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di fine</translation>
     </message>
     <message>
         <source>End (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine (facoltativa)</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data di fine è prima della data di inizio.</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica i debiti</translation>
     </message>
     <message>
         <source>Settle up with the fewest payments between members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti con il minor numero di pagamenti tra i membri.</translation>
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi aggiungi la prima spesa</translation>
     </message>
 </context>
 <context>
     <name>BlockHeader</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco</translation>
     </message>
     <message>
         <source>Block title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del blocco</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica…</translation>
     </message>
 </context>
 <context>
     <name>BlockRow</name>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega dallo spazio</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>this block</source>
-        <translation type="unfinished"></translation>
+        <translation>questo blocco</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” rimosso</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>The trip itself stays in Trip Planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il viaggio resta comunque in Pianificatore viaggi.</translation>
     </message>
     <message>
         <source>The list itself stays in To Do Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista resta comunque in Liste di attività.</translation>
     </message>
     <message>
         <source>The budget itself stays on the Budget page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il budget resta comunque nella pagina Budget.</translation>
     </message>
     <message>
         <source>The note itself stays in Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota resta comunque in Note.</translation>
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verrà rimosso da questo spazio.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollegare dallo spazio?</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega</translation>
     </message>
     <message>
         <source>Archived note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota archiviata</translation>
     </message>
     <message>
         <source>This note is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa nota è archiviata o è stata eliminata. Ripristinala da Impostazioni → Archivio.</translation>
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” è archiviato o è stato eliminato. Ripristinalo da Impostazioni → Archivio.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è ancora arrivato su questo dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>BottomNav</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacheca</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Da fare</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggi</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificatore viaggi</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
 </context>
 <context>
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>in pari</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ti devono %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devi %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ricevere %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
-        <translation type="unfinished"></translation>
+        <translation>DEBITI SEMPLIFICATI</translation>
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paga %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete tutti in pari 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva “Semplifica i debiti” per vedere il minor numero di pagamenti che salda ogni saldo.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra il minor numero di pagamenti che salda ogni saldo.</translation>
     </message>
 </context>
 <context>
     <name>BudgetBlock</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Scollega dallo spazio</translation>
     </message>
     <message>
         <source>Open budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri budget</translation>
     </message>
     <message>
         <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo budget è archiviato o è stato eliminato. Ripristinalo da Impostazioni → Archivio.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>%1 paid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagato</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>In scadenza</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna scadenza</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 voce</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n da pagare</numerusform>
+            <numerusform>%n da pagare</numerusform>
         </translation>
     </message>
 </context>
@@ -718,172 +718,172 @@
     <name>BudgetBreakdown</name>
     <message>
         <source>Spending breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripartizione delle spese</translation>
     </message>
     <message>
         <source>By category</source>
-        <translation type="unfinished"></translation>
+        <translation>Per categoria</translation>
     </message>
     <message>
         <source>By person</source>
-        <translation type="unfinished"></translation>
+        <translation>Per persona</translation>
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quota di spesa di ogni persona; “pagato” è quanto ha versato.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa totale per categoria. I pagamenti per saldare i conti non sono inclusi.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagato %1</translation>
     </message>
     <message>
         <source>Share %1 · paid %2 · %3 of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota %1 · pagato %2 · %3 del totale</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 di %3 totali</translation>
     </message>
     <message>
         <source>Add an expense to see where the money goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una spesa per vedere dove vanno i soldi.</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryRow</name>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da %1 · %2</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da %1</translation>
     </message>
     <message>
         <source>No payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun pagante</translation>
     </message>
     <message>
         <source>not split</source>
-        <translation type="unfinished"></translation>
+        <translation>non diviso</translation>
     </message>
     <message>
         <source>split by %</source>
-        <translation type="unfinished"></translation>
+        <translation>diviso per %</translation>
     </message>
     <message>
         <source>split by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>diviso per quote</translation>
     </message>
     <message>
         <source>split by price</source>
-        <translation type="unfinished"></translation>
+        <translation>diviso per importo</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>saldato</translation>
     </message>
     <message>
         <source>overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scaduto · %1</translation>
     </message>
     <message>
         <source>due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scade %1</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a testa</translation>
     </message>
     <message numerus="yes">
         <source>split %n ways</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>diviso in %n</numerusform>
+            <numerusform>diviso in %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni settimana</translation>
     </message>
     <message numerus="yes">
         <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni %n settimana</numerusform>
+            <numerusform>Ogni %n settimane</numerusform>
         </translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni mese</translation>
     </message>
     <message numerus="yes">
         <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni %n mese</numerusform>
+            <numerusform>Ogni %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni anno</translation>
     </message>
     <message numerus="yes">
         <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ogni %n anno</numerusform>
+            <numerusform>Ogni %n anni</numerusform>
         </translation>
     </message>
 </context>
@@ -891,296 +891,296 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” segnato come pagato</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” segnato come non pagato</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica spesa</translation>
     </message>
     <message>
         <source>Mark as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come non pagato</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna come pagato</translation>
     </message>
     <message>
         <source>Stop repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ripetere più</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina spesa</translation>
     </message>
 </context>
 <context>
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi con altre persone…</translation>
     </message>
     <message>
         <source>Archive budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia budget</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 voce</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membri</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget senza titolo</translation>
     </message>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare i saldi registrati?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica i debiti</translation>
     </message>
     <message>
         <source>Fewer payments, same balances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno pagamenti, stessi saldi.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica i debiti confronta quanto ha pagato ciascuno con quanto deve, poi calcola il minor numero di pagamenti che salda i conti di tutto il gruppo. Invece di rimborsarsi tutti a vicenda, di solito bastano uno o due trasferimenti.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivarlo cambia solo ciò che mostra “Vedi saldi”. Nessun soldo si sposta finché non confermi “Semplifica i debiti e salda i conti” lì.</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese</translation>
     </message>
     <message>
         <source>Settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi registrati</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Settlements (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi registrati (%1)</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna spesa</translation>
     </message>
     <message>
         <source>Log the first expense to start tracking who paid and who owes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra la prima spesa per tenere traccia di chi ha pagato e chi deve.</translation>
     </message>
     <message>
         <source>+ Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi spesa</translation>
     </message>
     <message>
         <source>Clear settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella saldi registrati</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi cronologia</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRI</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun membro aggiunto</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi membri</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi</translation>
     </message>
     <message>
         <source>to settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>per saldare i conti</translation>
     </message>
     <message>
         <source>nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>niente da pagare</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti devono</translation>
     </message>
     <message>
         <source>coming back to you</source>
-        <translation type="unfinished"></translation>
+        <translation>da ricevere</translation>
     </message>
     <message>
         <source>nothing owed to you</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno ti deve nulla</translation>
     </message>
     <message>
         <source>Total expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese totali</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi</translation>
     </message>
     <message>
         <source>View balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi saldi</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi con altre persone…</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi (in %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a uno spazio…</translation>
     </message>
     <message>
         <source>Copy balance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia riepilogo dei saldi</translation>
     </message>
     <message>
         <source>Summary copied — paste it into any chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo copiato: incollalo in qualsiasi chat.</translation>
     </message>
     <message>
         <source>Couldn’t copy the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il riepilogo.</translation>
     </message>
     <message>
         <source>Export expenses as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta spese in CSV</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in %1</translation>
     </message>
     <message>
         <source>Couldn’t write the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pagamento registrato viene rimosso e i saldi tornano a ciò che è ancora dovuto.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il pagamento registrato viene rimosso e i saldi tornano a ciò che è ancora dovuto.</numerusform>
+            <numerusform>Tutti i %n pagamenti registrati vengono rimossi e i saldi tornano a ciò che è ancora dovuto.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 voce</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voce</numerusform>
+            <numerusform>%n voci</numerusform>
         </translation>
     </message>
 </context>
@@ -1188,53 +1188,53 @@
     <name>BudgetManager</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget senza titolo</translation>
     </message>
     <message>
         <source>Member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Membro %1</translation>
     </message>
     <message>
         <source>Balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi:</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 deve %2</translation>
     </message>
     <message>
         <source>  %1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 deve ricevere %2</translation>
     </message>
     <message>
         <source>  %1 is settled</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 è in pari</translation>
     </message>
     <message>
         <source>Everyone is square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete tutti in pari.</translation>
     </message>
     <message>
         <source>To settle up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per saldare i conti:</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 paga %2 %3</translation>
     </message>
     <message>
         <source>Shared from Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiviso da Quillhaven</translation>
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale speso: %1 (1 spesa)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Totale speso: %1 (%n spesa)</numerusform>
+            <numerusform>Totale speso: %1 (%n spese)</numerusform>
         </translation>
     </message>
 </context>
@@ -1242,191 +1242,191 @@
     <name>BudgetPage</name>
     <message>
         <source>by percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>in percentuale</translation>
     </message>
     <message>
         <source>by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>per quote</translation>
     </message>
     <message>
         <source>by exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>per importi esatti</translation>
     </message>
     <message>
         <source>equally</source>
-        <translation type="unfinished"></translation>
+        <translation>in parti uguali</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>in pari</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ti devono %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>devi %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ricevere %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” rimosso</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” archiviato</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha registrato un pagamento</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha aggiunto “%2”</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagato da %1</translation>
     </message>
     <message>
         <source>Nothing has been added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è ancora stato aggiunto nulla.</translation>
     </message>
     <message>
         <source>You haven’t added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai ancora aggiunto nulla qui.</translation>
     </message>
     <message>
         <source>No one else has added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun altro ha ancora aggiunto nulla qui.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Budget history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia budget</translation>
     </message>
     <message>
         <source>History · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia · %1</translation>
     </message>
     <message>
         <source>Everything added across all budgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che è stato aggiunto in tutti i budget.</translation>
     </message>
     <message>
         <source>Everything added to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che è stato aggiunto a questo budget.</translation>
     </message>
     <message>
         <source>Delete this entry — you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questa voce: puoi annullare</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” eliminato</translation>
     </message>
     <message>
         <source>Entry deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce eliminata</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>By me</source>
-        <translation type="unfinished"></translation>
+        <translation>Da me</translation>
     </message>
     <message>
         <source>By others</source>
-        <translation type="unfinished"></translation>
+        <translation>Da altri</translation>
     </message>
     <message>
         <source>New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo budget</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagli un nome e scegli con chi condividerlo.</translation>
     </message>
     <message>
         <source>Create budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea budget</translation>
     </message>
     <message>
         <source>Budget name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del budget (facoltativo)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRI</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>VALUTA</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Budget members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membri del budget</translation>
     </message>
     <message>
         <source>Search and add people to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca e aggiungi persone a questo budget.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha ancora un saldo aperto qui. Resta nei saldi e in Salda i conti finché non è saldato.</translation>
     </message>
     <message>
         <source>Rename budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina budget</translation>
     </message>
     <message>
         <source>Budget name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del budget</translation>
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
