@@ -1430,400 +1430,400 @@
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto il nome e la prima spesa diventerà il titolo del budget.</translation>
     </message>
     <message>
         <source>+ Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Budget</translation>
     </message>
     <message>
         <source>+ New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuovo budget</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi cronologia</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornati di recente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>In scadenza</translation>
     </message>
     <message>
         <source>Search budgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca budget…</translation>
     </message>
     <message>
         <source>No budgets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun budget</translation>
     </message>
     <message>
         <source>Track spending for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni traccia delle spese di un viaggio, della casa o di qualsiasi cosa condividi.</translation>
     </message>
     <message>
         <source>Balances across budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi tra i budget</translation>
     </message>
     <message>
         <source>Tap a person for the breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca una persona per il dettaglio</translation>
     </message>
     <message>
         <source>in 1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>in 1 budget</translation>
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo tra i budget: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Not part of any budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fa parte di nessun budget.</translation>
     </message>
     <message>
         <source>Group balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi del gruppo</translation>
     </message>
     <message>
         <source>Who owes whom — with the fewest payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi deve a chi, con il minor numero di pagamenti.</translation>
     </message>
     <message>
         <source>Who owes whom in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi deve a chi in questo budget.</translation>
     </message>
     <message>
         <source>Simplify debt &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica i debiti e salda i conti</translation>
     </message>
     <message>
         <source>shares</source>
-        <translation type="unfinished"></translation>
+        <translation>quote</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>This expense no longer exists — your changes were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa spesa non esiste più: le modifiche non sono state salvate</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica spesa</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi spesa</translation>
     </message>
     <message>
         <source>Choose who paid and who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli chi ha pagato e chi la condivide.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>settimana</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>settimane</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mese</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>mesi</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>anno</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cosa era?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di cambio</translation>
     </message>
     <message>
         <source>PAID ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGATO IL</translation>
     </message>
     <message>
         <source>DUE (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCADENZA (FACOLTATIVA)</translation>
     </message>
     <message>
         <source>Payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di pagamento</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di scadenza</translation>
     </message>
     <message>
         <source>REPEATS</source>
-        <translation type="unfinished"></translation>
+        <translation>RIPETIZIONE</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ripete</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni settimana</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni mese</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni anno</translation>
     </message>
     <message>
         <source>Until (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino al (facoltativo)</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <source>Repeat interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di ripetizione</translation>
     </message>
     <message>
         <source>PAID BY</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGATO DA</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Più persone</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pagamenti corrispondono al totale.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pagamenti devono arrivare a %1 — ora sono %2.</translation>
     </message>
     <message>
         <source>SPLIT BETWEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIVIDI TRA</translation>
     </message>
     <message>
         <source>Split equally</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi in parti uguali</translation>
     </message>
     <message>
         <source>Split unequally</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi in parti diverse</translation>
     </message>
     <message>
         <source>Not split — %1 stays with the payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Non divisa: %1 resta a chi ha pagato</translation>
     </message>
     <message numerus="yes">
         <source>%n people · %1 each</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona · %1 a testa</numerusform>
+            <numerusform>%n persone · %1 a testa</numerusform>
         </translation>
     </message>
     <message>
         <source>Share of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di %1</translation>
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le percentuali arrivano al 100%.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le percentuali devono arrivare al 100% — ora sono %1%.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quote totali: %1. Ognuno paga la sua quota del totale.</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli importi corrispondono al totale.</translation>
     </message>
     <message>
         <source>Prices must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli importi devono arrivare a %1 — ora sono %2.</translation>
     </message>
     <message>
         <source>Select at least one person to split between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona almeno una persona tra cui dividere.</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da</translation>
     </message>
     <message>
         <source>Split between</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviso tra</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato il</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldata</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperta</translation>
     </message>
     <message>
         <source>Expense details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli della spesa</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Add someone else to this budget before settling up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un&apos;altra persona a questo budget prima di saldare i conti.</translation>
     </message>
     <message>
         <source>Pick the person you are settling with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la persona con cui saldi i conti.</translation>
     </message>
     <message>
         <source>%1 is owed %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ricevere %2 in questo budget.</translation>
     </message>
     <message>
         <source>%1 owes %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve %2 in questo budget.</translation>
     </message>
     <message>
         <source>%1 is already settled in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già in pari in %2.</translation>
     </message>
     <message>
         <source>You pay %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paghi %1 %2.</translation>
     </message>
     <message>
         <source>%1 pays you %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ti paga %2.</translation>
     </message>
     <message>
         <source>That is more than the %1 outstanding — the balance would flip.</source>
-        <translation type="unfinished"></translation>
+        <translation>È più dei %1 ancora dovuti: il saldo si invertirebbe.</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti</translation>
     </message>
     <message>
         <source>Record a payment between you and one other person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra un pagamento tra te e un&apos;altra persona.</translation>
     </message>
     <message>
         <source>Record payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra pagamento</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti direzione</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <source>Select person</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona persona</translation>
     </message>
     <message numerus="yes">
         <source>in %n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n budget</numerusform>
+            <numerusform>in %n budget</numerusform>
         </translation>
     </message>
 </context>
@@ -1831,181 +1831,181 @@
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiunque</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” eliminata</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2 completate</translation>
     </message>
     <message>
         <source>Add task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi attività…</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadenza (facoltativa)</translation>
     </message>
     <message>
         <source>Assign the task to</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegna l&apos;attività a</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completate</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Completate (%1)</translation>
     </message>
 </context>
 <context>
     <name>CrashNoticePopup</name>
     <message>
         <source>Quillhaven closed unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven si è chiuso inaspettatamente</translation>
     </message>
     <message>
         <source>Sorry about that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci dispiace.</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea pacchetto di supporto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
     <message>
         <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pacchetto di supporto contiene il log dell&apos;app (senza password, token, indirizzi e-mail e PIN), il rapporto dell&apos;arresto anomalo, le informazioni sulla versione e le tue impostazioni senza il PIN. Niente viene inviato automaticamente.</translation>
     </message>
     <message>
         <source>Saved to %1 — attach this folder when you contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in %1: allega questa cartella quando contatti l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il pacchetto di supporto.</translation>
     </message>
 </context>
 <context>
     <name>CurrencyRates</name>
     <message>
         <source>Rates from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi del %1</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>Headline stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche principali</translation>
     </message>
     <message>
         <source>Trip, tasks, spend and balance at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio, attività, spese e saldo a colpo d&apos;occhio</translation>
     </message>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo viaggio</translation>
     </message>
     <message>
         <source>Your next trip and itinerary progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo prossimo viaggio e l&apos;avanzamento dell&apos;itinerario</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settled vs. total bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese saldate rispetto al totale</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>The next open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le prossime attività aperte</translation>
     </message>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti recenti</translation>
     </message>
     <message>
         <source>Latest activity across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ultime novità nei tuoi spazi</translation>
     </message>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi spazi</translation>
     </message>
     <message>
         <source>Shortcuts to every space</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorciatoie per ogni spazio</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageActivity</name>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti recenti</translation>
     </message>
     <message>
         <source>Latest activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultime novità</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri spazi</translation>
     </message>
     <message>
         <source>1 block · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blocco · %1</translation>
     </message>
     <message>
         <source>No activity yet — create a space to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna novità: crea uno spazio per iniziare.</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco · %1</numerusform>
+            <numerusform>%n blocchi · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2013,33 +2013,33 @@
     <name>DashboardPageBudget</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna spesa</translation>
     </message>
     <message>
         <source>View budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi budget</translation>
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna spesa</translation>
     </message>
     <message>
         <source>logged across 1 bill</source>
-        <translation type="unfinished"></translation>
+        <translation>su 1 spesa</translation>
     </message>
     <message numerus="yes">
         <source>logged across %n bills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>su %n spesa</numerusform>
+            <numerusform>su %n spese</numerusform>
         </translation>
     </message>
 </context>
@@ -2047,161 +2047,161 @@
     <name>DashboardPageCell</name>
     <message>
         <source>Move card</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta scheda</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>
     <message>
         <source>Customise dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza bacheca</translation>
     </message>
     <message>
         <source>Show or hide cards, then drag a handle to reorder them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi le schede, poi trascina una maniglia per riordinarle.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageGrid</name>
     <message>
         <source>Drag a handle to move a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina una maniglia per spostare una scheda</translation>
     </message>
     <message>
         <source>Edit to reorder cards or choose which ones appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica per riordinare le schede o scegliere quali mostrare</translation>
     </message>
     <message>
         <source>Customise</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Edit dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica bacheca</translation>
     </message>
     <message>
         <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna scheda visibile. Usa Modifica bacheca → Personalizza per aggiungerne.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageSpaces</name>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi spazi</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri spazi</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 spazio</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spazio</numerusform>
+            <numerusform>%n spazi</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blocco</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco</numerusform>
+            <numerusform>%n blocchi</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membri</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo viaggio</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun viaggio</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività aperte</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa del gruppo</translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 spesa</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Balance · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo · %1</translation>
     </message>
     <message>
         <source>Space balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo dello spazio</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>ti devono</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>devi</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>tutto saldato</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n completata</numerusform>
+            <numerusform>%n completate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spesa</numerusform>
+            <numerusform>%n spese</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,37 +2209,37 @@
     <name>DashboardPageTodos</name>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>In tutti i tuoi spazi</translation>
     </message>
     <message>
         <source>View to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedi attività</translation>
     </message>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaduta · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade %1</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le attività di questa lista sono completate. Ottimo lavoro! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente più da fare. Ottimo lavoro! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
 </context>
@@ -2247,213 +2247,213 @@
     <name>DashboardPageTrip</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo viaggio</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun viaggio</translation>
     </message>
     <message>
         <source>Open trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri viaggio</translation>
     </message>
     <message>
         <source>Plan trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica viaggio</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Itinerary planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario pianificato</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageWelcome</name>
     <message>
         <source>Plan a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica un viaggio</translation>
     </message>
     <message>
         <source>Start a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un budget</translation>
     </message>
     <message>
         <source>New to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova lista di attività</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una nota</translation>
     </message>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Quillhaven</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi le spese, pianifica viaggi e condividi liste di attività con le persone con cui vivi la tua vita. Inizia da uno spazio, poi aggiungi tutto ciò che ti serve.</translation>
     </message>
     <message>
         <source>Create your first space</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea il tuo primo spazio</translation>
     </message>
     <message>
         <source>Or jump straight to</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure vai subito a</translation>
     </message>
 </context>
 <context>
     <name>DeleteAccountPopup</name>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINA</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione…</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account…</translation>
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare definitivamente il tuo account?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account, i suoi dispositivi, le appartenenze ai gruppi e i dati crittografati dei gruppi di cui non fa parte nessun altro vengono eliminati dal server. L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina per sempre</translation>
     </message>
     <message>
         <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione elimina definitivamente il tuo account Quillhaven e i suoi dati sul server. Gli elementi che hai condiviso restano alle persone che ne fanno ancora parte.</translation>
     </message>
     <message>
         <source>Keep my data on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva i miei dati su questo dispositivo</translation>
     </message>
     <message>
         <source>It stays here and can be used as a guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Restano qui e puoi usarli come ospite</translation>
     </message>
     <message>
         <source>It is erased too and the app restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono cancellati anche questi e l&apos;app si riavvia</translation>
     </message>
     <message>
         <source>Type %1 to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita %1 per confermare</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare: l&apos;elemento è cambiato</translation>
     </message>
 </context>
 <context>
     <name>ExpenseBlock</name>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” eliminata</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi</translation>
     </message>
     <message>
         <source>+ Add Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi spesa</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Spesa del gruppo</translation>
     </message>
     <message>
         <source>Your balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo saldo</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>ti devono</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>devi</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>tutto saldato</translation>
     </message>
     <message>
         <source>Balances &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi e conti</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplifica i debiti</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti</translation>
     </message>
     <message>
         <source>Balances and the fewest payments to clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>I saldi e il minor numero di pagamenti per chiuderli.</translation>
     </message>
     <message>
         <source>What everyone owes or is owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto deve o deve ricevere ciascuno.</translation>
     </message>
     <message>
         <source>Record my payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra i miei pagamenti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra meno</translation>
     </message>
     <message>
         <source>Show all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte (%1)</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transazione</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transazione</numerusform>
+            <numerusform>%n transazioni</numerusform>
         </translation>
     </message>
 </context>
@@ -2461,309 +2461,309 @@
     <name>ExpenseRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagato da %1 · %2</translation>
     </message>
     <message>
         <source>Your share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua quota: %1</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica spesa</translation>
     </message>
     <message>
         <source>Delete payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina pagamento</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina spesa</translation>
     </message>
 </context>
 <context>
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellare tutto e reimpostare?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven non può recuperare un PIN dimenticato per un ospite. La reimpostazione cancella TUTTI gli spazi, i budget, i viaggi, le liste, le note e le persone su questo dispositivo, rimuove il PIN e il blocco dell&apos;app e non si può annullare. Se puoi sbloccare l&apos;app in un altro modo, esporta prima un backup.</translation>
     </message>
     <message>
         <source>Erase and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella e reimposta</translation>
     </message>
     <message>
         <source>The reset failed — nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostazione non riuscita: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Choose a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un nuovo PIN</translation>
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai dimenticato il PIN?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo PIN di 4 cifre</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci di nuovo lo stesso PIN per confermare</translation>
     </message>
     <message>
         <source>Confirm it is you to set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma che sei tu per impostare un nuovo PIN</translation>
     </message>
     <message>
         <source>There is no way to recover a PIN on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è modo di recuperare un PIN su questo dispositivo</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Reset the app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta l&apos;app…</translation>
     </message>
     <message>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai usando Quillhaven come ospite, quindi niente può dimostrare che i dati sono tuoi. L&apos;unico modo per rientrare è reimpostare l&apos;app. Questo CANCELLA tutti i dati salvati su questo dispositivo e disattiva il blocco dell&apos;app.</translation>
     </message>
     <message>
         <source>Signed-in accounts can recover their data by signing in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi ha un account può recuperare i propri dati accedendo di nuovo.</translation>
     </message>
     <message>
         <source>Enter the password of %1 to choose a new PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password di %1 per scegliere un nuovo PIN.</translation>
     </message>
     <message>
         <source>Account password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dell&apos;account</translation>
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti sei registrato con Google, Microsoft o Apple? Verifica con quello:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con %1</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN non corrispondono: ricomincia</translation>
     </message>
 </context>
 <context>
     <name>IconChip</name>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a griglia</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista a elenco</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti direzione</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi uno</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Grassetto</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Corsivo</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sottolineato</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco puntato</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi</translation>
     </message>
 </context>
 <context>
     <name>ImportPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggi</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire i tuoi dati?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che è su questo dispositivo (spazi, budget, viaggi, liste, note e persone) verrà sostituito dal contenuto di questo backup. Prima viene salvato un backup dei dati attuali in Documenti.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Backup restored. Your previous data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ripristinato. I dati precedenti sono stati salvati in %1</translation>
     </message>
     <message>
         <source>Choose a Quillhaven backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un backup di Quillhaven</translation>
     </message>
     <message>
         <source>Quillhaven backup (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup di Quillhaven (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina da backup</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato %1</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN, blocco dell&apos;app e accesso non fanno parte di un backup e restano come sono.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resti connesso: gli elementi del tuo account tornano con la prossima sincronizzazione, accanto a quelli ripristinati.</translation>
     </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
     <message>
         <source>1 join request</source>
-        <translation type="unfinished"></translation>
+        <translation>1 richiesta di adesione</translation>
     </message>
     <message>
         <source>Items other people shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi che altre persone hanno condiviso con te</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Più tardi</translation>
     </message>
     <message>
         <source>No requests are waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna richiesta in attesa.</translation>
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vuole condividere con te: %2.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettando, l&apos;elemento viene aggiunto alle tue pagine. Puoi cambiarlo in Impostazioni → Privacy → Adesione ai gruppi.</translation>
     </message>
     <message numerus="yes">
         <source>%n join requests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n richiesta di adesione</numerusform>
+            <numerusform>%n richieste di adesione</numerusform>
         </translation>
     </message>
 </context>
