@@ -2771,389 +2771,389 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: nome dell&apos;azienda o dello sviluppatore]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: e-mail di contatto per l&apos;assistenza]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: data di entrata in vigore]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: legge applicabile e foro competente]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: URL pubblico di delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi siamo</translation>
     </message>
     <message>
         <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven è fornito da %1. Puoi contattarci all&apos;indirizzo %2. Questa informativa spiega cosa fa l&apos;app con le tue informazioni. Si applica dal %3.</translation>
     </message>
     <message>
         <source>Data stored on your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati salvati sul tuo dispositivo</translation>
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi spazi, spese, budget, viaggi, liste di attività, note e persone si trovano in un database sul tuo dispositivo. Senza un account, nulla esce dal dispositivo. Il PIN viene conservato solo come hash con salt. Lo sblocco biometrico è gestito dal sistema operativo; Quillhaven non riceve mai dati di impronte digitali o del volto.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Account e sincronizzazione facoltativi</translation>
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un account, il tuo indirizzo e-mail, il nome e il colore vengono salvati sul server di Quillhaven (PocketBase) insieme alle chiavi pubbliche dei tuoi dispositivi e ai tuoi gruppi. Spazi, budget, viaggi, liste e note sono crittografati end-to-end sul tuo dispositivo con una chiave di gruppo prima del caricamento, quindi il server conserva solo dati che non può leggere. Le persone con cui condividi un elemento possono leggerlo. L&apos;accesso con Google, Microsoft o Apple condivide solo il nome e l&apos;indirizzo e-mail restituiti dal provider.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche di utilizzo anonime</translation>
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivate per impostazione predefinita. Quando “Condividi statistiche di utilizzo anonime” è attivo, vengono inviati contatori generici, come gli avvii dell&apos;app e le pagine aperte, insieme alla versione dell&apos;app e alla piattaforma, senza il tuo account, i tuoi contenuti o alcun identificativo. Puoi disattivarle in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostica e assistenza</translation>
     </message>
     <message>
         <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log e rapporti sugli arresti anomali restano sul tuo dispositivo, senza password, token, chiavi, indirizzi e-mail e PIN. Escono dal dispositivo solo in un pacchetto di supporto che invii tu stesso.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassi di cambio</translation>
     </message>
     <message>
         <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per convertire le valute, l&apos;app può chiedere i tassi di cambio pubblici a un fornitore. Queste richieste non contengono dati personali oltre a quelli rivelati da qualsiasi richiesta internet, come il tuo indirizzo IP.</translation>
     </message>
     <message>
         <source>Your choices and rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue scelte e i tuoi diritti</translation>
     </message>
     <message>
         <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi esportare tutto (Impostazioni → Dati), ripristinarlo, eliminarlo da questo dispositivo (Impostazioni → Dati → Reimposta) ed eliminare il tuo account con i dati sul server (Impostazioni → Note legali → Elimina account, oppure su %1). A seconda di dove vivi potresti avere altri diritti, come accesso, rettifica e reclamo a un&apos;autorità di controllo. Scrivi a %2.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservazione</translation>
     </message>
     <message>
         <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati dell&apos;account vengono conservati finché non elimini l&apos;account. Eliminandolo vengono rimossi il profilo, i dispositivi, le appartenenze, gli inviti e i record crittografati dei gruppi che non hanno altri membri.</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Minori</translation>
     </message>
     <message>
         <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven non è destinato a minori di 13 anni o dell&apos;età minima prevista nel tuo paese.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche</translation>
     </message>
     <message>
         <source>We may update this policy. The effective date above changes when we do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potremmo aggiornare questa informativa. In tal caso cambia la data di entrata in vigore indicata sopra.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettazione</translation>
     </message>
     <message>
         <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando Quillhaven accetti queste condizioni. L&apos;app è fornita da %1, che puoi contattare all&apos;indirizzo %2. Queste condizioni si applicano dal %3.</translation>
     </message>
     <message>
         <source>What the app does</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa fa l&apos;app</translation>
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven tiene traccia delle spese condivise, pianifica viaggi e conserva liste e note. Saldi e pagamenti registrati sono calcoli basati su ciò che inserisci; l&apos;app non sposta denaro.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati e le tue responsabilità</translation>
     </message>
     <message>
         <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei responsabile dell&apos;esattezza di ciò che inserisci, della sicurezza del tuo dispositivo e del PIN e dei tuoi backup (Impostazioni → Dati → Esporta). Un ospite che dimentica il PIN può rientrare solo reimpostando l&apos;app, il che cancella i dati sul dispositivo.</translation>
     </message>
     <message>
         <source>Accounts and sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Account e condivisione</translation>
     </message>
     <message>
         <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni riservati i tuoi dati di accesso. Gli elementi che condividi possono essere letti dalle persone con cui li condividi. Non usare l&apos;app in modo illecito o per molestare qualcuno.</translation>
     </message>
     <message>
         <source>No warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna garanzia</translation>
     </message>
     <message>
         <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;app è fornita così com&apos;è, senza garanzie. Nei limiti consentiti dalla legge, non si risponde di dati persi, calcoli errati o danni indiretti.</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Cessazione</translation>
     </message>
     <message>
         <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi smettere di usare l&apos;app ed eliminare il tuo account in qualsiasi momento. Gli account che abusano del servizio possono essere sospesi.</translation>
     </message>
     <message>
         <source>Governing law</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge applicabile</translation>
     </message>
     <message>
         <source>These terms are governed by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste condizioni sono regolate da %1.</translation>
     </message>
     <message>
         <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potremmo aggiornare queste condizioni. Se continui a usare l&apos;app dopo una modifica, accetti le nuove condizioni.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni d&apos;uso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>LinkPickerPopup</name>
     <message>
         <source>Link a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una lista di attività</translation>
     </message>
     <message>
         <source>Link a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega un viaggio</translation>
     </message>
     <message>
         <source>Link a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega un budget</translation>
     </message>
     <message>
         <source>Link a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una nota</translation>
     </message>
     <message>
         <source>It stays on its own page too. Unlink it any time from the block&apos;s ⋯ menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta anche nella sua pagina. Puoi scollegarlo quando vuoi dal menu ⋯ del blocco.</translation>
     </message>
     <message>
         <source>There is nothing to link yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è ancora niente da collegare.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>In this space</source>
-        <translation type="unfinished"></translation>
+        <translation>In questo spazio</translation>
     </message>
 </context>
 <context>
     <name>LockScreen</name>
     <message>
         <source>Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello</translation>
     </message>
     <message>
         <source>Face ID / Touch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Face ID / Touch ID</translation>
     </message>
     <message>
         <source>Fingerprint / face unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Impronta / riconoscimento del volto</translation>
     </message>
     <message>
         <source>Too many attempts — try again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi: riprova tra %1</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN errato: riprova</translation>
     </message>
     <message>
         <source>Biometric unlock is unavailable — enter your PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocco biometrico non disponibile: inserisci il PIN</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Quillhaven is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven è bloccato</translation>
     </message>
     <message>
         <source>Unlock with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca con %1</translation>
     </message>
     <message>
         <source>Enter your 4-digit PIN to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN di 4 cifre per sbloccare</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di %1…</translation>
     </message>
     <message>
         <source>Waiting for Windows Hello…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di Windows Hello…</translation>
     </message>
     <message>
         <source>Waiting for biometrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della biometria…</translation>
     </message>
     <message>
         <source>Use Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa Windows Hello</translation>
     </message>
     <message>
         <source>Use biometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa biometria</translation>
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN dimenticato?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati biometrici restano su questo dispositivo.</translation>
     </message>
     <message>
         <source>The PIN is stored on this device only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN è salvato solo su questo dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Use at least 8 characters for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa almeno 8 caratteri per la password.</translation>
     </message>
     <message>
         <source>Type your email first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima inserisci la tua e-mail.</translation>
     </message>
     <message>
         <source>If that account exists, a reset link is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se l&apos;account esiste, è in arrivo un link per reimpostare la password.</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Split trips. Share costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi i viaggi. Condividi i costi.</translation>
     </message>
     <message>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per sincronizzare i tuoi dispositivi e condividere con gli amici, oppure continua come ospite.</translation>
     </message>
     <message>
         <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità ospite tiene i tuoi spazi solo su questo dispositivo. Accedi per sincronizzare i tuoi dispositivi e condividere con altri. Puoi accedere più tardi dalle Impostazioni.</translation>
     </message>
 </context>
 <context>
     <name>LoginPageDivider</name>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure</translation>
     </message>
 </context>
 <context>
     <name>LoginPageForm</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea account</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Password (almeno 8 caratteri)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Password dimenticata?</translation>
     </message>
 </context>
 <context>
     <name>LoginPageProviders</name>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Google</translation>
     </message>
     <message>
         <source>Continue with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua con Microsoft</translation>
     </message>
     <message>
         <source>Finish signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l&apos;accesso con Apple…</translation>
     </message>
     <message>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa l&apos;accesso con %1 nel browser, poi torna qui.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua come ospite</translation>
     </message>
 </context>
 <context>
@@ -3164,222 +3164,222 @@
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>On this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo dispositivo</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostazione non riuscita: i tuoi dati non sono stati modificati.</translation>
     </message>
 </context>
 <context>
     <name>MainLock</name>
     <message>
         <source>Unlock Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca Quillhaven</translation>
     </message>
 </context>
 <context>
     <name>MainPopups</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>MainTitles</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificatore viaggi</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacheca</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 spazio</translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 blocco</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message>
         <source>1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lista</translation>
     </message>
     <message>
         <source>1 note · personal to this device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota · solo su questo dispositivo</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota</translation>
     </message>
     <message>
         <source>1 trip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viaggio</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 budget</translation>
     </message>
     <message>
         <source>%1 logged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrati</translation>
     </message>
     <message>
         <source>Appearance, account, privacy and app info</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto, account, privacy e informazioni sull&apos;app</translation>
     </message>
     <message>
         <source>Restore archived items or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina gli elementi archiviati o eliminali definitivamente</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei in pari con tutto</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 da leggere</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi spazi a colpo d&apos;occhio</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spazio</numerusform>
+            <numerusform>%n spazi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco</numerusform>
+            <numerusform>%n blocchi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membri</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista</numerusform>
+            <numerusform>%n liste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aperta</numerusform>
+            <numerusform>%n aperte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in scadenza</numerusform>
+            <numerusform>%n in scadenza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes · personal to this device</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota · solo su questo dispositivo</numerusform>
+            <numerusform>%n note · solo su questo dispositivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viaggio</numerusform>
+            <numerusform>%n viaggi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività</numerusform>
+            <numerusform>%n attività</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n in programma</numerusform>
+            <numerusform>%n in programma</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n budget</numerusform>
+            <numerusform>%n budget</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n da leggere</numerusform>
+            <numerusform>%n da leggere</numerusform>
         </translation>
     </message>
 </context>
@@ -3387,206 +3387,206 @@
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca membri da aggiungere…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Everyone is already on this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono già tutti in questa lista.</translation>
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun membro corrisponde a “%1”.</translation>
     </message>
 </context>
 <context>
     <name>MobileTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in attesa</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato per “%1”</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>
     <name>NoteBlock</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco</translation>
     </message>
     <message>
         <source>Write something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi qualcosa…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Nothing written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente di scritto.</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra meno</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra altro</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>
     <name>NoteBodyArea</name>
     <message>
         <source>Write something worth keeping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi qualcosa che valga la pena conservare…</translation>
     </message>
 </context>
 <context>
     <name>NoteCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansa</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressa</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun contenuto</translation>
     </message>
     <message>
         <source>· Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostra meno</translation>
     </message>
     <message>
         <source>· Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostra altro</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo (facoltativo)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi (in %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a uno spazio…</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nota</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi con altre persone…</translation>
     </message>
     <message>
         <source>Archive note</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia nota</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorPopup</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica nota</translation>
     </message>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <source>Notes are personal to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le note restano solo su questo dispositivo.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>Create note</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nota</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo (facoltativo)</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota senza titolo</translation>
     </message>
     <message>
         <source>Packing list for Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa mettere in valigia per Lisbona</translation>
     </message>
     <message>
         <source>Passport and ID cards
@@ -3594,102 +3594,109 @@ Travel adapters (type F)
 Sunscreen and hats
 Comfortable walking shoes
 Copies of the booking confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaporto e carte d&apos;identità
+Adattatori da viaggio (tipo F)
+Crema solare e cappelli
+Scarpe comode per camminare
+Copie delle conferme di prenotazione</translation>
     </message>
     <message>
         <source>Flat house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole della casa</translation>
     </message>
     <message>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
 Let the others know before inviting guests over for the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenzio dalle 22:00 alle 7:00.
+Chi cucina non lava i piatti.
+La raccolta differenziata si porta fuori il martedì e il venerdì.
+Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     </message>
     <message>
         <source>Long weekend ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Idee per un weekend lungo</translation>
     </message>
     <message>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una baita sul lago con la sauna, un tour gastronomico a Porto o un giro in bici lungo la costa. Controlla i prezzi dei treni prima di prenotare.</translation>
     </message>
 </context>
 <context>
     <name>NotesPage</name>
     <message>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la nota: è stata archiviata o eliminata</translation>
     </message>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota senza titolo</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” archiviata</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>+ Note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nota</translation>
     </message>
     <message>
         <source>+ New note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuova nota</translation>
     </message>
     <message>
         <source>Sort notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina note</translation>
     </message>
     <message>
         <source>Recently edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificate di recente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima le meno recenti</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca note…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna nota</translation>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota un&apos;idea, una lista o qualcosa da ricordare.</translation>
     </message>
 </context>
 <context>
     <name>NotificationBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>No unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna notifica da leggere</translation>
     </message>
     <message>
         <source>1 unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>1 notifica da leggere</translation>
     </message>
     <message numerus="yes">
         <source>%n unread notifications</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n notifica da leggere</numerusform>
+            <numerusform>%n notifiche da leggere</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,47 +3704,47 @@ Let the others know before inviting guests over for the night.</source>
     <name>NotificationList</name>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Da leggere</translation>
     </message>
     <message>
         <source>Nothing needs your attention right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente richiede la tua attenzione al momento.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsPage</name>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutte come lette</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei in pari con tutto</translation>
     </message>
     <message>
         <source>All read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte lette</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 da leggere</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutte come lette</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n da leggere</numerusform>
+            <numerusform>%n da leggere</numerusform>
         </translation>
     </message>
 </context>
@@ -3745,164 +3752,164 @@ Let the others know before inviting guests over for the night.</source>
     <name>OnboardingTour</name>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Quillhaven</translation>
     </message>
     <message>
         <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi i costi, pianifica viaggi e tieni liste di attività con le persone con cui condividi la vita. Un rapido giro richiede meno di un minuto.</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno spazio è un luogo condiviso per una casa, un viaggio o un gruppo. Aggiungi spese, liste e note come blocchi.</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggi</translation>
     </message>
     <message>
         <source>Plan days, places and activities, and see what is coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica giorni, luoghi e attività e guarda cosa ti aspetta.</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni traccia delle spese e di chi deve a chi. Le bollette ricorrenti, come l&apos;affitto, possono ripetersi da sole.</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist condivisibili, con scadenze e promemoria.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Jot things down. Notes can sit inside a space too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annota le cose. Le note possono stare anche dentro uno spazio.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Reminders for bills, tasks and trips show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui compaiono i promemoria per bollette, attività e viaggi.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un tema, attiva il blocco dell&apos;app e trova gli elementi archiviati. Niente viene rimosso per sempre: tocca Annulla o ripristinalo dall&apos;archivio.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
     <name>PageBlockModel</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova nota</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>1 checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>1 itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 itinerario</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese</translation>
     </message>
     <message>
         <source>1 ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro spese</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 budget</translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n note</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n checklists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n checklist</numerusform>
+            <numerusform>%n checklist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n itineraries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n itinerario</numerusform>
+            <numerusform>%n itinerari</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ledgers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro spese</numerusform>
+            <numerusform>%n registri spese</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n budget</numerusform>
+            <numerusform>%n budget</numerusform>
         </translation>
     </message>
 </context>
@@ -3910,38 +3917,38 @@ Let the others know before inviting guests over for the night.</source>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is not part of this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non è ancora disponibile in questa versione.</translation>
     </message>
 </context>
 <context>
     <name>PageSearchBar</name>
     <message>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella ricerca</translation>
     </message>
 </context>
 <context>
     <name>PendingIndicator</name>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di sincronizzazione</translation>
     </message>
     <message>
         <source>Not synced yet — will upload when online</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora sincronizzato: verrà caricato quando sarai online</translation>
     </message>
 </context>
 <context>
     <name>PinDots</name>
     <message numerus="yes">
         <source>PIN, %1 of %n digits entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PIN, %1 di %n cifra inserita</numerusform>
+            <numerusform>PIN, %1 di %n cifre inserite</numerusform>
         </translation>
     </message>
 </context>
@@ -3949,111 +3956,111 @@ Let the others know before inviting guests over for the night.</source>
     <name>PinPad</name>
     <message>
         <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;ultima cifra</translation>
     </message>
 </context>
 <context>
     <name>ProfileManager</name>
     <message>
         <source>Not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso non effettuato.</translation>
     </message>
     <message>
         <source>Signing in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso annullato.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server. Controlla la connessione e riprova.</translation>
     </message>
     <message>
         <source>That password isn&apos;t right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non è corretta.</translation>
     </message>
     <message>
         <source>Couldn&apos;t verify the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la password.</translation>
     </message>
     <message>
         <source>That is a different account. Sign in with the account that is on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un altro account. Accedi con l&apos;account presente su questo dispositivo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere il server. Il tuo account non è stato eliminato.</translation>
     </message>
     <message>
         <source>The account could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare l&apos;account.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file scelto.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file.</translation>
     </message>
     <message>
         <source>The file is too large to be a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande per essere un backup di Quillhaven.</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un backup di Quillhaven (JSON non valido).</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un backup di Quillhaven.</translation>
     </message>
     <message>
         <source>This backup has no version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup non ha un numero di versione.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup è stato creato da una versione più recente di Quillhaven. Aggiorna l&apos;app per ripristinarlo.</translation>
     </message>
     <message>
         <source>The backup contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup non contiene dati.</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è danneggiato (tabella %1).</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1, id %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è danneggiato (tabella %1, id %2).</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Adesso</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min fa</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h fa</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
         </translation>
     </message>
 </context>
