@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation>%1 vuole condividere con te: %2.</translation>
+        <translation>%1 vuole condividere con te %2.</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -4068,1190 +4068,1190 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <name>ReminderRules</name>
     <message>
         <source>Sign in to keep your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per non perdere i tuoi dati</translation>
     </message>
     <message>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità ospite resta solo su questo dispositivo. Accedi per sincronizzare e condividere.</translation>
     </message>
     <message>
         <source>1 task is overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività è scaduta</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività è scaduta</numerusform>
+            <numerusform>%n attività sono scadute</numerusform>
         </translation>
     </message>
     <message>
         <source>Across your to do lists and space checklists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle tue liste di attività e nelle checklist degli spazi</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolletta scaduta: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bolletta è scaduta</numerusform>
+            <numerusform>%n bollette sono scadute</numerusform>
         </translation>
     </message>
     <message>
         <source>Was due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scadeva %1 · %2</translation>
     </message>
     <message>
         <source>Review them in Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllale in Budget</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolletta in scadenza: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bolletta è in scadenza</numerusform>
+            <numerusform>%n bollette sono in scadenza</numerusform>
         </translation>
     </message>
     <message>
         <source>Due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scade %1 · %2</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In arrivo: %1 si rinnova %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha aggiunto “%2”</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n new shared expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nuova spesa condivisa</numerusform>
+            <numerusform>%n nuove spese condivise</numerusform>
         </translation>
     </message>
     <message>
         <source>Logged by others in the last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrate da altri negli ultimi 3 giorni</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vuole condividere %2</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invito alla condivisione</numerusform>
+            <numerusform>%n inviti alla condivisione</numerusform>
         </translation>
     </message>
     <message>
         <source>Accept or decline in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta o rifiuta nelle Impostazioni</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa che %1 accetti</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations are still waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invito è ancora in attesa</numerusform>
+            <numerusform>%n inviti sono ancora in attesa</numerusform>
         </translation>
     </message>
     <message>
         <source>They see the request when they sign in next</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedranno la richiesta al prossimo accesso</translation>
     </message>
     <message>
         <source>%1 declined your invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rifiutato il tuo invito</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invito è stato rifiutato</numerusform>
+            <numerusform>%n inviti sono stati rifiutati</numerusform>
         </translation>
     </message>
     <message>
         <source>You can invite them again from the item&apos;s share menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi invitarli di nuovo dal menu di condivisione dell&apos;elemento</translation>
     </message>
     <message>
         <source>%1 joined a shared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ora condivide con te %2</translation>
     </message>
     <message>
         <source>Open it to see the latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprilo per vedere le ultime modifiche</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione…</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>1 change waiting to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modifica in attesa di caricamento</translation>
     </message>
     <message>
         <source>Sync failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita.</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova ora</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitti (%1)</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi modificati su due dispositivi; vince la modifica più recente</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>%1 (%2) wants to share a %3 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) vuole condividere con te %3.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifiuta</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia account</translation>
     </message>
     <message>
         <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per sincronizzare i tuoi dispositivi e condividere spazi, viaggi, liste, budget e note.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando esci, i tuoi dati restano su questo dispositivo; si sincronizzano di nuovo quando accedi.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Default split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisione predefinita</translation>
     </message>
     <message>
         <source>How new expenses are split</source>
-        <translation type="unfinished"></translation>
+        <translation>Come vengono divise le nuove spese</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>In parti uguali</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quote</translation>
     </message>
     <message>
         <source>By price</source>
-        <translation type="unfinished"></translation>
+        <translation>Per importo</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il simbolo mostrato sugli importi. Gli importi esistenti non vengono convertiti.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished">Ospite</translation>
+        <translation>Ospite</translation>
     </message>
     <message>
         <source>Turn on %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva %1 per Quillhaven</translation>
     </message>
     <message>
         <source>Turn off %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva %1 per Quillhaven</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scompare da ogni selezione qui. Spese, attività e saldi che lo menzionano già mantengono il nome.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Not verified — nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non verificato: nessuna modifica</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indaco</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambra</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scura</translation>
     </message>
     <message>
         <source>Following the system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Segue il tema di sistema</translation>
     </message>
     <message>
         <source>Set manually · tap to follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostata manualmente · tocca per seguire il sistema</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore principale</translation>
     </message>
     <message>
         <source>Used for buttons, selection and links</source>
-        <translation type="unfinished"></translation>
+        <translation>Usato per pulsanti, selezioni e link</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del testo</translation>
     </message>
     <message>
         <source>Makes text across the app smaller or larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimpicciolisce o ingrandisce il testo in tutta l&apos;app</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Più grande</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Changes immediately, no restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia subito, senza riavvio</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinita di sistema</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>In scadenza</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordami le attività e le bollette scadute</translation>
     </message>
     <message>
         <source>Bill reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria bollette</translation>
     </message>
     <message>
         <source>Warn me before a bill is due or a recurring expense renews</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami prima che una bolletta scada o che una spesa ricorrente si rinnovi</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivati</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno prima</translation>
     </message>
     <message>
         <source>3 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>3 giorni prima</translation>
     </message>
     <message>
         <source>7 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>7 giorni prima</translation>
     </message>
     <message>
         <source>Expense alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisi sulle spese</translation>
     </message>
     <message>
         <source>Notify me when someone logs a shared expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami quando qualcuno registra una spesa condivisa</translation>
     </message>
     <message>
         <source>Trip updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti dei viaggi</translation>
     </message>
     <message>
         <source>Notify me when the itinerary changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvisami quando l&apos;itinerario cambia</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>+ Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi persona</translation>
     </message>
     <message>
         <source>Everyone you share spaces, budgets, trips and lists with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti quelli con cui condividi spazi, budget, viaggi e liste.</translation>
     </message>
     <message>
         <source>%1 (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (questo dispositivo)</translation>
     </message>
     <message>
         <source>Remove person</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi persona</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi persona</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica persona</translation>
     </message>
     <message>
         <source>They can then be added to spaces, budgets, trips and lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poi potrai aggiungerla a spazi, budget, viaggi e liste.</translation>
     </message>
     <message>
         <source>Changes show everywhere this person appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche compaiono ovunque appaia questa persona.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>COLOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COLORE</translation>
     </message>
     <message>
         <source>Turn off app lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva blocco dell&apos;app</translation>
     </message>
     <message>
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un PIN</translation>
     </message>
     <message>
         <source>Enter your current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN attuale</translation>
     </message>
     <message>
         <source>Choose a 4-digit PIN for the lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un PIN di 4 cifre per la schermata di blocco</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci di nuovo lo stesso PIN per confermare</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN errato: riprova</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>I PIN non corrispondono: ricomincia</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermata di blocco</translation>
     </message>
     <message>
         <source>PIN required when you return to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN richiesto quando torni nell&apos;app</translation>
     </message>
     <message>
         <source>Off — the app stays open on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivata: l&apos;app resta aperta su questo dispositivo</translation>
     </message>
     <message>
         <source>Turn on the lock screen first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima attiva la schermata di blocco</translation>
     </message>
     <message>
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile su questo dispositivo</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Si apre all&apos;avvio; poi usa il pulsante o il PIN</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa %1 invece di digitare il PIN</translation>
     </message>
     <message>
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca ora</translation>
     </message>
     <message>
         <source>Hide your spaces until the PIN is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi i tuoi spazi finché non viene inserito il PIN</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <source>Joining groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Adesione ai gruppi</translation>
     </message>
     <message>
         <source>Invitations join you straight away</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un invito entri subito nel gruppo</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima chiedimelo; le richieste compaiono quando accedo</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima chiedimelo</translation>
     </message>
     <message>
         <source>Accept automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Accetta automaticamente</translation>
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi statistiche di utilizzo anonime</translation>
     </message>
     <message>
         <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo contatori generici (avvii dell&apos;app, pagine aperte): nessun account, nessun contenuto</translation>
     </message>
     <message>
         <source>Off — nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivate: non viene inviato nulla</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Version 1.0 · Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione 1.0 · Realizzata con Qt %1</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividi le spese, pianifica viaggi e tieni liste di attività condivise in un unico posto.</translation>
     </message>
     <message>
         <source>Take the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai il tour</translation>
     </message>
     <message>
         <source>A short walk through the main areas of the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Un breve giro tra le sezioni principali dell&apos;app</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Export spaces, budgets and trips as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta spazi, budget e viaggi in JSON</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup salvato in %1</translation>
     </message>
     <message>
         <source>Couldn’t write the backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di backup.</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina spazi, viaggi, budget, liste e note archiviati o eliminali definitivamente</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Replace your data with a backup file made by Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci i tuoi dati con un file di backup creato con Esporta</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta</translation>
     </message>
     <message>
         <source>Reset all data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta tutti i dati</translation>
     </message>
     <message>
         <source>Restore the bundled sample spaces and lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina gli spazi e le liste di esempio inclusi</translation>
     </message>
     <message>
         <source>Delete every space, budget, trip, list and note on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina ogni spazio, budget, viaggio, lista e nota su questo dispositivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea pacchetto di supporto</translation>
     </message>
     <message>
         <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Log (senza dati riservati), rapporti sugli arresti anomali, versioni e impostazioni in una cartella da inviare all&apos;assistenza</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea</translation>
     </message>
     <message>
         <source>Support bundle saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di supporto salvato in %1</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il pacchetto di supporto.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Note legali</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Informativa sulla privacy</translation>
     </message>
     <message>
         <source>What Quillhaven stores and shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa salva e condivide Quillhaven</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizioni d&apos;uso</translation>
     </message>
     <message>
         <source>The rules for using the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Le regole per usare l&apos;app</translation>
     </message>
     <message>
         <source>Download my data</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica i miei dati</translation>
     </message>
     <message>
         <source>Everything on this device plus your account profile, as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che è su questo dispositivo più il profilo del tuo account, in JSON</translation>
     </message>
     <message>
         <source>Everything on this device as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto ciò che è su questo dispositivo, in JSON</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica</translation>
     </message>
     <message>
         <source>Your data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati sono stati salvati in %1</translation>
     </message>
     <message>
         <source>Couldn’t write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina account</translation>
     </message>
     <message>
         <source>Permanently removes your account and its server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove definitivamente il tuo account e i suoi dati sul server</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare i dati di esempio?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostare tutti i dati?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Reset and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimposta e riavvia</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reimpostazione non riuscita: i tuoi dati non sono stati modificati.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli spazi, i budget, i viaggi, le liste di attività, le note e i membri su questo dispositivo verranno eliminati e sostituiti con gli esempi inclusi. Le tue preferenze e il blocco dell&apos;app restano.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli spazi, i budget, i viaggi, le liste di attività, le note e i membri su questo dispositivo verranno eliminati. Le tue preferenze e il blocco dell&apos;app restano.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resti connesso: gli elementi del tuo account tornano con la prossima sincronizzazione; le modifiche non ancora caricate andranno perse.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consiglio: esporta prima un backup. Quillhaven si riavvia per completare la reimpostazione.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modifica in attesa di caricamento</numerusform>
+            <numerusform>%n modifiche in attesa di caricamento</numerusform>
         </translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora sincronizzato</translation>
     </message>
     <message>
         <source>Last synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima sincronizzazione: adesso</translation>
     </message>
     <message>
         <source>Last synced 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima sincronizzazione: 1 minuto fa</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima sincronizzazione: %n minuto fa</numerusform>
+            <numerusform>Ultima sincronizzazione: %n minuti fa</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima sincronizzazione: 1 ora fa</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima sincronizzazione: %n ora fa</numerusform>
+            <numerusform>Ultima sincronizzazione: %n ore fa</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima sincronizzazione: 1 giorno fa</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ultima sincronizzazione: %n giorno fa</numerusform>
+            <numerusform>Ultima sincronizzazione: %n giorni fa</numerusform>
         </translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di sincronizzazione</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline · 1 modifica in sospeso</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offline · %n modifica in sospeso</numerusform>
+            <numerusform>Offline · %n modifiche in sospeso</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato</translation>
     </message>
 </context>
 <context>
     <name>SettlePanel</name>
     <message>
         <source>Settle-Up Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldi da regolare</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ti devono</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi</translation>
     </message>
     <message>
         <source>All settled up</source>
-        <translation type="unfinished"></translation>
+        <translation>Conti tutti saldati</translation>
     </message>
     <message>
         <source>Approx. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Circa %1</translation>
     </message>
     <message>
         <source>BALANCES</source>
-        <translation type="unfinished"></translation>
+        <translation>SALDI</translation>
     </message>
     <message>
         <source>SIMPLIFIED PAYMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGAMENTI SEMPLIFICATI</translation>
     </message>
     <message>
         <source>You owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devi %1</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Siete tutti in pari 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva “Semplifica i debiti” per vedere il minor numero di pagamenti che salda ogni saldo.</translation>
     </message>
     <message>
         <source>Settle Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda i conti</translation>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra i pagamenti qui sopra che ti riguardano, così il tuo saldo torna a zero.</translation>
     </message>
 </context>
 <context>
     <name>SharePopup</name>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>questo spazio</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>questo viaggio</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>questa lista di attività</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>questo budget</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>questa nota</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>questo elemento</translation>
     </message>
     <message>
         <source>Type the email of the person you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita l&apos;e-mail della persona che vuoi aggiungere.</translation>
     </message>
     <message>
         <source>Couldn&apos;t add %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere %1.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato aggiunto alle tue persone su questo dispositivo. Ora puoi sceglierlo per le divisioni; invitalo quando avrà un account.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riceverà più le modifiche a %1. Ciò che ha già resta sui suoi dispositivi.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare %1?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riceverai più le modifiche degli altri. La tua copia resta su questo dispositivo.</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi “%1”</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai condividendo %1 · crittografia end-to-end</translation>
     </message>
     <message>
         <source>Only you can see this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo tu puoi vedere %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto</translation>
     </message>
     <message>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi per condividere. La modalità ospite tiene tutto su questo dispositivo.</translation>
     </message>
     <message>
         <source>ADD BY EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>AGGIUNGI TRAMITE E-MAIL</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>nome@esempio.com</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi persona</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Looking for a Quillhaven account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di un account Quillhaven…</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun account Quillhaven usa %1. Vuoi aggiungerlo come persona su questo dispositivo?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>I viaggi, le liste di attività, i budget e le note mostrati in questo spazio sono condivisi con lo spazio.</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONE</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tu)</translation>
     </message>
     <message>
         <source>%1 · owner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · proprietario</translation>
     </message>
     <message>
         <source>Remove from this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi da %1</translation>
     </message>
     <message>
         <source>%1 · declined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ha rifiutato</translation>
     </message>
     <message>
         <source>%1 · waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · in attesa di accettare</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla invito</translation>
     </message>
     <message>
         <source>SAFETY CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODICE DI SICUREZZA</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confrontalo con le persone con cui condividi: se il codice è lo stesso, nessuno nel mezzo può leggere i tuoi dati.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi condivisione (lascia)</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato adesso</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bacheca</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianificatore viaggi</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Collapse sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi barra laterale</translation>
     </message>
     <message>
         <source>Expand sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi barra laterale</translation>
     </message>
     <message>
         <source>NAVIGATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NAVIGAZIONE</translation>
     </message>
     <message>
         <source>SHARED SPACES</source>
-        <translation type="unfinished"></translation>
+        <translation>SPAZI CONDIVISI</translation>
     </message>
     <message>
         <source>Switch to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità chiara</translation>
     </message>
     <message>
         <source>Switch to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità scura</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità scura</translation>
     </message>
 </context>
 <context>
     <name>SpaceDetail</name>
     <message>
         <source>%1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist %1</translation>
     </message>
     <message>
         <source>This space is still empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo spazio è ancora vuoto</translation>
     </message>
     <message>
         <source>Add a note, a checklist, an itinerary or an expense ledger to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una nota, una checklist, un itinerario o un registro spese per iniziare.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro spese</translation>
     </message>
     <message>
         <source>Link an existing list, trip, budget or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega una lista, un viaggio, un budget o una nota esistente</translation>
     </message>
     <message>
         <source>Expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro spese</translation>
     </message>
     <message>
         <source>Link to-do list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega lista di attività…</translation>
     </message>
     <message>
         <source>Link trip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega viaggio…</translation>
     </message>
     <message>
         <source>Link budget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega budget…</translation>
     </message>
     <message>
         <source>Link note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega nota…</translation>
     </message>
     <message>
         <source>Add expense…</source>
