@@ -6385,337 +6385,337 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina lista</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della lista</translation>
     </message>
     <message>
         <source>Leave the name empty and the first task becomes the list title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto il nome e la prima attività diventerà il titolo della lista.</translation>
     </message>
 </context>
 <context>
     <name>TodoManager</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista senza titolo</translation>
     </message>
     <message>
         <source>Lisbon trip prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativi per Lisbona</translation>
     </message>
     <message>
         <source>Renew passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinnovare il passaporto</translation>
     </message>
     <message>
         <source>Book flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenotare i voli</translation>
     </message>
     <message>
         <source>Reserve the apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenotare l&apos;appartamento</translation>
     </message>
     <message>
         <source>Buy travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare l&apos;assicurazione di viaggio</translation>
     </message>
     <message>
         <source>Exchange some cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare un po&apos; di contanti</translation>
     </message>
     <message>
         <source>Plan the day trip to Sintra</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizzare la gita a Sintra</translation>
     </message>
     <message>
         <source>Pack chargers and adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettere in valigia caricabatterie e adattatori</translation>
     </message>
     <message>
         <source>Share the itinerary with everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividere l&apos;itinerario con tutti</translation>
     </message>
     <message>
         <source>Flat chores</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccende di casa</translation>
     </message>
     <message>
         <source>Pay the electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagare la bolletta della luce</translation>
     </message>
     <message>
         <source>Take out the recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare fuori la differenziata</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Togliere il calcare dal bollitore</translation>
     </message>
     <message>
         <source>Water the plants</source>
-        <translation type="unfinished"></translation>
+        <translation>Annaffiare le piante</translation>
     </message>
     <message>
         <source>Finish chapter 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Finire il capitolo 12</translation>
     </message>
     <message>
         <source>Pick next month&apos;s book</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il libro del mese prossimo</translation>
     </message>
     <message>
         <source>Bring snacks for the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare gli snack all&apos;incontro</translation>
     </message>
 </context>
 <context>
     <name>TodoTaskModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
     <name>TripBlock</name>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi blocco</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” rimossa</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi attività</translation>
     </message>
     <message>
         <source>This trip is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo viaggio è archiviato o è stato eliminato. Ripristinalo da Impostazioni → Archivio.</translation>
     </message>
     <message>
         <source>Start a new itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia un nuovo itinerario</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente in programma per questo giorno: usa “Aggiungi attività” per pianificarlo.</translation>
     </message>
 </context>
 <context>
     <name>TripCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanso</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Compresso</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il giorno</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica attività</translation>
     </message>
     <message>
         <source>Delete activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina attività</translation>
     </message>
 </context>
 <context>
     <name>TripDetail</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio senza titolo</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>In programma</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio passato</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna data</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente in programma per questo giorno</translation>
     </message>
     <message>
         <source>Add a flight, a hotel, a meal or something to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un volo, un hotel, un pasto o qualcosa da fare.</translation>
     </message>
     <message>
         <source>+ Add the first activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi la prima attività</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 spazio · aggiungi o scollega</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a uno spazio</translation>
     </message>
     <message>
         <source>Share this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi questo viaggio</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aggiungi attività</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAGGIATORI</translation>
     </message>
     <message>
         <source>No travellers added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun viaggiatore aggiunto</translation>
     </message>
     <message>
         <source>Travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggiatori</translation>
     </message>
     <message>
         <source>Add travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi viaggiatori</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni</translation>
     </message>
     <message>
         <source>every day planned</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti pianificati</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>sharing this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>condividono il viaggio</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1</translation>
     </message>
     <message>
         <source>+ Day</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Giorno</translation>
     </message>
     <message>
         <source>− Day</source>
-        <translation type="unfinished"></translation>
+        <translation>− Giorno</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica viaggio</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazi (in %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi a uno spazio…</translation>
     </message>
     <message>
         <source>Add a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un giorno</translation>
     </message>
     <message>
         <source>Remove the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l&apos;ultimo giorno</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia viaggio</translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività</numerusform>
+            <numerusform>%n attività</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n spazio · aggiungi o scollega</numerusform>
+            <numerusform>In %n spazi · aggiungi o scollega</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pianificato</numerusform>
+            <numerusform>%n pianificati</numerusform>
         </translation>
     </message>
     <message>
         <source>across 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>in 1 giorno</translation>
     </message>
     <message numerus="yes">
         <source>across %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n giorno</numerusform>
+            <numerusform>in %n giorni</numerusform>
         </translation>
     </message>
 </context>
@@ -6723,290 +6723,290 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <name>TripManager</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio senza titolo</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno %1</translation>
     </message>
     <message>
         <source>Portugal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portogallo %1</translation>
     </message>
     <message>
         <source>Lisbon &amp; Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisbona e Porto</translation>
     </message>
     <message>
         <source>LHR → LIS · TAP TP1351</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → LIS · TAP TP1351</translation>
     </message>
     <message>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
-        <translation type="unfinished"></translation>
+        <translation>Londra Heathrow → Lisbona Humberto Delgado</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posti 14A–14D. Due bagagli da stiva inclusi; il check-in online apre 36 h prima.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa do Largo</translation>
     </message>
     <message>
         <source>Check-in · 3 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 3 notti</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassetta delle chiavi vicino alla porta blu; il codice arriva la mattina dell&apos;arrivo.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena alla Taberna da Rua</translation>
     </message>
     <message>
         <source>Alfama</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfama</translation>
     </message>
     <message>
         <source>Table for four booked under Ana. Cash preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavolo per quattro prenotato a nome di Ana. Meglio pagare in contanti.</translation>
     </message>
     <message>
         <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre di Belém</translation>
     </message>
     <message>
         <source>Belém waterfront</source>
-        <translation type="unfinished"></translation>
+        <translation>Lungofiume di Belém</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso a orario; arriva 15 minuti prima con un documento.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastéis de nata a Belém</translation>
     </message>
     <message>
         <source>Rua de Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua de Belém</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La coda scorre veloce; prendine una dozzina per dopo.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro sul tram 28</translation>
     </message>
     <message>
         <source>From Martim Moniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Martim Moniz</translation>
     </message>
     <message>
         <source>Board at the first stop to get a seat. Day pass works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sali al capolinea per trovare posto a sedere. Vale il biglietto giornaliero.</translation>
     </message>
     <message>
         <source>Alfa Pendular to Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa Pendular per Porto</translation>
     </message>
     <message>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa Santa Apolónia → Porto Campanhã</translation>
     </message>
     <message>
         <source>Coach 4, seats 21–24. About three hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrozza 4, posti 21–24. Circa tre ore.</translation>
     </message>
     <message>
         <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribeira Guesthouse</translation>
     </message>
     <message>
         <source>Check-in · 4 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 4 notti</translation>
     </message>
     <message>
         <source>Luggage can be left from 10:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono lasciare i bagagli dalle 10:00.</translation>
     </message>
     <message>
         <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
+        <translation>Livraria Lello</translation>
     </message>
     <message>
         <source>Rua das Carmelitas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua das Carmelitas</translation>
     </message>
     <message>
         <source>Voucher counts towards a book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il voucher vale come sconto su un libro.</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita alle cantine del Porto</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vila Nova de Gaia</translation>
     </message>
     <message>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attraversa a piedi il livello superiore del ponte Dom Luís I.</translation>
     </message>
     <message>
         <source>Barcelona Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekend a Barcellona</translation>
     </message>
     <message>
         <source>Barcelona</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcellona</translation>
     </message>
     <message>
         <source>LGW → BCN · Vueling VY7823</source>
-        <translation type="unfinished"></translation>
+        <translation>LGW → BCN · Vueling VY7823</translation>
     </message>
     <message>
         <source>London Gatwick → Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>Londra Gatwick → Barcellona El Prat</translation>
     </message>
     <message>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo bagaglio a mano. Aerobús per il centro ogni 10 minuti.</translation>
     </message>
     <message>
         <source>Hotel Casa Gòtica</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Casa Gòtica</translation>
     </message>
     <message>
         <source>Check-in · 2 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 2 notti</translation>
     </message>
     <message>
         <source>Late check-in confirmed by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in in tarda serata confermato via e-mail.</translation>
     </message>
     <message>
         <source>Walk up Montjuïc</source>
-        <translation type="unfinished"></translation>
+        <translation>Salita al Montjuïc</translation>
     </message>
     <message>
         <source>From Plaça d&apos;Espanya</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Plaça d&apos;Espanya</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta dell&apos;acqua; la funivia per scendere accetta le carte.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapas a El Born</translation>
     </message>
     <message>
         <source>Carrer de Montcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrer de Montcada</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente prenotazioni; metti il nome in lista presto.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copenaghen</translation>
     </message>
     <message>
         <source>LHR → CPH · SAS SK502</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → CPH · SAS SK502</translation>
     </message>
     <message>
         <source>London Heathrow → Copenhagen Kastrup</source>
-        <translation type="unfinished"></translation>
+        <translation>Londra Heathrow → Copenaghen Kastrup</translation>
     </message>
     <message>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro M2 dall&apos;aeroporto a Kongens Nytorv in 15 minuti.</translation>
     </message>
     <message>
         <source>Canal tour from Nyhavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro dei canali da Nyhavn</translation>
     </message>
     <message>
         <source>Nyhavn quay</source>
-        <translation type="unfinished"></translation>
+        <translation>Molo di Nyhavn</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barche scoperte; porta una giacca.</translation>
     </message>
 </context>
 <context>
     <name>TripOverviewCard</name>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio passato</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna data</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 giorno</translation>
     </message>
     <message>
         <source>1 activity planned</source>
-        <translation type="unfinished"></translation>
+        <translation>1 attività pianificata</translation>
     </message>
     <message>
         <source>1 traveller</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viaggiatore</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica viaggio</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi con altre persone…</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivia viaggio</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n attività pianificata</numerusform>
+            <numerusform>%n attività pianificate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n travellers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viaggiatore</numerusform>
+            <numerusform>%n viaggiatori</numerusform>
         </translation>
     </message>
 </context>
@@ -7014,57 +7014,57 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il giorno %1?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attività pianificata per quel giorno verrà eliminata.</translation>
     </message>
     <message>
         <source>Remove day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi giorno</translation>
     </message>
     <message>
         <source>+ Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Viaggio</translation>
     </message>
     <message>
         <source>+ New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuovo viaggio</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornati di recente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di inizio</translation>
     </message>
     <message>
         <source>Trip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata del viaggio</translation>
     </message>
     <message>
         <source>Search trips…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca viaggi…</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun viaggio</translation>
     </message>
     <message>
         <source>Plan a weekend away or a long haul, day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pianifica un weekend fuori porta o un lungo viaggio, giorno per giorno.</translation>
     </message>
     <message numerus="yes">
         <source>The %n activities planned for it will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L&apos;attività pianificata per quel giorno verrà eliminata.</numerusform>
+            <numerusform>Le %n attività pianificate per quel giorno verranno eliminate.</numerusform>
         </translation>
     </message>
 </context>
@@ -7072,156 +7072,156 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <name>TripPlannerPagePopups</name>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica viaggio</translation>
     </message>
     <message>
         <source>New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo viaggio</translation>
     </message>
     <message>
         <source>Set the places, the dates and who is coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i luoghi, le date e chi viene.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva modifiche</translation>
     </message>
     <message>
         <source>Create trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea viaggio</translation>
     </message>
     <message>
         <source>Trip name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del viaggio (facoltativo)</translation>
     </message>
     <message>
         <source>Leave the name empty and the destination becomes the trip title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia vuoto il nome e la destinazione diventerà il titolo del viaggio.</translation>
     </message>
     <message>
         <source>Destination (e.g. Lisbon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione (ad es. Lisbona)</translation>
     </message>
     <message>
         <source>DATES</source>
-        <translation type="unfinished"></translation>
+        <translation>DATE</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di inizio</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di fine</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La data di fine è prima della data di inizio.</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAGGIATORI</translation>
     </message>
     <message>
         <source>Trip travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggiatori</translation>
     </message>
     <message>
         <source>Search and add people to this trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca e aggiungi persone a questo viaggio.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” archiviato</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” rimossa</translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaggio passato</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>In corso</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>No activities planned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna attività pianificata</translation>
     </message>
     <message>
         <source>Next up · Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima · Giorno %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>In %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tra %n giorno</numerusform>
+            <numerusform>Tra %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tra %n settimana</numerusform>
+            <numerusform>Tra %n settimane</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tra %n mese</numerusform>
+            <numerusform>Tra %n mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di 1 giorno</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n giorno</numerusform>
+            <numerusform>%1 di %n giorni</numerusform>
         </translation>
     </message>
 </context>
