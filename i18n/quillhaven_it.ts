@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>Equal</source>
-        <translation>In parti uguali</translation>
+        <translation>Uguale</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation>Esatto</translation>
+        <translation>Esatta</translation>
     </message>
     <message>
         <source>Shares</source>
@@ -3663,7 +3663,7 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation>Prima le meno recenti</translation>
+        <translation>Meno recenti</translation>
     </message>
     <message>
         <source>Search notes…</source>
@@ -3784,7 +3784,7 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation>Attività</translation>
+        <translation>Da fare</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
@@ -6452,7 +6452,7 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation>Togliere il calcare dal bollitore</translation>
+        <translation>Decalcificare il bollitore</translation>
     </message>
     <message>
         <source>Water the plants</source>
