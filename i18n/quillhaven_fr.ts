@@ -5,335 +5,335 @@
     <name>ActivityEditorPopup</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Train</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébergement</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Day %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour %1 · %2</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’activité</translation>
     </message>
     <message>
         <source>Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une activité</translation>
     </message>
     <message>
         <source>Name it, pick a day, then add any booking details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne-lui un nom, choisis un jour, puis ajoute les détails de réservation.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu’as-tu prévu ?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu · brève description (facultatif)</translation>
     </message>
     <message>
         <source>DAY &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>JOUR ET HEURE</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TYPE</translation>
     </message>
     <message>
         <source>Booking reference (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de réservation (facultatif)</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTES</translation>
     </message>
     <message>
         <source>Anything worth remembering (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui mérite d’être retenu (facultatif)</translation>
     </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôtel</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la dépense</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une dépense</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la dépense</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>C’était pour quoi ?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de change</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé par</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs personnes</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé par %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paiements correspondent au total.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paiements doivent totaliser %1 — actuellement %2.</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant pour %1</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste à attribuer</translation>
     </message>
     <message>
         <source>%1 over the total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au-delà du total</translation>
     </message>
     <message>
         <source>Select at least one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis au moins une personne</translation>
     </message>
 </context>
 <context>
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une date</translation>
     </message>
     <message>
         <source>Choose date</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la date</translation>
     </message>
     <message>
         <source>Clear date</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la date</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionné : %1</translation>
     </message>
 </context>
 <context>
     <name>AppManager</name>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données n’est pas disponible.</translation>
     </message>
     <message>
         <source>Could not back up your current data first, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder d’abord tes données actuelles, rien n’a donc été modifié.</translation>
     </message>
     <message>
         <source>The database is busy. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est occupée. Réessaie.</translation>
     </message>
     <message>
         <source>Restoring failed (%1). Your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration a échoué (%1). Tes données n’ont pas été modifiées.</translation>
     </message>
 </context>
 <context>
     <name>AppPopup</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ArchivePage</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Budgets</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement ?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » sera supprimé définitivement. Action irréversible.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Back to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour aux paramètres</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien dans les archives</translation>
     </message>
     <message>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les espaces, voyages, budgets, listes et notes que tu archives apparaissent ici.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer %1</translation>
     </message>
     <message>
         <source>Delete %1 forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 définitivement</translation>
     </message>
     <message>
         <source>Deleted automatically today</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé automatiquement aujourd’hui</translation>
     </message>
     <message>
         <source>Deleted automatically in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé automatiquement dans 1 jour</translation>
     </message>
     <message numerus="yes">
         <source>Archived items are hidden everywhere. They are deleted for good after %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les éléments archivés sont masqués partout. Ils sont supprimés définitivement après %n jour.</numerusform>
+            <numerusform>Les éléments archivés sont masqués partout. Ils sont supprimés définitivement après %n jours.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted automatically in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimé automatiquement dans %n jour</numerusform>
+            <numerusform>Supprimé automatiquement dans %n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -341,376 +341,376 @@
     <name>AssigneeChip</name>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne</translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement : %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>Biometrics</name>
     <message>
         <source>This device has no Windows Hello hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n’a pas de matériel Windows Hello.</translation>
     </message>
     <message>
         <source>Set up Windows Hello in Windows Settings to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure Windows Hello dans les paramètres de Windows pour l’utiliser ici.</translation>
     </message>
     <message>
         <source>Windows Hello is disabled by policy on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello est désactivé par une stratégie sur cet appareil.</translation>
     </message>
     <message>
         <source>Windows Hello is busy. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello est occupé. Réessaie dans un instant.</translation>
     </message>
     <message>
         <source>Too many Windows Hello attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello a été annulé.</translation>
     </message>
     <message>
         <source>Windows Hello could not verify you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello n’a pas pu te vérifier.</translation>
     </message>
     <message>
         <source>Biometric verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vérification biométrique a échoué.</translation>
     </message>
 </context>
 <context>
     <name>BlockEditorPopup</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>Give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne-lui un nom.</translation>
     </message>
     <message>
         <source>New checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle checklist</translation>
     </message>
     <message>
         <source>New itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel itinéraire</translation>
     </message>
     <message>
         <source>Name the trip and set its dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne un nom au voyage et fixe ses dates.</translation>
     </message>
     <message>
         <source>New expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau registre des dépenses</translation>
     </message>
     <message>
         <source>Name the ledger and choose how debts are settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne un nom au registre et choisis comment régler les dettes.</translation>
     </message>
     <message>
         <source>Linked budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget lié</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau bloc</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le bloc</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Où vas-tu ? (facultatif)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début</translation>
     </message>
     <message>
         <source>Start (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Début (facultatif)</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin</translation>
     </message>
     <message>
         <source>End (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (facultatif)</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin est antérieure à la date de début.</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifier les dettes</translation>
     </message>
     <message>
         <source>Settle up with the fewest payments between members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les comptes avec le moins de paiements possible entre membres.</translation>
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ensuite la première dépense</translation>
     </message>
 </context>
 <context>
     <name>BlockHeader</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc</translation>
     </message>
     <message>
         <source>Block title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du bloc</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier…</translation>
     </message>
 </context>
 <context>
     <name>BlockRow</name>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier de l’espace</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>this block</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bloc</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » retiré</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>The trip itself stays in Trip Planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voyage lui-même reste dans le Planificateur de voyages.</translation>
     </message>
     <message>
         <source>The list itself stays in To Do Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste elle-même reste dans Listes de tâches.</translation>
     </message>
     <message>
         <source>The budget itself stays on the Budget page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le budget lui-même reste sur la page Budget.</translation>
     </message>
     <message>
         <source>The note itself stays in Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La note elle-même reste dans Notes.</translation>
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » sera retiré de cet espace.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier de l’espace ?</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier</translation>
     </message>
     <message>
         <source>Archived note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note archivée</translation>
     </message>
     <message>
         <source>This note is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette note est archivée ou a été supprimée. Restaure-la depuis Paramètres → Archives.</translation>
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas encore arrivé sur cet appareil.</translation>
     </message>
 </context>
 <context>
     <name>BottomNav</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur de voyages</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
 </context>
 <context>
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>réglé</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on te doit %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tu dois %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on lui doit %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>doit %1</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement : %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
-        <translation type="unfinished"></translation>
+        <translation>DETTES SIMPLIFIÉES</translation>
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paie %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde est quitte 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
 </context>
 <context>
     <name>BudgetBlock</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier de l’espace</translation>
     </message>
     <message>
         <source>Open budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le budget</translation>
     </message>
     <message>
         <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce budget est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>%1 paid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 payé</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bientôt dû</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à payer</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 opération</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération</numerusform>
+            <numerusform>%n opérations</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
         </translation>
     </message>
 </context>
@@ -718,172 +718,172 @@
     <name>BudgetBreakdown</name>
     <message>
         <source>Spending breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition des dépenses</translation>
     </message>
     <message>
         <source>By category</source>
-        <translation type="unfinished"></translation>
+        <translation>Par catégorie</translation>
     </message>
     <message>
         <source>By person</source>
-        <translation type="unfinished"></translation>
+        <translation>Par personne</translation>
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La part de chaque personne dans les dépenses ; « payé » est ce qu’elle a avancé.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total dépensé par catégorie. Les remboursements ne sont pas comptés.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>payé %1</translation>
     </message>
     <message>
         <source>Share %1 · paid %2 · %3 of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Part %1 · payé %2 · %3 du total</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 d’un total de %3</translation>
     </message>
     <message>
         <source>Add an expense to see where the money goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une dépense pour voir où va l’argent.</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiement : %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryRow</name>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé par %1 · %2</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé par %1</translation>
     </message>
     <message>
         <source>No payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun payeur</translation>
     </message>
     <message>
         <source>not split</source>
-        <translation type="unfinished"></translation>
+        <translation>non répartie</translation>
     </message>
     <message>
         <source>split by %</source>
-        <translation type="unfinished"></translation>
+        <translation>répartie en %</translation>
     </message>
     <message>
         <source>split by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>répartie en parts</translation>
     </message>
     <message>
         <source>split by price</source>
-        <translation type="unfinished"></translation>
+        <translation>répartie par prix</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>réglée</translation>
     </message>
     <message>
         <source>overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard · %1</translation>
     </message>
     <message>
         <source>due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>échéance %1</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine : %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine : %1</translation>
     </message>
     <message>
         <source>%1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chacun</translation>
     </message>
     <message numerus="yes">
         <source>split %n ways</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>répartie entre %n personne</numerusform>
+            <numerusform>répartie entre %n personnes</numerusform>
         </translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque semaine</translation>
     </message>
     <message numerus="yes">
         <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toutes les %n semaines</numerusform>
+            <numerusform>Toutes les %n semaines</numerusform>
         </translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois</translation>
     </message>
     <message numerus="yes">
         <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tous les %n mois</numerusform>
+            <numerusform>Tous les %n mois</numerusform>
         </translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque année</translation>
     </message>
     <message numerus="yes">
         <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tous les %n ans</numerusform>
+            <numerusform>Tous les %n ans</numerusform>
         </translation>
     </message>
 </context>
@@ -891,296 +891,296 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » marquée comme payée</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » marquée comme non payée</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la dépense</translation>
     </message>
     <message>
         <source>Mark as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme non payée</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer comme payée</translation>
     </message>
     <message>
         <source>Stop repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la répétition</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la dépense</translation>
     </message>
 </context>
 <context>
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec des personnes…</translation>
     </message>
     <message>
         <source>Archive budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver le budget</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 opération</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération</numerusform>
+            <numerusform>%n opérations</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membre</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membre</numerusform>
+            <numerusform>%n membres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget sans titre</translation>
     </message>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les remboursements ?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplifier les dettes</translation>
     </message>
     <message>
         <source>Fewer payments, same balances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de paiements, mêmes soldes.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Simplifier les dettes » compare ce que chacun a payé à ce que chacun doit, puis calcule le moins de paiements possible pour régler les comptes de tout le groupe. Au lieu que chacun rembourse tout le monde, un ou deux virements suffisent généralement.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’activer ne change que ce qu’affiche « Voir les soldes ». Aucun argent ne bouge tant que tu n’as pas confirmé « Simplifier les dettes et régler » à cet endroit.</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>Settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursements</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit</translation>
     </message>
     <message>
         <source>Settlements (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remboursements (%1)</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune dépense pour l’instant</translation>
     </message>
     <message>
         <source>Log the first expense to start tracking who paid and who owes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note la première dépense pour suivre qui a payé et qui doit quoi.</translation>
     </message>
     <message>
         <source>+ Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter une dépense</translation>
     </message>
     <message>
         <source>Clear settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les remboursements</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’historique</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRES</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun membre pour l’instant</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des membres</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois</translation>
     </message>
     <message>
         <source>to settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>à régler</translation>
     </message>
     <message>
         <source>nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>rien à payer</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>On te doit</translation>
     </message>
     <message>
         <source>coming back to you</source>
-        <translation type="unfinished"></translation>
+        <translation>à te rembourser</translation>
     </message>
     <message>
         <source>nothing owed to you</source>
-        <translation type="unfinished"></translation>
+        <translation>personne ne te doit rien</translation>
     </message>
     <message>
         <source>Total expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des dépenses</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldes</translation>
     </message>
     <message>
         <source>View balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir les soldes</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les comptes</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec des personnes…</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces (dans %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à un espace…</translation>
     </message>
     <message>
         <source>Copy balance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le résumé des soldes</translation>
     </message>
     <message>
         <source>Summary copied — paste it into any chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé copié — colle-le dans n’importe quelle discussion.</translation>
     </message>
     <message>
         <source>Couldn’t copy the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le résumé.</translation>
     </message>
     <message>
         <source>Export expenses as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les dépenses en CSV</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %1</translation>
     </message>
     <message>
         <source>Couldn’t write the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier CSV.</translation>
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</numerusform>
+            <numerusform>Les %n paiements enregistrés sont supprimés : les soldes reviennent à ce qui est encore dû.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 opération</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n opération</numerusform>
+            <numerusform>%n opérations</numerusform>
         </translation>
     </message>
 </context>
@@ -1188,53 +1188,53 @@
     <name>BudgetManager</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget sans titre</translation>
     </message>
     <message>
         <source>Member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Membre %1</translation>
     </message>
     <message>
         <source>Balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldes :</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 doit %2</translation>
     </message>
     <message>
         <source>  %1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  on doit %2 à %1</translation>
     </message>
     <message>
         <source>  %1 is settled</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 est quitte</translation>
     </message>
     <message>
         <source>Everyone is square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde est quitte.</translation>
     </message>
     <message>
         <source>To settle up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour régler les comptes :</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 paie %2 %3</translation>
     </message>
     <message>
         <source>Shared from Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagé depuis Quillhaven</translation>
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total dépensé : %1 (1 dépense)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total dépensé : %1 (%n dépense)</numerusform>
+            <numerusform>Total dépensé : %1 (%n dépenses)</numerusform>
         </translation>
     </message>
 </context>
@@ -1242,191 +1242,191 @@
     <name>BudgetPage</name>
     <message>
         <source>by percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>en pourcentage</translation>
     </message>
     <message>
         <source>by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>en parts</translation>
     </message>
     <message>
         <source>by exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>en montants exacts</translation>
     </message>
     <message>
         <source>equally</source>
-        <translation type="unfinished"></translation>
+        <translation>à parts égales</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>réglé</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on te doit %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tu dois %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>on lui doit %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>doit %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » retiré</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » archivé</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Toi</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a enregistré un paiement</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a ajouté « %2 »</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>payé par %1</translation>
     </message>
     <message>
         <source>Nothing has been added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a encore été ajouté.</translation>
     </message>
     <message>
         <source>You haven’t added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu n’as encore rien ajouté ici.</translation>
     </message>
     <message>
         <source>No one else has added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne d’autre n’a encore rien ajouté ici.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Budget history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du budget</translation>
     </message>
     <message>
         <source>History · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique · %1</translation>
     </message>
     <message>
         <source>Everything added across all budgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui a été ajouté dans tous les budgets.</translation>
     </message>
     <message>
         <source>Everything added to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui a été ajouté à ce budget.</translation>
     </message>
     <message>
         <source>Delete this entry — you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cette opération — tu peux annuler</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » supprimée</translation>
     </message>
     <message>
         <source>Entry deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération supprimée</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>By me</source>
-        <translation type="unfinished"></translation>
+        <translation>Par moi</translation>
     </message>
     <message>
         <source>By others</source>
-        <translation type="unfinished"></translation>
+        <translation>Par les autres</translation>
     </message>
     <message>
         <source>New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau budget</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne-lui un nom et choisis avec qui le partager.</translation>
     </message>
     <message>
         <source>Create budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le budget</translation>
     </message>
     <message>
         <source>Budget name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du budget (facultatif)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRES</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVISE</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Budget members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres du budget</translation>
     </message>
     <message>
         <source>Search and add people to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche et ajoute des personnes à ce budget.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a encore un solde ouvert ici. Cette personne reste dans les soldes et dans Régler les comptes jusqu’à ce qu’il soit réglé.</translation>
     </message>
     <message>
         <source>Rename budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le budget</translation>
     </message>
     <message>
         <source>Budget name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du budget</translation>
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
