@@ -2771,389 +2771,389 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO : nom de la société ou du développeur]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO : e-mail de contact de l’assistance]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO : date d’entrée en vigueur]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO : droit applicable et juridiction]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO : URL publique de delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui sommes-nous</translation>
     </message>
     <message>
         <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven est fourni par %1. Tu peux nous joindre à l’adresse %2. Cette politique explique ce que l’app fait de tes informations. Elle s’applique à partir du %3.</translation>
     </message>
     <message>
         <source>Data stored on your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Données stockées sur ton appareil</translation>
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes espaces, dépenses, budgets, voyages, listes de tâches, notes et personnes sont conservés dans une base de données sur ton appareil. Sans compte, rien n’en sort. Ton code PIN n’est conservé que sous forme de hachage salé. Le déverrouillage biométrique est géré par le système d’exploitation ; Quillhaven ne reçoit jamais de données d’empreinte digitale ni de visage.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte et synchronisation facultatifs</translation>
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec un compte, ton adresse e-mail, ton nom et ta couleur sont stockés sur le serveur Quillhaven (PocketBase), avec les clés publiques de tes appareils et tes groupes. Les espaces, budgets, voyages, listes et notes sont chiffrés de bout en bout sur ton appareil avec une clé de groupe avant d’être envoyés : le serveur ne stocke donc que des données qu’il ne peut pas lire. Les personnes avec qui tu partages un élément peuvent le lire. Se connecter avec Google, Microsoft ou Apple ne partage que le nom et l’adresse e-mail que le fournisseur renvoie.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques d’utilisation anonymes</translation>
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivées par défaut. Quand « Partager des statistiques d’utilisation anonymes » est activé, des compteurs sommaires, comme les démarrages de l’app et les pages ouvertes, sont envoyés avec la version de l’app et la plateforme, sans ton compte, ton contenu ni aucun identifiant. Tu peux les désactiver à tout moment.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic et assistance</translation>
     </message>
     <message>
         <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux et rapports de plantage restent sur ton appareil, sans mots de passe, jetons, clés, adresses e-mail ni codes PIN. Ils n’en sortent que dans un dossier d’assistance que tu envoies toi-même.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de change</translation>
     </message>
     <message>
         <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour convertir les devises, l’app peut demander des taux de change publics à un fournisseur. Ces requêtes ne contiennent aucune donnée personnelle au-delà de ce que révèle toute requête internet, comme ton adresse IP.</translation>
     </message>
     <message>
         <source>Your choices and rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes choix et tes droits</translation>
     </message>
     <message>
         <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu peux tout exporter (Paramètres → Données), le restaurer, le supprimer sur cet appareil (Paramètres → Données → Réinitialiser) et supprimer ton compte avec ses données sur le serveur (Paramètres → Mentions légales → Supprimer le compte, ou sur %1). Selon l’endroit où tu vis, tu peux avoir d’autres droits, comme l’accès, la rectification et la réclamation auprès d’une autorité de contrôle. Écris à %2.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservation</translation>
     </message>
     <message>
         <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données du compte sont conservées jusqu’à la suppression du compte. Le supprimer efface ton profil, tes appareils, tes adhésions, tes invitations et les données chiffrées des groupes qui n’ont aucun autre membre.</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfants</translation>
     </message>
     <message>
         <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven ne s’adresse pas aux enfants de moins de 13 ans, ou de moins de l’âge minimum dans ton pays.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>We may update this policy. The effective date above changes when we do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous pouvons mettre à jour cette politique. La date d’entrée en vigueur ci-dessus change alors.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptation</translation>
     </message>
     <message>
         <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En utilisant Quillhaven, tu acceptes ces conditions. L’app est fournie par %1, que tu peux joindre à l’adresse %2. Ces conditions s’appliquent à partir du %3.</translation>
     </message>
     <message>
         <source>What the app does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait l’app</translation>
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven suit les dépenses partagées, planifie des voyages et conserve des listes et des notes. Les soldes et les remboursements sont des calculs basés sur ce que tu saisis ; l’app ne déplace pas d’argent.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes données et tes responsabilités</translation>
     </message>
     <message>
         <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es responsable de l’exactitude de ce que tu saisis, de la sécurité de ton appareil et de ton code PIN, et de tes sauvegardes (Paramètres → Données → Exporter). Un invité qui oublie son code PIN ne peut revenir qu’en réinitialisant l’app, ce qui efface les données de l’appareil.</translation>
     </message>
     <message>
         <source>Accounts and sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Comptes et partage</translation>
     </message>
     <message>
         <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garde tes identifiants de connexion confidentiels. Les éléments que tu partages peuvent être lus par les personnes avec qui tu les partages. N’utilise pas l’app de manière illégale ni pour harceler qui que ce soit.</translation>
     </message>
     <message>
         <source>No warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune garantie</translation>
     </message>
     <message>
         <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app est fournie telle quelle, sans garantie. Dans les limites permises par la loi, aucune responsabilité n’est assumée pour les pertes de données, les erreurs de calcul ou les dommages indirects.</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Résiliation</translation>
     </message>
     <message>
         <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu peux cesser d’utiliser l’app et supprimer ton compte à tout moment. Les comptes qui abusent du service peuvent être suspendus.</translation>
     </message>
     <message>
         <source>Governing law</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit applicable</translation>
     </message>
     <message>
         <source>These terms are governed by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces conditions sont régies par %1.</translation>
     </message>
     <message>
         <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous pouvons mettre à jour ces conditions. Utiliser l’app après une modification signifie que tu acceptes les nouvelles conditions.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>LinkPickerPopup</name>
     <message>
         <source>Link a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une liste de tâches</translation>
     </message>
     <message>
         <source>Link a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier un voyage</translation>
     </message>
     <message>
         <source>Link a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier un budget</translation>
     </message>
     <message>
         <source>Link a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une note</translation>
     </message>
     <message>
         <source>It stays on its own page too. Unlink it any time from the block&apos;s ⋯ menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’élément reste aussi sur sa propre page. Délie-le quand tu veux depuis le menu ⋯ du bloc.</translation>
     </message>
     <message>
         <source>There is nothing to link yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a encore rien à lier.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>In this space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans cet espace</translation>
     </message>
 </context>
 <context>
     <name>LockScreen</name>
     <message>
         <source>Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello</translation>
     </message>
     <message>
         <source>Face ID / Touch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Face ID / Touch ID</translation>
     </message>
     <message>
         <source>Fingerprint / face unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Empreinte digitale / reconnaissance faciale</translation>
     </message>
     <message>
         <source>Too many attempts — try again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tentatives — réessaie dans %1</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN incorrect — réessaie</translation>
     </message>
     <message>
         <source>Biometric unlock is unavailable — enter your PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage biométrique indisponible — saisis ton code PIN</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Quillhaven is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven est verrouillé</translation>
     </message>
     <message>
         <source>Unlock with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller avec %1</translation>
     </message>
     <message>
         <source>Enter your 4-digit PIN to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis ton code PIN à 4 chiffres pour déverrouiller</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de %1…</translation>
     </message>
     <message>
         <source>Waiting for Windows Hello…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de Windows Hello…</translation>
     </message>
     <message>
         <source>Waiting for biometrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la biométrie…</translation>
     </message>
     <message>
         <source>Use Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser Windows Hello</translation>
     </message>
     <message>
         <source>Use biometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la biométrie</translation>
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN oublié ?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données biométriques restent sur cet appareil.</translation>
     </message>
     <message>
         <source>The PIN is stored on this device only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN est stocké uniquement sur cet appareil.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Use at least 8 characters for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise au moins 8 caractères pour le mot de passe.</translation>
     </message>
     <message>
         <source>Type your email first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis d’abord ton adresse e-mail.</translation>
     </message>
     <message>
         <source>If that account exists, a reset link is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce compte existe, un lien de réinitialisation est en route.</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Split trips. Share costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage tes voyages. Divise les frais.</translation>
     </message>
     <message>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour synchroniser tes appareils et partager avec tes amis, ou continue en tant qu’invité.</translation>
     </message>
     <message>
         <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode invité garde tes espaces uniquement sur cet appareil. Connecte-toi pour synchroniser tes appareils et partager avec d’autres. Tu pourras te connecter plus tard depuis les paramètres.</translation>
     </message>
 </context>
 <context>
     <name>LoginPageDivider</name>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
 </context>
 <context>
     <name>LoginPageForm</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un compte</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton nom</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe (8 caractères min.)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Patiente…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
 </context>
 <context>
     <name>LoginPageProviders</name>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Google</translation>
     </message>
     <message>
         <source>Continue with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec Microsoft</translation>
     </message>
     <message>
         <source>Finish signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la connexion avec Apple…</translation>
     </message>
     <message>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine la connexion avec %1 dans ton navigateur, puis reviens ici.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer en tant qu’invité</translation>
     </message>
 </context>
 <context>
@@ -3164,222 +3164,222 @@
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>On this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet appareil</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réinitialisation a échoué — tes données n’ont pas été modifiées.</translation>
     </message>
 </context>
 <context>
     <name>MainLock</name>
     <message>
         <source>Unlock Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller Quillhaven</translation>
     </message>
 </context>
 <context>
     <name>MainPopups</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>MainTitles</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur de voyages</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 espace</translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloc</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membre</translation>
     </message>
     <message>
         <source>1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 liste</translation>
     </message>
     <message>
         <source>1 note · personal to this device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note · propre à cet appareil</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note</translation>
     </message>
     <message>
         <source>1 trip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 voyage</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 activité</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 budget</translation>
     </message>
     <message>
         <source>%1 logged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrés</translation>
     </message>
     <message>
         <source>Appearance, account, privacy and app info</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence, compte, confidentialité et infos sur l’app</translation>
     </message>
     <message>
         <source>Restore archived items or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure les éléments archivés ou supprime-les définitivement</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es à jour</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 non lue</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes espaces en un coup d’œil</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espace</numerusform>
+            <numerusform>%n espaces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membre</numerusform>
+            <numerusform>%n membres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n liste</numerusform>
+            <numerusform>%n listes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à faire</numerusform>
+            <numerusform>%n à faire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à échéance proche</numerusform>
+            <numerusform>%n à échéance proche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes · personal to this device</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note · propre à cet appareil</numerusform>
+            <numerusform>%n notes · propres à cet appareil</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n voyage</numerusform>
+            <numerusform>%n voyages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n activité</numerusform>
+            <numerusform>%n activités</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à venir</numerusform>
+            <numerusform>%n à venir</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n budget</numerusform>
+            <numerusform>%n budgets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non lue</numerusform>
+            <numerusform>%n non lues</numerusform>
         </translation>
     </message>
 </context>
@@ -3387,125 +3387,125 @@
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des membres à ajouter…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Everyone is already on this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde est déjà dans cette liste.</translation>
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun membre ne correspond à « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>MobileTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en attente</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour « %1 »</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>
     <name>NoteBlock</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le bloc</translation>
     </message>
     <message>
         <source>Write something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris quelque chose…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Nothing written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d’écrit pour l’instant.</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher moins</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher plus</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
 </context>
 <context>
     <name>NoteBodyArea</name>
     <message>
         <source>Write something worth keeping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris quelque chose qui mérite d’être gardé…</translation>
     </message>
 </context>
 <context>
     <name>NoteCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Développé</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de contenu</translation>
     </message>
     <message>
         <source>· Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>· Afficher moins</translation>
     </message>
     <message>
         <source>· Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>· Afficher plus</translation>
     </message>
     <message>
         <source>Edit</source>
