@@ -3509,84 +3509,84 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre (facultatif)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces (dans %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à un espace…</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec des personnes…</translation>
     </message>
     <message>
         <source>Archive note</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la note</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorPopup</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la note</translation>
     </message>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>Notes are personal to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les notes sont propres à cet appareil.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Create note</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la note</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre (facultatif)</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTE</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sans titre</translation>
     </message>
     <message>
         <source>Packing list for Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de bagages pour Lisbonne</translation>
     </message>
     <message>
         <source>Passport and ID cards
@@ -3594,102 +3594,109 @@ Travel adapters (type F)
 Sunscreen and hats
 Comfortable walking shoes
 Copies of the booking confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>Passeport et cartes d’identité
+Adaptateurs de voyage (type F)
+Crème solaire et chapeaux
+Chaussures de marche confortables
+Copies des confirmations de réservation</translation>
     </message>
     <message>
         <source>Flat house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de la coloc</translation>
     </message>
     <message>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
 Let the others know before inviting guests over for the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence de 22 h à 7 h.
+Qui cuisine ne fait pas la vaisselle.
+Le recyclage sort le mardi et le vendredi.
+Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Long weekend ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Idées de week-end prolongé</translation>
     </message>
     <message>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chalet au bord du lac avec sauna, une balade gourmande à Porto ou une virée à vélo le long de la côte. Vérifier les prix des trains avant de réserver quoi que ce soit.</translation>
     </message>
 </context>
 <context>
     <name>NotesPage</name>
     <message>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la note — elle a été archivée ou supprimée</translation>
     </message>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note sans titre</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » archivée</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>+ Note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Note</translation>
     </message>
     <message>
         <source>+ New note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nouvelle note</translation>
     </message>
     <message>
         <source>Sort notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les notes</translation>
     </message>
     <message>
         <source>Recently edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiées récemment</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (A–Z)</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus anciennes d’abord</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des notes…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune note pour l’instant</translation>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note une idée, une liste ou quelque chose à retenir.</translation>
     </message>
 </context>
 <context>
     <name>NotificationBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>No unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune notification non lue</translation>
     </message>
     <message>
         <source>1 unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>1 notification non lue</translation>
     </message>
     <message numerus="yes">
         <source>%n unread notifications</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n notification non lue</numerusform>
+            <numerusform>%n notifications non lues</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,47 +3704,47 @@ Let the others know before inviting guests over for the night.</source>
     <name>NotificationList</name>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Non lues</translation>
     </message>
     <message>
         <source>Nothing needs your attention right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne requiert ton attention pour le moment.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsPage</name>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout marquer comme lu</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es à jour</translation>
     </message>
     <message>
         <source>All read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est lu</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 non lue</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout marquer comme lu</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non lue</numerusform>
+            <numerusform>%n non lues</numerusform>
         </translation>
     </message>
 </context>
@@ -3745,164 +3752,164 @@ Let the others know before inviting guests over for the night.</source>
     <name>OnboardingTour</name>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quillhaven</translation>
     </message>
     <message>
         <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage des frais, planifie des voyages et tiens des listes de tâches avec les personnes qui partagent ta vie. Un petit tour prend moins d’une minute.</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espace est un lieu partagé pour un foyer, un voyage ou un groupe. Ajoute-y des dépenses, des listes et des notes sous forme de blocs.</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyages</translation>
     </message>
     <message>
         <source>Plan days, places and activities, and see what is coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifie les jours, les lieux et les activités, et vois ce qui arrive.</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suis les dépenses et qui doit quoi à qui. Les factures récurrentes, comme le loyer, peuvent se répéter toutes seules.</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des checklists à partager, avec échéances et rappels.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Jot things down. Notes can sit inside a space too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note ce qui te passe par la tête. Les notes peuvent aussi se trouver dans un espace.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Reminders for bills, tasks and trips show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les rappels de factures, de tâches et de voyages s’affichent ici.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un thème, active le verrouillage de l’app et retrouve les éléments archivés. Rien n’est jamais retiré pour de bon : touche Annuler ou restaure l’élément depuis les archives.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>PageBlockModel</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle note</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 note</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>1 checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinéraire</translation>
     </message>
     <message>
         <source>1 itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 itinéraire</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>1 ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registre</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 budget</translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n checklists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n checklist</numerusform>
+            <numerusform>%n checklists</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n itineraries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n itinéraire</numerusform>
+            <numerusform>%n itinéraires</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ledgers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registre</numerusform>
+            <numerusform>%n registres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n budget</numerusform>
+            <numerusform>%n budgets</numerusform>
         </translation>
     </message>
 </context>
@@ -3910,38 +3917,38 @@ Let the others know before inviting guests over for the night.</source>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is not part of this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page ne fait pas encore partie de cette version.</translation>
     </message>
 </context>
 <context>
     <name>PageSearchBar</name>
     <message>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
 </context>
 <context>
     <name>PendingIndicator</name>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de synchronisation</translation>
     </message>
     <message>
         <source>Not synced yet — will upload when online</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore synchronisé — sera envoyé une fois en ligne</translation>
     </message>
 </context>
 <context>
     <name>PinDots</name>
     <message numerus="yes">
         <source>PIN, %1 of %n digits entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Code PIN, %1 chiffre sur %n saisi</numerusform>
+            <numerusform>Code PIN, %1 chiffres sur %n saisis</numerusform>
         </translation>
     </message>
 </context>
@@ -3949,111 +3956,111 @@ Let the others know before inviting guests over for the night.</source>
     <name>PinPad</name>
     <message>
         <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le dernier chiffre</translation>
     </message>
 </context>
 <context>
     <name>ProfileManager</name>
     <message>
         <source>Not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté.</translation>
     </message>
     <message>
         <source>Signing in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a été annulée.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis ton mot de passe.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Vérifie ta connexion et réessaie.</translation>
     </message>
     <message>
         <source>That password isn&apos;t right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot de passe est incorrect.</translation>
     </message>
     <message>
         <source>Couldn&apos;t verify the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier le mot de passe.</translation>
     </message>
     <message>
         <source>That is a different account. Sign in with the account that is on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un autre compte. Connecte-toi avec le compte présent sur cet appareil.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Ton compte n’a pas été supprimé.</translation>
     </message>
     <message>
         <source>The account could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le compte n’a pas pu être supprimé.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n’a été choisi.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file is too large to be a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être une sauvegarde Quillhaven.</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une sauvegarde Quillhaven (JSON non valide).</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une sauvegarde Quillhaven.</translation>
     </message>
     <message>
         <source>This backup has no version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde n’a pas de numéro de version.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde a été créée par une version plus récente de Quillhaven. Mets l’app à jour pour la restaurer.</translation>
     </message>
     <message>
         <source>The backup contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est endommagée (table %1).</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1, id %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est endommagée (table %1, id %2).</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’instant</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a %1 h</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il y a %n jour</numerusform>
+            <numerusform>Il y a %n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -4061,603 +4068,603 @@ Let the others know before inviting guests over for the night.</source>
     <name>ReminderRules</name>
     <message>
         <source>Sign in to keep your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour garder tes données</translation>
     </message>
     <message>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode invité reste uniquement sur cet appareil. Connecte-toi pour synchroniser et partager.</translation>
     </message>
     <message>
         <source>1 task is overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche en retard</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche en retard</numerusform>
+            <numerusform>%n tâches en retard</numerusform>
         </translation>
     </message>
     <message>
         <source>Across your to do lists and space checklists</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans tes listes de tâches et les checklists de tes espaces</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facture en retard : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture en retard</numerusform>
+            <numerusform>%n factures en retard</numerusform>
         </translation>
     </message>
     <message>
         <source>Was due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance dépassée le %1 · %2</translation>
     </message>
     <message>
         <source>Review them in Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulte-les dans Budget</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facture bientôt due : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n facture bientôt due</numerusform>
+            <numerusform>%n factures bientôt dues</numerusform>
         </translation>
     </message>
     <message>
         <source>Due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance le %1 · %2</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation type="unfinished"></translation>
+        <translation>À venir : %1 se renouvelle le %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a ajouté « %2 »</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n new shared expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouvelle dépense partagée</numerusform>
+            <numerusform>%n nouvelles dépenses partagées</numerusform>
         </translation>
     </message>
     <message>
         <source>Logged by others in the last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrées par d’autres ces 3 derniers jours</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veut partager %2 avec toi</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitation au partage</numerusform>
+            <numerusform>%n invitations au partage</numerusform>
         </translation>
     </message>
     <message>
         <source>Accept or decline in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepte ou refuse dans les paramètres</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l’acceptation de %1</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations are still waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitation toujours en attente</numerusform>
+            <numerusform>%n invitations toujours en attente</numerusform>
         </translation>
     </message>
     <message>
         <source>They see the request when they sign in next</source>
-        <translation type="unfinished"></translation>
+        <translation>La demande s’affichera à sa prochaine connexion</translation>
     </message>
     <message>
         <source>%1 declined your invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé ton invitation</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n invitation refusée</numerusform>
+            <numerusform>%n invitations refusées</numerusform>
         </translation>
     </message>
     <message>
         <source>You can invite them again from the item&apos;s share menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu peux l’inviter de nouveau depuis le menu de partage de l’élément</translation>
     </message>
     <message>
         <source>%1 joined a shared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rejoint %2 que tu partages</translation>
     </message>
     <message>
         <source>Open it to see the latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre-le pour voir les dernières modifications</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation…</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser</translation>
     </message>
     <message>
         <source>1 change waiting to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>1 modification en attente d’envoi</translation>
     </message>
     <message>
         <source>Sync failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation a échoué.</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits (%1)</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments modifiés sur deux appareils ; la modification la plus récente l’emporte</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>%1 (%2) wants to share a %3 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) veut partager %3 avec toi.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compte</translation>
     </message>
     <message>
         <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour synchroniser tes appareils et partager des espaces, voyages, listes, budgets et notes.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes données restent sur cet appareil quand tu te déconnectes ; elles se synchronisent de nouveau quand tu te reconnectes.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>Default split</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition par défaut</translation>
     </message>
     <message>
         <source>How new expenses are split</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les nouvelles dépenses sont réparties</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Égale</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation type="unfinished"></translation>
+        <translation>En %</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>En parts</translation>
     </message>
     <message>
         <source>By price</source>
-        <translation type="unfinished"></translation>
+        <translation>Par prix</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change le symbole affiché sur les montants. Les montants existants ne sont pas convertis.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Toi</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished">Invité</translation>
+        <translation>Invité</translation>
     </message>
     <message>
         <source>Turn on %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer %1 pour Quillhaven</translation>
     </message>
     <message>
         <source>Turn off %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver %1 pour Quillhaven</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 ?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette personne disparaît de toutes les listes de choix ici. Les dépenses, tâches et soldes qui la mentionnent déjà gardent son nom.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Not verified — nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non vérifié — rien n’a changé</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambre</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
     <message>
         <source>Following the system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Suit le thème du système</translation>
     </message>
     <message>
         <source>Set manually · tap to follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglé manuellement · touche pour suivre le système</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d’accent</translation>
     </message>
     <message>
         <source>Used for buttons, selection and links</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisée pour les boutons, la sélection et les liens</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <source>Makes text across the app smaller or larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit ou agrandit le texte dans toute l’app</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grande</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Changes immediately, no restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement immédiat, sans redémarrage</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler les tâches et factures en retard</translation>
     </message>
     <message>
         <source>Bill reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels de factures</translation>
     </message>
     <message>
         <source>Warn me before a bill is due or a recurring expense renews</source>
-        <translation type="unfinished"></translation>
+        <translation>M’avertir avant l’échéance d’une facture ou le renouvellement d’une dépense récurrente</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour avant</translation>
     </message>
     <message>
         <source>3 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>3 jours avant</translation>
     </message>
     <message>
         <source>7 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>7 jours avant</translation>
     </message>
     <message>
         <source>Expense alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes de dépenses</translation>
     </message>
     <message>
         <source>Notify me when someone logs a shared expense</source>
-        <translation type="unfinished"></translation>
+        <translation>M’avertir quand quelqu’un enregistre une dépense partagée</translation>
     </message>
     <message>
         <source>Trip updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour des voyages</translation>
     </message>
     <message>
         <source>Notify me when the itinerary changes</source>
-        <translation type="unfinished"></translation>
+        <translation>M’avertir quand l’itinéraire change</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>+ Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter une personne</translation>
     </message>
     <message>
         <source>Everyone you share spaces, budgets, trips and lists with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes avec qui tu partages des espaces, budgets, voyages et listes.</translation>
     </message>
     <message>
         <source>%1 (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cet appareil)</translation>
     </message>
     <message>
         <source>Remove person</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la personne</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une personne</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la personne</translation>
     </message>
     <message>
         <source>They can then be added to spaces, budgets, trips and lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle pourra ensuite être ajoutée aux espaces, budgets, voyages et listes.</translation>
     </message>
     <message>
         <source>Changes show everywhere this person appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications s’affichent partout où cette personne apparaît.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>COLOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
     <message>
         <source>Turn off app lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le verrouillage</translation>
     </message>
     <message>
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un code PIN</translation>
     </message>
     <message>
         <source>Enter your current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis ton code PIN actuel</translation>
     </message>
     <message>
         <source>Choose a 4-digit PIN for the lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis un code PIN à 4 chiffres pour l’écran de verrouillage</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis à nouveau le même code PIN pour confirmer</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN incorrect — réessaie</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes PIN ne correspondent pas — recommence</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran de verrouillage</translation>
     </message>
     <message>
         <source>PIN required when you return to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN demandé quand tu reviens dans l’app</translation>
     </message>
     <message>
         <source>Off — the app stays open on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé — l’app reste ouverte sur cet appareil</translation>
     </message>
     <message>
         <source>Turn on the lock screen first</source>
-        <translation type="unfinished"></translation>
+        <translation>Active d’abord l’écran de verrouillage</translation>
     </message>
     <message>
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible sur cet appareil</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre au démarrage ; ensuite, utilise le bouton ou le code PIN</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilise %1 au lieu de taper le code PIN</translation>
     </message>
     <message>
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller maintenant</translation>
     </message>
     <message>
         <source>Hide your spaces until the PIN is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque tes espaces jusqu’à la saisie du code PIN</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>Joining groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre des groupes</translation>
     </message>
     <message>
         <source>Invitations join you straight away</source>
-        <translation type="unfinished"></translation>
+        <translation>Les invitations t’ajoutent immédiatement</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Me demander d’abord ; les demandes s’affichent quand je me connecte</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>Me demander d’abord</translation>
     </message>
     <message>
         <source>Accept automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepter automatiquement</translation>
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager des statistiques d’utilisation anonymes</translation>
     </message>
     <message>
         <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs sommaires uniquement (démarrages, pages ouvertes) — ni compte, ni contenu</translation>
     </message>
     <message>
         <source>Off — nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé — rien n’est envoyé</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version 1.0 · Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0 · Conçue avec Qt %1</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage des dépenses, planifie des voyages et tiens des listes de tâches partagées au même endroit.</translation>
     </message>
     <message>
         <source>Take the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire la visite</translation>
     </message>
     <message>
         <source>A short walk through the main areas of the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rapide tour des principales sections de l’app</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Backup</source>
