@@ -808,7 +808,7 @@
     </message>
     <message>
         <source>split by %</source>
-        <translation>répartie en %</translation>
+        <translation>répartie en %</translation>
     </message>
     <message>
         <source>split by shares</source>
@@ -1693,11 +1693,11 @@
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation>Les pourcentages totalisent 100 %.</translation>
+        <translation>Les pourcentages totalisent 100 %.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation>Les pourcentages doivent totaliser 100 % — actuellement %1 %.</translation>
+        <translation>Les pourcentages doivent totaliser 100 % — actuellement %1 %.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
@@ -4296,7 +4296,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation>En %</translation>
+        <translation>En %</translation>
     </message>
     <message>
         <source>By shares</source>
@@ -4668,683 +4668,683 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Export spaces, budgets and trips as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les espaces, budgets et voyages en JSON</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde enregistrée dans %1</translation>
     </message>
     <message>
         <source>Couldn’t write the backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier de sauvegarde.</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure les espaces, voyages, budgets, listes et notes archivés, ou supprime-les définitivement</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Replace your data with a backup file made by Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace tes données par un fichier de sauvegarde créé avec Exporter</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset all data</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser toutes les données</translation>
     </message>
     <message>
         <source>Restore the bundled sample spaces and lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure les espaces et listes d’exemple fournis</translation>
     </message>
     <message>
         <source>Delete every space, budget, trip, list and note on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime tous les espaces, budgets, voyages, listes et notes de cet appareil</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un dossier d’assistance</translation>
     </message>
     <message>
         <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux (sans données secrètes), rapports de plantage, versions et paramètres dans un dossier à envoyer à l’assistance</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Support bundle saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d’assistance enregistré dans %1</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier d’assistance.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Politique de confidentialité</translation>
     </message>
     <message>
         <source>What Quillhaven stores and shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que Quillhaven stocke et partage</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions d’utilisation</translation>
     </message>
     <message>
         <source>The rules for using the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles d’utilisation de l’app</translation>
     </message>
     <message>
         <source>Download my data</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger mes données</translation>
     </message>
     <message>
         <source>Everything on this device plus your account profile, as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui est sur cet appareil, plus ton profil de compte, en JSON</translation>
     </message>
     <message>
         <source>Everything on this device as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ce qui est sur cet appareil, en JSON</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>Your data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tes données ont été enregistrées dans %1</translation>
     </message>
     <message>
         <source>Couldn’t write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le fichier.</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>Permanently removes your account and its server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime définitivement ton compte et ses données sur le serveur</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir aux données d’exemple ?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser toutes les données ?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Action irréversible.</translation>
     </message>
     <message>
         <source>Reset and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser et redémarrer</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réinitialisation a échoué — tes données n’ont pas été modifiées.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les espaces, budgets, voyages, listes de tâches, notes et membres de cet appareil seront supprimés et remplacés par les exemples fournis. Tes préférences et le verrouillage de l’app sont conservés.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les espaces, budgets, voyages, listes de tâches, notes et membres de cet appareil seront supprimés. Tes préférences et le verrouillage de l’app sont conservés.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu restes connecté : les éléments de ton compte reviennent à la prochaine synchronisation ; les modifications pas encore envoyées sont perdues.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : exporte d’abord une sauvegarde. Quillhaven redémarre pour terminer la réinitialisation.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n modification en attente d’envoi</numerusform>
+            <numerusform>%n modifications en attente d’envoi</numerusform>
         </translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore synchronisé</translation>
     </message>
     <message>
         <source>Last synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchro à l’instant</translation>
     </message>
     <message>
         <source>Last synced 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchro il y a 1 minute</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dernière synchro il y a %n minute</numerusform>
+            <numerusform>Dernière synchro il y a %n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchro il y a 1 heure</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dernière synchro il y a %n heure</numerusform>
+            <numerusform>Dernière synchro il y a %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière synchro il y a 1 jour</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dernière synchro il y a %n jour</numerusform>
+            <numerusform>Dernière synchro il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de synchronisation</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne · 1 modification en attente</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hors ligne · %n modification en attente</numerusform>
+            <numerusform>Hors ligne · %n modifications en attente</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
 </context>
 <context>
     <name>SettlePanel</name>
     <message>
         <source>Settle-Up Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Soldes à régler</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>On te doit</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois</translation>
     </message>
     <message>
         <source>All settled up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est réglé</translation>
     </message>
     <message>
         <source>Approx. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Env. %1</translation>
     </message>
     <message>
         <source>BALANCES</source>
-        <translation type="unfinished"></translation>
+        <translation>SOLDES</translation>
     </message>
     <message>
         <source>SIMPLIFIED PAYMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PAIEMENTS SIMPLIFIÉS</translation>
     </message>
     <message>
         <source>You owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dois %1</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde est quitte 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Settle Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les comptes</translation>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les paiements ci-dessus qui te concernent, pour que ton solde revienne à zéro.</translation>
     </message>
 </context>
 <context>
     <name>SharePopup</name>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>cet espace</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>ce voyage</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>cette liste de tâches</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>ce budget</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>cette note</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>cet élément</translation>
     </message>
     <message>
         <source>Type the email of the person you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisis l’adresse e-mail de la personne à ajouter.</translation>
     </message>
     <message>
         <source>Couldn&apos;t add %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter %1.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ajouté à tes personnes sur cet appareil. Tu peux déjà l’inclure dans les répartitions ; invite cette personne quand elle aura un compte.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 ?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette personne ne recevra plus les modifications de %1. Ce qu’elle a déjà reste sur ses appareils.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter %1 ?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu ne reçois plus les modifications des autres. Ta copie reste sur cet appareil.</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager « %1 »</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Partage de %1 · chiffré de bout en bout</translation>
     </message>
     <message>
         <source>Only you can see this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toi seul peux voir %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour partager. Le mode invité garde tout sur cet appareil.</translation>
     </message>
     <message>
         <source>ADD BY EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>AJOUTER PAR E-MAIL</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>nom@exemple.com</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviter</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une personne</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>Looking for a Quillhaven account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’un compte Quillhaven…</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte Quillhaven n’utilise %1. L’ajouter comme personne sur cet appareil ?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les voyages, listes de tâches, budgets et notes affichés dans cet espace sont partagés avec lui.</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONNES</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (toi)</translation>
     </message>
     <message>
         <source>%1 · owner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · propriétaire</translation>
     </message>
     <message>
         <source>Remove from this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de %1</translation>
     </message>
     <message>
         <source>%1 · declined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · a refusé</translation>
     </message>
     <message>
         <source>%1 · waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · en attente d’acceptation</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l’invitation</translation>
     </message>
     <message>
         <source>SAFETY CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE DE SÉCURITÉ</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare-le avec les personnes avec qui tu partages : un code identique signifie que personne entre vous ne peut lire tes données.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le partage (quitter)</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Toi</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à l’instant</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de bord</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de tâches</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificateur de voyages</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Collapse sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la barre latérale</translation>
     </message>
     <message>
         <source>Expand sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer la barre latérale</translation>
     </message>
     <message>
         <source>NAVIGATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NAVIGATION</translation>
     </message>
     <message>
         <source>SHARED SPACES</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACES PARTAGÉS</translation>
     </message>
     <message>
         <source>Switch to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode clair</translation>
     </message>
     <message>
         <source>Switch to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode sombre</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sombre</translation>
     </message>
 </context>
 <context>
     <name>SpaceDetail</name>
     <message>
         <source>%1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist %1</translation>
     </message>
     <message>
         <source>This space is still empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet espace est encore vide</translation>
     </message>
     <message>
         <source>Add a note, a checklist, an itinerary or an expense ledger to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute une note, une checklist, un itinéraire ou un registre des dépenses pour commencer.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinéraire</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre</translation>
     </message>
     <message>
         <source>Link an existing list, trip, budget or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une liste, un voyage, un budget ou une note existants</translation>
     </message>
     <message>
         <source>Expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre des dépenses</translation>
     </message>
     <message>
         <source>Link to-do list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une liste de tâches…</translation>
     </message>
     <message>
         <source>Link trip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier un voyage…</translation>
     </message>
     <message>
         <source>Link budget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier un budget…</translation>
     </message>
     <message>
         <source>Link note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier une note…</translation>
     </message>
     <message>
         <source>Add expense…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une dépense…</translation>
     </message>
     <message>
         <source>Share this space</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager cet espace</translation>
     </message>
     <message>
         <source>+ Block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bloc</translation>
     </message>
     <message>
         <source>+ Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter un bloc</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRES</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun membre pour l’instant</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des membres</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs</translation>
     </message>
     <message>
         <source>nothing added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>rien d’ajouté pour l’instant</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches à faire</translation>
     </message>
     <message>
         <source>no checklist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de checklist</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses du groupe</translation>
     </message>
     <message>
         <source>no ledger yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de registre</translation>
     </message>
     <message>
         <source>Press and hold to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuie longuement pour réorganiser</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fais glisser pour réorganiser</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’espace</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les membres</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver l’espace</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n terminée</numerusform>
+            <numerusform>%n terminées</numerusform>
         </translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dépense</translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dépense</numerusform>
+            <numerusform>%n dépenses</numerusform>
         </translation>
     </message>
 </context>
@@ -5352,509 +5352,509 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>SpaceLinkPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaces</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher « %1 » comme bloc dans un espace.</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est dans 1 espace. Délier retire seulement le bloc.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>« %1 » est dans %n espace. Délier retire seulement le bloc.</numerusform>
+            <numerusform>« %1 » est dans %n espaces. Délier retire seulement le bloc.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are no spaces yet. Create one on the Spaces page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore d’espace. Crées-en un sur la page Espaces.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Délier</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ajouter</translation>
     </message>
 </context>
 <context>
     <name>SpaceOverviewCard</name>
     <message>
         <source>1 open task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche à faire</translation>
     </message>
     <message numerus="yes">
         <source>%n open tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche à faire</numerusform>
+            <numerusform>%n tâches à faire</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloc</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc</numerusform>
+            <numerusform>%n blocs</numerusform>
         </translation>
     </message>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun bloc pour l’instant</translation>
     </message>
     <message>
         <source>No spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune dépense</translation>
     </message>
     <message>
         <source>No members</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun membre</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’espace</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les membres</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec des personnes…</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver l’espace</translation>
     </message>
 </context>
 <context>
     <name>SpacesManager</name>
     <message>
         <source>Untitled space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace sans titre</translation>
     </message>
     <message>
         <source>Japan Trip 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage au Japon 2026</translation>
     </message>
     <message>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo, Kyoto et les feuilles de fin d’automne</translation>
     </message>
     <message>
         <source>Trip overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du voyage</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Objectifs :&lt;/b&gt; les temples de Kyoto, une soirée à Shinjuku, un vrai onsen et autant de ramen que possible.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Départ le 12 nov., retour le 24 nov.&lt;/li&gt;&lt;li&gt;Budget : environ 1 500 € par personne&lt;/li&gt;&lt;li&gt;Les feuilles d’automne sont à leur apogée à Kyoto la dernière semaine de novembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Garder les reçus de tout ce qui est partagé. &lt;i&gt;L’ajouter aux dépenses le jour même.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant de partir</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinéraire</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>Ideas to squeeze in</source>
-        <translation type="unfinished"></translation>
+        <translation>Idées à caser</translation>
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ul&gt;&lt;li&gt;Excursion d’une journée à Nara pour le parc aux daims&lt;/li&gt;&lt;li&gt;Dîner dans un izakaya à Golden Gai&lt;/li&gt;&lt;li&gt;Shopping de céramiques à Kappabashi&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Book JR pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserver le JR Pass</translation>
     </message>
     <message>
         <source>Pack layered clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévoir des vêtements superposables</translation>
     </message>
     <message>
         <source>Reserve teamLab slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserver un créneau teamLab</translation>
     </message>
     <message>
         <source>Confirm hotel check-in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l’heure d’arrivée à l’hôtel</translation>
     </message>
     <message>
         <source>Download Suica to phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer Suica sur le téléphone</translation>
     </message>
     <message>
         <source>Print travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer l’assurance voyage</translation>
     </message>
     <message>
         <source>Flights Milan → Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vols Milan → Tokyo</translation>
     </message>
     <message>
         <source>Hotel Gracery Shinjuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôtel Gracery Shinjuku</translation>
     </message>
     <message>
         <source>teamLab Planets tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Billets teamLab Planets</translation>
     </message>
     <message>
         <source>Shinkansen Tokyo → Kyoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Shinkansen Tokyo → Kyoto</translation>
     </message>
     <message>
         <source>Suica cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes Suica</translation>
     </message>
     <message>
         <source>Ichiran Ramen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ichiran Ramen</translation>
     </message>
     <message>
         <source>Sushi Zanmai dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dîner au Sushi Zanmai</translation>
     </message>
     <message>
         <source>Konbini snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks du konbini</translation>
     </message>
     <message>
         <source>Apartment 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>Appartement 4B</translation>
     </message>
     <message>
         <source>Rent, bills and the fridge that never stays full</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyer, factures et le frigo qui n’est jamais plein</translation>
     </message>
     <message>
         <source>House to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches de la maison</translation>
     </message>
     <message>
         <source>Shared bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Factures communes</translation>
     </message>
     <message>
         <source>House rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles de la maison</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Poubelles&lt;/b&gt; à sortir le mardi soir ; silence après 22 h.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propriétaire : Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Double des clés : chez Luca, le voisin&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Payer le loyer de novembre</translation>
     </message>
     <message>
         <source>Call plumber about kitchen sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler le plombier pour l’évier</translation>
     </message>
     <message>
         <source>Restock cleaning supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Racheter des produits ménagers</translation>
     </message>
     <message>
         <source>Take out recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir le recyclage</translation>
     </message>
     <message>
         <source>Renew internet contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Renouveler l’abonnement internet</translation>
     </message>
     <message>
         <source>November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Loyer de novembre</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Facture d’électricité</translation>
     </message>
     <message>
         <source>Groceries run</source>
-        <translation type="unfinished"></translation>
+        <translation>Courses</translation>
     </message>
     <message>
         <source>Book Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club de lecture</translation>
     </message>
     <message>
         <source>Monthly reads, snacks and a room with decent light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures du mois, snacks et une salle bien éclairée</translation>
     </message>
     <message>
         <source>Reading list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de lecture</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ce mois-ci : &lt;b&gt;Les Vestiges du jour&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara et le Soleil&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Prochaine rencontre jeudi à 19 h 30 ; apporte une question pour le groupe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparer la rencontre</translation>
     </message>
     <message>
         <source>Book fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Cagnotte livres</translation>
     </message>
     <message>
         <source>Pick December book</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le livre de décembre</translation>
     </message>
     <message>
         <source>Book the room for Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserver la salle pour jeudi</translation>
     </message>
     <message>
         <source>Send invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les invitations</translation>
     </message>
     <message>
         <source>Order snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Commander les snacks</translation>
     </message>
     <message>
         <source>Room hire</source>
-        <translation type="unfinished"></translation>
+        <translation>Location de la salle</translation>
     </message>
     <message>
         <source>Book club snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks du club de lecture</translation>
     </message>
     <message>
         <source>New kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle bouilloire</translation>
     </message>
 </context>
 <context>
     <name>SpacesPage</name>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » archivé</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>+ Space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Espace</translation>
     </message>
     <message>
         <source>+ New space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nouvel espace</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiés récemment</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom (A–Z)</translation>
     </message>
     <message>
         <source>Most blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus de blocs</translation>
     </message>
     <message>
         <source>Most members</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus de membres</translation>
     </message>
     <message>
         <source>Search spaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des espaces…</translation>
     </message>
     <message>
         <source>No spaces yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun espace pour l’instant</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espace réunit un voyage, une coloc ou un club dans un fil partagé : notes, tâches, itinéraire et dépenses ensemble.</translation>
     </message>
     <message>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel espace</translation>
     </message>
     <message>
         <source>Name it, pick an icon and invite people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne-lui un nom, choisis une icône et invite des personnes.</translation>
     </message>
     <message>
         <source>Create space</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer l’espace</translation>
     </message>
     <message>
         <source>Space name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l’espace</translation>
     </message>
     <message>
         <source>Short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brève description (facultatif)</translation>
     </message>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>ICÔNE</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>DEVISE</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRES</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’espace</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Space members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres de l’espace</translation>
     </message>
     <message>
         <source>Search and add people to this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche et ajoute des personnes à cet espace.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Hébergement</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Repas</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Activités</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Shopping</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Factures</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsPopup</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyage</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>To do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Kept the version on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de cet appareil conservée</translation>
     </message>
     <message>
         <source>Took the version from the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du cloud reprise</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits de synchronisation</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément a été modifié sur deux appareils</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun conflit. Quand deux appareils modifient le même élément, la modification la plus récente l’emporte et s’affiche ici.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items were changed on two devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément a été modifié sur deux appareils</numerusform>
+            <numerusform>%n éléments ont été modifiés sur deux appareils</numerusform>
         </translation>
     </message>
 </context>
@@ -5862,133 +5862,133 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>SyncManager</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu es hors ligne. Les modifications se synchroniseront à ton retour en ligne.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur Quillhaven. Vérifie ta connexion et réessaie.</translation>
     </message>
     <message>
         <source>Your session has expired. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta session a expiré. Reconnecte-toi.</translation>
     </message>
     <message>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non autorisé (accès refusé). Tu n’as peut-être plus accès à cet élément.</translation>
     </message>
     <message>
         <source>Too many requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de requêtes. Réessaie dans un instant.</translation>
     </message>
     <message>
         <source>The server had a problem (error %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a rencontré un problème (erreur %1). Réessaie plus tard.</translation>
     </message>
     <message>
         <source>The request failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête a échoué (erreur %1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this device&apos;s sync key. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la clé de synchronisation de cet appareil. Vérifie le gestionnaire d’identifiants du système.</translation>
     </message>
     <message>
         <source>The server didn&apos;t create the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n’a pas créé le groupe</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la clé du groupe sur cet appareil. Vérifie le gestionnaire d’identifiants du système.</translation>
     </message>
     <message>
         <source>This device is still waiting for a key from another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil attend encore une clé d’un autre appareil.</translation>
     </message>
     <message>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines modifications partagées n’ont pas pu être déchiffrées.</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espace</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>un voyage</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>une liste de tâches</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>un budget</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>une note</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>un élément</translation>
     </message>
     <message>
         <source>Sign in to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour partager.</translation>
     </message>
     <message>
         <source>This item can&apos;t be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément ne peut pas être modifié d’ici.</translation>
     </message>
     <message>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a rejoint immédiatement — son compte accepte les invitations automatiquement.</translation>
     </message>
     <message>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été invité. L’élément apparaîtra dès l’acceptation de l’invitation.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte Quillhaven n’utilise %1.</translation>
     </message>
     <message>
         <source>Sign in to look up accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecte-toi pour rechercher des comptes.</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation…</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne · 1 modification en attente</translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore synchronisé</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé à l’instant</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé il y a %1 min</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé le %1</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hors ligne · %n modification en attente</numerusform>
+            <numerusform>Hors ligne · %n modifications en attente</numerusform>
         </translation>
     </message>
 </context>
@@ -5996,131 +5996,131 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TaskEditorPopup</name>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la tâche</translation>
     </message>
     <message>
         <source>Change the title, due date or assignee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifie le titre, l’échéance ou la personne assignée.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la tâche</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d’échéance (facultatif)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ASSIGNÉE À</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>TaskRow</name>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance %1</translation>
     </message>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la tâche</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
 </context>
 <context>
     <name>ThemeToggle</name>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au thème clair</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer au thème sombre</translation>
     </message>
 </context>
 <context>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à échéance proche</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est fait</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 faites</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membre</translation>
     </message>
     <message>
         <source>1 task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec des personnes…</translation>
     </message>
     <message>
         <source>Archive list</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la liste</translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à échéance proche</numerusform>
+            <numerusform>%n à échéance proche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membre</numerusform>
+            <numerusform>%n membres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n à faire</numerusform>
+            <numerusform>%n à faire</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,73 +6128,73 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TodoListDetail</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste sans titre</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation impossible — l’élément a changé</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>1 completed task cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tâche terminée effacée</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBRES</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun membre pour l’instant</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membres</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des membres</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>tâches</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminées</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>no tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de tâches</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance proche</translation>
     </message>
     <message>
         <source>overdue or within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard ou dans les 7 jours</translation>
     </message>
     <message numerus="yes">
         <source>%n completed tasks cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tâche terminée effacée</numerusform>
+            <numerusform>%n tâches terminées effacées</numerusform>
         </translation>
     </message>
 </context>
@@ -6202,11 +6202,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TodoListDetailHeader</name>
     <message>
         <source>%1 of %2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 terminées</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 1 espace · ajouter ou délier</translation>
     </message>
     <message>
         <source>Add to a space</source>
