@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Equal</source>
-        <translation>Égal</translation>
+        <translation>Égale</translation>
     </message>
     <message>
         <source>Exact</source>
@@ -614,7 +614,7 @@
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation>réglé</translation>
+        <translation>quitte</translation>
     </message>
     <message>
         <source>are owed %1</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>settled</source>
-        <translation>réglé</translation>
+        <translation>quitte</translation>
     </message>
     <message>
         <source>are owed %1</source>
@@ -1286,7 +1286,7 @@
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retiré</translation>
+        <translation>« %1 » retirée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3118,7 +3118,7 @@
     </message>
     <message>
         <source>Please wait…</source>
-        <translation>Patiente…</translation>
+        <translation>Un instant…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
