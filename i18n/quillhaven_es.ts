@@ -5,335 +5,335 @@
     <name>ActivityEditorPopup</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Tren</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alojamiento</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Day %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1 · %2</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar actividad</translation>
     </message>
     <message>
         <source>Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir actividad</translation>
     </message>
     <message>
         <source>Name it, pick a day, then add any booking details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre, elige un día y añade los datos de la reserva.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué vas a hacer?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde · breve descripción (opcional)</translation>
     </message>
     <message>
         <source>DAY &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DÍA Y HORA</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>Booking reference (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de reserva (opcional)</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTAS</translation>
     </message>
     <message>
         <source>Anything worth remembering (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo que quieras recordar (opcional)</translation>
     </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar gasto</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir gasto</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Save expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gasto</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué fue?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cambio</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias personas</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pagos suman el total.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pagos deben sumar %1; ahora suman %2.</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exacto</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto</translation>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe para %1</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta asignar %1</translation>
     </message>
     <message>
         <source>%1 over the total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por encima del total</translation>
     </message>
     <message>
         <source>Select at least one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos una persona</translation>
     </message>
 </context>
 <context>
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fecha</translation>
     </message>
     <message>
         <source>Choose date</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fecha</translation>
     </message>
     <message>
         <source>Clear date</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar fecha</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionado: %1</translation>
     </message>
 </context>
 <context>
     <name>AppManager</name>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos no está disponible.</translation>
     </message>
     <message>
         <source>Could not back up your current data first, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer antes una copia de seguridad de tus datos actuales, así que no se cambió nada.</translation>
     </message>
     <message>
         <source>The database is busy. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos está ocupada. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Restoring failed (%1). Your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar (%1). Tus datos no se cambiaron.</translation>
     </message>
 </context>
 <context>
     <name>AppPopup</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ArchivePage</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuestos</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar para siempre?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” se eliminará definitivamente. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar para siempre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Back to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a Ajustes</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada archivado</translation>
     </message>
     <message>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparecen los espacios, viajes, presupuestos, listas y notas que archives.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar %1</translation>
     </message>
     <message>
         <source>Delete %1 forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar %1 para siempre</translation>
     </message>
     <message>
         <source>Deleted automatically today</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminará automáticamente hoy</translation>
     </message>
     <message>
         <source>Deleted automatically in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminará automáticamente en 1 día</translation>
     </message>
     <message numerus="yes">
         <source>Archived items are hidden everywhere. They are deleted for good after %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Los elementos archivados se ocultan en todas partes. Se eliminan definitivamente al cabo de %n día.</numerusform>
+            <numerusform>Los elementos archivados se ocultan en todas partes. Se eliminan definitivamente al cabo de %n días.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted automatically in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se eliminará automáticamente en %n día</numerusform>
+            <numerusform>Se eliminará automáticamente en %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -341,376 +341,376 @@
     <name>AssigneeChip</name>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie</translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago: %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>Biometrics</name>
     <message>
         <source>This device has no Windows Hello hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo no tiene hardware de Windows Hello.</translation>
     </message>
     <message>
         <source>Set up Windows Hello in Windows Settings to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura Windows Hello en la Configuración de Windows para usarlo aquí.</translation>
     </message>
     <message>
         <source>Windows Hello is disabled by policy on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una directiva de este dispositivo desactiva Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello is busy. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello está ocupado. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Too many Windows Hello attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos de Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello could not verify you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello no pudo verificarte.</translation>
     </message>
     <message>
         <source>Biometric verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la verificación biométrica.</translation>
     </message>
 </context>
 <context>
     <name>BlockEditorPopup</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva nota</translation>
     </message>
     <message>
         <source>Give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre.</translation>
     </message>
     <message>
         <source>New checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lista de verificación</translation>
     </message>
     <message>
         <source>New itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo itinerario</translation>
     </message>
     <message>
         <source>Name the trip and set its dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre al viaje y elige las fechas.</translation>
     </message>
     <message>
         <source>New expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo libro de gastos</translation>
     </message>
     <message>
         <source>Name the ledger and choose how debts are settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre al libro de gastos y elige cómo se saldan las deudas.</translation>
     </message>
     <message>
         <source>Linked budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto vinculado</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo bloque</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar bloque</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Adónde? (opcional)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Start (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio (opcional)</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <source>End (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (opcional)</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de fin es anterior a la de inicio.</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar deudas</translation>
     </message>
     <message>
         <source>Settle up with the fewest payments between members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salda cuentas con el menor número de pagos entre los miembros.</translation>
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation type="unfinished"></translation>
+        <translation>Después, añade el primer gasto</translation>
     </message>
 </context>
 <context>
     <name>BlockHeader</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Block title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del bloque</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
 </context>
 <context>
     <name>BlockRow</name>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular del espacio</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>this block</source>
-        <translation type="unfinished"></translation>
+        <translation>este bloque</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>The trip itself stays in Trip Planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>El viaje en sí sigue en el Planificador de viajes.</translation>
     </message>
     <message>
         <source>The list itself stays in To Do Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista en sí sigue en Listas de tareas.</translation>
     </message>
     <message>
         <source>The budget itself stays on the Budget page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El presupuesto en sí sigue en la página Presupuesto.</translation>
     </message>
     <message>
         <source>The note itself stays in Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nota en sí sigue en Notas.</translation>
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” se quitará de este espacio.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desvincular del espacio?</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Archived note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota archivada</translation>
     </message>
     <message>
         <source>This note is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota está archivada o se eliminó. Restáurala desde Ajustes → Archivo.</translation>
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está archivado o se eliminó. Restáuralo desde Ajustes → Archivo.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” aún no ha llegado a este dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>BottomNav</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de viajes</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
 </context>
 <context>
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>saldado</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>te deben %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debes %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le deben %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe %1</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
-        <translation type="unfinished"></translation>
+        <translation>DEUDA SIMPLIFICADA</translation>
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 le paga a %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las cuentas saldadas 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa “Simplificar deudas” para ver el menor número de pagos que saldan todos los saldos.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra el menor número de pagos que saldan todos los saldos.</translation>
     </message>
 </context>
 <context>
     <name>BudgetBlock</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular del espacio</translation>
     </message>
     <message>
         <source>Open budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir presupuesto</translation>
     </message>
     <message>
         <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este presupuesto está archivado o se eliminó. Restáuralo desde Ajustes → Archivo.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>%1 paid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pagado</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence pronto</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>nada pendiente</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 movimiento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
 </context>
@@ -718,172 +718,172 @@
     <name>BudgetBreakdown</name>
     <message>
         <source>Spending breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desglose de gastos</translation>
     </message>
     <message>
         <source>By category</source>
-        <translation type="unfinished"></translation>
+        <translation>Por categoría</translation>
     </message>
     <message>
         <source>By person</source>
-        <translation type="unfinished"></translation>
+        <translation>Por persona</translation>
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation type="unfinished"></translation>
+        <translation>La parte de cada persona en el gasto; “pagado” es lo que aportó.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto total por categoría. Los pagos para saldar cuentas no se cuentan.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagó %1</translation>
     </message>
     <message>
         <source>Share %1 · paid %2 · %3 of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1 · pagó %2 · %3 del total</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 de %3 en total</translation>
     </message>
     <message>
         <source>Add an expense to see where the money goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un gasto para ver adónde va el dinero.</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryRow</name>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por %1 · %2</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por %1</translation>
     </message>
     <message>
         <source>No payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin pagador</translation>
     </message>
     <message>
         <source>not split</source>
-        <translation type="unfinished"></translation>
+        <translation>sin repartir</translation>
     </message>
     <message>
         <source>split by %</source>
-        <translation type="unfinished"></translation>
+        <translation>repartido por %</translation>
     </message>
     <message>
         <source>split by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>repartido por partes</translation>
     </message>
     <message>
         <source>split by price</source>
-        <translation type="unfinished"></translation>
+        <translation>repartido por precio</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>saldado</translation>
     </message>
     <message>
         <source>overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vencido · %1</translation>
     </message>
     <message>
         <source>due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vence %1</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalles</translation>
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cada uno</translation>
     </message>
     <message numerus="yes">
         <source>split %n ways</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>repartido entre %n</numerusform>
+            <numerusform>repartido entre %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada semana</translation>
     </message>
     <message numerus="yes">
         <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada %n semana</numerusform>
+            <numerusform>Cada %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada mes</translation>
     </message>
     <message numerus="yes">
         <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada %n mes</numerusform>
+            <numerusform>Cada %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada año</translation>
     </message>
     <message numerus="yes">
         <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cada %n año</numerusform>
+            <numerusform>Cada %n años</numerusform>
         </translation>
     </message>
 </context>
@@ -891,80 +891,80 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” marcado como pagado</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” marcado como no pagado</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar gasto</translation>
     </message>
     <message>
         <source>Mark as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como no pagado</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pagado</translation>
     </message>
     <message>
         <source>Stop repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de repetir</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar gasto</translation>
     </message>
 </context>
 <context>
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con personas…</translation>
     </message>
     <message>
         <source>Archive budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar presupuesto</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 movimiento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 miembro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miembro</numerusform>
+            <numerusform>%n miembros</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
