@@ -199,7 +199,7 @@
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation>Elegir fecha</translation>
+        <translation>Poner fecha</translation>
     </message>
     <message>
         <source>Choose date</source>
@@ -971,216 +971,216 @@
     <name>BudgetListDetail</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto sin título</translation>
     </message>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: el elemento cambió</translation>
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar liquidaciones?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar deudas</translation>
     </message>
     <message>
         <source>Fewer payments, same balances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos pagos, mismos saldos.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar deudas compensa lo que pagó cada uno con lo que debe cada uno y calcula el menor número de pagos para saldar las cuentas de todo el grupo. En lugar de que todos se devuelvan dinero entre sí, normalmente basta con una o dos transferencias.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activarlo solo cambia lo que muestra “Ver saldos”. No se mueve dinero hasta que confirmes allí “Simplificar deudas y saldar cuentas”.</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidaciones</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
     <message>
         <source>Settlements (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquidaciones (%1)</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximos</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay gastos</translation>
     </message>
     <message>
         <source>Log the first expense to start tracking who paid and who owes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra el primer gasto para empezar a llevar la cuenta de quién pagó y quién debe.</translation>
     </message>
     <message>
         <source>+ Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir gasto</translation>
     </message>
     <message>
         <source>Clear settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar liquidaciones</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver historial</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEMBROS</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay miembros</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir miembros</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes</translation>
     </message>
     <message>
         <source>to settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>por saldar</translation>
     </message>
     <message>
         <source>nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>nada que pagar</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Te deben</translation>
     </message>
     <message>
         <source>coming back to you</source>
-        <translation type="unfinished"></translation>
+        <translation>por recibir</translation>
     </message>
     <message>
         <source>nothing owed to you</source>
-        <translation type="unfinished"></translation>
+        <translation>no te deben nada</translation>
     </message>
     <message>
         <source>Total expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos totales</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos</translation>
     </message>
     <message>
         <source>View balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver saldos</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldar cuentas</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con personas…</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios (en %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a un espacio…</translation>
     </message>
     <message>
         <source>Copy balance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumen de saldos</translation>
     </message>
     <message>
         <source>Summary copied — paste it into any chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen copiado: pégalo en cualquier chat.</translation>
     </message>
     <message>
         <source>Couldn’t copy the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el resumen.</translation>
     </message>
     <message>
         <source>Export expenses as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar gastos como CSV</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1</translation>
     </message>
     <message>
         <source>Couldn’t write the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quita el pago registrado, así que los saldos vuelven a lo que aún se debe.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quita el pago registrado, así que los saldos vuelven a lo que aún se debe.</numerusform>
+            <numerusform>Se quitan los %n pagos registrados, así que los saldos vuelven a lo que aún se debe.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 movimiento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
 </context>
@@ -1188,53 +1188,53 @@
     <name>BudgetManager</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto sin título</translation>
     </message>
     <message>
         <source>Member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembro %1</translation>
     </message>
     <message>
         <source>Balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos:</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 debe %2</translation>
     </message>
     <message>
         <source>  %1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  A %1 le deben %2</translation>
     </message>
     <message>
         <source>  %1 is settled</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 tiene las cuentas saldadas</translation>
     </message>
     <message>
         <source>Everyone is square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las cuentas están saldadas.</translation>
     </message>
     <message>
         <source>To settle up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para saldar cuentas:</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 le paga %3 a %2</translation>
     </message>
     <message>
         <source>Shared from Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartido desde Quillhaven</translation>
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto total: %1 (1 gasto)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gasto total: %1 (%n gasto)</numerusform>
+            <numerusform>Gasto total: %1 (%n gastos)</numerusform>
         </translation>
     </message>
 </context>
@@ -1242,588 +1242,588 @@
     <name>BudgetPage</name>
     <message>
         <source>by percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>por porcentaje</translation>
     </message>
     <message>
         <source>by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>por partes</translation>
     </message>
     <message>
         <source>by exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>por importes exactos</translation>
     </message>
     <message>
         <source>equally</source>
-        <translation type="unfinished"></translation>
+        <translation>a partes iguales</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>saldado</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>te deben %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debes %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le deben %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>debe %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Se archivó “%1”</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>ti</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago registrado por %1</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadido por %1: “%2”</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagado por %1</translation>
     </message>
     <message>
         <source>Nothing has been added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha añadido nada.</translation>
     </message>
     <message>
         <source>You haven’t added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no has añadido nada aquí.</translation>
     </message>
     <message>
         <source>No one else has added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie más ha añadido nada aquí todavía.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Budget history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial del presupuesto</translation>
     </message>
     <message>
         <source>History · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial · %1</translation>
     </message>
     <message>
         <source>Everything added across all budgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo añadido en todos los presupuestos.</translation>
     </message>
     <message>
         <source>Everything added to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo añadido a este presupuesto.</translation>
     </message>
     <message>
         <source>Delete this entry — you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este movimiento (puedes deshacerlo)</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó “%1”</translation>
     </message>
     <message>
         <source>Entry deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento eliminado</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>By me</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mí</translation>
     </message>
     <message>
         <source>By others</source>
-        <translation type="unfinished"></translation>
+        <translation>Por otros</translation>
     </message>
     <message>
         <source>New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo presupuesto</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre y elige con quién lo compartes.</translation>
     </message>
     <message>
         <source>Create budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear presupuesto</translation>
     </message>
     <message>
         <source>Budget name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del presupuesto (opcional)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEMBROS</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MONEDA</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Budget members</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros del presupuesto</translation>
     </message>
     <message>
         <source>Search and add people to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca personas y añádelas a este presupuesto.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aún tiene un saldo pendiente aquí. Seguirá en los saldos y en Saldar cuentas hasta que se salde.</translation>
     </message>
     <message>
         <source>Rename budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del presupuesto</translation>
     </message>
     <message>
         <source>Budget name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del presupuesto</translation>
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si dejas el nombre vacío, el primer gasto será el título del presupuesto.</translation>
     </message>
     <message>
         <source>+ Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Presupuesto</translation>
     </message>
     <message>
         <source>+ New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuevo presupuesto</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver historial</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizados recientemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (A–Z)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence pronto</translation>
     </message>
     <message>
         <source>Search budgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar presupuestos…</translation>
     </message>
     <message>
         <source>No budgets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay presupuestos</translation>
     </message>
     <message>
         <source>Track spending for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva la cuenta de los gastos de un viaje, de tu casa o de cualquier otra cosa que compartas.</translation>
     </message>
     <message>
         <source>Balances across budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos en todos los presupuestos</translation>
     </message>
     <message>
         <source>Tap a person for the breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca una persona para ver el desglose</translation>
     </message>
     <message>
         <source>in 1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>en 1 presupuesto</translation>
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo en todos los presupuestos: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Not part of any budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>No forma parte de ningún presupuesto.</translation>
     </message>
     <message>
         <source>Group balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos del grupo</translation>
     </message>
     <message>
         <source>Who owes whom — with the fewest payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién debe a quién, con el menor número de pagos.</translation>
     </message>
     <message>
         <source>Who owes whom in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién debe a quién en este presupuesto.</translation>
     </message>
     <message>
         <source>Simplify debt &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar deudas y saldar cuentas</translation>
     </message>
     <message>
         <source>shares</source>
-        <translation type="unfinished"></translation>
+        <translation>partes</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio</translation>
     </message>
     <message>
         <source>This expense no longer exists — your changes were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Este gasto ya no existe; tus cambios no se guardaron</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar gasto</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir gasto</translation>
     </message>
     <message>
         <source>Choose who paid and who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige quién pagó y entre quiénes se reparte.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mes</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>año</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>años</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué fue?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de cambio</translation>
     </message>
     <message>
         <source>PAID ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGADO EL</translation>
     </message>
     <message>
         <source>DUE (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>VENCE (OPCIONAL)</translation>
     </message>
     <message>
         <source>Payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de pago</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento</translation>
     </message>
     <message>
         <source>REPEATS</source>
-        <translation type="unfinished"></translation>
+        <translation>SE REPITE</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Se repite</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensual</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <source>Until (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta (opcional)</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada</translation>
     </message>
     <message>
         <source>Repeat interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de repetición</translation>
     </message>
     <message>
         <source>PAID BY</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGADO POR</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Varias personas</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pagos suman el total.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los pagos deben sumar %1; ahora suman %2.</translation>
     </message>
     <message>
         <source>SPLIT BETWEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>REPARTIR ENTRE</translation>
     </message>
     <message>
         <source>Split equally</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir por igual</translation>
     </message>
     <message>
         <source>Split unequally</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartir de forma desigual</translation>
     </message>
     <message>
         <source>Not split — %1 stays with the payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin repartir: %1 corre a cargo de quien pagó</translation>
     </message>
     <message numerus="yes">
         <source>%n people · %1 each</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n persona · %1 cada una</numerusform>
+            <numerusform>%n personas · %1 cada una</numerusform>
         </translation>
     </message>
     <message>
         <source>Share of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de %1</translation>
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes suman 100 %.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes deben sumar 100 %; ahora suman %1 %.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de partes: %1; cada persona paga su parte del total.</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los precios suman el total.</translation>
     </message>
     <message>
         <source>Prices must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los precios deben sumar %1; ahora suman %2.</translation>
     </message>
     <message>
         <source>Select at least one person to split between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos una persona entre quienes repartir.</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por</translation>
     </message>
     <message>
         <source>Split between</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartido entre</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado el</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldado</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Expense details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del gasto</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Add someone else to this budget before settling up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade a otra persona a este presupuesto antes de saldar cuentas.</translation>
     </message>
     <message>
         <source>Pick the person you are settling with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la persona con la que saldas cuentas.</translation>
     </message>
     <message>
         <source>%1 is owed %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 le deben %2 en este presupuesto.</translation>
     </message>
     <message>
         <source>%1 owes %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe %2 en este presupuesto.</translation>
     </message>
     <message>
         <source>%1 is already settled in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya tiene las cuentas saldadas en %2.</translation>
     </message>
     <message>
         <source>You pay %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pagas %2 a %1.</translation>
     </message>
     <message>
         <source>%1 pays you %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 te paga %2.</translation>
     </message>
     <message>
         <source>That is more than the %1 outstanding — the balance would flip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es más de lo pendiente (%1); el saldo se invertiría.</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldar cuentas</translation>
     </message>
     <message>
         <source>Record a payment between you and one other person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra un pago entre tú y otra persona.</translation>
     </message>
     <message>
         <source>Record payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar pago</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <source>Select person</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir persona</translation>
     </message>
     <message numerus="yes">
         <source>in %n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %n presupuesto</numerusform>
+            <numerusform>en %n presupuestos</numerusform>
         </translation>
     </message>
 </context>
