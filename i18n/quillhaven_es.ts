@@ -1831,181 +1831,181 @@
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de verificación</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquiera</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 hechas</translation>
     </message>
     <message>
         <source>Add task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea…</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento (opcional)</translation>
     </message>
     <message>
         <source>Assign the task to</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar la tarea a</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas (%1)</translation>
     </message>
 </context>
 <context>
     <name>CrashNoticePopup</name>
     <message>
         <source>Quillhaven closed unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven se cerró inesperadamente</translation>
     </message>
     <message>
         <source>Sorry about that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos.</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear paquete de soporte</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paquete de soporte contiene el registro de la app (sin contraseñas, tokens, direcciones de correo ni PIN), el informe del fallo, la información de versión y tus ajustes sin el PIN. No se envía nada automáticamente.</translation>
     </message>
     <message>
         <source>Saved to %1 — attach this folder when you contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %1: adjunta esta carpeta cuando contactes con el soporte.</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el paquete de soporte.</translation>
     </message>
 </context>
 <context>
     <name>CurrencyRates</name>
     <message>
         <source>Rates from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cambio del %1</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>Headline stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras clave</translation>
     </message>
     <message>
         <source>Trip, tasks, spend and balance at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje, tareas, gastos y saldo de un vistazo</translation>
     </message>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo viaje</translation>
     </message>
     <message>
         <source>Your next trip and itinerary progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu próximo viaje y el progreso del itinerario</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>Settled vs. total bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos saldados frente al total</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>The next open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Las próximas tareas pendientes</translation>
     </message>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios recientes</translation>
     </message>
     <message>
         <source>Latest activity across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo último en tus espacios</translation>
     </message>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus espacios</translation>
     </message>
     <message>
         <source>Shortcuts to every space</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesos directos a cada espacio</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageActivity</name>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios recientes</translation>
     </message>
     <message>
         <source>Latest activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad reciente</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir espacios</translation>
     </message>
     <message>
         <source>1 block · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloque · %1</translation>
     </message>
     <message>
         <source>No activity yet — create a space to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividad: crea un espacio para empezar.</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque · %1</numerusform>
+            <numerusform>%n bloques · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2013,33 +2013,33 @@
     <name>DashboardPageBudget</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay gastos</translation>
     </message>
     <message>
         <source>View budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver presupuesto</translation>
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay gastos</translation>
     </message>
     <message>
         <source>logged across 1 bill</source>
-        <translation type="unfinished"></translation>
+        <translation>registrado en 1 gasto</translation>
     </message>
     <message numerus="yes">
         <source>logged across %n bills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>registrado en %n gasto</numerusform>
+            <numerusform>registrado en %n gastos</numerusform>
         </translation>
     </message>
 </context>
@@ -2047,161 +2047,161 @@
     <name>DashboardPageCell</name>
     <message>
         <source>Move card</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover tarjeta</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>
     <message>
         <source>Customise dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar panel</translation>
     </message>
     <message>
         <source>Show or hide cards, then drag a handle to reorder them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta tarjetas y arrastra un asa para reordenarlas.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageGrid</name>
     <message>
         <source>Drag a handle to move a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra un asa para mover una tarjeta</translation>
     </message>
     <message>
         <source>Edit to reorder cards or choose which ones appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Edita para reordenar las tarjetas o elegir cuáles aparecen</translation>
     </message>
     <message>
         <source>Customise</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Edit dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar panel</translation>
     </message>
     <message>
         <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se muestra ninguna tarjeta. Usa Editar panel → Personalizar para añadir alguna.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageSpaces</name>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus espacios</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir espacios</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 espacio</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espacio</numerusform>
+            <numerusform>%n espacios</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloque</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 miembro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miembro</numerusform>
+            <numerusform>%n miembros</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo viaje</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay viajes</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas pendientes</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto del grupo</translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gasto</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Balance · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo · %1</translation>
     </message>
     <message>
         <source>Space balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo del espacio</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>te deben</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>debes</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>todo saldado</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n completada</numerusform>
+            <numerusform>%n completadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gasto</numerusform>
+            <numerusform>%n gastos</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,37 +2209,37 @@
     <name>DashboardPageTodos</name>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>Across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>En todos tus espacios</translation>
     </message>
     <message>
         <source>View to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tareas</translation>
     </message>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencida · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence %1</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las tareas de esta lista están hechas. ¡Buen trabajo! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda nada por hacer. ¡Buen trabajo! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
 </context>
@@ -2247,213 +2247,213 @@
     <name>DashboardPageTrip</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo viaje</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay viajes</translation>
     </message>
     <message>
         <source>Open trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir viaje</translation>
     </message>
     <message>
         <source>Plan trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificar viaje</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Itinerary planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario planificado</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageWelcome</name>
     <message>
         <source>Plan a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificar un viaje</translation>
     </message>
     <message>
         <source>Start a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un presupuesto</translation>
     </message>
     <message>
         <source>New to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lista de tareas</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir una nota</translation>
     </message>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Quillhaven</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparte gastos, planifica viajes y comparte listas de tareas con las personas que te acompañan en la vida. Empieza con un espacio y luego añade lo que necesites.</translation>
     </message>
     <message>
         <source>Create your first space</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tu primer espacio</translation>
     </message>
     <message>
         <source>Or jump straight to</source>
-        <translation type="unfinished"></translation>
+        <translation>O ve directamente a</translation>
     </message>
 </context>
 <context>
     <name>DeleteAccountPopup</name>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIMINAR</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando…</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cuenta…</translation>
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar tu cuenta definitivamente?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta, sus dispositivos, tus membresías de grupos y los datos cifrados de los grupos a los que no pertenece nadie más se eliminan del servidor. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar para siempre</translation>
     </message>
     <message>
         <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto elimina definitivamente tu cuenta de Quillhaven y sus datos en el servidor. Los elementos que compartiste se quedan con las personas que aún forman parte de ellos.</translation>
     </message>
     <message>
         <source>Keep my data on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar mis datos en este dispositivo</translation>
     </message>
     <message>
         <source>It stays here and can be used as a guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quedan aquí y puedes usarlos como invitado</translation>
     </message>
     <message>
         <source>It is erased too and the app restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>También se borran y la app se reinicia</translation>
     </message>
     <message>
         <source>Type %1 to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe %1 para confirmar</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar: el elemento cambió</translation>
     </message>
 </context>
 <context>
     <name>ExpenseBlock</name>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>+ Add Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir gasto</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasto del grupo</translation>
     </message>
     <message>
         <source>Your balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu saldo</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>te deben</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>debes</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>todo saldado</translation>
     </message>
     <message>
         <source>Balances &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos y saldar cuentas</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar deudas</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldar cuentas</translation>
     </message>
     <message>
         <source>Balances and the fewest payments to clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los saldos y el menor número de pagos para saldarlos.</translation>
     </message>
     <message>
         <source>What everyone owes or is owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que cada uno debe o le deben.</translation>
     </message>
     <message>
         <source>Record my payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar mis pagos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <source>Show all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los %1</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transacción</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transacción</numerusform>
+            <numerusform>%n transacciones</numerusform>
         </translation>
     </message>
 </context>
@@ -2461,309 +2461,309 @@
     <name>ExpenseRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado por %1 · %2</translation>
     </message>
     <message>
         <source>Your share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu parte: %1</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar gasto</translation>
     </message>
     <message>
         <source>Delete payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pago</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar gasto</translation>
     </message>
 </context>
 <context>
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todo y restablecer?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven no puede recuperar el PIN olvidado de un invitado. Al restablecer se borran TODOS los espacios, presupuestos, viajes, listas, notas y personas de este dispositivo y se quitan el PIN y el bloqueo de la app, sin posibilidad de deshacerlo. Si puedes desbloquear la app de otra forma, exporta antes una copia de seguridad.</translation>
     </message>
     <message>
         <source>Erase and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar y restablecer</translation>
     </message>
     <message>
         <source>The reset failed — nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer; no se cambió nada.</translation>
     </message>
     <message>
         <source>Choose a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un PIN nuevo</translation>
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidaste tu PIN?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un PIN nuevo de 4 dígitos</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a escribir el PIN para confirmarlo</translation>
     </message>
     <message>
         <source>Confirm it is you to set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma que eres tú para elegir un PIN nuevo</translation>
     </message>
     <message>
         <source>There is no way to recover a PIN on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>En este dispositivo no hay forma de recuperar un PIN</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Reset the app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la app…</translation>
     </message>
     <message>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usas Quillhaven como invitado, así que nada puede demostrar que los datos son tuyos. La única forma de volver a entrar es restablecer la app. Esto BORRA todos los datos guardados en este dispositivo y desactiva el bloqueo de la app.</translation>
     </message>
     <message>
         <source>Signed-in accounts can recover their data by signing in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuentas con sesión iniciada pueden recuperar sus datos volviendo a iniciar sesión.</translation>
     </message>
     <message>
         <source>Enter the password of %1 to choose a new PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña de %1 para elegir un PIN nuevo.</translation>
     </message>
     <message>
         <source>Account password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de la cuenta</translation>
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te registraste con Google, Microsoft o Apple? Verifícalo con esa cuenta:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con %1</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Los PIN no coinciden; empieza de nuevo</translation>
     </message>
 </context>
 <context>
     <name>IconChip</name>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de cuadrícula</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir sentido</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar uno</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista con viñetas</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegar</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegar</translation>
     </message>
 </context>
 <context>
     <name>ImportPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuestos</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar tus datos?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo lo que hay en este dispositivo (espacios, presupuestos, viajes, listas, notas y personas) se reemplazará por el contenido de esta copia de seguridad. Antes se guarda una copia de seguridad de tus datos actuales en Documentos.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Backup restored. Your previous data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad restaurada. Tus datos anteriores se guardaron en %1</translation>
     </message>
     <message>
         <source>Choose a Quillhaven backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una copia de seguridad de Quillhaven</translation>
     </message>
     <message>
         <source>Quillhaven backup (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad de Quillhaven (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar desde copia de seguridad</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportó %1</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu PIN, el bloqueo de la app y el inicio de sesión no forman parte de la copia de seguridad y se quedan como están.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigues con la sesión iniciada: los elementos de tu cuenta vuelven con la próxima sincronización, junto a los restaurados.</translation>
     </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
     <message>
         <source>1 join request</source>
-        <translation type="unfinished"></translation>
+        <translation>1 solicitud para unirse</translation>
     </message>
     <message>
         <source>Items other people shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que otras personas compartieron contigo</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>No requests are waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay solicitudes pendientes.</translation>
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quiere compartir contigo %2.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al aceptar, el elemento se añade a tus páginas. Puedes cambiarlo en Ajustes → Privacidad → Unirse a grupos.</translation>
     </message>
     <message numerus="yes">
         <source>%n join requests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n solicitud para unirse</numerusform>
+            <numerusform>%n solicitudes para unirse</numerusform>
         </translation>
     </message>
 </context>
