@@ -2771,389 +2771,389 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: nombre de la empresa o del desarrollador]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: correo electrónico de soporte]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: fecha de entrada en vigor]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: legislación aplicable y jurisdicción]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: URL pública de delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiénes somos</translation>
     </message>
     <message>
         <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven lo ofrece %1. Puedes contactarnos en %2. Esta política explica qué hace la app con tu información. Se aplica desde el %3.</translation>
     </message>
     <message>
         <source>Data stored on your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos guardados en tu dispositivo</translation>
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus espacios, gastos, presupuestos, viajes, listas de tareas, notas y personas están en una base de datos de tu dispositivo. Sin una cuenta, nada sale de él. Tu PIN solo se guarda como hash con sal. El desbloqueo biométrico lo gestiona el sistema operativo; Quillhaven nunca recibe datos de huellas ni del rostro.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta y sincronización opcionales</translation>
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con una cuenta, tu dirección de correo electrónico, tu nombre y tu color se guardan en el servidor de Quillhaven (PocketBase) junto con las claves públicas de tus dispositivos y tus grupos. Los espacios, presupuestos, viajes, listas y notas se cifran de extremo a extremo en tu dispositivo con una clave de grupo antes de subirse, así que el servidor solo guarda datos que no puede leer. Las personas con las que compartes un elemento pueden leerlo. Iniciar sesión con Google, Microsoft o Apple solo comparte el nombre y la dirección de correo electrónico que devuelve el proveedor.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de uso anónimas</translation>
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivadas de forma predeterminada. Cuando “Compartir estadísticas de uso anónimas” está activado, se envían contadores generales, como los inicios de la app y qué página se abrió, junto con la versión de la app y la plataforma, sin tu cuenta, tu contenido ni ningún identificador. Puedes desactivarlo en cualquier momento.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico y soporte</translation>
     </message>
     <message>
         <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los registros y los informes de fallos se quedan en tu dispositivo, sin contraseñas, tokens, claves, direcciones de correo electrónico ni PIN. Solo salen de él dentro de un paquete de soporte que envías tú mismo.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de cambio</translation>
     </message>
     <message>
         <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para convertir monedas, la app puede pedir tipos de cambio públicos a un proveedor. Estas solicitudes no llevan datos personales más allá de lo que revela cualquier solicitud por internet, como tu dirección IP.</translation>
     </message>
     <message>
         <source>Your choices and rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus opciones y derechos</translation>
     </message>
     <message>
         <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes exportarlo todo (Ajustes → Datos), restaurarlo, eliminarlo de este dispositivo (Ajustes → Datos → Restablecer) y eliminar tu cuenta con sus datos del servidor (Ajustes → Legal → Eliminar cuenta, o en %1). Según dónde vivas, puedes tener otros derechos, como el de acceso, el de rectificación y el de presentar una reclamación ante una autoridad de control. Escríbenos a %2.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservación</translation>
     </message>
     <message>
         <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos de la cuenta se conservan hasta que eliminas la cuenta. Al eliminarla se borran tu perfil, tus dispositivos, tus membresías, tus invitaciones y los registros cifrados de los grupos que no tienen ningún otro miembro.</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Menores</translation>
     </message>
     <message>
         <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven no está dirigida a menores de 13 años ni de la edad mínima de tu país.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <source>We may update this policy. The effective date above changes when we do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podemos actualizar esta política. Cuando lo hagamos, cambiará la fecha de entrada en vigor indicada arriba.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptación</translation>
     </message>
     <message>
         <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al usar Quillhaven, aceptas estas condiciones. La app la ofrece %1, con quien puedes contactar en %2. Estas condiciones se aplican desde el %3.</translation>
     </message>
     <message>
         <source>What the app does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace la app</translation>
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven lleva la cuenta de gastos compartidos, planifica viajes y guarda listas y notas. Los saldos y las liquidaciones son cálculos a partir de lo que introduces; la app no mueve dinero.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos y responsabilidades</translation>
     </message>
     <message>
         <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eres responsable de la exactitud de lo que introduces, de mantener seguros tu dispositivo y tu PIN, y de tus copias de seguridad (Ajustes → Datos → Exportar). Un invitado que olvida el PIN solo puede volver a entrar restableciendo la app, lo que borra los datos del dispositivo.</translation>
     </message>
     <message>
         <source>Accounts and sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentas y uso compartido</translation>
     </message>
     <message>
         <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén en secreto tus datos de inicio de sesión. Los elementos que compartes pueden leerlos las personas con las que los compartes. No uses la app de forma ilícita ni para acosar a nadie.</translation>
     </message>
     <message>
         <source>No warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin garantía</translation>
     </message>
     <message>
         <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>La app se ofrece tal cual, sin garantías. En la medida en que lo permita la ley, no se asume ninguna responsabilidad por datos perdidos, cálculos erróneos ni daños indirectos.</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminación</translation>
     </message>
     <message>
         <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes dejar de usar la app y eliminar tu cuenta en cualquier momento. Las cuentas que abusen del servicio pueden suspenderse.</translation>
     </message>
     <message>
         <source>Governing law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley aplicable</translation>
     </message>
     <message>
         <source>These terms are governed by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas condiciones se rigen por %1.</translation>
     </message>
     <message>
         <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podemos actualizar estas condiciones. Si sigues usando la app después de un cambio, aceptas las nuevas condiciones.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de uso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>LinkPickerPopup</name>
     <message>
         <source>Link a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular una lista de tareas</translation>
     </message>
     <message>
         <source>Link a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular un viaje</translation>
     </message>
     <message>
         <source>Link a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular un presupuesto</translation>
     </message>
     <message>
         <source>Link a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular una nota</translation>
     </message>
     <message>
         <source>It stays on its own page too. Unlink it any time from the block&apos;s ⋯ menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>También sigue en su propia página. Desvincúlalo cuando quieras desde el menú ⋯ del bloque.</translation>
     </message>
     <message>
         <source>There is nothing to link yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada que vincular.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>In this space</source>
-        <translation type="unfinished"></translation>
+        <translation>En este espacio</translation>
     </message>
 </context>
 <context>
     <name>LockScreen</name>
     <message>
         <source>Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello</translation>
     </message>
     <message>
         <source>Face ID / Touch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Face ID / Touch ID</translation>
     </message>
     <message>
         <source>Fingerprint / face unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloqueo con huella o rostro</translation>
     </message>
     <message>
         <source>Too many attempts — try again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados intentos: vuelve a intentarlo en %1</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN incorrecto: inténtalo de nuevo</translation>
     </message>
     <message>
         <source>Biometric unlock is unavailable — enter your PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>El desbloqueo biométrico no está disponible: escribe tu PIN</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Quillhaven is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven está bloqueado</translation>
     </message>
     <message>
         <source>Unlock with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear con %1</translation>
     </message>
     <message>
         <source>Enter your 4-digit PIN to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu PIN de 4 dígitos para desbloquear</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a %1…</translation>
     </message>
     <message>
         <source>Waiting for Windows Hello…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a Windows Hello…</translation>
     </message>
     <message>
         <source>Waiting for biometrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la biometría…</translation>
     </message>
     <message>
         <source>Use Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar Windows Hello</translation>
     </message>
     <message>
         <source>Use biometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar biometría</translation>
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidaste el PIN?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biometría se queda en este dispositivo.</translation>
     </message>
     <message>
         <source>The PIN is stored on this device only.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN solo se guarda en este dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Use at least 8 characters for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 8 caracteres.</translation>
     </message>
     <message>
         <source>Type your email first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero escribe tu correo electrónico.</translation>
     </message>
     <message>
         <source>If that account exists, a reset link is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si esa cuenta existe, te llegará un enlace para restablecer la contraseña.</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Split trips. Share costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes a medias. Gastos compartidos.</translation>
     </message>
     <message>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para sincronizar tus dispositivos y compartir con amigos, o continúa como invitado.</translation>
     </message>
     <message>
         <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo invitado guarda tus espacios solo en este dispositivo. Inicia sesión para sincronizar entre tus dispositivos y compartir con otras personas. Puedes iniciar sesión más adelante desde Ajustes.</translation>
     </message>
 </context>
 <context>
     <name>LoginPageDivider</name>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
 </context>
 <context>
     <name>LoginPageForm</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear cuenta</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña (mín. 8 caracteres)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera un momento…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidaste la contraseña?</translation>
     </message>
 </context>
 <context>
     <name>LoginPageProviders</name>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Google</translation>
     </message>
     <message>
         <source>Continue with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Microsoft</translation>
     </message>
     <message>
         <source>Finish signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa el inicio de sesión con Apple…</translation>
     </message>
     <message>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa el inicio de sesión con %1 en tu navegador y vuelve aquí.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como invitado</translation>
     </message>
 </context>
 <context>
@@ -3164,222 +3164,222 @@
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión cerrada</translation>
     </message>
     <message>
         <source>On this device</source>
-        <translation type="unfinished"></translation>
+        <translation>En este dispositivo</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restablecer; tus datos no se cambiaron.</translation>
     </message>
 </context>
 <context>
     <name>MainLock</name>
     <message>
         <source>Unlock Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear Quillhaven</translation>
     </message>
 </context>
 <context>
     <name>MainPopups</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>MainTitles</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tareas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planificador de viajes</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 espacio</translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloque</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 miembro</translation>
     </message>
     <message>
         <source>1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lista</translation>
     </message>
     <message>
         <source>1 note · personal to this device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota · solo en este dispositivo</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota</translation>
     </message>
     <message>
         <source>1 trip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viaje</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 actividad</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 presupuesto</translation>
     </message>
     <message>
         <source>%1 logged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrado</translation>
     </message>
     <message>
         <source>Appearance, account, privacy and app info</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia, cuenta, privacidad e información de la app</translation>
     </message>
     <message>
         <source>Restore archived items or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura elementos archivados o elimínalos definitivamente</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás al día</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sin leer</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus espacios de un vistazo</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espacio</numerusform>
+            <numerusform>%n espacios</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloque</numerusform>
+            <numerusform>%n bloques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miembro</numerusform>
+            <numerusform>%n miembros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista</numerusform>
+            <numerusform>%n listas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vence pronto</numerusform>
+            <numerusform>%n vencen pronto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes · personal to this device</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota · solo en este dispositivo</numerusform>
+            <numerusform>%n notas · solo en este dispositivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viaje</numerusform>
+            <numerusform>%n viajes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n actividad</numerusform>
+            <numerusform>%n actividades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próximo</numerusform>
+            <numerusform>%n próximos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n presupuesto</numerusform>
+            <numerusform>%n presupuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
         </translation>
     </message>
 </context>
@@ -3387,206 +3387,206 @@
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca miembros para añadir…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Everyone is already on this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos ya están en esta lista.</translation>
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún miembro coincide con “%1”.</translation>
     </message>
 </context>
 <context>
     <name>MobileTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en espera</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay resultados para “%1”</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar búsqueda</translation>
     </message>
 </context>
 <context>
     <name>NoteBlock</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Write something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe algo…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Nothing written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada escrito.</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar más</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>NoteBodyArea</name>
     <message>
         <source>Write something worth keeping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe algo que valga la pena guardar…</translation>
     </message>
 </context>
 <context>
     <name>NoteCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin contenido</translation>
     </message>
     <message>
         <source>· Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostrar menos</translation>
     </message>
     <message>
         <source>· Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostrar más</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (opcional)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios (en %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a un espacio…</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con personas…</translation>
     </message>
     <message>
         <source>Archive note</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar nota</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorPopup</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva nota</translation>
     </message>
     <message>
         <source>Notes are personal to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las notas solo se guardan en este dispositivo.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Create note</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nota</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (opcional)</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
     <message>
         <source>Packing list for Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de equipaje para Lisboa</translation>
     </message>
     <message>
         <source>Passport and ID cards
@@ -3594,102 +3594,109 @@ Travel adapters (type F)
 Sunscreen and hats
 Comfortable walking shoes
 Copies of the booking confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasaporte y documentos de identidad
+Adaptadores de viaje (tipo F)
+Protector solar y sombreros
+Calzado cómodo para caminar
+Copias de las confirmaciones de reserva</translation>
     </message>
     <message>
         <source>Flat house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Normas de la casa</translation>
     </message>
     <message>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
 Let the others know before inviting guests over for the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de silencio de 22:00 a 7:00.
+Quien cocina no lava los platos.
+El reciclaje se saca los martes y los viernes.
+Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     </message>
     <message>
         <source>Long weekend ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas para un fin de semana largo</translation>
     </message>
     <message>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cabaña junto al lago con sauna, un recorrido gastronómico por Oporto o una ruta en bici por la costa. Mira los precios del tren antes de reservar nada.</translation>
     </message>
 </context>
 <context>
     <name>NotesPage</name>
     <message>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la nota: se archivó o se eliminó</translation>
     </message>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sin título</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Se archivó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>+ Note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nota</translation>
     </message>
     <message>
         <source>+ New note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nueva nota</translation>
     </message>
     <message>
         <source>Sort notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar notas</translation>
     </message>
     <message>
         <source>Recently edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Editadas recientemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (A–Z)</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar notas…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay notas</translation>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apunta una idea, una lista o algo que valga la pena recordar.</translation>
     </message>
 </context>
 <context>
     <name>NotificationBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>No unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay notificaciones sin leer</translation>
     </message>
     <message>
         <source>1 unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>1 notificación sin leer</translation>
     </message>
     <message numerus="yes">
         <source>%n unread notifications</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n notificación sin leer</numerusform>
+            <numerusform>%n notificaciones sin leer</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,47 +3704,47 @@ Let the others know before inviting guests over for the night.</source>
     <name>NotificationList</name>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin leer</translation>
     </message>
     <message>
         <source>Nothing needs your attention right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no hay nada pendiente.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsPage</name>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo como leído</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Estás al día</translation>
     </message>
     <message>
         <source>All read</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo leído</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sin leer</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar todo como leído</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
         </translation>
     </message>
 </context>
