@@ -5439,422 +5439,422 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>SpacesManager</name>
     <message>
         <source>Untitled space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio sin título</translation>
     </message>
     <message>
         <source>Japan Trip 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje a Japón 2026</translation>
     </message>
     <message>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio, Kioto y hojas de finales de otoño</translation>
     </message>
     <message>
         <source>Trip overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del viaje</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Objetivos:&lt;/b&gt; templos en Kioto, una noche en Shinjuku, un onsen de verdad y todo el ramen que podamos comer.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Fuera casi dos semanas en noviembre&lt;/li&gt;&lt;li&gt;Presupuesto: una cantidad acordada por persona&lt;/li&gt;&lt;li&gt;En Kioto, las hojas de otoño están en su mejor momento la última semana de noviembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Guarda los recibos de todo lo compartido. &lt;i&gt;Añádelo a los gastos el mismo día.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de irnos</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Ideas to squeeze in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideas si da tiempo</translation>
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ul&gt;&lt;li&gt;Excursión de un día a Nara para ver el parque de los ciervos&lt;/li&gt;&lt;li&gt;Cena en un izakaya de Golden Gai&lt;/li&gt;&lt;li&gt;Compras de cerámica en Kappabashi&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Book JR pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar el JR Pass</translation>
     </message>
     <message>
         <source>Pack layered clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar ropa por capas</translation>
     </message>
     <message>
         <source>Reserve teamLab slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar turno en teamLab</translation>
     </message>
     <message>
         <source>Confirm hotel check-in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar la hora de entrada del hotel</translation>
     </message>
     <message>
         <source>Download Suica to phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar Suica en el teléfono</translation>
     </message>
     <message>
         <source>Print travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el seguro de viaje</translation>
     </message>
     <message>
         <source>Flights Milan → Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelos Milán → Tokio</translation>
     </message>
     <message>
         <source>Hotel Gracery Shinjuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Gracery Shinjuku</translation>
     </message>
     <message>
         <source>teamLab Planets tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas para teamLab Planets</translation>
     </message>
     <message>
         <source>Shinkansen Tokyo → Kyoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Shinkansen Tokio → Kioto</translation>
     </message>
     <message>
         <source>Suica cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas Suica</translation>
     </message>
     <message>
         <source>Ichiran Ramen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ichiran Ramen</translation>
     </message>
     <message>
         <source>Sushi Zanmai dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena en Sushi Zanmai</translation>
     </message>
     <message>
         <source>Konbini snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks del konbini</translation>
     </message>
     <message>
         <source>Apartment 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartamento 4B</translation>
     </message>
     <message>
         <source>Rent, bills and the fridge that never stays full</source>
-        <translation type="unfinished"></translation>
+        <translation>El alquiler, las facturas y la nevera que nunca está llena</translation>
     </message>
     <message>
         <source>House to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de la casa</translation>
     </message>
     <message>
         <source>Shared bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturas compartidas</translation>
     </message>
     <message>
         <source>House rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Normas de la casa</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;La &lt;b&gt;basura&lt;/b&gt; se saca el martes por la noche; silencio a partir de las 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propietaria: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Llave de repuesto: la tiene Luca, el vecino&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar el alquiler de noviembre</translation>
     </message>
     <message>
         <source>Call plumber about kitchen sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Llamar al fontanero por el fregadero</translation>
     </message>
     <message>
         <source>Restock cleaning supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Reponer productos de limpieza</translation>
     </message>
     <message>
         <source>Take out recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar el reciclaje</translation>
     </message>
     <message>
         <source>Renew internet contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar el contrato de internet</translation>
     </message>
     <message>
         <source>November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alquiler de noviembre</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Factura de la luz</translation>
     </message>
     <message>
         <source>Groceries run</source>
-        <translation type="unfinished"></translation>
+        <translation>Compra del súper</translation>
     </message>
     <message>
         <source>Book Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club de lectura</translation>
     </message>
     <message>
         <source>Monthly reads, snacks and a room with decent light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas del mes, snacks y una sala con buena luz</translation>
     </message>
     <message>
         <source>Reading list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de lectura</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Este mes: &lt;b&gt;Lo que queda del día&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara y el Sol&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Próxima reunión el jueves a las 19:30; trae una pregunta para el grupo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar la reunión</translation>
     </message>
     <message>
         <source>Book fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo para libros</translation>
     </message>
     <message>
         <source>Pick December book</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el libro de diciembre</translation>
     </message>
     <message>
         <source>Book the room for Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar la sala para el jueves</translation>
     </message>
     <message>
         <source>Send invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar invitaciones</translation>
     </message>
     <message>
         <source>Order snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir snacks</translation>
     </message>
     <message>
         <source>Room hire</source>
-        <translation type="unfinished"></translation>
+        <translation>Alquiler de la sala</translation>
     </message>
     <message>
         <source>Book club snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks del club de lectura</translation>
     </message>
     <message>
         <source>New kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervidor nuevo</translation>
     </message>
 </context>
 <context>
     <name>SpacesPage</name>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Se archivó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>+ Space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Espacio</translation>
     </message>
     <message>
         <source>+ New space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuevo espacio</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizados recientemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (A–Z)</translation>
     </message>
     <message>
         <source>Most blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Más bloques</translation>
     </message>
     <message>
         <source>Most members</source>
-        <translation type="unfinished"></translation>
+        <translation>Más miembros</translation>
     </message>
     <message>
         <source>Search spaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar espacios…</translation>
     </message>
     <message>
         <source>No spaces yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay espacios</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un espacio reúne un viaje, una casa compartida o un club en un solo lugar: notas, tareas, itinerario y gastos juntos.</translation>
     </message>
     <message>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo espacio</translation>
     </message>
     <message>
         <source>Name it, pick an icon and invite people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre, elige un icono e invita a personas.</translation>
     </message>
     <message>
         <source>Create space</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear espacio</translation>
     </message>
     <message>
         <source>Space name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del espacio</translation>
     </message>
     <message>
         <source>Short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción breve (opcional)</translation>
     </message>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>ICONO</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MONEDA</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEMBROS</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar espacio</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Space members</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros del espacio</translation>
     </message>
     <message>
         <source>Search and add people to this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca personas y añádelas a este espacio.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Alojamiento</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Comida</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Compras</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Facturas</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsPopup</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Presupuesto</translation>
     </message>
     <message>
         <source>To do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tareas</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Kept the version on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservó la versión de este dispositivo</translation>
     </message>
     <message>
         <source>Took the version from the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usó la versión de la nube</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflictos de sincronización</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elemento se cambió en dos dispositivos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay conflictos. Cuando dos dispositivos cambian el mismo elemento, gana el cambio más reciente y aparece aquí.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items were changed on two devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento se cambió en dos dispositivos</numerusform>
+            <numerusform>%n elementos se cambiaron en dos dispositivos</numerusform>
         </translation>
     </message>
 </context>
@@ -5862,133 +5862,133 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>SyncManager</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>No has iniciado sesión</translation>
     </message>
     <message>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes conexión. Los cambios se sincronizarán cuando vuelvas a estar en línea.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con el servidor de Quillhaven. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Your session has expired. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu sesión caducó. Vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permitido (prohibido). Puede que ya no tengas acceso a este elemento.</translation>
     </message>
     <message>
         <source>Too many requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas solicitudes. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>The server had a problem (error %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor tuvo un problema (error %1). Inténtalo de nuevo más tarde.</translation>
     </message>
     <message>
         <source>The request failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud falló (error %1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this device&apos;s sync key. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la clave de sincronización de este dispositivo. Revisa el almacén de credenciales del sistema.</translation>
     </message>
     <message>
         <source>The server didn&apos;t create the group</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no creó el grupo</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la clave del grupo en este dispositivo. Revisa el almacén de credenciales del sistema.</translation>
     </message>
     <message>
         <source>This device is still waiting for a key from another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo aún espera una clave de otro dispositivo.</translation>
     </message>
     <message>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron descifrar algunos cambios compartidos.</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>un viaje</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista de tareas</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>un presupuesto</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>una nota</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>un elemento</translation>
     </message>
     <message>
         <source>Sign in to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para compartir.</translation>
     </message>
     <message>
         <source>This item can&apos;t be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este elemento no se puede cambiar desde aquí.</translation>
     </message>
     <message>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se unió al momento: su cuenta acepta invitaciones automáticamente.</translation>
     </message>
     <message>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se invitó a %1. Lo verá cuando acepte.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna cuenta de Quillhaven usa %1.</translation>
     </message>
     <message>
         <source>Sign in to look up accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para buscar cuentas.</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión · 1 cambio pendiente</translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún sin sincronizar</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado hace un momento</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado hace %1 min</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado: %1</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sin conexión · %n cambio pendiente</numerusform>
+            <numerusform>Sin conexión · %n cambios pendientes</numerusform>
         </translation>
     </message>
 </context>
@@ -5996,131 +5996,131 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TaskEditorPopup</name>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea</translation>
     </message>
     <message>
         <source>Change the title, due date or assignee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia el título, la fecha de vencimiento o la persona asignada.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la tarea</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento (opcional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ASIGNADA A</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>TaskRow</name>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencida · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence %1</translation>
     </message>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarea</translation>
     </message>
 </context>
 <context>
     <name>ThemeToggle</name>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al tema claro</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar al tema oscuro</translation>
     </message>
 </context>
 <context>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vence pronto</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo hecho</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 hechas</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 miembro</translation>
     </message>
     <message>
         <source>1 task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarea</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con personas…</translation>
     </message>
     <message>
         <source>Archive list</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar lista</translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vence pronto</numerusform>
+            <numerusform>%n vencen pronto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miembro</numerusform>
+            <numerusform>%n miembros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarea</numerusform>
+            <numerusform>%n tareas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
 </context>
