@@ -6128,73 +6128,73 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TodoListDetail</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista sin título</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>1 completed task cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borró 1 tarea completada</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEMBROS</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay miembros</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir miembros</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>tareas</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>no tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no hay tareas</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence pronto</translation>
     </message>
     <message>
         <source>overdue or within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>vencidas o en los próximos 7 días</translation>
     </message>
     <message numerus="yes">
         <source>%n completed tasks cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se borró %n tarea completada</numerusform>
+            <numerusform>Se borraron %n tareas completadas</numerusform>
         </translation>
     </message>
 </context>
@@ -6202,33 +6202,33 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TodoListDetailHeader</name>
     <message>
         <source>%1 of %2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 completadas</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1 espacio · añadir o desvincular</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a un espacio</translation>
     </message>
     <message>
         <source>Share this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir esta lista</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir tarea</translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %n espacio · añadir o desvincular</numerusform>
+            <numerusform>En %n espacios · añadir o desvincular</numerusform>
         </translation>
     </message>
 </context>
@@ -6236,49 +6236,49 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TodoListDetailTasks</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas</translation>
     </message>
     <message>
         <source>1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pendiente</translation>
     </message>
     <message>
         <source>No tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay tareas</translation>
     </message>
     <message>
         <source>Add the first task to get this list going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade la primera tarea para poner en marcha esta lista.</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir tarea</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Completadas (%1)</translation>
     </message>
     <message>
         <source>Clear completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar completadas</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pendiente</numerusform>
+            <numerusform>%n pendientes</numerusform>
         </translation>
     </message>
 </context>
@@ -6286,436 +6286,436 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TodoListsPage</name>
     <message>
         <source>+ List</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lista</translation>
     </message>
     <message>
         <source>+ New list</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nueva lista</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizadas recientemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (A–Z)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence pronto</translation>
     </message>
     <message>
         <source>Search lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar listas…</translation>
     </message>
     <message>
         <source>No lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay listas</translation>
     </message>
     <message>
         <source>Create a list for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una lista para un viaje, tu casa o cualquier otra cosa que compartas.</translation>
     </message>
 </context>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Se archivó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>New to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lista de tareas</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle nombre y elige con quién la compartes.</translation>
     </message>
     <message>
         <source>Create list</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear lista</translation>
     </message>
     <message>
         <source>List name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista (opcional)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEMBROS</translation>
     </message>
     <message>
         <source>Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir tarea</translation>
     </message>
     <message>
         <source>Set a due date or who it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pon una fecha de vencimiento o elige para quién es.</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué hay que hacer?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de vencimiento (opcional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ASIGNADA A</translation>
     </message>
     <message>
         <source>List members</source>
-        <translation type="unfinished"></translation>
+        <translation>Miembros de la lista</translation>
     </message>
     <message>
         <source>Search and add people to this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca personas y añádelas a esta lista.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la lista</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista</translation>
     </message>
     <message>
         <source>Leave the name empty and the first task becomes the list title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si dejas el nombre vacío, la primera tarea será el título de la lista.</translation>
     </message>
 </context>
 <context>
     <name>TodoManager</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista sin título</translation>
     </message>
     <message>
         <source>Lisbon trip prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativos del viaje a Lisboa</translation>
     </message>
     <message>
         <source>Renew passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar el pasaporte</translation>
     </message>
     <message>
         <source>Book flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar los vuelos</translation>
     </message>
     <message>
         <source>Reserve the apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar el apartamento</translation>
     </message>
     <message>
         <source>Buy travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratar el seguro de viaje</translation>
     </message>
     <message>
         <source>Exchange some cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar algo de efectivo</translation>
     </message>
     <message>
         <source>Plan the day trip to Sintra</source>
-        <translation type="unfinished"></translation>
+        <translation>Planear la excursión a Sintra</translation>
     </message>
     <message>
         <source>Pack chargers and adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar cargadores y adaptadores</translation>
     </message>
     <message>
         <source>Share the itinerary with everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir el itinerario con todos</translation>
     </message>
     <message>
         <source>Flat chores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas domésticas</translation>
     </message>
     <message>
         <source>Pay the electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar la factura de la luz</translation>
     </message>
     <message>
         <source>Take out the recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sacar el reciclaje</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Descalcificar el hervidor</translation>
     </message>
     <message>
         <source>Water the plants</source>
-        <translation type="unfinished"></translation>
+        <translation>Regar las plantas</translation>
     </message>
     <message>
         <source>Finish chapter 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar el capítulo 12</translation>
     </message>
     <message>
         <source>Pick next month&apos;s book</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el libro del mes que viene</translation>
     </message>
     <message>
         <source>Bring snacks for the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Llevar snacks a la reunión</translation>
     </message>
 </context>
 <context>
     <name>TodoTaskModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
 </context>
 <context>
     <name>TripBlock</name>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar bloque</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir actividad</translation>
     </message>
     <message>
         <source>This trip is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este viaje está archivado o se eliminó. Restáuralo desde Ajustes → Archivo.</translation>
     </message>
     <message>
         <source>Start a new itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar un itinerario nuevo</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada planificado para este día: usa “Añadir actividad” para planificarlo.</translation>
     </message>
 </context>
 <context>
     <name>TripCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplegado</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Plegado</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el día</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar actividad</translation>
     </message>
     <message>
         <source>Delete activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar actividad</translation>
     </message>
 </context>
 <context>
     <name>TripDetail</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje sin título</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje pasado</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fechas</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 actividad</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay nada planificado para este día</translation>
     </message>
     <message>
         <source>Add a flight, a hotel, a meal or something to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un vuelo, un hotel, una comida o algo que hacer.</translation>
     </message>
     <message>
         <source>+ Add the first activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir la primera actividad</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>En 1 espacio · añadir o desvincular</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a un espacio</translation>
     </message>
     <message>
         <source>Share this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir este viaje</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Añadir actividad</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJEROS</translation>
     </message>
     <message>
         <source>No travellers added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay viajeros</translation>
     </message>
     <message>
         <source>Travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajeros</translation>
     </message>
     <message>
         <source>Add travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir viajeros</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>every day planned</source>
-        <translation type="unfinished"></translation>
+        <translation>todos los días planificados</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividades</translation>
     </message>
     <message>
         <source>sharing this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>comparten este viaje</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
     <message>
         <source>+ Day</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Día</translation>
     </message>
     <message>
         <source>− Day</source>
-        <translation type="unfinished"></translation>
+        <translation>− Día</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viaje</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacios (en %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a un espacio…</translation>
     </message>
     <message>
         <source>Add a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un día</translation>
     </message>
     <message>
         <source>Remove the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el último día</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar viaje</translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n actividad</numerusform>
+            <numerusform>%n actividades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %n espacio · añadir o desvincular</numerusform>
+            <numerusform>En %n espacios · añadir o desvincular</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planificado</numerusform>
+            <numerusform>%n planificados</numerusform>
         </translation>
     </message>
     <message>
         <source>across 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>en 1 día</translation>
     </message>
     <message numerus="yes">
         <source>across %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -6723,290 +6723,290 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TripManager</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje sin título</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1</translation>
     </message>
     <message>
         <source>Portugal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal %1</translation>
     </message>
     <message>
         <source>Lisbon &amp; Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa y Oporto</translation>
     </message>
     <message>
         <source>LHR → LIS · TAP TP1351</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → LIS · TAP TP1351</translation>
     </message>
     <message>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Heathrow → Lisboa Humberto Delgado</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asientos 14A–14D. Incluye dos maletas facturadas; el check-in en línea abre 36 h antes.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa do Largo</translation>
     </message>
     <message>
         <source>Check-in · 3 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada · 3 noches</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja de llaves junto a la puerta azul; el código llega la mañana de la llegada.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena en Taberna da Rua</translation>
     </message>
     <message>
         <source>Alfama</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfama</translation>
     </message>
     <message>
         <source>Table for four booked under Ana. Cash preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa para cuatro reservada a nombre de Ana. Mejor pagar en efectivo.</translation>
     </message>
     <message>
         <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre de Belém</translation>
     </message>
     <message>
         <source>Belém waterfront</source>
-        <translation type="unfinished"></translation>
+        <translation>Paseo marítimo de Belém</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada con horario; llega 15 minutos antes con tu documento de identidad.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasteles de nata en Belém</translation>
     </message>
     <message>
         <source>Rua de Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua de Belém</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cola avanza rápido; llévate una docena para después.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Paseo en el tranvía 28</translation>
     </message>
     <message>
         <source>From Martim Moniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde Martim Moniz</translation>
     </message>
     <message>
         <source>Board at the first stop to get a seat. Day pass works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sube en la primera parada para conseguir asiento. Sirve el pase de un día.</translation>
     </message>
     <message>
         <source>Alfa Pendular to Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa Pendular a Oporto</translation>
     </message>
     <message>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa Santa Apolónia → Porto Campanhã</translation>
     </message>
     <message>
         <source>Coach 4, seats 21–24. About three hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coche 4, asientos 21–24. Unas tres horas.</translation>
     </message>
     <message>
         <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribeira Guesthouse</translation>
     </message>
     <message>
         <source>Check-in · 4 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada · 4 noches</translation>
     </message>
     <message>
         <source>Luggage can be left from 10:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se puede dejar el equipaje desde las 10:00.</translation>
     </message>
     <message>
         <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
+        <translation>Livraria Lello</translation>
     </message>
     <message>
         <source>Rua das Carmelitas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua das Carmelitas</translation>
     </message>
     <message>
         <source>Voucher counts towards a book.</source>
-        <translation type="unfinished"></translation>
+        <translation>El vale se descuenta al comprar un libro.</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita a una bodega de oporto</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vila Nova de Gaia</translation>
     </message>
     <message>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruza a pie por el tablero superior del puente Don Luis I.</translation>
     </message>
     <message>
         <source>Barcelona Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de semana en Barcelona</translation>
     </message>
     <message>
         <source>Barcelona</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcelona</translation>
     </message>
     <message>
         <source>LGW → BCN · Vueling VY7823</source>
-        <translation type="unfinished"></translation>
+        <translation>LGW → BCN · Vueling VY7823</translation>
     </message>
     <message>
         <source>London Gatwick → Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Gatwick → Barcelona El Prat</translation>
     </message>
     <message>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo equipaje de mano. El Aerobús al centro sale cada 10 minutos.</translation>
     </message>
     <message>
         <source>Hotel Casa Gòtica</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Casa Gòtica</translation>
     </message>
     <message>
         <source>Check-in · 2 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada · 2 noches</translation>
     </message>
     <message>
         <source>Late check-in confirmed by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegada tardía confirmada por correo electrónico.</translation>
     </message>
     <message>
         <source>Walk up Montjuïc</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a Montjuïc</translation>
     </message>
     <message>
         <source>From Plaça d&apos;Espanya</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la Plaça d&apos;Espanya</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleva agua; el teleférico de bajada acepta tarjeta.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapas en El Born</translation>
     </message>
     <message>
         <source>Carrer de Montcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrer de Montcada</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reserva; apunta tu nombre pronto.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copenhague</translation>
     </message>
     <message>
         <source>LHR → CPH · SAS SK502</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → CPH · SAS SK502</translation>
     </message>
     <message>
         <source>London Heathrow → Copenhagen Kastrup</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Heathrow → Copenhague Kastrup</translation>
     </message>
     <message>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro M2 del aeropuerto a Kongens Nytorv en 15 minutos.</translation>
     </message>
     <message>
         <source>Canal tour from Nyhavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Paseo por los canales desde Nyhavn</translation>
     </message>
     <message>
         <source>Nyhavn quay</source>
-        <translation type="unfinished"></translation>
+        <translation>Muelle de Nyhavn</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos descubiertos; lleva una chaqueta.</translation>
     </message>
 </context>
 <context>
     <name>TripOverviewCard</name>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje pasado</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin fechas</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>1 activity planned</source>
-        <translation type="unfinished"></translation>
+        <translation>1 actividad planificada</translation>
     </message>
     <message>
         <source>1 traveller</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viajero</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viaje</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir con personas…</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar viaje</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n actividad planificada</numerusform>
+            <numerusform>%n actividades planificadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n travellers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viajero</numerusform>
+            <numerusform>%n viajeros</numerusform>
         </translation>
     </message>
 </context>
@@ -7014,57 +7014,57 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar el día %1?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminará la actividad planificada para ese día.</translation>
     </message>
     <message>
         <source>Remove day</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar día</translation>
     </message>
     <message>
         <source>+ Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Viaje</translation>
     </message>
     <message>
         <source>+ New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nuevo viaje</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizados recientemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre (A–Z)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>Trip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del viaje</translation>
     </message>
     <message>
         <source>Search trips…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar viajes…</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay viajes</translation>
     </message>
     <message>
         <source>Plan a weekend away or a long haul, day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planifica una escapada de fin de semana o un viaje largo, día a día.</translation>
     </message>
     <message numerus="yes">
         <source>The %n activities planned for it will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se eliminará la actividad planificada para ese día.</numerusform>
+            <numerusform>Se eliminarán las %n actividades planificadas para ese día.</numerusform>
         </translation>
     </message>
 </context>
@@ -7072,156 +7072,156 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <name>TripPlannerPagePopups</name>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viaje</translation>
     </message>
     <message>
         <source>New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo viaje</translation>
     </message>
     <message>
         <source>Set the places, the dates and who is coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige los lugares, las fechas y quién viene.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar cambios</translation>
     </message>
     <message>
         <source>Create trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear viaje</translation>
     </message>
     <message>
         <source>Trip name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del viaje (opcional)</translation>
     </message>
     <message>
         <source>Leave the name empty and the destination becomes the trip title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si dejas el nombre vacío, el destino será el título del viaje.</translation>
     </message>
     <message>
         <source>Destination (e.g. Lisbon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino (p. ej., Lisboa)</translation>
     </message>
     <message>
         <source>DATES</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHAS</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de inicio</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fin</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de fin es anterior a la de inicio.</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJEROS</translation>
     </message>
     <message>
         <source>Trip travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajeros del viaje</translation>
     </message>
     <message>
         <source>Search and add people to this trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca personas y añádelas a este viaje.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Se archivó “%1”</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó “%1”</translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje pasado</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Itinerario</translation>
     </message>
     <message>
         <source>No activities planned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay actividades planificadas</translation>
     </message>
     <message>
         <source>Next up · Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación · Día %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>In %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n día</numerusform>
+            <numerusform>Dentro de %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n semana</numerusform>
+            <numerusform>Dentro de %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dentro de %n mes</numerusform>
+            <numerusform>Dentro de %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 1 día</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n día</numerusform>
+            <numerusform>%1 de %n días</numerusform>
         </translation>
     </message>
 </context>
