@@ -930,7 +930,7 @@
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Share with people…</source>
@@ -1422,7 +1422,7 @@
     </message>
     <message>
         <source>Rename budget</source>
-        <translation>Cambiar nombre del presupuesto</translation>
+        <translation>Renombrar presupuesto</translation>
     </message>
     <message>
         <source>Budget name</source>
@@ -3106,7 +3106,7 @@
     </message>
     <message>
         <source>Email</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
@@ -4260,7 +4260,7 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation>Correo electrónico</translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Log in</source>
@@ -6085,7 +6085,7 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Share with people…</source>
@@ -6385,7 +6385,7 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation>Cambiar nombre de la lista</translation>
+        <translation>Renombrar lista</translation>
     </message>
     <message>
         <source>List name</source>
