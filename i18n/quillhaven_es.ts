@@ -4440,7 +4440,7 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation>Vence pronto</translation>
+        <translation>Vencimientos</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
