@@ -5,335 +5,335 @@
     <name>ActivityEditorPopup</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Trem</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Hospedagem</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Day %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1 · %2</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar atividade</translation>
     </message>
     <message>
         <source>Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar atividade</translation>
     </message>
     <message>
         <source>Name it, pick a day, then add any booking details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome, escolha um dia e adicione os detalhes da reserva.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você vai fazer?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde · breve descrição (opcional)</translation>
     </message>
     <message>
         <source>DAY &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>DIA E HORA</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>TIPO</translation>
     </message>
     <message>
         <source>Booking reference (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Código da reserva (opcional)</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>OBSERVAÇÕES</translation>
     </message>
     <message>
         <source>Anything worth remembering (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo que valha lembrar (opcional)</translation>
     </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar despesa</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar despesa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Save expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar despesa</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que foi?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de câmbio</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias pessoas</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos somam o total.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos devem somar %1 — agora somam %2.</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exato</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão</translation>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de %1</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam %1 para distribuir</translation>
     </message>
     <message>
         <source>%1 over the total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acima do total</translation>
     </message>
     <message>
         <source>Select at least one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma pessoa</translation>
     </message>
 </context>
 <context>
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir uma data</translation>
     </message>
     <message>
         <source>Choose date</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher data</translation>
     </message>
     <message>
         <source>Clear date</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar data</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionada: %1</translation>
     </message>
 </context>
 <context>
     <name>AppManager</name>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados não está disponível.</translation>
     </message>
     <message>
         <source>Could not back up your current data first, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer backup dos seus dados atuais antes, então nada foi alterado.</translation>
     </message>
     <message>
         <source>The database is busy. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados está ocupado. Tente novamente.</translation>
     </message>
     <message>
         <source>Restoring failed (%1). Your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A restauração falhou (%1). Seus dados não foram alterados.</translation>
     </message>
 </context>
 <context>
     <name>AppPopup</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ArchivePage</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamentos</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir para sempre?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” será excluído para sempre. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir para sempre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Back to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar às Configurações</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada arquivado</translation>
     </message>
     <message>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços, viagens, orçamentos, listas e notas que você arquivar aparecem aqui.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar %1</translation>
     </message>
     <message>
         <source>Delete %1 forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir %1 para sempre</translation>
     </message>
     <message>
         <source>Deleted automatically today</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusão automática hoje</translation>
     </message>
     <message>
         <source>Deleted automatically in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusão automática em 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>Archived items are hidden everywhere. They are deleted for good after %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Os itens arquivados ficam ocultos em todo o app. Eles são excluídos para sempre após %n dia.</numerusform>
+            <numerusform>Os itens arquivados ficam ocultos em todo o app. Eles são excluídos para sempre após %n dias.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted automatically in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exclusão automática em %n dia</numerusform>
+            <numerusform>Exclusão automática em %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -341,376 +341,376 @@
     <name>AssigneeChip</name>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguém</translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>Biometrics</name>
     <message>
         <source>This device has no Windows Hello hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo não tem hardware para o Windows Hello.</translation>
     </message>
     <message>
         <source>Set up Windows Hello in Windows Settings to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure o Windows Hello nas Configurações do Windows para usá-lo aqui.</translation>
     </message>
     <message>
         <source>Windows Hello is disabled by policy on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows Hello está desativado por política neste dispositivo.</translation>
     </message>
     <message>
         <source>Windows Hello is busy. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows Hello está ocupado. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Too many Windows Hello attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas demais no Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows Hello foi cancelado.</translation>
     </message>
     <message>
         <source>Windows Hello could not verify you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Windows Hello não conseguiu verificar você.</translation>
     </message>
     <message>
         <source>Biometric verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação biométrica falhou.</translation>
     </message>
 </context>
 <context>
     <name>BlockEditorPopup</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova nota</translation>
     </message>
     <message>
         <source>Give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome.</translation>
     </message>
     <message>
         <source>New checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova checklist</translation>
     </message>
     <message>
         <source>New itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo roteiro</translation>
     </message>
     <message>
         <source>Name the trip and set its dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome à viagem e defina as datas.</translation>
     </message>
     <message>
         <source>New expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo livro de despesas</translation>
     </message>
     <message>
         <source>Name the ledger and choose how debts are settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao livro e escolha como as dívidas são acertadas.</translation>
     </message>
     <message>
         <source>Linked budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento vinculado</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo bloco</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar bloco</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Para onde? (opcional)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>Start (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Início (opcional)</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de término</translation>
     </message>
     <message>
         <source>End (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Término (opcional)</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data de término é anterior à data de início.</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar dívidas</translation>
     </message>
     <message>
         <source>Settle up with the fewest payments between members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerte as contas com o menor número de pagamentos entre os membros.</translation>
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois, adicionar a primeira despesa</translation>
     </message>
 </context>
 <context>
     <name>BlockHeader</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Block title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título do bloco</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar…</translation>
     </message>
 </context>
 <context>
     <name>BlockRow</name>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular do espaço</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>this block</source>
-        <translation type="unfinished"></translation>
+        <translation>este bloco</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” removido</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>The trip itself stays in Trip Planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>A viagem em si continua no Planejador de viagens.</translation>
     </message>
     <message>
         <source>The list itself stays in To Do Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista em si continua em Listas de tarefas.</translation>
     </message>
     <message>
         <source>The budget itself stays on the Budget page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O orçamento em si continua na página Orçamento.</translation>
     </message>
     <message>
         <source>The note itself stays in Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nota em si continua em Notas.</translation>
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” será removido deste espaço.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular do espaço?</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Archived note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota arquivada</translation>
     </message>
     <message>
         <source>This note is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nota foi arquivada ou excluída. Restaure-a em Configurações → Arquivo.</translation>
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” foi arquivado ou excluído. Restaure em Configurações → Arquivo.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ainda não chegou a este dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>BottomNav</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejador de viagens</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
 </context>
 <context>
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>quites</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 a receber</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 a receber</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÍVIDAS SIMPLIFICADAS</translation>
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paga a %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos estão quites 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative “Simplificar dívidas” para ver o menor número de pagamentos que acerta todos os saldos.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra o menor número de pagamentos que acerta todos os saldos.</translation>
     </message>
 </context>
 <context>
     <name>BudgetBlock</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular do espaço</translation>
     </message>
     <message>
         <source>Open budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir orçamento</translation>
     </message>
     <message>
         <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este orçamento foi arquivado ou excluído. Restaure-o em Configurações → Arquivo.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>%1 paid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pago</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence em breve</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>nada a vencer</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lançamento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lançamento</numerusform>
+            <numerusform>%n lançamentos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em aberto</numerusform>
+            <numerusform>%n em aberto</numerusform>
         </translation>
     </message>
 </context>
@@ -718,172 +718,172 @@
     <name>BudgetBreakdown</name>
     <message>
         <source>Spending breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhamento dos gastos</translation>
     </message>
     <message>
         <source>By category</source>
-        <translation type="unfinished"></translation>
+        <translation>Por categoria</translation>
     </message>
     <message>
         <source>By person</source>
-        <translation type="unfinished"></translation>
+        <translation>Por pessoa</translation>
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A parte de cada pessoa nos gastos; “pago” é o que ela colocou.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total gasto por categoria. Pagamentos de acerto não entram na conta.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pagou %1</translation>
     </message>
     <message>
         <source>Share %1 · paid %2 · %3 of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte %1 · pagou %2 · %3 do total</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 de %3 no total</translation>
     </message>
     <message>
         <source>Add an expense to see where the money goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma despesa para ver para onde vai o dinheiro.</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryRow</name>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por %1 · %2</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por %1</translation>
     </message>
     <message>
         <source>No payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem pagador</translation>
     </message>
     <message>
         <source>not split</source>
-        <translation type="unfinished"></translation>
+        <translation>sem divisão</translation>
     </message>
     <message>
         <source>split by %</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido por %</translation>
     </message>
     <message>
         <source>split by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido por partes</translation>
     </message>
     <message>
         <source>split by price</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido por preço</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>quitado</translation>
     </message>
     <message>
         <source>overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasado · %1</translation>
     </message>
     <message>
         <source>due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vence %1</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalhes</translation>
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cada</translation>
     </message>
     <message numerus="yes">
         <source>split %n ways</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dividido entre %n</numerusform>
+            <numerusform>dividido entre %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda semana</translation>
     </message>
     <message numerus="yes">
         <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A cada %n semana</numerusform>
+            <numerusform>A cada %n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo mês</translation>
     </message>
     <message numerus="yes">
         <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A cada %n mês</numerusform>
+            <numerusform>A cada %n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo ano</translation>
     </message>
     <message numerus="yes">
         <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A cada %n ano</numerusform>
+            <numerusform>A cada %n anos</numerusform>
         </translation>
     </message>
 </context>
@@ -891,296 +891,296 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” marcado como pago</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” marcado como não pago</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar despesa</translation>
     </message>
     <message>
         <source>Mark as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como não pago</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como pago</translation>
     </message>
     <message>
         <source>Stop repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de repetir</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir despesa</translation>
     </message>
 </context>
 <context>
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Archive budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar orçamento</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lançamento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lançamento</numerusform>
+            <numerusform>%n lançamentos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membros</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento sem título</translation>
     </message>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar — o item mudou</translation>
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar acertos?</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar dívidas</translation>
     </message>
     <message>
         <source>Fewer payments, same balances.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos pagamentos, mesmos saldos.</translation>
     </message>
     <message>
         <source>Turn on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar dívidas compara o que cada um pagou com o que cada um deve e calcula o menor número de pagamentos para acertar as contas do grupo todo. Em vez de todo mundo pagar todo mundo, normalmente bastam uma ou duas transferências.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar isso só muda o que “Ver saldos” mostra. Nenhum dinheiro é movimentado até você confirmar “Simplificar dívidas e acertar contas” lá.</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas</translation>
     </message>
     <message>
         <source>Settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Settlements (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos (%1)</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>A vencer</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma despesa ainda</translation>
     </message>
     <message>
         <source>Log the first expense to start tracking who paid and who owes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre a primeira despesa para acompanhar quem pagou e quem deve.</translation>
     </message>
     <message>
         <source>+ Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar despesa</translation>
     </message>
     <message>
         <source>Clear settlements</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar acertos</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver histórico</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum membro adicionado ainda</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar membros</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deve</translation>
     </message>
     <message>
         <source>to settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>para acertar</translation>
     </message>
     <message>
         <source>nothing to pay</source>
-        <translation type="unfinished"></translation>
+        <translation>nada a pagar</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Devem a você</translation>
     </message>
     <message>
         <source>coming back to you</source>
-        <translation type="unfinished"></translation>
+        <translation>para você receber</translation>
     </message>
     <message>
         <source>nothing owed to you</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguém deve a você</translation>
     </message>
     <message>
         <source>Total expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de despesas</translation>
     </message>
     <message>
         <source>Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos</translation>
     </message>
     <message>
         <source>View balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver saldos</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar contas</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços (em %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a um espaço…</translation>
     </message>
     <message>
         <source>Copy balance summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resumo dos saldos</translation>
     </message>
     <message>
         <source>Summary copied — paste it into any chat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo copiado — cole em qualquer conversa.</translation>
     </message>
     <message>
         <source>Couldn’t copy the summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o resumo.</translation>
     </message>
     <message>
         <source>Export expenses as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar despesas em CSV</translation>
     </message>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1</translation>
     </message>
     <message>
         <source>Couldn’t write the CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo CSV.</translation>
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pagamento registrado é removido, e os saldos voltam ao que ainda está em aberto.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O pagamento registrado é removido, e os saldos voltam ao que ainda está em aberto.</numerusform>
+            <numerusform>Todos os %n pagamentos registrados são removidos, e os saldos voltam ao que ainda está em aberto.</numerusform>
         </translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lançamento</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lançamento</numerusform>
+            <numerusform>%n lançamentos</numerusform>
         </translation>
     </message>
 </context>
@@ -1188,53 +1188,53 @@
     <name>BudgetManager</name>
     <message>
         <source>Untitled budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento sem título</translation>
     </message>
     <message>
         <source>Member %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Membro %1</translation>
     </message>
     <message>
         <source>Balances:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos:</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 deve %2</translation>
     </message>
     <message>
         <source>  %1 is owed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 tem %2 a receber</translation>
     </message>
     <message>
         <source>  %1 is settled</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 está quite</translation>
     </message>
     <message>
         <source>Everyone is square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos estão quites.</translation>
     </message>
     <message>
         <source>To settle up:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para acertar as contas:</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 paga %3 a %2</translation>
     </message>
     <message>
         <source>Shared from Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhado pelo Quillhaven</translation>
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total gasto: %1 (1 despesa)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Total gasto: %1 (%n despesa)</numerusform>
+            <numerusform>Total gasto: %1 (%n despesas)</numerusform>
         </translation>
     </message>
 </context>
