@@ -1242,588 +1242,588 @@
     <name>BudgetPage</name>
     <message>
         <source>by percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>por porcentagem</translation>
     </message>
     <message>
         <source>by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>por partes</translation>
     </message>
     <message>
         <source>by exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>por valores exatos</translation>
     </message>
     <message>
         <source>equally</source>
-        <translation type="unfinished"></translation>
+        <translation>igualmente</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>quites</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 a receber</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 a receber</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>deve %1</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” removido</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” arquivado</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrou um pagamento</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adicionou “%2”</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pago por %1</translation>
     </message>
     <message>
         <source>Nothing has been added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi adicionado ainda.</translation>
     </message>
     <message>
         <source>You haven’t added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ainda não adicionou nada aqui.</translation>
     </message>
     <message>
         <source>No one else has added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguém mais adicionou nada aqui ainda.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Budget history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de orçamentos</translation>
     </message>
     <message>
         <source>History · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico · %1</translation>
     </message>
     <message>
         <source>Everything added across all budgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que foi adicionado em todos os orçamentos.</translation>
     </message>
     <message>
         <source>Everything added to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo o que foi adicionado a este orçamento.</translation>
     </message>
     <message>
         <source>Delete this entry — you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir este lançamento — dá para desfazer</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluído</translation>
     </message>
     <message>
         <source>Entry deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Lançamento excluído</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispensar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>By me</source>
-        <translation type="unfinished"></translation>
+        <translation>Por mim</translation>
     </message>
     <message>
         <source>By others</source>
-        <translation type="unfinished"></translation>
+        <translation>Por outros</translation>
     </message>
     <message>
         <source>New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo orçamento</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome e escolha com quem dividir.</translation>
     </message>
     <message>
         <source>Create budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar orçamento</translation>
     </message>
     <message>
         <source>Budget name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do orçamento (opcional)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MOEDA</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Budget members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros do orçamento</translation>
     </message>
     <message>
         <source>Search and add people to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise e adicione pessoas a este orçamento.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ainda tem um saldo em aberto aqui. Essa pessoa continua nos saldos e em Acertar contas até que ele seja acertado.</translation>
     </message>
     <message>
         <source>Rename budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear orçamento</translation>
     </message>
     <message>
         <source>Budget name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do orçamento</translation>
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe o nome vazio e a primeira despesa vira o título do orçamento.</translation>
     </message>
     <message>
         <source>+ Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Orçamento</translation>
     </message>
     <message>
         <source>+ New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Novo orçamento</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver histórico</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizados recentemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence em breve</translation>
     </message>
     <message>
         <source>Search budgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar orçamentos…</translation>
     </message>
     <message>
         <source>No budgets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum orçamento ainda</translation>
     </message>
     <message>
         <source>Track spending for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhe os gastos de uma viagem, da sua casa ou de qualquer coisa que você divida.</translation>
     </message>
     <message>
         <source>Balances across budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos em todos os orçamentos</translation>
     </message>
     <message>
         <source>Tap a person for the breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em uma pessoa para ver o detalhamento</translation>
     </message>
     <message>
         <source>in 1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>em 1 orçamento</translation>
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo em todos os orçamentos: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Not part of any budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não participa de nenhum orçamento.</translation>
     </message>
     <message>
         <source>Group balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos do grupo</translation>
     </message>
     <message>
         <source>Who owes whom — with the fewest payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem deve a quem — com o menor número de pagamentos.</translation>
     </message>
     <message>
         <source>Who owes whom in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem deve a quem neste orçamento.</translation>
     </message>
     <message>
         <source>Simplify debt &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar dívidas e acertar contas</translation>
     </message>
     <message>
         <source>shares</source>
-        <translation type="unfinished"></translation>
+        <translation>partes</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preço</translation>
     </message>
     <message>
         <source>This expense no longer exists — your changes were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta despesa não existe mais — suas alterações não foram salvas</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar despesa</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar despesa</translation>
     </message>
     <message>
         <source>Choose who paid and who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quem pagou e com quem dividir.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>semanas</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>mês</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>meses</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>anos</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que foi?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de câmbio</translation>
     </message>
     <message>
         <source>PAID ON</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGO EM</translation>
     </message>
     <message>
         <source>DUE (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>VENCIMENTO (OPCIONAL)</translation>
     </message>
     <message>
         <source>Payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data do pagamento</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de vencimento</translation>
     </message>
     <message>
         <source>REPEATS</source>
-        <translation type="unfinished"></translation>
+        <translation>REPETIÇÃO</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanal</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensal</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Anual</translation>
     </message>
     <message>
         <source>Until (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Até (opcional)</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada</translation>
     </message>
     <message>
         <source>Repeat interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de repetição</translation>
     </message>
     <message>
         <source>PAID BY</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGO POR</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Várias pessoas</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos somam o total.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pagamentos devem somar %1 — agora somam %2.</translation>
     </message>
     <message>
         <source>SPLIT BETWEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>DIVIDIR ENTRE</translation>
     </message>
     <message>
         <source>Split equally</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir igualmente</translation>
     </message>
     <message>
         <source>Split unequally</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir de forma desigual</translation>
     </message>
     <message>
         <source>Not split — %1 stays with the payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem divisão — %1 fica com quem pagou</translation>
     </message>
     <message numerus="yes">
         <source>%n people · %1 each</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pessoa · %1 cada</numerusform>
+            <numerusform>%n pessoas · %1 cada</numerusform>
         </translation>
     </message>
     <message>
         <source>Share of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte de %1</translation>
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>As porcentagens somam 100%.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>As porcentagens devem somar 100% — agora somam %1%.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de partes: %1 — cada pessoa paga a sua parte do total.</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os preços somam o total.</translation>
     </message>
     <message>
         <source>Prices must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os preços devem somar %1 — agora somam %2.</translation>
     </message>
     <message>
         <source>Select at least one person to split between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione pelo menos uma pessoa para dividir.</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por</translation>
     </message>
     <message>
         <source>Split between</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividido entre</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago em</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitado</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Em aberto</translation>
     </message>
     <message>
         <source>Expense details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da despesa</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Add someone else to this budget before settling up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione outra pessoa a este orçamento antes de acertar as contas.</translation>
     </message>
     <message>
         <source>Pick the person you are settling with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pessoa com quem você está acertando as contas.</translation>
     </message>
     <message>
         <source>%1 is owed %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 a receber neste orçamento.</translation>
     </message>
     <message>
         <source>%1 owes %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve %2 neste orçamento.</translation>
     </message>
     <message>
         <source>%1 is already settled in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já está quite em %2.</translation>
     </message>
     <message>
         <source>You pay %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você paga %2 a %1.</translation>
     </message>
     <message>
         <source>%1 pays you %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paga %2 a você.</translation>
     </message>
     <message>
         <source>That is more than the %1 outstanding — the balance would flip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso é mais do que os %1 em aberto — o saldo se inverteria.</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar contas</translation>
     </message>
     <message>
         <source>Record a payment between you and one other person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registre um pagamento entre você e outra pessoa.</translation>
     </message>
     <message>
         <source>Record payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar pagamento</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter direção</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoa</translation>
     </message>
     <message>
         <source>Select person</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pessoa</translation>
     </message>
     <message numerus="yes">
         <source>in %n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n orçamento</numerusform>
+            <numerusform>em %n orçamentos</numerusform>
         </translation>
     </message>
 </context>
@@ -1831,181 +1831,181 @@
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluído</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 concluídas</translation>
     </message>
     <message>
         <source>Add task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tarefa…</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo (opcional)</translation>
     </message>
     <message>
         <source>Assign the task to</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir a tarefa a</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas (%1)</translation>
     </message>
 </context>
 <context>
     <name>CrashNoticePopup</name>
     <message>
         <source>Quillhaven closed unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven fechou inesperadamente</translation>
     </message>
     <message>
         <source>Sorry about that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desculpe por isso.</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pacote de suporte</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pacote de suporte contém o log do app (sem senhas, tokens, endereços de e-mail e PINs), o relatório de falha, as informações de versão e suas configurações sem o PIN. Nada é enviado automaticamente.</translation>
     </message>
     <message>
         <source>Saved to %1 — attach this folder when you contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em %1 — anexe esta pasta quando entrar em contato com o suporte.</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o pacote de suporte.</translation>
     </message>
 </context>
 <context>
     <name>CurrencyRates</name>
     <message>
         <source>Rates from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotações de %1</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>Headline stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Números principais</translation>
     </message>
     <message>
         <source>Trip, tasks, spend and balance at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem, tarefas, gastos e saldo de relance</translation>
     </message>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima viagem</translation>
     </message>
     <message>
         <source>Your next trip and itinerary progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua próxima viagem e o andamento do roteiro</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>Settled vs. total bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas quitadas vs. total</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>The next open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>As próximas tarefas em aberto</translation>
     </message>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações recentes</translation>
     </message>
     <message>
         <source>Latest activity across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades recentes nos seus espaços</translation>
     </message>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus espaços</translation>
     </message>
     <message>
         <source>Shortcuts to every space</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos para cada espaço</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageActivity</name>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações recentes</translation>
     </message>
     <message>
         <source>Latest activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades recentes</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver espaços</translation>
     </message>
     <message>
         <source>1 block · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloco · %1</translation>
     </message>
     <message>
         <source>No activity yet — create a space to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma novidade ainda — crie um espaço para começar.</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco · %1</numerusform>
+            <numerusform>%n blocos · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2013,33 +2013,33 @@
     <name>DashboardPageBudget</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta ainda</translation>
     </message>
     <message>
         <source>View budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver orçamento</translation>
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recente: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma despesa ainda</translation>
     </message>
     <message>
         <source>logged across 1 bill</source>
-        <translation type="unfinished"></translation>
+        <translation>registrado em 1 conta</translation>
     </message>
     <message numerus="yes">
         <source>logged across %n bills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>registrado em %n conta</numerusform>
+            <numerusform>registrado em %n contas</numerusform>
         </translation>
     </message>
 </context>
@@ -2047,161 +2047,161 @@
     <name>DashboardPageCell</name>
     <message>
         <source>Move card</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover cartão</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>
     <message>
         <source>Customise dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar painel</translation>
     </message>
     <message>
         <source>Show or hide cards, then drag a handle to reorder them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostre ou oculte cartões e arraste uma alça para reordená-los.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageGrid</name>
     <message>
         <source>Drag a handle to move a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste uma alça para mover um cartão</translation>
     </message>
     <message>
         <source>Edit to reorder cards or choose which ones appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite para reordenar os cartões ou escolher quais aparecem</translation>
     </message>
     <message>
         <source>Customise</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Edit dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar painel</translation>
     </message>
     <message>
         <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum cartão visível. Use Editar painel → Personalizar para adicionar alguns.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageSpaces</name>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus espaços</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver espaços</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 espaço</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espaço</numerusform>
+            <numerusform>%n espaços</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloco</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membros</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima viagem</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma viagem ainda</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas em aberto</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos do grupo</translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 despesa</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Balance · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo · %1</translation>
     </message>
     <message>
         <source>Space balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo do espaço</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>devem a você</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>você deve</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>tudo acertado</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n concluída</numerusform>
+            <numerusform>%n concluídas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n despesa</numerusform>
+            <numerusform>%n despesas</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,37 +2209,37 @@
     <name>DashboardPageTodos</name>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Em todos os seus espaços</translation>
     </message>
     <message>
         <source>View to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tarefas</translation>
     </message>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasada · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo: %1</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as tarefas desta lista estão concluídas — mandou bem! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada mais a fazer — mandou bem! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em aberto</numerusform>
+            <numerusform>%n em aberto</numerusform>
         </translation>
     </message>
 </context>
@@ -2247,213 +2247,213 @@
     <name>DashboardPageTrip</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima viagem</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma viagem ainda</translation>
     </message>
     <message>
         <source>Open trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir viagem</translation>
     </message>
     <message>
         <source>Plan trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejar viagem</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Itinerary planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro planejado</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageWelcome</name>
     <message>
         <source>Plan a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejar uma viagem</translation>
     </message>
     <message>
         <source>Start a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um orçamento</translation>
     </message>
     <message>
         <source>New to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lista de tarefas</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever uma nota</translation>
     </message>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Quillhaven</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divida despesas, planeje viagens e compartilhe listas de tarefas com as pessoas que fazem parte da sua vida. Comece com um espaço e depois adicione o que precisar.</translation>
     </message>
     <message>
         <source>Create your first space</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie seu primeiro espaço</translation>
     </message>
     <message>
         <source>Or jump straight to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou vá direto para</translation>
     </message>
 </context>
 <context>
     <name>DeleteAccountPopup</name>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>EXCLUIR</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conta</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluindo…</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conta…</translation>
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir sua conta permanentemente?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conta, os dispositivos dela, as participações em grupos e os dados criptografados de grupos dos quais ninguém mais participa são excluídos do servidor. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir para sempre</translation>
     </message>
     <message>
         <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso exclui permanentemente sua conta do Quillhaven e os dados dela no servidor. Os itens que você compartilhou ficam com as pessoas que ainda participam deles.</translation>
     </message>
     <message>
         <source>Keep my data on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter meus dados neste dispositivo</translation>
     </message>
     <message>
         <source>It stays here and can be used as a guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles ficam aqui e podem ser usados como convidado</translation>
     </message>
     <message>
         <source>It is erased too and the app restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles também são apagados e o app reinicia</translation>
     </message>
     <message>
         <source>Type %1 to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite %1 para confirmar</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar — o item mudou</translation>
     </message>
 </context>
 <context>
     <name>ExpenseBlock</name>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluído</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>+ Add Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar despesa</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos do grupo</translation>
     </message>
     <message>
         <source>Your balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu saldo</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>devem a você</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>você deve</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>tudo acertado</translation>
     </message>
     <message>
         <source>Balances &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos e acertos</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplificar dívidas</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar contas</translation>
     </message>
     <message>
         <source>Balances and the fewest payments to clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos e o menor número de pagamentos para zerá-los.</translation>
     </message>
     <message>
         <source>What everyone owes or is owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que cada um deve ou tem a receber.</translation>
     </message>
     <message>
         <source>Record my payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar meus pagamentos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <source>Show all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os %1</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 transação</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n transação</numerusform>
+            <numerusform>%n transações</numerusform>
         </translation>
     </message>
 </context>
@@ -2461,193 +2461,193 @@
     <name>ExpenseRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago por %1 · %2</translation>
     </message>
     <message>
         <source>Your share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua parte: %1</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar despesa</translation>
     </message>
     <message>
         <source>Delete payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir pagamento</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir despesa</translation>
     </message>
 </context>
 <context>
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo e redefinir?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven não consegue recuperar o PIN esquecido de um convidado. A redefinição apaga TODOS os espaços, orçamentos, viagens, listas, notas e pessoas deste dispositivo, remove o PIN e o bloqueio do app e não pode ser desfeita. Exporte um backup antes, se você conseguir desbloquear o app de outro jeito.</translation>
     </message>
     <message>
         <source>Erase and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar e redefinir</translation>
     </message>
     <message>
         <source>The reset failed — nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A redefinição falhou — nada foi alterado.</translation>
     </message>
     <message>
         <source>Choose a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um novo PIN</translation>
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu seu PIN?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um novo PIN de 4 dígitos</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o mesmo PIN de novo para confirmar</translation>
     </message>
     <message>
         <source>Confirm it is you to set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme que é você para definir um novo PIN</translation>
     </message>
     <message>
         <source>There is no way to recover a PIN on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há como recuperar um PIN neste dispositivo</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Reset the app…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o app…</translation>
     </message>
     <message>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está usando o Quillhaven como convidado, então nada prova que os dados são seus. A única forma de voltar é redefinir o app. Isso APAGA todos os dados guardados neste dispositivo e desativa o bloqueio do app.</translation>
     </message>
     <message>
         <source>Signed-in accounts can recover their data by signing in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas conectadas podem recuperar os dados entrando novamente.</translation>
     </message>
     <message>
         <source>Enter the password of %1 to choose a new PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha de %1 para escolher um novo PIN.</translation>
     </message>
     <message>
         <source>Account password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha da conta</translation>
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastrou-se com Google, Microsoft ou Apple? Verifique por lá:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com %1</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Os PINs não coincidem — comece de novo</translation>
     </message>
 </context>
 <context>
     <name>IconChip</name>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês anterior</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo mês</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização em grade</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização em lista</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter direção</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover um</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrito</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Itálico</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublinhado</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista com marcadores</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher</translation>
     </message>
 </context>
 <context>
