@@ -2654,116 +2654,116 @@
     <name>ImportPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamentos</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir seus dados?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo neste dispositivo — espaços, orçamentos, viagens, listas, notas e pessoas — será substituído pelo conteúdo deste backup. Antes, um backup dos seus dados atuais é salvo em Documentos.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Backup restored. Your previous data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup restaurado. Seus dados anteriores foram salvos em %1</translation>
     </message>
     <message>
         <source>Choose a Quillhaven backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um backup do Quillhaven</translation>
     </message>
     <message>
         <source>Quillhaven backup (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup do Quillhaven (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar do backup</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado: %1</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu PIN, o bloqueio do app e o login não fazem parte do backup e continuam como estão.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você continua conectado: os itens da sua conta voltam na próxima sincronização, ao lado dos restaurados.</translation>
     </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
     <message>
         <source>1 join request</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pedido para participar</translation>
     </message>
     <message>
         <source>Items other people shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens que outras pessoas compartilharam com você</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois</translation>
     </message>
     <message>
         <source>No requests are waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pedido aguardando.</translation>
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quer compartilhar com você: %2.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao aceitar, o item é adicionado às suas páginas. Altere isso em Configurações → Privacidade → Entrada em grupos.</translation>
     </message>
     <message numerus="yes">
         <source>%n join requests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pedido para participar</numerusform>
+            <numerusform>%n pedidos para participar</numerusform>
         </translation>
     </message>
 </context>
@@ -2771,389 +2771,389 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: nome da empresa ou do desenvolvedor]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: e-mail de contato do suporte]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: data de vigência]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: lei aplicável e foro]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: URL pública de delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem somos</translation>
     </message>
     <message>
         <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven é oferecido por %1. Você pode falar conosco em %2. Esta política explica o que o app faz com as suas informações. Ela vale a partir de %3.</translation>
     </message>
     <message>
         <source>Data stored on your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados guardados no seu dispositivo</translation>
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus espaços, despesas, orçamentos, viagens, listas de tarefas, notas e pessoas ficam em um banco de dados no seu dispositivo. Sem uma conta, nada sai dele. Seu PIN é guardado apenas como hash com salt. O desbloqueio biométrico é feito pelo sistema operacional; o Quillhaven nunca recebe dados de impressão digital ou do rosto.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta e sincronização opcionais</translation>
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com uma conta, seu endereço de e-mail, nome e cor ficam guardados no servidor do Quillhaven (PocketBase), junto com as chaves públicas dos seus dispositivos e os seus grupos. Espaços, orçamentos, viagens, listas e notas são criptografados de ponta a ponta no seu dispositivo com uma chave de grupo antes de serem enviados, então o servidor guarda só dados que não consegue ler. As pessoas com quem você compartilha um item podem lê-lo. Entrar com Google, Microsoft ou Apple compartilha apenas o nome e o endereço de e-mail que o provedor retorna.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de uso anônimas</translation>
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativadas por padrão. Quando &quot;Compartilhar estatísticas de uso anônimas&quot; está ativado, contadores genéricos, como inicializações do app e qual página foi aberta, são enviados com a versão do app e a plataforma, sem a sua conta, o seu conteúdo ou qualquer identificador. Você pode desativar isso a qualquer momento.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnóstico e suporte</translation>
     </message>
     <message>
         <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs e relatórios de falha ficam no seu dispositivo, sem senhas, tokens, chaves, endereços de e-mail e PINs. Eles só saem dele em um pacote de suporte que você mesmo envia.</translation>
     </message>
     <message>
         <source>Exchange rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio</translation>
     </message>
     <message>
         <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para converter moedas, o app pode pedir taxas de câmbio públicas a um provedor de cotações. Esses pedidos não levam dados pessoais além do que qualquer acesso à internet revela, como o seu endereço IP.</translation>
     </message>
     <message>
         <source>Your choices and rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas escolhas e direitos</translation>
     </message>
     <message>
         <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode exportar tudo (Configurações → Dados), restaurar, excluir neste dispositivo (Configurações → Dados → Redefinir) e excluir sua conta com os dados do servidor (Configurações → Jurídico → Excluir conta, ou em %1). Dependendo de onde você mora, você pode ter outros direitos, como acesso, correção e reclamação a uma autoridade de proteção de dados. Escreva para %2.</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenção</translation>
     </message>
     <message>
         <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da conta são mantidos até você excluir a conta. A exclusão remove seu perfil, dispositivos, participações, convites e os registros criptografados dos grupos que não têm outro membro.</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>Crianças</translation>
     </message>
     <message>
         <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven não é destinado a crianças menores de 13 anos ou abaixo da idade mínima do seu país.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações</translation>
     </message>
     <message>
         <source>We may update this policy. The effective date above changes when we do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podemos atualizar esta política. Quando isso acontecer, a data de vigência acima muda.</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitação</translation>
     </message>
     <message>
         <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao usar o Quillhaven, você aceita estes termos. O app é oferecido por %1, com quem você pode falar em %2. Estes termos valem a partir de %3.</translation>
     </message>
     <message>
         <source>What the app does</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o app faz</translation>
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven acompanha despesas compartilhadas, planeja viagens e guarda listas e notas. Saldos e acertos são cálculos feitos a partir do que você informa; o app não movimenta dinheiro.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus dados e responsabilidades</translation>
     </message>
     <message>
         <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você é responsável pela exatidão do que informa, por manter seu dispositivo e seu PIN seguros e pelos seus backups (Configurações → Dados → Exportar). Um convidado que esquece o PIN só consegue voltar redefinindo o app, o que apaga os dados do dispositivo.</translation>
     </message>
     <message>
         <source>Accounts and sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas e compartilhamento</translation>
     </message>
     <message>
         <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha seus dados de login em sigilo. Os itens que você compartilha podem ser lidos pelas pessoas com quem você os compartilha. Não use o app de forma ilegal nem para assediar alguém.</translation>
     </message>
     <message>
         <source>No warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem garantia</translation>
     </message>
     <message>
         <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>O app é oferecido no estado em que se encontra, sem garantias. Na medida permitida por lei, não há responsabilidade por dados perdidos, cálculos errados ou danos indiretos.</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerramento</translation>
     </message>
     <message>
         <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode parar de usar o app e excluir sua conta a qualquer momento. Contas que abusam do serviço podem ser suspensas.</translation>
     </message>
     <message>
         <source>Governing law</source>
-        <translation type="unfinished"></translation>
+        <translation>Lei aplicável</translation>
     </message>
     <message>
         <source>These terms are governed by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes termos são regidos por %1.</translation>
     </message>
     <message>
         <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podemos atualizar estes termos. Usar o app depois de uma alteração significa que você aceita os novos termos.</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de uso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>LinkPickerPopup</name>
     <message>
         <source>Link a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular uma lista de tarefas</translation>
     </message>
     <message>
         <source>Link a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular uma viagem</translation>
     </message>
     <message>
         <source>Link a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular um orçamento</translation>
     </message>
     <message>
         <source>Link a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular uma nota</translation>
     </message>
     <message>
         <source>It stays on its own page too. Unlink it any time from the block&apos;s ⋯ menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele continua na própria página também. Desvincule quando quiser pelo menu ⋯ do bloco.</translation>
     </message>
     <message>
         <source>There is nothing to link yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há nada para vincular.</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>In this space</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste espaço</translation>
     </message>
 </context>
 <context>
     <name>LockScreen</name>
     <message>
         <source>Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello</translation>
     </message>
     <message>
         <source>Face ID / Touch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Face ID / Touch ID</translation>
     </message>
     <message>
         <source>Fingerprint / face unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital / reconhecimento facial</translation>
     </message>
     <message>
         <source>Too many attempts — try again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas demais — tente novamente em %1</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN incorreto — tente novamente</translation>
     </message>
     <message>
         <source>Biometric unlock is unavailable — enter your PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>O desbloqueio biométrico não está disponível — digite seu PIN</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Quillhaven is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillhaven está bloqueado</translation>
     </message>
     <message>
         <source>Unlock with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear com %1</translation>
     </message>
     <message>
         <source>Enter your 4-digit PIN to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu PIN de 4 dígitos para desbloquear</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando %1…</translation>
     </message>
     <message>
         <source>Waiting for Windows Hello…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o Windows Hello…</translation>
     </message>
     <message>
         <source>Waiting for biometrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a biometria…</translation>
     </message>
     <message>
         <source>Use Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o Windows Hello</translation>
     </message>
     <message>
         <source>Use biometric</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar biometria</translation>
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu o PIN?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biometria fica neste dispositivo.</translation>
     </message>
     <message>
         <source>The PIN is stored on this device only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN fica guardado apenas neste dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Use at least 8 characters for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use pelo menos 8 caracteres na senha.</translation>
     </message>
     <message>
         <source>Type your email first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu e-mail primeiro.</translation>
     </message>
     <message>
         <source>If that account exists, a reset link is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se essa conta existir, um link de redefinição está a caminho.</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Split trips. Share costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divida viagens. Compartilhe custos.</translation>
     </message>
     <message>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para sincronizar seus dispositivos e compartilhar com amigos, ou continue como convidado.</translation>
     </message>
     <message>
         <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo convidado mantém seus espaços só neste dispositivo. Entre para sincronizar entre seus dispositivos e compartilhar com outras pessoas. Você pode entrar depois pelas Configurações.</translation>
     </message>
 </context>
 <context>
     <name>LoginPageDivider</name>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
 </context>
 <context>
     <name>LoginPageForm</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar conta</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha (8+ caracteres)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
 </context>
 <context>
     <name>LoginPageProviders</name>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com a Apple</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com o Google</translation>
     </message>
     <message>
         <source>Continue with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar com a Microsoft</translation>
     </message>
     <message>
         <source>Finish signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine de entrar com a Apple…</translation>
     </message>
     <message>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine de entrar com %1 no seu navegador e depois volte aqui.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar como convidado</translation>
     </message>
 </context>
 <context>
@@ -3164,222 +3164,222 @@
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>On this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste dispositivo</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A redefinição falhou — seus dados não foram alterados.</translation>
     </message>
 </context>
 <context>
     <name>MainLock</name>
     <message>
         <source>Unlock Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear o Quillhaven</translation>
     </message>
 </context>
 <context>
     <name>MainPopups</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>MainTitles</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejador de viagens</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 espaço</translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloco</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message>
         <source>1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 lista</translation>
     </message>
     <message>
         <source>1 note · personal to this device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota · só neste dispositivo</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota</translation>
     </message>
     <message>
         <source>1 trip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viagem</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 atividade</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 orçamento</translation>
     </message>
     <message>
         <source>%1 logged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registrado</translation>
     </message>
     <message>
         <source>Appearance, account, privacy and app info</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência, conta, privacidade e informações do app</translation>
     </message>
     <message>
         <source>Restore archived items or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure itens arquivados ou exclua-os para sempre</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo em dia</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 não lida</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus espaços de relance</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espaço</numerusform>
+            <numerusform>%n espaços</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lista</numerusform>
+            <numerusform>%n listas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em aberto</numerusform>
+            <numerusform>%n em aberto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n com prazo próximo</numerusform>
+            <numerusform>%n com prazo próximo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes · personal to this device</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota · só neste dispositivo</numerusform>
+            <numerusform>%n notas · só neste dispositivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viagem</numerusform>
+            <numerusform>%n viagens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atividade</numerusform>
+            <numerusform>%n atividades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n próxima</numerusform>
+            <numerusform>%n próximas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n orçamento</numerusform>
+            <numerusform>%n orçamentos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n não lida</numerusform>
+            <numerusform>%n não lidas</numerusform>
         </translation>
     </message>
 </context>
@@ -3387,206 +3387,206 @@
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar membros para adicionar…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Everyone is already on this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos já estão nesta lista.</translation>
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum membro corresponde a “%1”.</translation>
     </message>
 </context>
 <context>
     <name>MobileTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aguardando</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada corresponde a “%1”</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar pesquisa</translation>
     </message>
 </context>
 <context>
     <name>NoteBlock</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Write something…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva algo…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Nothing written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada escrito ainda.</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar menos</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mais</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
 </context>
 <context>
     <name>NoteBodyArea</name>
     <message>
         <source>Write something worth keeping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva algo que valha guardar…</translation>
     </message>
 </context>
 <context>
     <name>NoteCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo ainda</translation>
     </message>
     <message>
         <source>· Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostrar menos</translation>
     </message>
     <message>
         <source>· Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>· Mostrar mais</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (opcional)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços (em %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a um espaço…</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Archive note</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar nota</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorPopup</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nota</translation>
     </message>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova nota</translation>
     </message>
     <message>
         <source>Notes are personal to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notas ficam só neste dispositivo.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Create note</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nota</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Título (opcional)</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTA</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
     <message>
         <source>Packing list for Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>O que levar para Lisboa</translation>
     </message>
     <message>
         <source>Passport and ID cards
@@ -3594,102 +3594,109 @@ Travel adapters (type F)
 Sunscreen and hats
 Comfortable walking shoes
 Copies of the booking confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaporte e documentos de identidade
+Adaptadores de tomada (tipo F)
+Protetor solar e chapéus
+Sapatos confortáveis para caminhar
+Cópias das confirmações de reserva</translation>
     </message>
     <message>
         <source>Flat house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras do apartamento</translation>
     </message>
     <message>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
 Let the others know before inviting guests over for the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silêncio das 22:00 às 7:00.
+Quem cozinha não lava a louça.
+O lixo reciclável sai na terça e na sexta.
+Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>Long weekend ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideias para um feriado prolongado</translation>
     </message>
     <message>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cabana à beira do lago com sauna, um tour gastronômico no Porto ou uma viagem de bicicleta pelo litoral. Confira os preços do trem antes de reservar qualquer coisa.</translation>
     </message>
 </context>
 <context>
     <name>NotesPage</name>
     <message>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a nota — ela foi arquivada ou excluída</translation>
     </message>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sem título</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” arquivada</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>+ Note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nota</translation>
     </message>
     <message>
         <source>+ New note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nova nota</translation>
     </message>
     <message>
         <source>Sort notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar notas</translation>
     </message>
     <message>
         <source>Recently edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Editadas recentemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar notas…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nota ainda</translation>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anote uma ideia, uma lista ou algo que valha lembrar.</translation>
     </message>
 </context>
 <context>
     <name>NotificationBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>No unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma notificação não lida</translation>
     </message>
     <message>
         <source>1 unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>1 notificação não lida</translation>
     </message>
     <message numerus="yes">
         <source>%n unread notifications</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n notificação não lida</numerusform>
+            <numerusform>%n notificações não lidas</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,47 +3704,47 @@ Let the others know before inviting guests over for the night.</source>
     <name>NotificationList</name>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lidas</translation>
     </message>
     <message>
         <source>Nothing needs your attention right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada precisa da sua atenção agora.</translation>
     </message>
 </context>
 <context>
     <name>NotificationsPage</name>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo como lido</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo em dia</translation>
     </message>
     <message>
         <source>All read</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo lido</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 não lida</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar tudo como lido</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n não lida</numerusform>
+            <numerusform>%n não lidas</numerusform>
         </translation>
     </message>
 </context>
@@ -3745,164 +3752,164 @@ Let the others know before inviting guests over for the night.</source>
     <name>OnboardingTour</name>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Quillhaven</translation>
     </message>
     <message>
         <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divida custos, planeje viagens e mantenha listas de tarefas com as pessoas que fazem parte da sua vida. Um tour rápido leva menos de um minuto.</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um espaço é um lugar compartilhado para uma casa, uma viagem ou um grupo. Adicione despesas, listas e notas como blocos.</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens</translation>
     </message>
     <message>
         <source>Plan days, places and activities, and see what is coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeje dias, lugares e atividades, e veja o que vem por aí.</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acompanhe os gastos e quem deve a quem. Contas que voltam todo mês, como o aluguel, podem se repetir sozinhas.</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklists que você pode compartilhar, com prazos e lembretes.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Jot things down. Notes can sit inside a space too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anote o que quiser. As notas também podem ficar dentro de um espaço.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Reminders for bills, tasks and trips show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes de contas, tarefas e viagens aparecem aqui.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tema, ative o bloqueio do app e encontre os itens arquivados. Remover algo nunca é definitivo: toque em Desfazer ou restaure pelo arquivo.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>PageBlockModel</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova nota</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nota</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>1 checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>1 itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 roteiro</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas</translation>
     </message>
     <message>
         <source>1 ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>1 livro de despesas</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 orçamento</translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n checklists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n checklist</numerusform>
+            <numerusform>%n checklists</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n itineraries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n roteiro</numerusform>
+            <numerusform>%n roteiros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ledgers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n livro de despesas</numerusform>
+            <numerusform>%n livros de despesas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n orçamento</numerusform>
+            <numerusform>%n orçamentos</numerusform>
         </translation>
     </message>
 </context>
@@ -3910,38 +3917,38 @@ Let the others know before inviting guests over for the night.</source>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is not part of this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página ainda não faz parte desta versão.</translation>
     </message>
 </context>
 <context>
     <name>PageSearchBar</name>
     <message>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar pesquisa</translation>
     </message>
 </context>
 <context>
     <name>PendingIndicator</name>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando sincronização</translation>
     </message>
     <message>
         <source>Not synced yet — will upload when online</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não sincronizado — será enviado quando houver conexão</translation>
     </message>
 </context>
 <context>
     <name>PinDots</name>
     <message numerus="yes">
         <source>PIN, %1 of %n digits entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PIN, %1 de %n dígito digitado</numerusform>
+            <numerusform>PIN, %1 de %n dígitos digitados</numerusform>
         </translation>
     </message>
 </context>
@@ -3949,111 +3956,111 @@ Let the others know before inviting guests over for the night.</source>
     <name>PinPad</name>
     <message>
         <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar último dígito</translation>
     </message>
 </context>
 <context>
     <name>ProfileManager</name>
     <message>
         <source>Not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado.</translation>
     </message>
     <message>
         <source>Signing in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O login foi cancelado.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>That password isn&apos;t right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa senha não está correta.</translation>
     </message>
     <message>
         <source>Couldn&apos;t verify the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar a senha.</translation>
     </message>
     <message>
         <source>That is a different account. Sign in with the account that is on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é outra conta. Entre com a conta que está neste dispositivo.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor. Sua conta não foi excluída.</translation>
     </message>
     <message>
         <source>The account could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir a conta.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi escolhido.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
         <source>The file is too large to be a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser um backup do Quillhaven.</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é um backup do Quillhaven (JSON inválido).</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto não é um backup do Quillhaven.</translation>
     </message>
     <message>
         <source>This backup has no version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este backup não tem número de versão.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este backup foi feito por uma versão mais nova do Quillhaven. Atualize o app para restaurá-lo.</translation>
     </message>
     <message>
         <source>The backup contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup não contém dados.</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup está danificado (tabela %1).</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1, id %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup está danificado (tabela %1, id %2).</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora mesmo</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Há %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Há %1 h</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -4061,117 +4068,117 @@ Let the others know before inviting guests over for the night.</source>
     <name>ReminderRules</name>
     <message>
         <source>Sign in to keep your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para não perder seus dados</translation>
     </message>
     <message>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo convidado fica só neste dispositivo. Entre para sincronizar e compartilhar.</translation>
     </message>
     <message>
         <source>1 task is overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa atrasada</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa atrasada</numerusform>
+            <numerusform>%n tarefas atrasadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Across your to do lists and space checklists</source>
-        <translation type="unfinished"></translation>
+        <translation>Nas suas listas de tarefas e checklists dos espaços</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta atrasada: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta atrasada</numerusform>
+            <numerusform>%n contas atrasadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Was due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Venceu em %1 · %2</translation>
     </message>
     <message>
         <source>Review them in Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira em Orçamento</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta vence em breve: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conta vence em breve</numerusform>
+            <numerusform>%n contas vencem em breve</numerusform>
         </translation>
     </message>
     <message>
         <source>Due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence em %1 · %2</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Em breve: %1 renova em %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adicionou “%2”</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n new shared expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nova despesa compartilhada</numerusform>
+            <numerusform>%n novas despesas compartilhadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Logged by others in the last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Registradas por outras pessoas nos últimos 3 dias</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quer compartilhar: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convite para compartilhar</numerusform>
+            <numerusform>%n convites para compartilhar</numerusform>
         </translation>
     </message>
     <message>
         <source>Accept or decline in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceite ou recuse em Configurações</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando %1 aceitar</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations are still waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convite ainda aguardando</numerusform>
+            <numerusform>%n convites ainda aguardando</numerusform>
         </translation>
     </message>
     <message>
         <source>They see the request when they sign in next</source>
-        <translation type="unfinished"></translation>
+        <translation>A pessoa verá o pedido no próximo login</translation>
     </message>
     <message>
         <source>%1 declined your invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recusou seu convite</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
