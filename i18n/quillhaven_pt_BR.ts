@@ -2745,7 +2745,7 @@
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation>%1 quer compartilhar com você: %2.</translation>
+        <translation>%1 quer compartilhar %2 com você.</translation>
     </message>
     <message>
         <source>Decline</source>
@@ -4148,7 +4148,7 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation>%1 quer compartilhar: %2</translation>
+        <translation>%1 quer compartilhar %2</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
@@ -4182,1169 +4182,1169 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convite foi recusado</numerusform>
+            <numerusform>%n convites foram recusados</numerusform>
         </translation>
     </message>
     <message>
         <source>You can invite them again from the item&apos;s share menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode convidar de novo pelo menu de compartilhamento do item</translation>
     </message>
     <message>
         <source>%1 joined a shared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora compartilha %2 com você</translation>
     </message>
     <message>
         <source>Open it to see the latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra para ver as alterações mais recentes</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar agora</translation>
     </message>
     <message>
         <source>1 change waiting to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>1 alteração aguardando envio</translation>
     </message>
     <message>
         <source>Sync failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização falhou.</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar de novo agora</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitos (%1)</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens alterados em dois dispositivos; vale a alteração mais recente</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>%1 (%2) wants to share a %3 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) quer compartilhar %3 com você.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar de conta</translation>
     </message>
     <message>
         <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para sincronizar entre seus dispositivos e compartilhar espaços, viagens, listas, orçamentos e notas.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus dados continuam neste dispositivo quando você sai; eles voltam a sincronizar quando você entra de novo.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Default split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão padrão</translation>
     </message>
     <message>
         <source>How new expenses are split</source>
-        <translation type="unfinished"></translation>
+        <translation>Como as novas despesas são divididas</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation type="unfinished"></translation>
+        <translation>Por %</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Por partes</translation>
     </message>
     <message>
         <source>By price</source>
-        <translation type="unfinished"></translation>
+        <translation>Por preço</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muda o símbolo mostrado nos valores. Os valores existentes não são convertidos.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished">Convidado</translation>
+        <translation>Convidado</translation>
     </message>
     <message>
         <source>Turn on %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar %1 para o Quillhaven</translation>
     </message>
     <message>
         <source>Turn off %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar %1 para o Quillhaven</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pessoa some de todas as listas de seleção daqui. Despesas, tarefas e saldos que já a mencionam mantêm o nome.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Not verified — nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não verificado — nada foi alterado</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Índigo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Âmbar</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escuro</translation>
     </message>
     <message>
         <source>Following the system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguindo o tema do sistema</translation>
     </message>
     <message>
         <source>Set manually · tap to follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido manualmente · toque para seguir o sistema</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de destaque</translation>
     </message>
     <message>
         <source>Used for buttons, selection and links</source>
-        <translation type="unfinished"></translation>
+        <translation>Usada em botões, seleções e links</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Makes text across the app smaller or larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixa o texto do app menor ou maior</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Changes immediately, no restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Muda na hora, sem reiniciar</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence em breve</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar de tarefas e contas atrasadas</translation>
     </message>
     <message>
         <source>Bill reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembretes de contas</translation>
     </message>
     <message>
         <source>Warn me before a bill is due or a recurring expense renews</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar antes do vencimento de uma conta ou da renovação de uma despesa recorrente</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia antes</translation>
     </message>
     <message>
         <source>3 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>3 dias antes</translation>
     </message>
     <message>
         <source>7 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dias antes</translation>
     </message>
     <message>
         <source>Expense alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertas de despesas</translation>
     </message>
     <message>
         <source>Notify me when someone logs a shared expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando alguém registrar uma despesa compartilhada</translation>
     </message>
     <message>
         <source>Trip updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações de viagens</translation>
     </message>
     <message>
         <source>Notify me when the itinerary changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisar quando o roteiro mudar</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>+ Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar pessoa</translation>
     </message>
     <message>
         <source>Everyone you share spaces, budgets, trips and lists with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos com quem você compartilha espaços, orçamentos, viagens e listas.</translation>
     </message>
     <message>
         <source>%1 (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (este dispositivo)</translation>
     </message>
     <message>
         <source>Remove person</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover pessoa</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pessoa</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pessoa</translation>
     </message>
     <message>
         <source>They can then be added to spaces, budgets, trips and lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois, a pessoa pode ser adicionada a espaços, orçamentos, viagens e listas.</translation>
     </message>
     <message>
         <source>Changes show everywhere this person appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações valem em todos os lugares onde essa pessoa aparece.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>COLOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>COR</translation>
     </message>
     <message>
         <source>Turn off app lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar bloqueio do app</translation>
     </message>
     <message>
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir um PIN</translation>
     </message>
     <message>
         <source>Enter your current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu PIN atual</translation>
     </message>
     <message>
         <source>Choose a 4-digit PIN for the lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um PIN de 4 dígitos para a tela de bloqueio</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o mesmo PIN de novo para confirmar</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN incorreto — tente novamente</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Os PINs não coincidem — comece de novo</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacidade</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela de bloqueio</translation>
     </message>
     <message>
         <source>PIN required when you return to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN exigido quando você volta ao app</translation>
     </message>
     <message>
         <source>Off — the app stays open on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativada — o app fica aberto neste dispositivo</translation>
     </message>
     <message>
         <source>Turn on the lock screen first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative a tela de bloqueio primeiro</translation>
     </message>
     <message>
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste dispositivo</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre na inicialização; depois, use o botão ou o PIN</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar %1 em vez de digitar o PIN</translation>
     </message>
     <message>
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear agora</translation>
     </message>
     <message>
         <source>Hide your spaces until the PIN is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Oculta seus espaços até o PIN ser digitado</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Joining groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada em grupos</translation>
     </message>
     <message>
         <source>Invitations join you straight away</source>
-        <translation type="unfinished"></translation>
+        <translation>Os convites incluem você na hora</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar antes; os pedidos aparecem quando eu entrar</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar antes</translation>
     </message>
     <message>
         <source>Accept automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar automaticamente</translation>
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar estatísticas de uso anônimas</translation>
     </message>
     <message>
         <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Só contadores genéricos (inicializações do app, páginas abertas) — sem conta, sem conteúdo</translation>
     </message>
     <message>
         <source>Off — nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado — nada é enviado</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Version 1.0 · Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0 · Feito com Qt %1</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Divida despesas, planeje viagens e mantenha listas de tarefas compartilhadas em um só lugar.</translation>
     </message>
     <message>
         <source>Take the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer o tour</translation>
     </message>
     <message>
         <source>A short walk through the main areas of the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Um passeio rápido pelas principais áreas do app</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Export spaces, budgets and trips as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar espaços, orçamentos e viagens em JSON</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup salvo em %1</translation>
     </message>
     <message>
         <source>Couldn’t write the backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de backup.</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaure espaços, viagens, orçamentos, listas e notas arquivados, ou exclua-os para sempre</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Replace your data with a backup file made by Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitua seus dados por um arquivo de backup criado em Exportar</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Reset all data</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os dados</translation>
     </message>
     <message>
         <source>Restore the bundled sample spaces and lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar os espaços e listas de exemplo incluídos no app</translation>
     </message>
     <message>
         <source>Delete every space, budget, trip, list and note on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os espaços, orçamentos, viagens, listas e notas deste dispositivo</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pacote de suporte</translation>
     </message>
     <message>
         <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs (sem dados sigilosos), relatórios de falha, versões e configurações em uma pasta que você pode enviar ao suporte</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Support bundle saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacote de suporte salvo em %1</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o pacote de suporte.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurídico</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>What Quillhaven stores and shares</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o Quillhaven guarda e compartilha</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de uso</translation>
     </message>
     <message>
         <source>The rules for using the app</source>
-        <translation type="unfinished"></translation>
+        <translation>As regras de uso do app</translation>
     </message>
     <message>
         <source>Download my data</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar meus dados</translation>
     </message>
     <message>
         <source>Everything on this device plus your account profile, as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo neste dispositivo e o perfil da sua conta, em JSON</translation>
     </message>
     <message>
         <source>Everything on this device as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo neste dispositivo, em JSON</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Your data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seus dados foram salvos em %1</translation>
     </message>
     <message>
         <source>Couldn’t write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo.</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir conta</translation>
     </message>
     <message>
         <source>Permanently removes your account and its server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove permanentemente sua conta e os dados dela no servidor</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para os dados de exemplo?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os dados?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Reset and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir e reiniciar</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A redefinição falhou — seus dados não foram alterados.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os espaços, orçamentos, viagens, listas de tarefas, notas e membros deste dispositivo serão excluídos e substituídos pelos exemplos incluídos no app. Suas preferências e o bloqueio do app são mantidos.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os espaços, orçamentos, viagens, listas de tarefas, notas e membros deste dispositivo serão excluídos. Suas preferências e o bloqueio do app são mantidos.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você continua conectado: os itens da sua conta voltam na próxima sincronização; as alterações ainda não enviadas são perdidas.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: exporte um backup antes. O Quillhaven reinicia para concluir a redefinição.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n alteração aguardando envio</numerusform>
+            <numerusform>%n alterações aguardando envio</numerusform>
         </translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não sincronizado</translation>
     </message>
     <message>
         <source>Last synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronização agora mesmo</translation>
     </message>
     <message>
         <source>Last synced 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronização há 1 minuto</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Última sincronização há %n minuto</numerusform>
+            <numerusform>Última sincronização há %n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronização há 1 hora</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Última sincronização há %n hora</numerusform>
+            <numerusform>Última sincronização há %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Última sincronização há 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Última sincronização há %n dia</numerusform>
+            <numerusform>Última sincronização há %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema na sincronização</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-line</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-line · 1 alteração pendente</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Off-line · %n alteração pendente</numerusform>
+            <numerusform>Off-line · %n alterações pendentes</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
 </context>
 <context>
     <name>SettlePanel</name>
     <message>
         <source>Settle-Up Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldos e acertos</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Devem a você</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deve</translation>
     </message>
     <message>
         <source>All settled up</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo acertado</translation>
     </message>
     <message>
         <source>Approx. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprox. %1</translation>
     </message>
     <message>
         <source>BALANCES</source>
-        <translation type="unfinished"></translation>
+        <translation>SALDOS</translation>
     </message>
     <message>
         <source>SIMPLIFIED PAYMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGAMENTOS SIMPLIFICADOS</translation>
     </message>
     <message>
         <source>You owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deve a %1</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve a %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos estão quites 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative “Simplificar dívidas” para ver o menor número de pagamentos que acerta todos os saldos.</translation>
     </message>
     <message>
         <source>Settle Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar contas</translation>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra os pagamentos acima que envolvem você, para que seu saldo volte a zero.</translation>
     </message>
 </context>
 <context>
     <name>SharePopup</name>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>este espaço</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>esta viagem</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>esta lista de tarefas</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>este orçamento</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>esta nota</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>este item</translation>
     </message>
     <message>
         <source>Type the email of the person you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o e-mail da pessoa que você quer adicionar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t add %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar %1.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionamos %1 às suas pessoas neste dispositivo. Já dá para escolher essa pessoa nas divisões; convide quando ela tiver uma conta.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pessoa deixa de receber as alterações sobre %1. O que ela já tem continua nos dispositivos dela.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar %1?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você deixa de receber as alterações dos outros. Sua cópia continua neste dispositivo.</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar “%1”</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhando %1 · criptografia de ponta a ponta</translation>
     </message>
     <message>
         <source>Only you can see this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Só você pode ver %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para compartilhar. O modo convidado mantém tudo neste dispositivo.</translation>
     </message>
     <message>
         <source>ADD BY EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>ADICIONAR POR E-MAIL</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>nome@exemplo.com</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pessoa</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Looking for a Quillhaven account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando uma conta do Quillhaven…</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta do Quillhaven usa %1. Adicionar como pessoa neste dispositivo?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>As viagens, listas de tarefas, orçamentos e notas mostrados neste espaço são compartilhados com ele.</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PESSOAS</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (você)</translation>
     </message>
     <message>
         <source>%1 · owner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · proprietário</translation>
     </message>
     <message>
         <source>Remove from this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o acesso a %1</translation>
     </message>
     <message>
         <source>%1 · declined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · recusou</translation>
     </message>
     <message>
         <source>%1 · waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · convite pendente</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar convite</translation>
     </message>
     <message>
         <source>SAFETY CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO DE SEGURANÇA</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare com as pessoas com quem você compartilha: o mesmo código significa que ninguém no meio do caminho pode ler seus dados.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de compartilhar (sair)</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado agora mesmo</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de tarefas</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejador de viagens</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Collapse sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher barra lateral</translation>
     </message>
     <message>
         <source>Expand sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir barra lateral</translation>
     </message>
     <message>
         <source>NAVIGATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NAVEGAÇÃO</translation>
     </message>
     <message>
         <source>SHARED SPACES</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPAÇOS COMPARTILHADOS</translation>
     </message>
     <message>
         <source>Switch to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o modo claro</translation>
     </message>
     <message>
         <source>Switch to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o modo escuro</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo escuro</translation>
     </message>
 </context>
 <context>
     <name>SpaceDetail</name>
     <message>
         <source>%1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist de %1</translation>
     </message>
     <message>
         <source>This space is still empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Este espaço ainda está vazio</translation>
     </message>
     <message>
         <source>Add a note, a checklist, an itinerary or an expense ledger to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione uma nota, uma checklist, um roteiro ou um livro de despesas para começar.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro de despesas</translation>
     </message>
     <message>
         <source>Link an existing list, trip, budget or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular uma lista, viagem, orçamento ou nota existente</translation>
     </message>
     <message>
         <source>Expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Livro de despesas</translation>
     </message>
     <message>
         <source>Link to-do list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular lista de tarefas…</translation>
     </message>
     <message>
         <source>Link trip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular viagem…</translation>
     </message>
     <message>
         <source>Link budget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular orçamento…</translation>
     </message>
     <message>
         <source>Link note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular nota…</translation>
     </message>
     <message>
         <source>Add expense…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar despesa…</translation>
     </message>
     <message>
         <source>Share this space</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar este espaço</translation>
     </message>
     <message>
         <source>+ Block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bloco</translation>
     </message>
     <message>
         <source>+ Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar bloco</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum membro adicionado ainda</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar membros</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocos</translation>
     </message>
     <message>
         <source>nothing added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nada adicionado ainda</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas em aberto</translation>
     </message>
     <message>
         <source>no checklist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma checklist ainda</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos do grupo</translation>
     </message>
     <message>
         <source>no ledger yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum livro de despesas ainda</translation>
     </message>
     <message>
         <source>Press and hold to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque e segure para reordenar</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para reordenar</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar espaço</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar membros</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar espaço</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n concluída</numerusform>
+            <numerusform>%n concluídas</numerusform>
         </translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 despesa</translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n despesa</numerusform>
+            <numerusform>%n despesas</numerusform>
         </translation>
     </message>
 </context>
@@ -5352,34 +5352,34 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>SpaceLinkPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostre “%1” como bloco em um espaço.</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” está em 1 espaço. Desvincular só remove o bloco.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” está em %n espaço. Desvincular só remove o bloco.</numerusform>
+            <numerusform>“%1” está em %n espaços. Desvincular só remove o bloco.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are no spaces yet. Create one on the Spaces page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há espaços. Crie um na página Espaços.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
 </context>
 <context>
