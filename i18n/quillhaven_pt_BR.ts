@@ -5386,475 +5386,475 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>SpaceOverviewCard</name>
     <message>
         <source>1 open task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa em aberto</translation>
     </message>
     <message numerus="yes">
         <source>%n open tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa em aberto</numerusform>
+            <numerusform>%n tarefas em aberto</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bloco</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloco</numerusform>
+            <numerusform>%n blocos</numerusform>
         </translation>
     </message>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum bloco ainda</translation>
     </message>
     <message>
         <source>No spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem gastos</translation>
     </message>
     <message>
         <source>No members</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem membros</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar espaço</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar membros</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar espaço</translation>
     </message>
 </context>
 <context>
     <name>SpacesManager</name>
     <message>
         <source>Untitled space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço sem título</translation>
     </message>
     <message>
         <source>Japan Trip 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem ao Japão 2026</translation>
     </message>
     <message>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóquio, Kyoto e as folhas do fim do outono</translation>
     </message>
     <message>
         <source>Trip overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral da viagem</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Objetivos:&lt;/b&gt; templos em Kyoto, uma noite em Shinjuku, um onsen de verdade e o máximo de ramen que a gente aguentar.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Ida em 12 de novembro, volta em 24 de novembro&lt;/li&gt;&lt;li&gt;Orçamento: cerca de 1.500 € por pessoa&lt;/li&gt;&lt;li&gt;O auge das folhas de outono em Kyoto é na última semana de novembro&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Guarde os recibos de tudo o que for dividido. &lt;i&gt;Adicione às despesas no mesmo dia.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de viajar</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Despesas</translation>
     </message>
     <message>
         <source>Ideas to squeeze in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideias para encaixar</translation>
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ul&gt;&lt;li&gt;Bate-volta a Nara para ver o parque dos cervos&lt;/li&gt;&lt;li&gt;Jantar em um izakaya no Golden Gai&lt;/li&gt;&lt;li&gt;Comprar cerâmica em Kappabashi&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Book JR pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar o JR Pass</translation>
     </message>
     <message>
         <source>Pack layered clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar roupas para usar em camadas</translation>
     </message>
     <message>
         <source>Reserve teamLab slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar horário no teamLab</translation>
     </message>
     <message>
         <source>Confirm hotel check-in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar o horário de check-in do hotel</translation>
     </message>
     <message>
         <source>Download Suica to phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar o Suica no celular</translation>
     </message>
     <message>
         <source>Print travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o seguro-viagem</translation>
     </message>
     <message>
         <source>Flights Milan → Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Voos Milão → Tóquio</translation>
     </message>
     <message>
         <source>Hotel Gracery Shinjuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Gracery Shinjuku</translation>
     </message>
     <message>
         <source>teamLab Planets tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingressos do teamLab Planets</translation>
     </message>
     <message>
         <source>Shinkansen Tokyo → Kyoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Shinkansen Tóquio → Kyoto</translation>
     </message>
     <message>
         <source>Suica cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartões Suica</translation>
     </message>
     <message>
         <source>Ichiran Ramen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ichiran Ramen</translation>
     </message>
     <message>
         <source>Sushi Zanmai dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Jantar no Sushi Zanmai</translation>
     </message>
     <message>
         <source>Konbini snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanchinhos do konbini</translation>
     </message>
     <message>
         <source>Apartment 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>Apartamento 4B</translation>
     </message>
     <message>
         <source>Rent, bills and the fridge that never stays full</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluguel, contas e a geladeira que nunca fica cheia</translation>
     </message>
     <message>
         <source>House to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas da casa</translation>
     </message>
     <message>
         <source>Shared bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas compartilhadas</translation>
     </message>
     <message>
         <source>House rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras da casa</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;O lixo&lt;/b&gt; sai na terça à noite; silêncio depois das 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Proprietária: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Chave reserva: com o Luca, do apartamento ao lado&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar o aluguel de novembro</translation>
     </message>
     <message>
         <source>Call plumber about kitchen sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar para o encanador por causa da pia da cozinha</translation>
     </message>
     <message>
         <source>Restock cleaning supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor os produtos de limpeza</translation>
     </message>
     <message>
         <source>Take out recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar o lixo reciclável para fora</translation>
     </message>
     <message>
         <source>Renew internet contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar o contrato de internet</translation>
     </message>
     <message>
         <source>November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluguel de novembro</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta de luz</translation>
     </message>
     <message>
         <source>Groceries run</source>
-        <translation type="unfinished"></translation>
+        <translation>Compras do mercado</translation>
     </message>
     <message>
         <source>Book Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Clube do livro</translation>
     </message>
     <message>
         <source>Monthly reads, snacks and a room with decent light</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras do mês, petiscos e uma sala com luz decente</translation>
     </message>
     <message>
         <source>Reading list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de leitura</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Este mês: &lt;b&gt;Os Vestígios do Dia&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara e o Sol&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Próximo encontro na quinta às 19:30; traga uma pergunta para o grupo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparação do encontro</translation>
     </message>
     <message>
         <source>Book fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixinha dos livros</translation>
     </message>
     <message>
         <source>Pick December book</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o livro de dezembro</translation>
     </message>
     <message>
         <source>Book the room for Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar a sala para quinta</translation>
     </message>
     <message>
         <source>Send invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar os convites</translation>
     </message>
     <message>
         <source>Order snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Encomendar os petiscos</translation>
     </message>
     <message>
         <source>Room hire</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluguel da sala</translation>
     </message>
     <message>
         <source>Book club snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Petiscos do clube do livro</translation>
     </message>
     <message>
         <source>New kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaleira nova</translation>
     </message>
 </context>
 <context>
     <name>SpacesPage</name>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” arquivado</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>+ Space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Espaço</translation>
     </message>
     <message>
         <source>+ New space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Novo espaço</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizados recentemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Most blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais blocos</translation>
     </message>
     <message>
         <source>Most members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais membros</translation>
     </message>
     <message>
         <source>Search spaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar espaços…</translation>
     </message>
     <message>
         <source>No spaces yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum espaço ainda</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um espaço reúne uma viagem, um apartamento ou um clube em um só feed compartilhado: notas, tarefas, roteiro e despesas juntos.</translation>
     </message>
     <message>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo espaço</translation>
     </message>
     <message>
         <source>Name it, pick an icon and invite people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome, escolha um ícone e convide pessoas.</translation>
     </message>
     <message>
         <source>Create space</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar espaço</translation>
     </message>
     <message>
         <source>Space name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do espaço</translation>
     </message>
     <message>
         <source>Short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve descrição (opcional)</translation>
     </message>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>ÍCONE</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>MOEDA</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar espaço</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Space members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros do espaço</translation>
     </message>
     <message>
         <source>Search and add people to this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise e adicione pessoas a este espaço.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Hospedagem</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentação</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporte</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividades</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Compras</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsPopup</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Orçamento</translation>
     </message>
     <message>
         <source>To do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de tarefas</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Kept the version on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantida a versão deste dispositivo</translation>
     </message>
     <message>
         <source>Took the version from the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Usada a versão da nuvem</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflitos de sincronização</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item foi alterado em dois dispositivos</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conflito. Quando dois dispositivos alteram o mesmo item, vale a alteração mais recente, e ela aparece aqui.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items were changed on two devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item foi alterado em dois dispositivos</numerusform>
+            <numerusform>%n itens foram alterados em dois dispositivos</numerusform>
         </translation>
     </message>
 </context>
@@ -5862,133 +5862,133 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>SyncManager</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está off-line. As alterações serão sincronizadas quando você voltar a ficar on-line.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor do Quillhaven. Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Your session has expired. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua sessão expirou. Entre novamente.</translation>
     </message>
     <message>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não permitido (acesso proibido). Talvez você não tenha mais acesso a este item.</translation>
     </message>
     <message>
         <source>Too many requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitações demais. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>The server had a problem (error %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor teve um problema (erro %1). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The request failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação falhou (erro %1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this device&apos;s sync key. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a chave de sincronização deste dispositivo. Verifique o armazenamento de credenciais do sistema.</translation>
     </message>
     <message>
         <source>The server didn&apos;t create the group</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não criou o grupo</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a chave do grupo neste dispositivo. Verifique o armazenamento de credenciais do sistema.</translation>
     </message>
     <message>
         <source>This device is still waiting for a key from another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este dispositivo ainda está aguardando uma chave de outro dispositivo.</translation>
     </message>
     <message>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas alterações compartilhadas não puderam ser descriptografadas.</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>um espaço</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>uma viagem</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>uma lista de tarefas</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>um orçamento</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>uma nota</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>um item</translation>
     </message>
     <message>
         <source>Sign in to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para compartilhar.</translation>
     </message>
     <message>
         <source>This item can&apos;t be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este item não pode ser alterado daqui.</translation>
     </message>
     <message>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrou na hora — a conta dessa pessoa aceita convites automaticamente.</translation>
     </message>
     <message>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convite enviado para %1. A pessoa verá o item quando aceitar.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conta do Quillhaven usa %1.</translation>
     </message>
     <message>
         <source>Sign in to look up accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre para procurar contas.</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando…</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Off-line · 1 alteração pendente</translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não sincronizado</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado agora mesmo</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado há %1 min</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado em %1</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Off-line · %n alteração pendente</numerusform>
+            <numerusform>Off-line · %n alterações pendentes</numerusform>
         </translation>
     </message>
 </context>
@@ -5996,131 +5996,131 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TaskEditorPopup</name>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarefa</translation>
     </message>
     <message>
         <source>Change the title, due date or assignee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altere o título, o prazo ou o responsável.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da tarefa</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo (opcional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPONSÁVEL</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>TaskRow</name>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasada · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo: %1</translation>
     </message>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarefa</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tarefa</translation>
     </message>
 </context>
 <context>
     <name>ThemeToggle</name>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o tema claro</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o tema escuro</translation>
     </message>
 </context>
 <context>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 com prazo próximo</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo concluído</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 concluídas</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 membro</translation>
     </message>
     <message>
         <source>1 task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Archive list</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar lista</translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n com prazo próximo</numerusform>
+            <numerusform>%n com prazo próximo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n membro</numerusform>
+            <numerusform>%n membros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa</numerusform>
+            <numerusform>%n tarefas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em aberto</numerusform>
+            <numerusform>%n em aberto</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,73 +6128,73 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TodoListDetail</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista sem título</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” excluída</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>1 completed task cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tarefa concluída removida</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum membro adicionado ainda</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar membros</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>tarefas</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>no tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tarefa ainda</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo próximo</translation>
     </message>
     <message>
         <source>overdue or within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>atrasadas ou nos próximos 7 dias</translation>
     </message>
     <message numerus="yes">
         <source>%n completed tasks cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tarefa concluída removida</numerusform>
+            <numerusform>%n tarefas concluídas removidas</numerusform>
         </translation>
     </message>
 </context>
@@ -6202,33 +6202,33 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TodoListDetailHeader</name>
     <message>
         <source>%1 of %2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 concluídas</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Em 1 espaço · adicionar ou desvincular</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a um espaço</translation>
     </message>
     <message>
         <source>Share this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar esta lista</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar tarefa</translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n espaço · adicionar ou desvincular</numerusform>
+            <numerusform>Em %n espaços · adicionar ou desvincular</numerusform>
         </translation>
     </message>
 </context>
@@ -6236,49 +6236,49 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TodoListDetailTasks</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas</translation>
     </message>
     <message>
         <source>1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>1 em aberto</translation>
     </message>
     <message>
         <source>No tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tarefa ainda</translation>
     </message>
     <message>
         <source>Add the first task to get this list going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione a primeira tarefa para dar início a esta lista.</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar tarefa</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluídas (%1)</translation>
     </message>
     <message>
         <source>Clear completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar concluídas</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n em aberto</numerusform>
+            <numerusform>%n em aberto</numerusform>
         </translation>
     </message>
 </context>
@@ -6286,102 +6286,102 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TodoListsPage</name>
     <message>
         <source>+ List</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lista</translation>
     </message>
     <message>
         <source>+ New list</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nova lista</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizadas recentemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo próximo</translation>
     </message>
     <message>
         <source>Search lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar listas…</translation>
     </message>
     <message>
         <source>No lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista ainda</translation>
     </message>
     <message>
         <source>Create a list for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie uma lista para uma viagem, para sua casa ou para qualquer coisa que você divida.</translation>
     </message>
 </context>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” arquivada</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>New to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova lista de tarefas</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome e escolha com quem compartilhar.</translation>
     </message>
     <message>
         <source>Create list</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar lista</translation>
     </message>
     <message>
         <source>List name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista (opcional)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MEMBROS</translation>
     </message>
     <message>
         <source>Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar tarefa</translation>
     </message>
     <message>
         <source>Set a due date or who it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina um prazo ou para quem ela é.</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que precisa ser feito?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prazo (opcional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>RESPONSÁVEL</translation>
     </message>
     <message>
         <source>List members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros da lista</translation>
     </message>
     <message>
         <source>Search and add people to this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise e adicione pessoas a esta lista.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Rename list</source>
