@@ -6385,337 +6385,337 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear lista</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista</translation>
     </message>
     <message>
         <source>Leave the name empty and the first task becomes the list title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe o nome vazio e a primeira tarefa vira o título da lista.</translation>
     </message>
 </context>
 <context>
     <name>TodoManager</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista sem título</translation>
     </message>
     <message>
         <source>Lisbon trip prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparativos da viagem a Lisboa</translation>
     </message>
     <message>
         <source>Renew passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Renovar o passaporte</translation>
     </message>
     <message>
         <source>Book flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar os voos</translation>
     </message>
     <message>
         <source>Reserve the apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar o apartamento</translation>
     </message>
     <message>
         <source>Buy travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar o seguro-viagem</translation>
     </message>
     <message>
         <source>Exchange some cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar um pouco de dinheiro</translation>
     </message>
     <message>
         <source>Plan the day trip to Sintra</source>
-        <translation type="unfinished"></translation>
+        <translation>Planejar o bate-volta a Sintra</translation>
     </message>
     <message>
         <source>Pack chargers and adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar carregadores e adaptadores</translation>
     </message>
     <message>
         <source>Share the itinerary with everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar o roteiro com todos</translation>
     </message>
     <message>
         <source>Flat chores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefas do apartamento</translation>
     </message>
     <message>
         <source>Pay the electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar a conta de luz</translation>
     </message>
     <message>
         <source>Take out the recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar o lixo reciclável para fora</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar o calcário da chaleira</translation>
     </message>
     <message>
         <source>Water the plants</source>
-        <translation type="unfinished"></translation>
+        <translation>Regar as plantas</translation>
     </message>
     <message>
         <source>Finish chapter 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar o capítulo 12</translation>
     </message>
     <message>
         <source>Pick next month&apos;s book</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o livro do próximo mês</translation>
     </message>
     <message>
         <source>Bring snacks for the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar petiscos para o encontro</translation>
     </message>
 </context>
 <context>
     <name>TodoTaskModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
     <name>TripBlock</name>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover bloco</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” removida</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar atividade</translation>
     </message>
     <message>
         <source>This trip is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta viagem foi arquivada ou excluída. Restaure-a em Configurações → Arquivo.</translation>
     </message>
     <message>
         <source>Start a new itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar um novo roteiro</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planejado para este dia ainda — use “Adicionar atividade” para planejar.</translation>
     </message>
 </context>
 <context>
     <name>TripCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandido</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolhido</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia todo</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar atividade</translation>
     </message>
     <message>
         <source>Delete activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir atividade</translation>
     </message>
 </context>
 <context>
     <name>TripDetail</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem sem título</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Em breve</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem passada</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem datas</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 atividade</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada planejado para este dia ainda</translation>
     </message>
     <message>
         <source>Add a flight, a hotel, a meal or something to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um voo, um hotel, uma refeição ou algo para fazer.</translation>
     </message>
     <message>
         <source>+ Add the first activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar a primeira atividade</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Em 1 espaço · adicionar ou desvincular</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a um espaço</translation>
     </message>
     <message>
         <source>Share this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar esta viagem</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Adicionar atividade</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJANTES</translation>
     </message>
     <message>
         <source>No travellers added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum viajante adicionado ainda</translation>
     </message>
     <message>
         <source>Travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajantes</translation>
     </message>
     <message>
         <source>Add travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar viajantes</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>every day planned</source>
-        <translation type="unfinished"></translation>
+        <translation>todos os dias planejados</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividades</translation>
     </message>
     <message>
         <source>sharing this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>compartilhando esta viagem</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1</translation>
     </message>
     <message>
         <source>+ Day</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dia</translation>
     </message>
     <message>
         <source>− Day</source>
-        <translation type="unfinished"></translation>
+        <translation>− Dia</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viagem</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaços (em %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a um espaço…</translation>
     </message>
     <message>
         <source>Add a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um dia</translation>
     </message>
     <message>
         <source>Remove the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o último dia</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar viagem</translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atividade</numerusform>
+            <numerusform>%n atividades</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n espaço · adicionar ou desvincular</numerusform>
+            <numerusform>Em %n espaços · adicionar ou desvincular</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n planejado</numerusform>
+            <numerusform>%n planejados</numerusform>
         </translation>
     </message>
     <message>
         <source>across 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>em 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>across %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -6723,290 +6723,290 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TripManager</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem sem título</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia %1</translation>
     </message>
     <message>
         <source>Portugal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal %1</translation>
     </message>
     <message>
         <source>Lisbon &amp; Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa e Porto</translation>
     </message>
     <message>
         <source>LHR → LIS · TAP TP1351</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → LIS · TAP TP1351</translation>
     </message>
     <message>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Heathrow → Lisboa Humberto Delgado</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assentos 14A–14D. Duas malas despachadas incluídas; o check-in on-line abre 36 h antes.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa do Largo</translation>
     </message>
     <message>
         <source>Check-in · 3 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 3 noites</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre de chaves ao lado da porta azul; o código é enviado na manhã da chegada.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
+        <translation>Jantar na Taberna da Rua</translation>
     </message>
     <message>
         <source>Alfama</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfama</translation>
     </message>
     <message>
         <source>Table for four booked under Ana. Cash preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa para quatro reservada em nome da Ana. Preferem dinheiro.</translation>
     </message>
     <message>
         <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre de Belém</translation>
     </message>
     <message>
         <source>Belém waterfront</source>
-        <translation type="unfinished"></translation>
+        <translation>Orla de Belém</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada com horário marcado; chegue 15 minutos antes com um documento.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastéis de nata em Belém</translation>
     </message>
     <message>
         <source>Rua de Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua de Belém</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fila anda rápido; leve uma dúzia para depois.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Passeio no bonde 28</translation>
     </message>
     <message>
         <source>From Martim Moniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Saindo do Martim Moniz</translation>
     </message>
     <message>
         <source>Board at the first stop to get a seat. Day pass works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Embarque no primeiro ponto para conseguir lugar. O passe diário vale.</translation>
     </message>
     <message>
         <source>Alfa Pendular to Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa Pendular para o Porto</translation>
     </message>
     <message>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa Santa Apolónia → Porto Campanhã</translation>
     </message>
     <message>
         <source>Coach 4, seats 21–24. About three hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vagão 4, assentos 21–24. Cerca de três horas.</translation>
     </message>
     <message>
         <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribeira Guesthouse</translation>
     </message>
     <message>
         <source>Check-in · 4 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 4 noites</translation>
     </message>
     <message>
         <source>Luggage can be left from 10:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá para deixar a bagagem a partir das 10:00.</translation>
     </message>
     <message>
         <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
+        <translation>Livraria Lello</translation>
     </message>
     <message>
         <source>Rua das Carmelitas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua das Carmelitas</translation>
     </message>
     <message>
         <source>Voucher counts towards a book.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ingresso vale como desconto na compra de um livro.</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita às caves de vinho do Porto</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vila Nova de Gaia</translation>
     </message>
     <message>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atravesse a pé o tabuleiro superior da ponte Dom Luís I.</translation>
     </message>
     <message>
         <source>Barcelona Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim de semana em Barcelona</translation>
     </message>
     <message>
         <source>Barcelona</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcelona</translation>
     </message>
     <message>
         <source>LGW → BCN · Vueling VY7823</source>
-        <translation type="unfinished"></translation>
+        <translation>LGW → BCN · Vueling VY7823</translation>
     </message>
     <message>
         <source>London Gatwick → Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Gatwick → Barcelona El Prat</translation>
     </message>
     <message>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só bagagem de mão. O Aerobús vai para o centro a cada 10 minutos.</translation>
     </message>
     <message>
         <source>Hotel Casa Gòtica</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Casa Gòtica</translation>
     </message>
     <message>
         <source>Check-in · 2 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 2 noites</translation>
     </message>
     <message>
         <source>Late check-in confirmed by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in tardio confirmado por e-mail.</translation>
     </message>
     <message>
         <source>Walk up Montjuïc</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida a pé ao Montjuïc</translation>
     </message>
     <message>
         <source>From Plaça d&apos;Espanya</source>
-        <translation type="unfinished"></translation>
+        <translation>Saindo da Plaça d&apos;Espanya</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve água; o teleférico para descer aceita cartão.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapas no El Born</translation>
     </message>
     <message>
         <source>Carrer de Montcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrer de Montcada</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não aceitam reservas; coloque o nome na lista cedo.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Copenhague</translation>
     </message>
     <message>
         <source>LHR → CPH · SAS SK502</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → CPH · SAS SK502</translation>
     </message>
     <message>
         <source>London Heathrow → Copenhagen Kastrup</source>
-        <translation type="unfinished"></translation>
+        <translation>Londres Heathrow → Copenhague Kastrup</translation>
     </message>
     <message>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrô M2 do aeroporto até Kongens Nytorv em 15 minutos.</translation>
     </message>
     <message>
         <source>Canal tour from Nyhavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Passeio pelos canais saindo de Nyhavn</translation>
     </message>
     <message>
         <source>Nyhavn quay</source>
-        <translation type="unfinished"></translation>
+        <translation>Cais de Nyhavn</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcos abertos; leve um casaco.</translation>
     </message>
 </context>
 <context>
     <name>TripOverviewCard</name>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem passada</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem datas</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dia</translation>
     </message>
     <message>
         <source>1 activity planned</source>
-        <translation type="unfinished"></translation>
+        <translation>1 atividade planejada</translation>
     </message>
     <message>
         <source>1 traveller</source>
-        <translation type="unfinished"></translation>
+        <translation>1 viajante</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viagem</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar com pessoas…</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar viagem</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n atividade planejada</numerusform>
+            <numerusform>%n atividades planejadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n travellers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n viajante</numerusform>
+            <numerusform>%n viajantes</numerusform>
         </translation>
     </message>
 </context>
@@ -7014,57 +7014,57 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover o dia %1?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A atividade planejada para ele será excluída.</translation>
     </message>
     <message>
         <source>Remove day</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dia</translation>
     </message>
     <message>
         <source>+ Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Viagem</translation>
     </message>
     <message>
         <source>+ New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Nova viagem</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizadas recentemente</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome (A–Z)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>Trip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da viagem</translation>
     </message>
     <message>
         <source>Search trips…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar viagens…</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma viagem ainda</translation>
     </message>
     <message>
         <source>Plan a weekend away or a long haul, day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planeje uma escapada de fim de semana ou uma viagem longa, dia a dia.</translation>
     </message>
     <message numerus="yes">
         <source>The %n activities planned for it will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A %n atividade planejada para ele será excluída.</numerusform>
+            <numerusform>As %n atividades planejadas para ele serão excluídas.</numerusform>
         </translation>
     </message>
 </context>
@@ -7072,156 +7072,156 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <name>TripPlannerPagePopups</name>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viagem</translation>
     </message>
     <message>
         <source>New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova viagem</translation>
     </message>
     <message>
         <source>Set the places, the dates and who is coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina os lugares, as datas e quem vai.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar alterações</translation>
     </message>
     <message>
         <source>Create trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar viagem</translation>
     </message>
     <message>
         <source>Trip name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da viagem (opcional)</translation>
     </message>
     <message>
         <source>Leave the name empty and the destination becomes the trip title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe o nome vazio e o destino vira o título da viagem.</translation>
     </message>
     <message>
         <source>Destination (e.g. Lisbon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino (ex.: Lisboa)</translation>
     </message>
     <message>
         <source>DATES</source>
-        <translation type="unfinished"></translation>
+        <translation>DATAS</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de início</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de término</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data de término é anterior à data de início.</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>VIAJANTES</translation>
     </message>
     <message>
         <source>Trip travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajantes</translation>
     </message>
     <message>
         <source>Search and add people to this trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise e adicione pessoas a esta viagem.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desfazer — o item mudou</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” arquivada</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” removida</translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem passada</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteiro</translation>
     </message>
     <message>
         <source>No activities planned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma atividade planejada ainda</translation>
     </message>
     <message>
         <source>Next up · Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir · Dia %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>In %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n dia</numerusform>
+            <numerusform>Em %n dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n semana</numerusform>
+            <numerusform>Em %n semanas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Em %n mês</numerusform>
+            <numerusform>Em %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 1 dia</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n dia</numerusform>
+            <numerusform>%1 de %n dias</numerusform>
         </translation>
     </message>
 </context>
