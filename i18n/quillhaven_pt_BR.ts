@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation>Depois, adicionar a primeira despesa</translation>
+        <translation>Adicionar a primeira despesa em seguida</translation>
     </message>
 </context>
 <context>
@@ -1847,7 +1847,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>“%1” excluído</translation>
+        <translation>“%1” excluída</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2371,7 +2371,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>“%1” excluído</translation>
+        <translation>“%1” excluída</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2591,11 +2591,11 @@
     </message>
     <message>
         <source>Grid view</source>
-        <translation>Visualização em grade</translation>
+        <translation>Ver em grade</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation>Visualização em lista</translation>
+        <translation>Ver em lista</translation>
     </message>
     <message>
         <source>Swap direction</source>
@@ -2714,7 +2714,7 @@
     </message>
     <message>
         <source>Exported %1</source>
-        <translation>Exportado: %1</translation>
+        <translation>Exportado em %1</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
@@ -4228,7 +4228,7 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation>Tentar de novo agora</translation>
+        <translation>Tentar agora</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
@@ -4896,7 +4896,7 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation>Problema na sincronização</translation>
+        <translation>Erro na sincronização</translation>
     </message>
     <message>
         <source>Signed out</source>
@@ -6851,7 +6851,7 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation>Visita às caves de vinho do Porto</translation>
+        <translation>Tour pelas caves do Porto</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
