@@ -5,335 +5,335 @@
     <name>ActivityEditorPopup</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkunft</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Day %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 · %2</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt bearbeiten</translation>
     </message>
     <message>
         <source>Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Name it, pick a day, then add any booking details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ihm einen Namen, wähle einen Tag und ergänze dann die Buchungsdetails.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was hast du vor?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo · kurze Beschreibung (optional)</translation>
     </message>
     <message>
         <source>DAY &amp; TIME</source>
-        <translation type="unfinished"></translation>
+        <translation>TAG &amp; UHRZEIT</translation>
     </message>
     <message>
         <source>TYPE</source>
-        <translation type="unfinished"></translation>
+        <translation>ART</translation>
     </message>
     <message>
         <source>Booking reference (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchungsnummer (optional)</translation>
     </message>
     <message>
         <source>NOTES</source>
-        <translation type="unfinished"></translation>
+        <translation>NOTIZEN</translation>
     </message>
     <message>
         <source>Anything worth remembering (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles, was du dir merken willst (optional)</translation>
     </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Hotel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe bearbeiten</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe hinzufügen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Save expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe speichern</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wofür war es?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselkurs</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt von</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Personen</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt von %1</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungen ergeben den Gesamtbetrag.</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlungen müssen %1 ergeben – aktuell %2.</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakt</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteile</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufteilung</translation>
     </message>
     <message>
         <source>Amount for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag für %1</translation>
     </message>
     <message>
         <source>%1 left to assign</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noch zu verteilen</translation>
     </message>
     <message>
         <source>%1 over the total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über dem Gesamtbetrag</translation>
     </message>
     <message>
         <source>Select at least one person</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle mindestens eine Person aus</translation>
     </message>
 </context>
 <context>
     <name>AppDatePicker</name>
     <message>
         <source>Set a date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum festlegen</translation>
     </message>
     <message>
         <source>Choose date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum wählen</translation>
     </message>
     <message>
         <source>Clear date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum löschen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Selected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt: %1</translation>
     </message>
 </context>
 <context>
     <name>AppManager</name>
     <message>
         <source>The database is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not back up your current data first, so nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine aktuellen Daten konnten vorher nicht gesichert werden, daher wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The database is busy. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist beschäftigt. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Restoring failed (%1). Your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen fehlgeschlagen (%1). Deine Daten wurden nicht geändert.</translation>
     </message>
 </context>
 <context>
     <name>AppPopup</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ArchivePage</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Budgets</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Back to Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Einstellungen</translation>
     </message>
     <message>
         <source>Nothing archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts archiviert</translation>
     </message>
     <message>
         <source>Spaces, trips, budgets, lists and notes you archive show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche, Reisen, Budgets, Listen und Notizen, die du archivierst, erscheinen hier.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederherstellen</translation>
     </message>
     <message>
         <source>Delete %1 forever</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endgültig löschen</translation>
     </message>
     <message>
         <source>Deleted automatically today</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird heute automatisch gelöscht</translation>
     </message>
     <message>
         <source>Deleted automatically in 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird in einem Tag automatisch gelöscht</translation>
     </message>
     <message numerus="yes">
         <source>Archived items are hidden everywhere. They are deleted for good after %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Archivierte Elemente sind überall ausgeblendet. Sie werden nach einem Tag endgültig gelöscht.</numerusform>
+            <numerusform>Archivierte Elemente sind überall ausgeblendet. Sie werden nach %n Tagen endgültig gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted automatically in %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wird in %n Tag automatisch gelöscht</numerusform>
+            <numerusform>Wird in %n Tagen automatisch gelöscht</numerusform>
         </translation>
     </message>
 </context>
@@ -341,376 +341,376 @@
     <name>AssigneeChip</name>
     <message>
         <source>Nobody</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand</translation>
     </message>
 </context>
 <context>
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung: %1 → %2</translation>
     </message>
 </context>
 <context>
     <name>Biometrics</name>
     <message>
         <source>This device has no Windows Hello hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat keine Hardware für Windows Hello.</translation>
     </message>
     <message>
         <source>Set up Windows Hello in Windows Settings to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richte Windows Hello in den Windows-Einstellungen ein, um es hier zu nutzen.</translation>
     </message>
     <message>
         <source>Windows Hello is disabled by policy on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello ist auf diesem Gerät durch eine Richtlinie deaktiviert.</translation>
     </message>
     <message>
         <source>Windows Hello is busy. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello ist gerade beschäftigt. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Too many Windows Hello attempts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Versuche mit Windows Hello.</translation>
     </message>
     <message>
         <source>Windows Hello was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Windows Hello could not verify you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello konnte dich nicht bestätigen.</translation>
     </message>
     <message>
         <source>Biometric verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biometrische Prüfung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
     <name>BlockEditorPopup</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notiz</translation>
     </message>
     <message>
         <source>Give it a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ihr einen Namen.</translation>
     </message>
     <message>
         <source>New checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Checkliste</translation>
     </message>
     <message>
         <source>New itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Reiseplan</translation>
     </message>
     <message>
         <source>Name the trip and set its dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib der Reise einen Namen und lege die Daten fest.</translation>
     </message>
     <message>
         <source>New expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ausgabenbuch</translation>
     </message>
     <message>
         <source>Name the ledger and choose how debts are settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dem Ausgabenbuch einen Namen und wähle, wie Schulden ausgeglichen werden.</translation>
     </message>
     <message>
         <source>Linked budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpftes Budget</translation>
     </message>
     <message>
         <source>New block</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Block</translation>
     </message>
     <message>
         <source>Edit block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block bearbeiten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseziel</translation>
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohin geht’s? (optional)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Start (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn (optional)</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>End (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende (optional)</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Enddatum liegt vor dem Startdatum.</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulden vereinfachen</translation>
     </message>
     <message>
         <source>Settle up with the fewest payments between members.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit möglichst wenigen Zahlungen zwischen den Mitgliedern ausgleichen.</translation>
     </message>
     <message>
         <source>Add the first expense next</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach die erste Ausgabe hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>BlockHeader</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block entfernen</translation>
     </message>
     <message>
         <source>Block title</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocktitel</translation>
     </message>
     <message>
         <source>Edit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten…</translation>
     </message>
 </context>
 <context>
     <name>BlockRow</name>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung mit Bereich lösen</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block entfernen</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>this block</source>
-        <translation type="unfinished"></translation>
+        <translation>dieser Block</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernt</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>The trip itself stays in Trip Planner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reise selbst bleibt im Reiseplaner.</translation>
     </message>
     <message>
         <source>The list itself stays in To Do Lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste selbst bleibt in den To-do-Listen.</translation>
     </message>
     <message>
         <source>The budget itself stays on the Budget page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Budget selbst bleibt auf der Budget-Seite.</translation>
     </message>
     <message>
         <source>The note itself stays in Notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Notiz selbst bleibt in den Notizen.</translation>
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird aus diesem Bereich entfernt.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung mit Bereich lösen?</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>Archived note</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Notiz</translation>
     </message>
     <message>
         <source>This note is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Notiz ist archiviert oder wurde gelöscht. Stelle sie unter Einstellungen → Archiv wieder her.</translation>
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist archiviert oder wurde gelöscht. Stelle es unter Einstellungen → Archiv wieder her.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist noch nicht auf diesem Gerät angekommen.</translation>
     </message>
 </context>
 <context>
     <name>BottomNav</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>To Do</source>
-        <translation type="unfinished"></translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplaner</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
 </context>
 <context>
     <name>BudgetBalancePanel</name>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeglichen</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bekommst %1</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>schuldest %1</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bekommt %1</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>schuldet %1</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
-        <translation type="unfinished"></translation>
+        <translation>VEREINFACHTE SCHULDEN</translation>
     </message>
     <message>
         <source>%1 pays %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zahlt %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sind quitt 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte „Schulden vereinfachen“ ein, um die wenigsten Zahlungen zu sehen, die alle Salden ausgleichen.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfasst die wenigsten Zahlungen, die alle Salden ausgleichen.</translation>
     </message>
 </context>
 <context>
     <name>BudgetBlock</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Unlink from space</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung mit Bereich lösen</translation>
     </message>
     <message>
         <source>Open budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget öffnen</translation>
     </message>
     <message>
         <source>This budget is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Budget ist archiviert oder wurde gelöscht. Stelle es unter Einstellungen → Archiv wieder her.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>%1 paid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bezahlt</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald fällig</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts fällig</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -718,172 +718,172 @@
     <name>BudgetBreakdown</name>
     <message>
         <source>Spending breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben im Überblick</translation>
     </message>
     <message>
         <source>By category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Kategorie</translation>
     </message>
     <message>
         <source>By person</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Person</translation>
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil jeder Person an den Ausgaben; „bezahlt“ ist, was sie eingezahlt hat.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtausgaben je Kategorie. Ausgleichszahlungen werden nicht mitgezählt.</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bezahlt</translation>
     </message>
     <message>
         <source>Share %1 · paid %2 · %3 of the total</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil %1 · bezahlt %2 · %3 vom Gesamtbetrag</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 total</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 von %3 gesamt</translation>
     </message>
     <message>
         <source>Add an expense to see where the money goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge eine Ausgabe hinzu, um zu sehen, wohin das Geld geht.</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute, %1</translation>
     </message>
     <message>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern, %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>BudgetEntryRow</name>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt von %1 · %2</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt von %1</translation>
     </message>
     <message>
         <source>No payer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zahler</translation>
     </message>
     <message>
         <source>not split</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht aufgeteilt</translation>
     </message>
     <message>
         <source>split by %</source>
-        <translation type="unfinished"></translation>
+        <translation>nach % aufgeteilt</translation>
     </message>
     <message>
         <source>split by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Anteilen aufgeteilt</translation>
     </message>
     <message>
         <source>split by price</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Preis aufgeteilt</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>bezahlt</translation>
     </message>
     <message>
         <source>overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>überfällig · %1</translation>
     </message>
     <message>
         <source>due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fällig %1</translation>
     </message>
     <message>
         <source>Show details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>je %1</translation>
     </message>
     <message numerus="yes">
         <source>split %n ways</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>auf %n Person aufgeteilt</numerusform>
+            <numerusform>auf %n Personen aufgeteilt</numerusform>
         </translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Woche</translation>
     </message>
     <message numerus="yes">
         <source>Every %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jede Woche</numerusform>
+            <numerusform>Alle %n Wochen</numerusform>
         </translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat</translation>
     </message>
     <message numerus="yes">
         <source>Every %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jeden Monat</numerusform>
+            <numerusform>Alle %n Monate</numerusform>
         </translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Jahr</translation>
     </message>
     <message numerus="yes">
         <source>Every %n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedes Jahr</numerusform>
+            <numerusform>Alle %n Jahre</numerusform>
         </translation>
     </message>
 </context>
@@ -891,80 +891,80 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ als bezahlt markiert</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ als unbezahlt markiert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe bearbeiten</translation>
     </message>
     <message>
         <source>Mark as unpaid</source>
-        <translation type="unfinished"></translation>
+        <translation>Als unbezahlt markieren</translation>
     </message>
     <message>
         <source>Mark as paid</source>
-        <translation type="unfinished"></translation>
+        <translation>Als bezahlt markieren</translation>
     </message>
     <message>
         <source>Stop repeating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung beenden</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe löschen</translation>
     </message>
 </context>
 <context>
     <name>BudgetListCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Personen teilen…</translation>
     </message>
     <message>
         <source>Archive budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget archivieren</translation>
     </message>
     <message>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitglied</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitglied</numerusform>
+            <numerusform>%n Mitglieder</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
