@@ -1831,181 +1831,181 @@
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block entfernen</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gelöscht</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 erledigt</translation>
     </message>
     <message>
         <source>Add task…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe hinzufügen…</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fälligkeitsdatum (optional)</translation>
     </message>
     <message>
         <source>Assign the task to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe zuweisen an</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeklappt</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeklappt</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt (%1)</translation>
     </message>
 </context>
 <context>
     <name>CrashNoticePopup</name>
     <message>
         <source>Quillhaven closed unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven wurde unerwartet beendet</translation>
     </message>
     <message>
         <source>Sorry about that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das tut uns leid.</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket erstellen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Supportpaket enthält das App-Protokoll (ohne Passwörter, Tokens, E-Mail-Adressen und PINs), den Absturzbericht, Versionsinformationen und deine Einstellungen ohne die PIN. Es wird nichts automatisch gesendet.</translation>
     </message>
     <message>
         <source>Saved to %1 — attach this folder when you contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert unter %1 – hänge diesen Ordner an, wenn du dich an den Support wendest.</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Supportpaket konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>CurrencyRates</name>
     <message>
         <source>Rates from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse vom %1</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>Headline stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
         <source>Trip, tasks, spend and balance at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise, Aufgaben, Ausgaben und Saldo auf einen Blick</translation>
     </message>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Reise</translation>
     </message>
     <message>
         <source>Your next trip and itinerary progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine nächste Reise und der Stand des Reiseplans</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settled vs. total bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlte vs. alle Rechnungen</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>The next open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Die nächsten offenen Aufgaben</translation>
     </message>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderungen</translation>
     </message>
     <message>
         <source>Latest activity across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Aktivitäten in deinen Bereichen</translation>
     </message>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Bereiche</translation>
     </message>
     <message>
         <source>Shortcuts to every space</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellzugriff auf alle Bereiche</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageActivity</name>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderungen</translation>
     </message>
     <message>
         <source>Latest activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Aktivitäten</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche öffnen</translation>
     </message>
     <message>
         <source>1 block · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Block · %1</translation>
     </message>
     <message>
         <source>No activity yet — create a space to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Aktivitäten – erstelle einen Bereich, um loszulegen.</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block · %1</numerusform>
+            <numerusform>%n Blöcke · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2013,33 +2013,33 @@
     <name>DashboardPageBudget</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Rechnungen</translation>
     </message>
     <message>
         <source>View budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget ansehen</translation>
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Ausgaben</translation>
     </message>
     <message>
         <source>logged across 1 bill</source>
-        <translation type="unfinished"></translation>
+        <translation>erfasst in 1 Rechnung</translation>
     </message>
     <message numerus="yes">
         <source>logged across %n bills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>erfasst in %n Rechnung</numerusform>
+            <numerusform>erfasst in %n Rechnungen</numerusform>
         </translation>
     </message>
 </context>
@@ -2047,161 +2047,161 @@
     <name>DashboardPageCell</name>
     <message>
         <source>Move card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte verschieben</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>
     <message>
         <source>Customise dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht anpassen</translation>
     </message>
     <message>
         <source>Show or hide cards, then drag a handle to reorder them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende Karten ein oder aus und zieh dann am Griff, um sie neu anzuordnen.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageGrid</name>
     <message>
         <source>Drag a handle to move a card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh am Griff, um eine Karte zu verschieben</translation>
     </message>
     <message>
         <source>Edit to reorder cards or choose which ones appear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um Karten neu anzuordnen oder auszuwählen, welche erscheinen</translation>
     </message>
     <message>
         <source>Customise</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Edit dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht bearbeiten</translation>
     </message>
     <message>
         <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karten sichtbar. Füge über „Übersicht bearbeiten“ → „Anpassen“ welche hinzu.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageSpaces</name>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Bereiche</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche öffnen</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Bereich</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich</numerusform>
+            <numerusform>%n Bereiche</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Block</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitglied</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitglied</numerusform>
+            <numerusform>%n Mitglieder</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Reise</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Reisen</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufgaben</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenausgaben</translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ausgabe</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Balance · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo · %1</translation>
     </message>
     <message>
         <source>Space balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo im Bereich</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>du bekommst</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>du schuldest</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>alles ausgeglichen</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erledigt</numerusform>
+            <numerusform>%n erledigt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,37 +2209,37 @@
     <name>DashboardPageTodos</name>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>Across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus all deinen Bereichen</translation>
     </message>
     <message>
         <source>View to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>To-dos ansehen</translation>
     </message>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig %1</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufgaben in dieser Liste sind erledigt – super gemacht! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts mehr zu tun – super gemacht! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -2247,213 +2247,213 @@
     <name>DashboardPageTrip</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Reise</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Reisen</translation>
     </message>
     <message>
         <source>Open trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise öffnen</translation>
     </message>
     <message>
         <source>Plan trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise planen</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Itinerary planned</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan-Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageWelcome</name>
     <message>
         <source>Plan a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise planen</translation>
     </message>
     <message>
         <source>Start a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget anlegen</translation>
     </message>
     <message>
         <source>New to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue To-do-Liste</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz schreiben</translation>
     </message>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Quillhaven</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile Ausgaben, plane Reisen und teile To-do-Listen mit den Menschen, mit denen du durchs Leben gehst. Beginne mit einem Bereich und füge dann hinzu, was du brauchst.</translation>
     </message>
     <message>
         <source>Create your first space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersten Bereich erstellen</translation>
     </message>
     <message>
         <source>Or jump straight to</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder spring direkt zu</translation>
     </message>
 </context>
 <context>
     <name>DeleteAccountPopup</name>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>LÖSCHEN</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht…</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen…</translation>
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Konto endgültig löschen?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Konto, seine Geräte, Gruppenmitgliedschaften und die verschlüsselten Daten von Gruppen, denen sonst niemand angehört, werden vom Server gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig löschen</translation>
     </message>
     <message>
         <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit werden dein Quillhaven-Konto und seine Daten auf dem Server endgültig gelöscht. Elemente, die du geteilt hast, bleiben bei den Personen, die noch dazugehören.</translation>
     </message>
     <message>
         <source>Keep my data on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Daten auf diesem Gerät behalten</translation>
     </message>
     <message>
         <source>It stays here and can be used as a guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie bleiben hier und können als Gast genutzt werden</translation>
     </message>
     <message>
         <source>It is erased too and the app restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden ebenfalls gelöscht und die App startet neu</translation>
     </message>
     <message>
         <source>Type %1 to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib zur Bestätigung %1 ein</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich – das Element wurde geändert</translation>
     </message>
 </context>
 <context>
     <name>ExpenseBlock</name>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gelöscht</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hinzufügen</translation>
     </message>
     <message>
         <source>+ Add Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ausgabe hinzufügen</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenausgaben</translation>
     </message>
     <message>
         <source>Your balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Saldo</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>du bekommst</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>du schuldest</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>alles ausgeglichen</translation>
     </message>
     <message>
         <source>Balances &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Salden &amp; ausgleichen</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulden vereinfachen</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleichen</translation>
     </message>
     <message>
         <source>Balances and the fewest payments to clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salden und die wenigsten Zahlungen, um sie auszugleichen.</translation>
     </message>
     <message>
         <source>What everyone owes or is owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was alle schulden oder bekommen.</translation>
     </message>
     <message>
         <source>Record my payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Zahlungen erfassen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger anzeigen</translation>
     </message>
     <message>
         <source>Show all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 anzeigen</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buchung</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Buchung</numerusform>
+            <numerusform>%n Buchungen</numerusform>
         </translation>
     </message>
 </context>
@@ -2461,309 +2461,309 @@
     <name>ExpenseRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezahlt von %1 · %2</translation>
     </message>
     <message>
         <source>Your share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Anteil %1</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe bearbeiten</translation>
     </message>
     <message>
         <source>Delete payment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlung löschen</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe löschen</translation>
     </message>
 </context>
 <context>
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen und zurücksetzen?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven kann eine vergessene PIN für Gäste nicht wiederherstellen. Beim Zurücksetzen werden ALLE Bereiche, Budgets, Reisen, Listen, Notizen und Personen auf diesem Gerät gelöscht und die PIN und die App-Sperre entfernt. Das kann nicht rückgängig gemacht werden. Exportiere vorher eine Sicherung, falls du die App auf anderem Weg entsperren kannst.</translation>
     </message>
     <message>
         <source>Erase and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen und zurücksetzen</translation>
     </message>
     <message>
         <source>The reset failed — nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zurücksetzen ist fehlgeschlagen – es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Choose a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue PIN wählen</translation>
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN vergessen?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib eine neue 4-stellige PIN ein</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dieselbe PIN zur Bestätigung noch einmal ein</translation>
     </message>
     <message>
         <source>Confirm it is you to set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätige, dass du es bist, um eine neue PIN festzulegen</translation>
     </message>
     <message>
         <source>There is no way to recover a PIN on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät lässt sich eine PIN nicht wiederherstellen</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Reset the app…</source>
-        <translation type="unfinished"></translation>
+        <translation>App zurücksetzen…</translation>
     </message>
     <message>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du nutzt Quillhaven als Gast, daher kann nichts belegen, dass die Daten dir gehören. Der einzige Weg zurück ist, die App zurückzusetzen. Dabei werden ALLE auf diesem Gerät gespeicherten Daten GELÖSCHT und die App-Sperre wird ausgeschaltet.</translation>
     </message>
     <message>
         <source>Signed-in accounts can recover their data by signing in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Konten können ihre Daten durch erneutes Anmelden zurückholen.</translation>
     </message>
     <message>
         <source>Enter the password of %1 to choose a new PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib das Passwort von %1 ein, um eine neue PIN zu wählen.</translation>
     </message>
     <message>
         <source>Account password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontopasswort</translation>
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Google, Microsoft oder Apple registriert? Bestätige dich stattdessen darüber:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter mit %1</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PINs stimmen nicht überein – fang noch mal an</translation>
     </message>
 </context>
 <context>
     <name>IconChip</name>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasteransicht</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung tauschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen entfernen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausklappen</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Einklappen</translation>
     </message>
 </context>
 <context>
     <name>ImportPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Budgets</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Daten ersetzen?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf diesem Gerät – Bereiche, Budgets, Reisen, Listen, Notizen und Personen – wird durch den Inhalt dieser Sicherung ersetzt. Vorher wird eine Sicherung deiner aktuellen Daten unter „Dokumente“ gespeichert.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Backup restored. Your previous data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederhergestellt. Deine bisherigen Daten wurden unter %1 gespeichert</translation>
     </message>
     <message>
         <source>Choose a Quillhaven backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven-Sicherung auswählen</translation>
     </message>
     <message>
         <source>Quillhaven backup (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven-Sicherung (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportiert am %1</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine PIN, die App-Sperre und die Anmeldung sind nicht Teil einer Sicherung und bleiben unverändert.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bleibst angemeldet: Die Elemente in deinem Konto kommen mit der nächsten Synchronisierung zurück, neben den wiederhergestellten.</translation>
     </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
     <message>
         <source>1 join request</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Beitrittsanfrage</translation>
     </message>
     <message>
         <source>Items other people shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente, die andere mit dir geteilt haben</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>No requests are waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine offenen Anfragen.</translation>
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 möchte etwas mit dir teilen: %2.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Annehmen wird das Element zu deinen Seiten hinzugefügt. Ändern kannst du das unter Einstellungen → Datenschutz → Gruppen beitreten.</translation>
     </message>
     <message numerus="yes">
         <source>%n join requests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Beitrittsanfrage</numerusform>
+            <numerusform>%n Beitrittsanfragen</numerusform>
         </translation>
     </message>
 </context>
