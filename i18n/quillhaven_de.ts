@@ -3425,7 +3425,7 @@
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation>%1 warten</translation>
+        <translation>%1 ausstehend</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -3756,160 +3756,160 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     </message>
     <message>
         <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile Kosten, plane Reisen und führe To-do-Listen mit den Menschen, mit denen du dein Leben teilst. Ein kurzer Rundgang dauert keine Minute.</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bereich ist ein gemeinsamer Ort für einen Haushalt, eine Reise oder eine Gruppe. Füge Ausgaben, Listen und Notizen als Blöcke hinzu.</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen</translation>
     </message>
     <message>
         <source>Plan days, places and activities, and see what is coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plane Tage, Orte und Programmpunkte und sieh, was als Nächstes ansteht.</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalte Ausgaben im Blick und sieh, wer wem etwas schuldet. Wiederkehrende Rechnungen wie die Miete können sich automatisch wiederholen.</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation type="unfinished"></translation>
+        <translation>To-dos</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklisten zum Teilen, mit Fälligkeitsdaten und Erinnerungen.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Jot things down. Notes can sit inside a space too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib dir Dinge auf. Notizen können auch in einem Bereich stehen.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Reminders for bills, tasks and trips show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerungen an Rechnungen, Aufgaben und Reisen erscheinen hier.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Design, schalte die App-Sperre ein und finde archivierte Elemente. Nichts wird endgültig entfernt: Tippe auf „Rückgängig“ oder stelle es aus dem Archiv wieder her.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>PageBlockModel</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Notiz</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Notiz</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste</translation>
     </message>
     <message>
         <source>1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Checkliste</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan</translation>
     </message>
     <message>
         <source>1 itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Reiseplan</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>1 ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ausgabenbuch</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Budget</translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n checklists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Checkliste</numerusform>
+            <numerusform>%n Checklisten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n itineraries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Reiseplan</numerusform>
+            <numerusform>%n Reisepläne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ledgers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabenbuch</numerusform>
+            <numerusform>%n Ausgabenbücher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Budget</numerusform>
+            <numerusform>%n Budgets</numerusform>
         </translation>
     </message>
 </context>
@@ -3917,38 +3917,38 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is not part of this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
     </message>
 </context>
 <context>
     <name>PageSearchBar</name>
     <message>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>PendingIndicator</name>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Synchronisierung</translation>
     </message>
     <message>
         <source>Not synced yet — will upload when online</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht synchronisiert – wird hochgeladen, sobald du online bist</translation>
     </message>
 </context>
 <context>
     <name>PinDots</name>
     <message numerus="yes">
         <source>PIN, %1 of %n digits entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>PIN, %1 von %n Ziffer eingegeben</numerusform>
+            <numerusform>PIN, %1 von %n Ziffern eingegeben</numerusform>
         </translation>
     </message>
 </context>
@@ -3956,111 +3956,111 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>PinPad</name>
     <message>
         <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziffer löschen</translation>
     </message>
 </context>
 <context>
     <name>ProfileManager</name>
     <message>
         <source>Not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet.</translation>
     </message>
     <message>
         <source>Signing in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dein Passwort ein.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar. Prüfe deine Verbindung und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>That password isn&apos;t right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort stimmt nicht.</translation>
     </message>
     <message>
         <source>Couldn&apos;t verify the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht geprüft werden.</translation>
     </message>
     <message>
         <source>That is a different account. Sign in with the account that is on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein anderes Konto. Melde dich mit dem Konto an, das auf diesem Gerät ist.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist nicht erreichbar. Dein Konto wurde nicht gelöscht.</translation>
     </message>
     <message>
         <source>The account could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei ausgewählt.</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The file is too large to be a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Quillhaven-Sicherung.</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Quillhaven-Sicherung (kein gültiges JSON).</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Quillhaven-Sicherung.</translation>
     </message>
     <message>
         <source>This backup has no version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung hat keine Versionsnummer.</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung wurde mit einer neueren Version von Quillhaven erstellt. Aktualisiere die App, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>The backup contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung enthält keine Daten.</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist beschädigt (Tabelle %1).</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1, id %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist beschädigt (Tabelle %1, ID %2).</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %1 min</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %1 h</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vor %n Tag</numerusform>
+            <numerusform>Vor %n Tagen</numerusform>
         </translation>
     </message>
 </context>
@@ -4068,603 +4068,603 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>ReminderRules</name>
     <message>
         <source>Sign in to keep your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um deine Daten zu behalten</translation>
     </message>
     <message>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastmodus bleibt nur auf diesem Gerät. Melde dich an, um zu synchronisieren und zu teilen.</translation>
     </message>
     <message>
         <source>1 task is overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe ist überfällig</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe ist überfällig</numerusform>
+            <numerusform>%n Aufgaben sind überfällig</numerusform>
         </translation>
     </message>
     <message>
         <source>Across your to do lists and space checklists</source>
-        <translation type="unfinished"></translation>
+        <translation>In deinen To-do-Listen und den Checklisten deiner Bereiche</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung überfällig: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rechnung ist überfällig</numerusform>
+            <numerusform>%n Rechnungen sind überfällig</numerusform>
         </translation>
     </message>
     <message>
         <source>Was due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>War am %1 fällig · %2</translation>
     </message>
     <message>
         <source>Review them in Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh sie dir im Budget an</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung bald fällig: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Rechnung ist bald fällig</numerusform>
+            <numerusform>%n Rechnungen sind bald fällig</numerusform>
         </translation>
     </message>
     <message>
         <source>Due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig am %1 · %2</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Demnächst: %1 verlängert sich am %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat „%2“ hinzugefügt</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n new shared expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue geteilte Ausgabe</numerusform>
+            <numerusform>%n neue geteilte Ausgaben</numerusform>
         </translation>
     </message>
     <message>
         <source>Logged by others in the last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten 3 Tagen von anderen erfasst</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 möchte etwas teilen: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einladung zum Teilen</numerusform>
+            <numerusform>%n Einladungen zum Teilen</numerusform>
         </translation>
     </message>
     <message>
         <source>Accept or decline in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Einstellungen annehmen oder ablehnen</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte darauf, dass %1 annimmt</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations are still waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einladung wartet noch</numerusform>
+            <numerusform>%n Einladungen warten noch</numerusform>
         </translation>
     </message>
     <message>
         <source>They see the request when they sign in next</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage erscheint bei der nächsten Anmeldung</translation>
     </message>
     <message>
         <source>%1 declined your invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat deine Einladung abgelehnt</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einladung wurde abgelehnt</numerusform>
+            <numerusform>%n Einladungen wurden abgelehnt</numerusform>
         </translation>
     </message>
     <message>
         <source>You can invite them again from the item&apos;s share menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst erneut über das Teilen-Menü des Elements einladen</translation>
     </message>
     <message>
         <source>%1 joined a shared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beigetreten: %2</translation>
     </message>
     <message>
         <source>Open it to see the latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffne es, um die neuesten Änderungen zu sehen</translation>
     </message>
 </context>
 <context>
     <name>SettingsPage</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert…</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt synchronisieren</translation>
     </message>
     <message>
         <source>1 change waiting to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Änderung wartet auf das Hochladen</translation>
     </message>
     <message>
         <source>Sync failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt erneut versuchen</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikte (%1)</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf zwei Geräten geänderte Elemente; die neueste Änderung gilt</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>%1 (%2) wants to share a %3 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) möchte etwas mit dir teilen: %3.</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Annehmen</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto wechseln</translation>
     </message>
     <message>
         <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um zwischen deinen Geräten zu synchronisieren und Bereiche, Reisen, Listen, Budgets und Notizen zu teilen.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Daten bleiben beim Abmelden auf diesem Gerät; sie werden wieder synchronisiert, wenn du dich erneut anmeldest.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Default split</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardaufteilung</translation>
     </message>
     <message>
         <source>How new expenses are split</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie neue Ausgaben aufgeteilt werden</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßig</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Anteilen</translation>
     </message>
     <message>
         <source>By price</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Preis</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das Symbol bei Beträgen. Vorhandene Beträge werden nicht umgerechnet.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished">Gast</translation>
+        <translation>Gast</translation>
     </message>
     <message>
         <source>Turn on %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für Quillhaven einschalten</translation>
     </message>
     <message>
         <source>Turn off %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für Quillhaven ausschalten</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person verschwindet hier aus jeder Auswahl. Ausgaben, Aufgaben und Salden, in denen sie schon vorkommt, behalten den Namen.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Not verified — nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestätigt – nichts geändert</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Indigo</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>Bernstein</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>Pink</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus</translation>
     </message>
     <message>
         <source>Following the system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt dem Systemdesign</translation>
     </message>
     <message>
         <source>Set manually · tap to follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell festgelegt · tippen, um dem System zu folgen</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzentfarbe</translation>
     </message>
     <message>
         <source>Used for buttons, selection and links</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Schaltflächen, Auswahl und Links</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>Makes text across the app smaller or larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht Text in der ganzen App kleiner oder größer</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Größer</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Changes immediately, no restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt sofort, kein Neustart nötig</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald fällig</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnere mich an überfällige Aufgaben und Rechnungen</translation>
     </message>
     <message>
         <source>Bill reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungserinnerungen</translation>
     </message>
     <message>
         <source>Warn me before a bill is due or a recurring expense renews</source>
-        <translation type="unfinished"></translation>
+        <translation>Warne mich, bevor eine Rechnung fällig wird oder sich eine wiederkehrende Ausgabe verlängert</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag vorher</translation>
     </message>
     <message>
         <source>3 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Tage vorher</translation>
     </message>
     <message>
         <source>7 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage vorher</translation>
     </message>
     <message>
         <source>Expense alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenhinweise</translation>
     </message>
     <message>
         <source>Notify me when someone logs a shared expense</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtige mich, wenn jemand eine geteilte Ausgabe erfasst</translation>
     </message>
     <message>
         <source>Trip updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseänderungen</translation>
     </message>
     <message>
         <source>Notify me when the itinerary changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtige mich, wenn sich der Reiseplan ändert</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>+ Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Person hinzufügen</translation>
     </message>
     <message>
         <source>Everyone you share spaces, budgets, trips and lists with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle, mit denen du Bereiche, Budgets, Reisen und Listen teilst.</translation>
     </message>
     <message>
         <source>%1 (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dieses Gerät)</translation>
     </message>
     <message>
         <source>Remove person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person entfernen</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person bearbeiten</translation>
     </message>
     <message>
         <source>They can then be added to spaces, budgets, trips and lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person kann dann zu Bereichen, Budgets, Reisen und Listen hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Changes show everywhere this person appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen erscheinen überall, wo diese Person vorkommt.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>COLOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>FARBE</translation>
     </message>
     <message>
         <source>Turn off app lock</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Sperre ausschalten</translation>
     </message>
     <message>
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN festlegen</translation>
     </message>
     <message>
         <source>Enter your current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib deine aktuelle PIN ein</translation>
     </message>
     <message>
         <source>Choose a 4-digit PIN for the lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine 4-stellige PIN für den Sperrbildschirm</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib dieselbe PIN zur Bestätigung noch einmal ein</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche PIN – versuch es noch einmal</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PINs stimmen nicht überein – fang noch mal an</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrbildschirm</translation>
     </message>
     <message>
         <source>PIN required when you return to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN erforderlich, wenn du zur App zurückkehrst</translation>
     </message>
     <message>
         <source>Off — the app stays open on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus – die App bleibt auf diesem Gerät offen</translation>
     </message>
     <message>
         <source>Turn on the lock screen first</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte zuerst den Sperrbildschirm ein</translation>
     </message>
     <message>
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät nicht verfügbar</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich beim Start; danach Schaltfläche oder PIN verwenden</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 statt der PIN-Eingabe verwenden</translation>
     </message>
     <message>
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt sperren</translation>
     </message>
     <message>
         <source>Hide your spaces until the PIN is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Bereiche ausblenden, bis die PIN eingegeben ist</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>Joining groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen beitreten</translation>
     </message>
     <message>
         <source>Invitations join you straight away</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladungen fügen dich sofort hinzu</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst fragen; Anfragen erscheinen bei meiner Anmeldung</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>Erst fragen</translation>
     </message>
     <message>
         <source>Accept automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch annehmen</translation>
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme Nutzungsstatistiken teilen</translation>
     </message>
     <message>
         <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur grobe Zähler (App-Starts, geöffnete Seiten) – kein Konto, keine Inhalte</translation>
     </message>
     <message>
         <source>Off — nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus – es wird nichts gesendet</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Version 1.0 · Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0 · Erstellt mit Qt %1</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben teilen, Reisen planen und gemeinsame To-do-Listen führen – alles an einem Ort.</translation>
     </message>
     <message>
         <source>Take the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundgang starten</translation>
     </message>
     <message>
         <source>A short walk through the main areas of the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kurzer Rundgang durch die wichtigsten Teile der App</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Backup</source>
