@@ -4668,683 +4668,683 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Export spaces, budgets and trips as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche, Budgets und Reisen als JSON exportieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung gespeichert unter %1</translation>
     </message>
     <message>
         <source>Couldn’t write the backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Bereiche, Reisen, Budgets, Listen und Notizen wiederherstellen oder endgültig löschen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Replace your data with a backup file made by Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Daten durch eine Sicherungsdatei aus „Exportieren“ ersetzen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset all data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten zurücksetzen</translation>
     </message>
     <message>
         <source>Restore the bundled sample spaces and lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mitgelieferten Beispielbereiche und -listen wiederherstellen</translation>
     </message>
     <message>
         <source>Delete every space, budget, trip, list and note on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche, Budgets, Reisen, Listen und Notizen auf diesem Gerät löschen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket erstellen</translation>
     </message>
     <message>
         <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle (ohne Geheimnisse), Absturzberichte, Versionen und Einstellungen in einem Ordner, den du an den Support senden kannst</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Support bundle saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportpaket gespeichert unter %1</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Supportpaket konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtliches</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message>
         <source>What Quillhaven stores and shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Quillhaven speichert und teilt</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsbedingungen</translation>
     </message>
     <message>
         <source>The rules for using the app</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln für die Nutzung der App</translation>
     </message>
     <message>
         <source>Download my data</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Daten herunterladen</translation>
     </message>
     <message>
         <source>Everything on this device plus your account profile, as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf diesem Gerät plus dein Kontoprofil, als JSON</translation>
     </message>
     <message>
         <source>Everything on this device as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auf diesem Gerät als JSON</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Your data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Daten wurden unter %1 gespeichert</translation>
     </message>
     <message>
         <source>Couldn’t write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>Permanently removes your account and its server data</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt dein Konto und seine Serverdaten endgültig</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Beispieldaten zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten zurücksetzen?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Reset and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen und neu starten</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen fehlgeschlagen – deine Daten wurden nicht geändert.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche, Budgets, Reisen, To-do-Listen, Notizen und Mitglieder auf diesem Gerät werden gelöscht und durch die mitgelieferten Beispiele ersetzt. Deine Einstellungen und die App-Sperre bleiben erhalten.</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bereiche, Budgets, Reisen, To-do-Listen, Notizen und Mitglieder auf diesem Gerät werden gelöscht. Deine Einstellungen und die App-Sperre bleiben erhalten.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bleibst angemeldet: Die Elemente in deinem Konto kommen mit der nächsten Synchronisierung zurück; noch nicht hochgeladene Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Exportiere vorher eine Sicherung. Quillhaven startet neu, um das Zurücksetzen abzuschließen.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Änderung wartet auf das Hochladen</numerusform>
+            <numerusform>%n Änderungen warten auf das Hochladen</numerusform>
         </translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht synchronisiert</translation>
     </message>
     <message>
         <source>Last synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gerade eben synchronisiert</translation>
     </message>
     <message>
         <source>Last synced 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt vor 1 Minute synchronisiert</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zuletzt vor %n Minute synchronisiert</numerusform>
+            <numerusform>Zuletzt vor %n Minuten synchronisiert</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt vor 1 Stunde synchronisiert</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zuletzt vor %n Stunde synchronisiert</numerusform>
+            <numerusform>Zuletzt vor %n Stunden synchronisiert</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt vor 1 Tag synchronisiert</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zuletzt vor %n Tag synchronisiert</numerusform>
+            <numerusform>Zuletzt vor %n Tagen synchronisiert</numerusform>
         </translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungsproblem</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgemeldet</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline · 1 Änderung ausstehend</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offline · %n Änderung ausstehend</numerusform>
+            <numerusform>Offline · %n Änderungen ausstehend</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem neuesten Stand</translation>
     </message>
 </context>
 <context>
     <name>SettlePanel</name>
     <message>
         <source>Settle-Up Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>Salden ausgleichen</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bekommst</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>Du schuldest</translation>
     </message>
     <message>
         <source>All settled up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ausgeglichen</translation>
     </message>
     <message>
         <source>Approx. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ca.)</translation>
     </message>
     <message>
         <source>BALANCES</source>
-        <translation type="unfinished"></translation>
+        <translation>SALDEN</translation>
     </message>
     <message>
         <source>SIMPLIFIED PAYMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>VEREINFACHTE ZAHLUNGEN</translation>
     </message>
     <message>
         <source>You owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Du schuldest %1</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schuldet %2</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sind quitt 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalte „Schulden vereinfachen“ ein, um die wenigsten Zahlungen zu sehen, die alle Salden ausgleichen.</translation>
     </message>
     <message>
         <source>Settle Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleichen</translation>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfasst die Zahlungen oben, an denen du beteiligt bist, sodass dein Saldo wieder auf null steht.</translation>
     </message>
 </context>
 <context>
     <name>SharePopup</name>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Liste</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Type the email of the person you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib die E-Mail-Adresse der Person ein, die du hinzufügen möchtest.</translation>
     </message>
     <message>
         <source>Couldn&apos;t add %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde zu deinen Personen auf diesem Gerät hinzugefügt. Die Person kann jetzt für Aufteilungen ausgewählt werden; lade sie ein, sobald sie ein Konto hat.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Person erhält keine Änderungen mehr an diesem Element (%1). Was sie bereits hat, bleibt auf ihren Geräten.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlassen?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du erhältst keine Änderungen mehr von den anderen. Deine Kopie bleibt auf diesem Gerät.</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ teilen</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · geteilt · Ende-zu-Ende-verschlüsselt</translation>
     </message>
     <message>
         <source>Only you can see this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · nur für dich sichtbar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um zu teilen. Im Gastmodus bleibt alles auf diesem Gerät.</translation>
     </message>
     <message>
         <source>ADD BY EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>PER E-MAIL HINZUFÜGEN</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>name@example.com</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladen</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Looking for a Quillhaven account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach einem Quillhaven-Konto…</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Quillhaven-Konto verwendet %1. Als Person auf diesem Gerät hinzufügen?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reisen, To-do-Listen, Budgets und Notizen in diesem Bereich werden mit ihm geteilt.</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>PERSONEN</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (du)</translation>
     </message>
     <message>
         <source>%1 · owner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Eigentümer</translation>
     </message>
     <message>
         <source>Remove from this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Person entfernen (%1)</translation>
     </message>
     <message>
         <source>%1 · declined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · abgelehnt</translation>
     </message>
     <message>
         <source>%1 · waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Annahme ausstehend</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladung zurückziehen</translation>
     </message>
     <message>
         <source>SAFETY CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>SICHERHEITSCODE</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleiche ihn mit den Personen, mit denen du teilst: Derselbe Code bedeutet, dass niemand dazwischen deine Daten lesen kann.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen beenden (verlassen)</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben synchronisiert</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Listen</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplaner</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Collapse sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste einklappen</translation>
     </message>
     <message>
         <source>Expand sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenleiste ausklappen</translation>
     </message>
     <message>
         <source>NAVIGATION</source>
-        <translation type="unfinished"></translation>
+        <translation>NAVIGATION</translation>
     </message>
     <message>
         <source>SHARED SPACES</source>
-        <translation type="unfinished"></translation>
+        <translation>GETEILTE BEREICHE</translation>
     </message>
     <message>
         <source>Switch to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum hellen Modus wechseln</translation>
     </message>
     <message>
         <source>Switch to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Dunkelmodus wechseln</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelmodus</translation>
     </message>
 </context>
 <context>
     <name>SpaceDetail</name>
     <message>
         <source>%1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Checkliste</translation>
     </message>
     <message>
         <source>This space is still empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Bereich ist noch leer</translation>
     </message>
     <message>
         <source>Add a note, a checklist, an itinerary or an expense ledger to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge eine Notiz, eine Checkliste, einen Reiseplan oder ein Ausgabenbuch hinzu, um loszulegen.</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Checkliste</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenbuch</translation>
     </message>
     <message>
         <source>Link an existing list, trip, budget or note</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vorhandene Liste, Reise, Notiz oder ein Budget verknüpfen</translation>
     </message>
     <message>
         <source>Expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabenbuch</translation>
     </message>
     <message>
         <source>Link to-do list…</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Liste verknüpfen…</translation>
     </message>
     <message>
         <source>Link trip…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise verknüpfen…</translation>
     </message>
     <message>
         <source>Link budget…</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget verknüpfen…</translation>
     </message>
     <message>
         <source>Link note…</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz verknüpfen…</translation>
     </message>
     <message>
         <source>Add expense…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe hinzufügen…</translation>
     </message>
     <message>
         <source>Share this space</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Bereich teilen</translation>
     </message>
     <message>
         <source>+ Block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Block</translation>
     </message>
     <message>
         <source>+ Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Block hinzufügen</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITGLIEDER</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Mitglieder hinzugefügt</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder hinzufügen</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blöcke</translation>
     </message>
     <message>
         <source>nothing added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nichts hinzugefügt</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Aufgaben</translation>
     </message>
     <message>
         <source>no checklist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Checkliste</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenausgaben</translation>
     </message>
     <message>
         <source>no ledger yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein Ausgabenbuch</translation>
     </message>
     <message>
         <source>Press and hold to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrückt halten zum Neuanordnen</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Neuanordnen</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder verwalten</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich archivieren</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erledigt</numerusform>
+            <numerusform>%n erledigt</numerusform>
         </translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Ausgabe</translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabe</numerusform>
+            <numerusform>%n Ausgaben</numerusform>
         </translation>
     </message>
 </context>
@@ -5352,298 +5352,298 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>SpaceLinkPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ als Block in einem Bereich anzeigen.</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist in 1 Bereich. Das Lösen der Verknüpfung entfernt nur den Block.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„%1“ ist in %n Bereich. Das Lösen der Verknüpfung entfernt nur den Block.</numerusform>
+            <numerusform>„%1“ ist in %n Bereichen. Das Lösen der Verknüpfung entfernt nur den Block.</numerusform>
         </translation>
     </message>
     <message>
         <source>There are no spaces yet. Create one on the Spaces page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keine Bereiche. Erstelle einen auf der Seite „Bereiche“.</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung lösen</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>SpaceOverviewCard</name>
     <message>
         <source>1 open task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 offene Aufgabe</translation>
     </message>
     <message numerus="yes">
         <source>%n open tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offene Aufgabe</numerusform>
+            <numerusform>%n offene Aufgaben</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Block</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block</numerusform>
+            <numerusform>%n Blöcke</numerusform>
         </translation>
     </message>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Blöcke</translation>
     </message>
     <message>
         <source>No spend</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ausgaben</translation>
     </message>
     <message>
         <source>No members</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mitglieder</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder verwalten</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Personen teilen…</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich archivieren</translation>
     </message>
 </context>
 <context>
     <name>SpacesManager</name>
     <message>
         <source>Untitled space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich ohne Titel</translation>
     </message>
     <message>
         <source>Japan Trip 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanreise 2026</translation>
     </message>
     <message>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokio, Kyoto &amp; Spätherbstlaub</translation>
     </message>
     <message>
         <source>Trip overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseüberblick</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Ziele:&lt;/b&gt; Tempel in Kyoto, eine Nacht in Shinjuku, ein richtiges Onsen und so viel Ramen, wie wir schaffen.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Hinflug am 12. Nov., Rückflug am 24. Nov.&lt;/li&gt;&lt;li&gt;Budget: etwa 1.500 € pro Person&lt;/li&gt;&lt;li&gt;Das Herbstlaub in Kyoto ist in der letzten Novemberwoche am schönsten&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Belege für alles Geteilte aufheben. &lt;i&gt;Am selben Tag bei den Ausgaben eintragen.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Abreise</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Ideas to squeeze in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideen, falls Zeit bleibt</translation>
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ul&gt;&lt;li&gt;Tagesausflug nach Nara zum Hirschpark&lt;/li&gt;&lt;li&gt;Abendessen in einer Izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Keramik shoppen in Kappabashi&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Book JR pass</source>
-        <translation type="unfinished"></translation>
+        <translation>JR Pass buchen</translation>
     </message>
     <message>
         <source>Pack layered clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleidung im Zwiebellook einpacken</translation>
     </message>
     <message>
         <source>Reserve teamLab slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfenster bei teamLab reservieren</translation>
     </message>
     <message>
         <source>Confirm hotel check-in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in-Zeit im Hotel bestätigen</translation>
     </message>
     <message>
         <source>Download Suica to phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Suica aufs Handy laden</translation>
     </message>
     <message>
         <source>Print travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseversicherung ausdrucken</translation>
     </message>
     <message>
         <source>Flights Milan → Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüge Mailand → Tokio</translation>
     </message>
     <message>
         <source>Hotel Gracery Shinjuku</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Gracery Shinjuku</translation>
     </message>
     <message>
         <source>teamLab Planets tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickets für teamLab Planets</translation>
     </message>
     <message>
         <source>Shinkansen Tokyo → Kyoto</source>
-        <translation type="unfinished"></translation>
+        <translation>Shinkansen Tokio → Kyoto</translation>
     </message>
     <message>
         <source>Suica cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Suica-Karten</translation>
     </message>
     <message>
         <source>Ichiran Ramen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ichiran Ramen</translation>
     </message>
     <message>
         <source>Sushi Zanmai dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendessen bei Sushi Zanmai</translation>
     </message>
     <message>
         <source>Konbini snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Konbini-Snacks</translation>
     </message>
     <message>
         <source>Apartment 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wohnung 4B</translation>
     </message>
     <message>
         <source>Rent, bills and the fridge that never stays full</source>
-        <translation type="unfinished"></translation>
+        <translation>Miete, Rechnungen und der Kühlschrank, der nie voll bleibt</translation>
     </message>
     <message>
         <source>House to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushalts-To-dos</translation>
     </message>
     <message>
         <source>Shared bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Rechnungen</translation>
     </message>
     <message>
         <source>House rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausregeln</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Müll&lt;/b&gt; kommt dienstagabends raus; Nachtruhe ab 22:00 Uhr.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Vermieterin: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Ersatzschlüssel: bei Luca nebenan&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Miete für November zahlen</translation>
     </message>
     <message>
         <source>Call plumber about kitchen sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Klempner wegen der Küchenspüle anrufen</translation>
     </message>
     <message>
         <source>Restock cleaning supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>Putzmittel auffüllen</translation>
     </message>
     <message>
         <source>Take out recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertstoffe rausbringen</translation>
     </message>
     <message>
         <source>Renew internet contract</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetvertrag verlängern</translation>
     </message>
     <message>
         <source>November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Miete November</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromrechnung</translation>
     </message>
     <message>
         <source>Groceries run</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmitteleinkauf</translation>
     </message>
     <message>
         <source>Book Club</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchclub</translation>
     </message>
     <message>
         <source>Monthly reads, snacks and a room with decent light</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Lektüre, Snacks und ein Raum mit ordentlichem Licht</translation>
     </message>
     <message>
         <source>Reading list</source>
-        <translation type="unfinished"></translation>
+        <translation>Leseliste</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Diesen Monat: &lt;b&gt;Was vom Tage übrig blieb&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara und die Sonne&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Nächstes Treffen am Donnerstag um 19:30 Uhr; bring eine Frage für die Gruppe mit.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung fürs Treffen</translation>
     </message>
     <message>
         <source>Book fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Bücherkasse</translation>
     </message>
     <message>
         <source>Pick December book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch für Dezember auswählen</translation>
     </message>
     <message>
         <source>Book the room for Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum für Donnerstag buchen</translation>
     </message>
     <message>
         <source>Send invites</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladungen verschicken</translation>
     </message>
     <message>
         <source>Order snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks bestellen</translation>
     </message>
     <message>
         <source>Room hire</source>
-        <translation type="unfinished"></translation>
+        <translation>Raummiete</translation>
     </message>
     <message>
         <source>Book club snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks für den Buchclub</translation>
     </message>
     <message>
         <source>New kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Wasserkocher</translation>
     </message>
 </context>
 <context>
