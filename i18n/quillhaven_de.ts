@@ -5650,211 +5650,211 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>SpacesPage</name>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ archiviert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>+ Space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Bereich</translation>
     </message>
     <message>
         <source>+ New space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Neuer Bereich</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktualisiert</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (A–Z)</translation>
     </message>
     <message>
         <source>Most blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Meiste Blöcke</translation>
     </message>
     <message>
         <source>Most members</source>
-        <translation type="unfinished"></translation>
+        <translation>Meiste Mitglieder</translation>
     </message>
     <message>
         <source>Search spaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche suchen…</translation>
     </message>
     <message>
         <source>No spaces yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Bereiche</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bereich bündelt eine Reise, eine WG oder einen Verein in einem gemeinsamen Feed: Notizen, To-dos, Reiseplan und Ausgaben an einem Ort.</translation>
     </message>
     <message>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Bereich</translation>
     </message>
     <message>
         <source>Name it, pick an icon and invite people.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ihm einen Namen, wähle ein Symbol und lade Personen ein.</translation>
     </message>
     <message>
         <source>Create space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich erstellen</translation>
     </message>
     <message>
         <source>Space name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Bereichs</translation>
     </message>
     <message>
         <source>Short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbeschreibung (optional)</translation>
     </message>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>WÄHRUNG</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITGLIEDER</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich bearbeiten</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Space members</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsmitglieder</translation>
     </message>
     <message>
         <source>Search and add people to this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche Personen und füge sie diesem Bereich hinzu.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterkunft</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitäten</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufen</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnungen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsPopup</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>To do list</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Liste</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Kept the version on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Version dieses Geräts behalten</translation>
     </message>
     <message>
         <source>Took the version from the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Version aus der Cloud übernommen</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierungskonflikte</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Element wurde auf zwei Geräten geändert</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Konflikte. Wenn zwei Geräte dasselbe Element ändern, gilt die neueste Änderung und wird hier aufgeführt.</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items were changed on two devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element wurde auf zwei Geräten geändert</numerusform>
+            <numerusform>%n Elemente wurden auf zwei Geräten geändert</numerusform>
         </translation>
     </message>
 </context>
@@ -5862,133 +5862,133 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>SyncManager</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angemeldet</translation>
     </message>
     <message>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist offline. Änderungen werden synchronisiert, sobald du wieder online bist.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quillhaven-Server ist nicht erreichbar. Prüfe deine Verbindung und versuch es noch einmal.</translation>
     </message>
     <message>
         <source>Your session has expired. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Sitzung ist abgelaufen. Melde dich erneut an.</translation>
     </message>
     <message>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erlaubt (verboten). Möglicherweise hast du keinen Zugriff mehr auf dieses Element.</translation>
     </message>
     <message>
         <source>Too many requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Anfragen. Versuch es gleich noch einmal.</translation>
     </message>
     <message>
         <source>The server had a problem (error %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hatte ein Problem (Fehler %1). Versuch es später noch einmal.</translation>
     </message>
     <message>
         <source>The request failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage ist fehlgeschlagen (Fehler %1).</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this device&apos;s sync key. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsschlüssel dieses Geräts konnte nicht gespeichert werden. Prüfe den Anmeldedatenspeicher des Systems.</translation>
     </message>
     <message>
         <source>The server didn&apos;t create the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Gruppe nicht erstellt</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel der Gruppe konnte auf diesem Gerät nicht gespeichert werden. Prüfe den Anmeldedatenspeicher des Systems.</translation>
     </message>
     <message>
         <source>This device is still waiting for a key from another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät wartet noch auf einen Schlüssel von einem anderen Gerät.</translation>
     </message>
     <message>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige geteilte Änderungen konnten nicht entschlüsselt werden.</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>To-do-Liste</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>Budget</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element</translation>
     </message>
     <message>
         <source>Sign in to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um zu teilen.</translation>
     </message>
     <message>
         <source>This item can&apos;t be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Element kann hier nicht geändert werden.</translation>
     </message>
     <message>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist sofort beigetreten – das Konto nimmt Einladungen automatisch an.</translation>
     </message>
     <message>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde eingeladen und sieht es nach dem Annehmen.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Quillhaven-Konto verwendet %1.</translation>
     </message>
     <message>
         <source>Sign in to look up accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um nach Konten zu suchen.</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird synchronisiert…</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline · 1 Änderung ausstehend</translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht synchronisiert</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben synchronisiert</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor %1 min synchronisiert</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisiert: %1</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offline · %n Änderung ausstehend</numerusform>
+            <numerusform>Offline · %n Änderungen ausstehend</numerusform>
         </translation>
     </message>
 </context>
@@ -5996,131 +5996,131 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TaskEditorPopup</name>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe bearbeiten</translation>
     </message>
     <message>
         <source>Change the title, due date or assignee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändere den Titel, das Fälligkeitsdatum oder wer zuständig ist.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Aufgabe</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fälligkeitsdatum (optional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSTÄNDIG</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>TaskRow</name>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig %1</translation>
     </message>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe bearbeiten</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe löschen</translation>
     </message>
 </context>
 <context>
     <name>ThemeToggle</name>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum hellen Design wechseln</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum dunklen Design wechseln</translation>
     </message>
 </context>
 <context>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bald fällig</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 erledigt</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitglied</translation>
     </message>
     <message>
         <source>1 task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Aufgabe</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Personen teilen…</translation>
     </message>
     <message>
         <source>Archive list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste archivieren</translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bald fällig</numerusform>
+            <numerusform>%n bald fällig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitglied</numerusform>
+            <numerusform>%n Mitglieder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,73 +6128,73 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TodoListDetail</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ohne Titel</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gelöscht</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>1 completed task cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>1 erledigte Aufgabe entfernt</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITGLIEDER</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Mitglieder hinzugefügt</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitglieder hinzufügen</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>no tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Aufgaben</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald fällig</translation>
     </message>
     <message>
         <source>overdue or within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>überfällig oder in den nächsten 7 Tagen</translation>
     </message>
     <message numerus="yes">
         <source>%n completed tasks cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erledigte Aufgabe entfernt</numerusform>
+            <numerusform>%n erledigte Aufgaben entfernt</numerusform>
         </translation>
     </message>
 </context>
@@ -6202,33 +6202,33 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TodoListDetailHeader</name>
     <message>
         <source>%1 of %2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 erledigt</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Bereich · hinzufügen oder lösen</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Bereich hinzufügen</translation>
     </message>
     <message>
         <source>Share this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste teilen</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hinzufügen</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aufgabe hinzufügen</translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Bereich · hinzufügen oder lösen</numerusform>
+            <numerusform>In %n Bereichen · hinzufügen oder lösen</numerusform>
         </translation>
     </message>
 </context>
@@ -6236,49 +6236,49 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TodoListDetailTasks</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>1 offen</translation>
     </message>
     <message>
         <source>No tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Aufgaben</translation>
     </message>
     <message>
         <source>Add the first task to get this list going.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge die erste Aufgabe hinzu, um mit dieser Liste loszulegen.</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Aufgabe hinzufügen</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeklappt</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeklappt</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt (%1)</translation>
     </message>
     <message>
         <source>Clear completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigte entfernen</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offen</numerusform>
+            <numerusform>%n offen</numerusform>
         </translation>
     </message>
 </context>
@@ -6286,211 +6286,211 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TodoListsPage</name>
     <message>
         <source>+ List</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Liste</translation>
     </message>
     <message>
         <source>+ New list</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Neue Liste</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktualisiert</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (A–Z)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bald fällig</translation>
     </message>
     <message>
         <source>Search lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen suchen…</translation>
     </message>
     <message>
         <source>No lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Listen</translation>
     </message>
     <message>
         <source>Create a list for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle eine Liste für eine Reise, deinen Haushalt oder alles andere, was du teilst.</translation>
     </message>
 </context>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ archiviert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>New to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue To-do-Liste</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ihr einen Namen und wähle, wer sie mit dir teilt.</translation>
     </message>
     <message>
         <source>Create list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste erstellen</translation>
     </message>
     <message>
         <source>List name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Liste (optional)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITGLIEDER</translation>
     </message>
     <message>
         <source>Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe hinzufügen</translation>
     </message>
     <message>
         <source>Set a due date or who it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege ein Fälligkeitsdatum fest oder für wen sie ist.</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist zu tun?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fälligkeitsdatum (optional)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZUSTÄNDIG</translation>
     </message>
     <message>
         <source>List members</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenmitglieder</translation>
     </message>
     <message>
         <source>Search and add people to this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche Personen und füge sie dieser Liste hinzu.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste umbenennen</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Liste</translation>
     </message>
     <message>
         <source>Leave the name empty and the first task becomes the list title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt du den Namen leer, wird die erste Aufgabe zum Titel der Liste.</translation>
     </message>
 </context>
 <context>
     <name>TodoManager</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ohne Titel</translation>
     </message>
     <message>
         <source>Lisbon trip prep</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung Lissabon-Reise</translation>
     </message>
     <message>
         <source>Renew passport</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisepass verlängern</translation>
     </message>
     <message>
         <source>Book flights</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüge buchen</translation>
     </message>
     <message>
         <source>Reserve the apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferienwohnung reservieren</translation>
     </message>
     <message>
         <source>Buy travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseversicherung abschließen</translation>
     </message>
     <message>
         <source>Exchange some cash</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas Bargeld wechseln</translation>
     </message>
     <message>
         <source>Plan the day trip to Sintra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesausflug nach Sintra planen</translation>
     </message>
     <message>
         <source>Pack chargers and adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladegeräte und Adapter einpacken</translation>
     </message>
     <message>
         <source>Share the itinerary with everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan mit allen teilen</translation>
     </message>
     <message>
         <source>Flat chores</source>
-        <translation type="unfinished"></translation>
+        <translation>WG-Aufgaben</translation>
     </message>
     <message>
         <source>Pay the electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromrechnung bezahlen</translation>
     </message>
     <message>
         <source>Take out the recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertstoffe rausbringen</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserkocher entkalken</translation>
     </message>
     <message>
         <source>Water the plants</source>
-        <translation type="unfinished"></translation>
+        <translation>Pflanzen gießen</translation>
     </message>
     <message>
         <source>Finish chapter 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitel 12 zu Ende lesen</translation>
     </message>
     <message>
         <source>Pick next month&apos;s book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch für nächsten Monat auswählen</translation>
     </message>
     <message>
         <source>Bring snacks for the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks fürs Treffen mitbringen</translation>
     </message>
 </context>
 <context>
     <name>TodoTaskModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
     <name>TripBlock</name>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan</translation>
     </message>
     <message>
         <source>Remove block</source>
