@@ -6494,228 +6494,228 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block entfernen</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernt</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hinzufügen</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Programmpunkt hinzufügen</translation>
     </message>
     <message>
         <source>This trip is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise ist archiviert oder wurde gelöscht. Stelle sie unter Einstellungen → Archiv wieder her.</translation>
     </message>
     <message>
         <source>Start a new itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Reiseplan beginnen</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Tag ist noch nichts geplant – plane ihn mit „Programmpunkt hinzufügen“.</translation>
     </message>
 </context>
 <context>
     <name>TripCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeklappt</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeklappt</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt bearbeiten</translation>
     </message>
     <message>
         <source>Delete activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkt löschen</translation>
     </message>
 </context>
 <context>
     <name>TripDetail</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise ohne Titel</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterwegs</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstehend</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangene Reise</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Datum</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Programmpunkt</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Tag ist noch nichts geplant</translation>
     </message>
     <message>
         <source>Add a flight, a hotel, a meal or something to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Füge einen Flug, ein Hotel, ein Essen oder eine Unternehmung hinzu.</translation>
     </message>
     <message>
         <source>+ Add the first activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Ersten Programmpunkt hinzufügen</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 Bereich · hinzufügen oder lösen</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Bereich hinzufügen</translation>
     </message>
     <message>
         <source>Share this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Reise teilen</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Hinzufügen</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Programmpunkt hinzufügen</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITREISENDE</translation>
     </message>
     <message>
         <source>No travellers added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Mitreisenden hinzugefügt</translation>
     </message>
     <message>
         <source>Travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitreisende</translation>
     </message>
     <message>
         <source>Add travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitreisende hinzufügen</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>every day planned</source>
-        <translation type="unfinished"></translation>
+        <translation>jeder Tag verplant</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmpunkte</translation>
     </message>
     <message>
         <source>sharing this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>teilen diese Reise</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>+ Day</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tag</translation>
     </message>
     <message>
         <source>− Day</source>
-        <translation type="unfinished"></translation>
+        <translation>− Tag</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise bearbeiten</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche (in %1)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Bereich hinzufügen…</translation>
     </message>
     <message>
         <source>Add a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag hinzufügen</translation>
     </message>
     <message>
         <source>Remove the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Tag entfernen</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise archivieren</translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Programmpunkt</numerusform>
+            <numerusform>%n Programmpunkte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Bereich · hinzufügen oder lösen</numerusform>
+            <numerusform>In %n Bereichen · hinzufügen oder lösen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n geplant</numerusform>
+            <numerusform>%n geplant</numerusform>
         </translation>
     </message>
     <message>
         <source>across 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>verteilt auf 1 Tag</translation>
     </message>
     <message numerus="yes">
         <source>across %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>verteilt auf %n Tag</numerusform>
+            <numerusform>verteilt auf %n Tage</numerusform>
         </translation>
     </message>
 </context>
@@ -6723,290 +6723,290 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TripManager</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise ohne Titel</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Portugal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal %1</translation>
     </message>
     <message>
         <source>Lisbon &amp; Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissabon &amp; Porto</translation>
     </message>
     <message>
         <source>LHR → LIS · TAP TP1351</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → LIS · TAP TP1351</translation>
     </message>
     <message>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
-        <translation type="unfinished"></translation>
+        <translation>London Heathrow → Lissabon Humberto Delgado</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitze 14A–14D. Zwei aufgegebene Gepäckstücke inklusive; Online-Check-in öffnet 36 h vorher.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa do Largo</translation>
     </message>
     <message>
         <source>Check-in · 3 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 3 Nächte</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselbox an der blauen Tür; der Code kommt am Morgen der Anreise.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendessen in der Taberna da Rua</translation>
     </message>
     <message>
         <source>Alfama</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfama</translation>
     </message>
     <message>
         <source>Table for four booked under Ana. Cash preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch für vier auf Ana reserviert. Barzahlung bevorzugt.</translation>
     </message>
     <message>
         <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>Torre de Belém</translation>
     </message>
     <message>
         <source>Belém waterfront</source>
-        <translation type="unfinished"></translation>
+        <translation>Uferpromenade von Belém</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlass mit Zeitfenster; 15 Minuten früher mit Ausweis da sein.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastéis de Nata in Belém</translation>
     </message>
     <message>
         <source>Rua de Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua de Belém</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlange geht schnell voran; nimm ein Dutzend für später mit.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt mit der Tram 28</translation>
     </message>
     <message>
         <source>From Martim Moniz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Martim Moniz</translation>
     </message>
     <message>
         <source>Board at the first stop to get a seat. Day pass works.</source>
-        <translation type="unfinished"></translation>
+        <translation>An der ersten Haltestelle einsteigen, um einen Sitzplatz zu bekommen. Die Tageskarte gilt.</translation>
     </message>
     <message>
         <source>Alfa Pendular to Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfa Pendular nach Porto</translation>
     </message>
     <message>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisboa Santa Apolónia → Porto Campanhã</translation>
     </message>
     <message>
         <source>Coach 4, seats 21–24. About three hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wagen 4, Sitze 21–24. Etwa drei Stunden.</translation>
     </message>
     <message>
         <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ribeira Guesthouse</translation>
     </message>
     <message>
         <source>Check-in · 4 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 4 Nächte</translation>
     </message>
     <message>
         <source>Luggage can be left from 10:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepäck kann ab 10:00 Uhr abgegeben werden.</translation>
     </message>
     <message>
         <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
+        <translation>Livraria Lello</translation>
     </message>
     <message>
         <source>Rua das Carmelitas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rua das Carmelitas</translation>
     </message>
     <message>
         <source>Voucher counts towards a book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gutschein wird auf ein Buch angerechnet.</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Führung durch einen Portweinkeller</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
-        <translation type="unfinished"></translation>
+        <translation>Vila Nova de Gaia</translation>
     </message>
     <message>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das obere Deck der Brücke Dom Luís I laufen.</translation>
     </message>
     <message>
         <source>Barcelona Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenende in Barcelona</translation>
     </message>
     <message>
         <source>Barcelona</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcelona</translation>
     </message>
     <message>
         <source>LGW → BCN · Vueling VY7823</source>
-        <translation type="unfinished"></translation>
+        <translation>LGW → BCN · Vueling VY7823</translation>
     </message>
     <message>
         <source>London Gatwick → Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>London Gatwick → Barcelona El Prat</translation>
     </message>
     <message>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Handgepäck. Aerobús ins Zentrum alle 10 Minuten.</translation>
     </message>
     <message>
         <source>Hotel Casa Gòtica</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotel Casa Gòtica</translation>
     </message>
     <message>
         <source>Check-in · 2 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>Check-in · 2 Nächte</translation>
     </message>
     <message>
         <source>Late check-in confirmed by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später Check-in per E-Mail bestätigt.</translation>
     </message>
     <message>
         <source>Walk up Montjuïc</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Montjuïc wandern</translation>
     </message>
     <message>
         <source>From Plaça d&apos;Espanya</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab der Plaça d&apos;Espanya</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser mitnehmen; in der Seilbahn nach unten kann man mit Karte zahlen.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapas in El Born</translation>
     </message>
     <message>
         <source>Carrer de Montcada</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrer de Montcada</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reservierungen; früh auf die Warteliste setzen lassen.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopenhagen</translation>
     </message>
     <message>
         <source>LHR → CPH · SAS SK502</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → CPH · SAS SK502</translation>
     </message>
     <message>
         <source>London Heathrow → Copenhagen Kastrup</source>
-        <translation type="unfinished"></translation>
+        <translation>London Heathrow → Kopenhagen Kastrup</translation>
     </message>
     <message>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metro M2 vom Flughafen nach Kongens Nytorv in 15 Minuten.</translation>
     </message>
     <message>
         <source>Canal tour from Nyhavn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalrundfahrt ab Nyhavn</translation>
     </message>
     <message>
         <source>Nyhavn quay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kai in Nyhavn</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offene Boote; nimm eine Jacke mit.</translation>
     </message>
 </context>
 <context>
     <name>TripOverviewCard</name>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterwegs</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangene Reise</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Datum</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>1 activity planned</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Programmpunkt geplant</translation>
     </message>
     <message>
         <source>1 traveller</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Mitreisende(r)</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise bearbeiten</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Personen teilen…</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise archivieren</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Programmpunkt geplant</numerusform>
+            <numerusform>%n Programmpunkte geplant</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n travellers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mitreisende(r)</numerusform>
+            <numerusform>%n Mitreisende</numerusform>
         </translation>
     </message>
 </context>
@@ -7014,57 +7014,57 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 entfernen?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der dafür geplante Programmpunkt wird gelöscht.</translation>
     </message>
     <message>
         <source>Remove day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag entfernen</translation>
     </message>
     <message>
         <source>+ Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Reise</translation>
     </message>
     <message>
         <source>+ New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Neue Reise</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktualisiert</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (A–Z)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>Trip length</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisedauer</translation>
     </message>
     <message>
         <source>Search trips…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reisen suchen…</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Reisen</translation>
     </message>
     <message>
         <source>Plan a weekend away or a long haul, day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plane einen Wochenendtrip oder eine Fernreise, Tag für Tag.</translation>
     </message>
     <message numerus="yes">
         <source>The %n activities planned for it will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der dafür geplante Programmpunkt wird gelöscht.</numerusform>
+            <numerusform>Die %n dafür geplanten Programmpunkte werden gelöscht.</numerusform>
         </translation>
     </message>
 </context>
@@ -7072,156 +7072,156 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <name>TripPlannerPagePopups</name>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise bearbeiten</translation>
     </message>
     <message>
         <source>New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Reise</translation>
     </message>
     <message>
         <source>Set the places, the dates and who is coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege die Orte, die Reisedaten und die Mitreisenden fest.</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Create trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise erstellen</translation>
     </message>
     <message>
         <source>Trip name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Reise (optional)</translation>
     </message>
     <message>
         <source>Leave the name empty and the destination becomes the trip title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt du den Namen leer, wird das Reiseziel zum Titel der Reise.</translation>
     </message>
     <message>
         <source>Destination (e.g. Lisbon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseziel (z. B. Lissabon)</translation>
     </message>
     <message>
         <source>DATES</source>
-        <translation type="unfinished"></translation>
+        <translation>REISEDATEN</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Enddatum liegt vor dem Startdatum.</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>MITREISENDE</translation>
     </message>
     <message>
         <source>Trip travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitreisende der Reise</translation>
     </message>
     <message>
         <source>Search and add people to this trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche Personen und füge sie dieser Reise hinzu.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ archiviert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernt</translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangene Reise</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterwegs</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseplan</translation>
     </message>
     <message>
         <source>No activities planned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Programmpunkte geplant</translation>
     </message>
     <message>
         <source>Next up · Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes · Tag %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>In %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Tag</numerusform>
+            <numerusform>In %n Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Woche</numerusform>
+            <numerusform>In %n Wochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n Monat</numerusform>
+            <numerusform>In %n Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 1 Tag</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Tag</numerusform>
+            <numerusform>%1 von %n Tagen</numerusform>
         </translation>
     </message>
 </context>
