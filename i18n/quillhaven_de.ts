@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Activity</source>
-        <translation>Programmpunkt</translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Food</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Activity</source>
-        <translation>Programmpunkt</translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Flight</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>due %1</source>
-        <translation>fällig %1</translation>
+        <translation>fällig · %1</translation>
     </message>
     <message>
         <source>Show details</source>
@@ -2225,7 +2225,7 @@
     </message>
     <message>
         <source>Due %1</source>
-        <translation>Fällig %1</translation>
+        <translation>Fällig · %1</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
@@ -6035,7 +6035,7 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation>Fällig %1</translation>
+        <translation>Fällig · %1</translation>
     </message>
     <message>
         <source>Edit task</source>
