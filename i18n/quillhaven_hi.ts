@@ -685,11 +685,11 @@
     </message>
     <message>
         <source>Due soon</source>
-        <translation>जल्द देय</translation>
+        <translation>तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>nothing due</source>
-        <translation>कुछ देय नहीं</translation>
+        <translation>कुछ बाकी नहीं</translation>
     </message>
     <message>
         <source>1 entry</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>due %1</source>
-        <translation>%1 तक देय</translation>
+        <translation>%1 तक देना है</translation>
     </message>
     <message>
         <source>Show details</source>
@@ -1242,588 +1242,588 @@
     <name>BudgetPage</name>
     <message>
         <source>by percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत से</translation>
     </message>
     <message>
         <source>by shares</source>
-        <translation type="unfinished"></translation>
+        <translation>हिस्सों से</translation>
     </message>
     <message>
         <source>by exact amounts</source>
-        <translation type="unfinished"></translation>
+        <translation>सटीक राशि से</translation>
     </message>
     <message>
         <source>equally</source>
-        <translation type="unfinished"></translation>
+        <translation>बराबर</translation>
     </message>
     <message>
         <source>settled</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब बराबर</translation>
     </message>
     <message>
         <source>are owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिलना है</translation>
     </message>
     <message>
         <source>owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 देना है</translation>
     </message>
     <message>
         <source>is owed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिलना है</translation>
     </message>
     <message>
         <source>owes %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 देना है</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” हटाया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” आर्काइव किया गया</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>आप</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने एक भुगतान दर्ज किया</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने “%2” जोड़ा</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने भुगतान किया</translation>
     </message>
     <message>
         <source>Nothing has been added yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी तक कुछ नहीं जोड़ा गया है।</translation>
     </message>
     <message>
         <source>You haven’t added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपने अभी तक यहाँ कुछ नहीं जोड़ा है।</translation>
     </message>
     <message>
         <source>No one else has added anything here yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी और ने अभी तक यहाँ कुछ नहीं जोड़ा है।</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Budget history</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट का इतिहास</translation>
     </message>
     <message>
         <source>History · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इतिहास · %1</translation>
     </message>
     <message>
         <source>Everything added across all budgets.</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी बजट में जोड़ी गई हर चीज़।</translation>
     </message>
     <message>
         <source>Everything added to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बजट में जोड़ी गई हर चीज़।</translation>
     </message>
     <message>
         <source>Delete this entry — you can undo</source>
-        <translation type="unfinished"></translation>
+        <translation>यह प्रविष्टि मिटाएँ — आप इसे पूर्ववत कर सकते हैं</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” मिटाया गया</translation>
     </message>
     <message>
         <source>Entry deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रविष्टि मिटाई गई</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़ारिज करें</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी</translation>
     </message>
     <message>
         <source>By me</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे द्वारा</translation>
     </message>
     <message>
         <source>By others</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरों के द्वारा</translation>
     </message>
     <message>
         <source>New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>नया बजट</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम दें और चुनें कि इसमें कौन शामिल है।</translation>
     </message>
     <message>
         <source>Create budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट बनाएँ</translation>
     </message>
     <message>
         <source>Budget name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट का नाम (वैकल्पिक)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रा</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रा</translation>
     </message>
     <message>
         <source>Budget members</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट के सदस्य</translation>
     </message>
     <message>
         <source>Search and add people to this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बजट में लोगों को खोजें और जोड़ें।</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <source>%1 still has an open balance here. They stay in balances and Settle up until it is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ %1 का बकाया अभी बाकी है। हिसाब बराबर होने तक वे बकाया और “हिसाब चुकाएँ” में बने रहेंगे।</translation>
     </message>
     <message>
         <source>Rename budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट का नाम बदलें</translation>
     </message>
     <message>
         <source>Budget name</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट का नाम</translation>
     </message>
     <message>
         <source>Leave the name empty and the first expense becomes the budget title.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम ख़ाली छोड़ने पर पहला ख़र्च ही बजट का शीर्षक बन जाएगा।</translation>
     </message>
     <message>
         <source>+ Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ बजट</translation>
     </message>
     <message>
         <source>+ New budget</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नया बजट</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>इतिहास</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>इतिहास देखें</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल में अपडेट किए गए</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (A–Z)</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>राशि</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>Search budgets…</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट खोजें…</translation>
     </message>
     <message>
         <source>No budgets yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई बजट नहीं</translation>
     </message>
     <message>
         <source>Track spending for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी यात्रा, अपने घर या किसी भी साझा चीज़ का ख़र्च ट्रैक करें।</translation>
     </message>
     <message>
         <source>Balances across budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी बजट में बकाया</translation>
     </message>
     <message>
         <source>Tap a person for the breakdown</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्योरे के लिए किसी व्यक्ति पर टैप करें</translation>
     </message>
     <message>
         <source>in 1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बजट में</translation>
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी बजट में बकाया: %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल</translation>
     </message>
     <message>
         <source>Not part of any budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी बजट में शामिल नहीं।</translation>
     </message>
     <message>
         <source>Group balances</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप का बकाया</translation>
     </message>
     <message>
         <source>Who owes whom — with the fewest payments.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसे किसको देना है — सबसे कम भुगतानों के साथ।</translation>
     </message>
     <message>
         <source>Who owes whom in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बजट में किसे किसको देना है।</translation>
     </message>
     <message>
         <source>Simplify debt &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>कर्ज़ सरल करें और हिसाब चुकाएँ</translation>
     </message>
     <message>
         <source>shares</source>
-        <translation type="unfinished"></translation>
+        <translation>हिस्से</translation>
     </message>
     <message>
         <source>Shares</source>
-        <translation type="unfinished"></translation>
+        <translation>हिस्से</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत</translation>
     </message>
     <message>
         <source>This expense no longer exists — your changes were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>यह ख़र्च अब मौजूद नहीं है — आपके बदलाव सेव नहीं हुए</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च बदलें</translation>
     </message>
     <message>
         <source>Add expense</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च जोड़ें</translation>
     </message>
     <message>
         <source>Choose who paid and who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें कि किसने भुगतान किया और इसमें कौन हिस्सेदार है।</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव सेव करें</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
     <message>
         <source>week</source>
-        <translation type="unfinished"></translation>
+        <translation>हफ़्ते</translation>
     </message>
     <message>
         <source>weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>हफ़्ते</translation>
     </message>
     <message>
         <source>month</source>
-        <translation type="unfinished"></translation>
+        <translation>महीने</translation>
     </message>
     <message>
         <source>months</source>
-        <translation type="unfinished"></translation>
+        <translation>महीने</translation>
     </message>
     <message>
         <source>year</source>
-        <translation type="unfinished"></translation>
+        <translation>साल</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>साल</translation>
     </message>
     <message>
         <source>What was it for?</source>
-        <translation type="unfinished"></translation>
+        <translation>यह किस लिए था?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
-        <translation type="unfinished"></translation>
+        <translation>1 %1 =</translation>
     </message>
     <message>
         <source>Exchange rate</source>
-        <translation type="unfinished"></translation>
+        <translation>विनिमय दर</translation>
     </message>
     <message>
         <source>PAID ON</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान की तारीख़</translation>
     </message>
     <message>
         <source>DUE (OPTIONAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़ (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Payment date</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान की तारीख़</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़</translation>
     </message>
     <message>
         <source>REPEATS</source>
-        <translation type="unfinished"></translation>
+        <translation>दोहराव</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>दोहराव</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>कभी नहीं</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>हर हफ़्ते</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>हर महीने</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>हर साल</translation>
     </message>
     <message>
         <source>Until (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>कब तक (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>हर</translation>
     </message>
     <message>
         <source>Repeat interval</source>
-        <translation type="unfinished"></translation>
+        <translation>दोहराने का अंतराल</translation>
     </message>
     <message>
         <source>PAID BY</source>
-        <translation type="unfinished"></translation>
+        <translation>किसने भुगतान किया</translation>
     </message>
     <message>
         <source>Multiple people</source>
-        <translation type="unfinished"></translation>
+        <translation>कई लोग</translation>
     </message>
     <message>
         <source>Paid by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने भुगतान किया</translation>
     </message>
     <message>
         <source>Payments add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान कुल राशि के बराबर हैं।</translation>
     </message>
     <message>
         <source>Payments must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतानों का जोड़ %1 होना चाहिए — अभी %2 है।</translation>
     </message>
     <message>
         <source>SPLIT BETWEEN</source>
-        <translation type="unfinished"></translation>
+        <translation>किनमें बाँटें</translation>
     </message>
     <message>
         <source>Split equally</source>
-        <translation type="unfinished"></translation>
+        <translation>बराबर बाँटें</translation>
     </message>
     <message>
         <source>Split unequally</source>
-        <translation type="unfinished"></translation>
+        <translation>अलग-अलग बाँटें</translation>
     </message>
     <message>
         <source>Not split — %1 stays with the payer</source>
-        <translation type="unfinished"></translation>
+        <translation>बँटवारा नहीं — %1 भुगतान करने वाले का ही रहेगा</translation>
     </message>
     <message numerus="yes">
         <source>%n people · %1 each</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n व्यक्ति · हर व्यक्ति %1</numerusform>
+            <numerusform>%n लोग · हर व्यक्ति %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Share of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का हिस्सा</translation>
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत का जोड़ 100% है।</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत का जोड़ 100% होना चाहिए — अभी %1% है।</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल हिस्से: %1 — हर व्यक्ति कुल राशि में से अपने हिस्से का भुगतान करता है।</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमतों का जोड़ कुल राशि के बराबर है।</translation>
     </message>
     <message>
         <source>Prices must add up to %1 — currently %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमतों का जोड़ %1 होना चाहिए — अभी %2 है।</translation>
     </message>
     <message>
         <source>Select at least one person to split between.</source>
-        <translation type="unfinished"></translation>
+        <translation>बाँटने के लिए कम से कम एक व्यक्ति चुनें।</translation>
     </message>
     <message>
         <source>Paid by</source>
-        <translation type="unfinished"></translation>
+        <translation>किसने भुगतान किया</translation>
     </message>
     <message>
         <source>Split between</source>
-        <translation type="unfinished"></translation>
+        <translation>किनमें बँटा</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>बँटवारा</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>श्रेणी</translation>
     </message>
     <message>
         <source>Paid on</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान की तारीख़</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>स्थिति</translation>
     </message>
     <message>
         <source>Settled</source>
-        <translation type="unfinished"></translation>
+        <translation>चुकता</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>बाकी</translation>
     </message>
     <message>
         <source>Expense details</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च का ब्योरा</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Add someone else to this budget before settling up.</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब चुकाने से पहले इस बजट में किसी और को जोड़ें।</translation>
     </message>
     <message>
         <source>Pick the person you are settling with.</source>
-        <translation type="unfinished"></translation>
+        <translation>वह व्यक्ति चुनें जिसके साथ आप हिसाब चुका रहे हैं।</translation>
     </message>
     <message>
         <source>%1 is owed %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बजट में %1 को %2 मिलना है।</translation>
     </message>
     <message>
         <source>%1 owes %2 in this budget.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बजट में %1 को %2 देना है।</translation>
     </message>
     <message>
         <source>%1 is already settled in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में %1 का हिसाब पहले से बराबर है।</translation>
     </message>
     <message>
         <source>You pay %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप %1 को %2 दे रहे हैं।</translation>
     </message>
     <message>
         <source>%1 pays you %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 आपको %2 दे रहे हैं।</translation>
     </message>
     <message>
         <source>That is more than the %1 outstanding — the balance would flip.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बाकी %1 से ज़्यादा है — बकाया उलट जाएगा।</translation>
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब चुकाएँ</translation>
     </message>
     <message>
         <source>Record a payment between you and one other person.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके और किसी दूसरे व्यक्ति के बीच हुआ भुगतान दर्ज करें।</translation>
     </message>
     <message>
         <source>Record payment</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान दर्ज करें</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>दिशा बदलें</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति</translation>
     </message>
     <message>
         <source>Select person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति चुनें</translation>
     </message>
     <message numerus="yes">
         <source>in %n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बजट में</numerusform>
+            <numerusform>%n बजट में</numerusform>
         </translation>
     </message>
 </context>
@@ -1831,181 +1831,181 @@
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>चेकलिस्ट</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्लॉक हटाएँ</translation>
     </message>
     <message>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई भी</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” मिटाया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 पूरे</translation>
     </message>
     <message>
         <source>Add task…</source>
-        <translation type="unfinished"></translation>
+        <translation>काम जोड़ें…</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़ (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Assign the task to</source>
-        <translation type="unfinished"></translation>
+        <translation>काम किसे सौंपें</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>फैलाया गया</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>समेटा गया</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए (%1)</translation>
     </message>
 </context>
 <context>
     <name>CrashNoticePopup</name>
     <message>
         <source>Quillhaven closed unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven अचानक बंद हो गया</translation>
     </message>
     <message>
         <source>Sorry about that.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके लिए हमें खेद है।</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल बनाएँ</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी नहीं</translation>
     </message>
     <message>
         <source>A support bundle contains the app log (passwords, tokens, e-mail addresses and PINs removed), the crash report, version information and your settings without the PIN. Nothing is sent automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल में ऐप का लॉग (पासवर्ड, टोकन, ई-मेल पते और पिन हटाकर), क्रैश रिपोर्ट, वर्ज़न की जानकारी और पिन के बिना आपकी सेटिंग्स होती हैं। अपने-आप कुछ नहीं भेजा जाता।</translation>
     </message>
     <message>
         <source>Saved to %1 — attach this folder when you contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में सेव किया गया — सपोर्ट से संपर्क करते समय यह फ़ोल्डर अटैच करें।</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल नहीं बन सका।</translation>
     </message>
 </context>
 <context>
     <name>CurrencyRates</name>
     <message>
         <source>Rates from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की दरें</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>Headline stats</source>
-        <translation type="unfinished"></translation>
+        <translation>मुख्य आँकड़े</translation>
     </message>
     <message>
         <source>Trip, tasks, spend and balance at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा, काम, ख़र्च और बकाया एक नज़र में</translation>
     </message>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>आने वाली यात्रा</translation>
     </message>
     <message>
         <source>Your next trip and itinerary progress</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी अगली यात्रा और यात्रा कार्यक्रम की प्रगति</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>Settled vs. total bills</source>
-        <translation type="unfinished"></translation>
+        <translation>चुकाए गए बनाम कुल बिल</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूचियाँ</translation>
     </message>
     <message>
         <source>The next open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>अगले बाकी काम</translation>
     </message>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल के अपडेट</translation>
     </message>
     <message>
         <source>Latest activity across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके सभी स्पेस के ताज़ा अपडेट</translation>
     </message>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके स्पेस</translation>
     </message>
     <message>
         <source>Shortcuts to every space</source>
-        <translation type="unfinished"></translation>
+        <translation>हर स्पेस के शॉर्टकट</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageActivity</name>
     <message>
         <source>Recent updates</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल के अपडेट</translation>
     </message>
     <message>
         <source>Latest activity</source>
-        <translation type="unfinished"></translation>
+        <translation>ताज़ा अपडेट</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस खोलें</translation>
     </message>
     <message>
         <source>1 block · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ब्लॉक · %1</translation>
     </message>
     <message>
         <source>No activity yet — create a space to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई अपडेट नहीं — शुरू करने के लिए एक स्पेस बनाएँ।</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ब्लॉक · %1</numerusform>
+            <numerusform>%n ब्लॉक · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2013,33 +2013,33 @@
     <name>DashboardPageBudget</name>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>No bills yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई बिल नहीं</translation>
     </message>
     <message>
         <source>View budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट देखें</translation>
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ताज़ा: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई ख़र्च नहीं</translation>
     </message>
     <message>
         <source>logged across 1 bill</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बिल में दर्ज</translation>
     </message>
     <message numerus="yes">
         <source>logged across %n bills</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिल में दर्ज</numerusform>
+            <numerusform>%n बिलों में दर्ज</numerusform>
         </translation>
     </message>
 </context>
@@ -2047,161 +2047,161 @@
     <name>DashboardPageCell</name>
     <message>
         <source>Move card</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड खिसकाएँ</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>
     <message>
         <source>Customise dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>डैशबोर्ड कस्टमाइज़ करें</translation>
     </message>
     <message>
         <source>Show or hide cards, then drag a handle to reorder them.</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड दिखाएँ या छिपाएँ, फिर उनका क्रम बदलने के लिए हैंडल खींचें।</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageGrid</name>
     <message>
         <source>Drag a handle to move a card</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड खिसकाने के लिए हैंडल खींचें</translation>
     </message>
     <message>
         <source>Edit to reorder cards or choose which ones appear</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड का क्रम बदलने या दिखने वाले कार्ड चुनने के लिए डैशबोर्ड बदलें</translation>
     </message>
     <message>
         <source>Customise</source>
-        <translation type="unfinished"></translation>
+        <translation>कस्टमाइज़ करें</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Edit dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>डैशबोर्ड बदलें</translation>
     </message>
     <message>
         <source>No cards shown. Use Edit dashboard → Customise to add some.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई कार्ड नहीं दिख रहा। कार्ड जोड़ने के लिए “डैशबोर्ड बदलें” → “कस्टमाइज़ करें” चुनें।</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageSpaces</name>
     <message>
         <source>Your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके स्पेस</translation>
     </message>
     <message>
         <source>Open spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस खोलें</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 स्पेस</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n स्पेस</numerusform>
+            <numerusform>%n स्पेस</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ब्लॉक</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ब्लॉक</numerusform>
+            <numerusform>%n ब्लॉक</numerusform>
         </translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 सदस्य</translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सदस्य</numerusform>
+            <numerusform>%n सदस्य</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>आने वाली यात्रा</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई यात्रा नहीं</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>बाकी काम</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप का ख़र्च</translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ख़र्च</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Balance · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बकाया · %1</translation>
     </message>
     <message>
         <source>Space balance</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस का बकाया</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको मिलना है</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको देना है</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>सारा हिसाब बराबर</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n पूरा हुआ</numerusform>
+            <numerusform>%n पूरे हुए</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ख़र्च</numerusform>
+            <numerusform>%n ख़र्च</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,37 +2209,37 @@
     <name>DashboardPageTodos</name>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूचियाँ</translation>
     </message>
     <message>
         <source>Across your spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके सभी स्पेस में</translation>
     </message>
     <message>
         <source>View to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>काम देखें</translation>
     </message>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>समय निकल चुका · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 तक</translation>
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सूची के सारे काम पूरे हो गए — बहुत बढ़िया! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>करने को कुछ नहीं बचा — बहुत बढ़िया! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -2247,62 +2247,62 @@
     <name>DashboardPageTrip</name>
     <message>
         <source>Upcoming trip</source>
-        <translation type="unfinished"></translation>
+        <translation>आने वाली यात्रा</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई यात्रा नहीं</translation>
     </message>
     <message>
         <source>Open trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा खोलें</translation>
     </message>
     <message>
         <source>Plan trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा प्लान करें</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Itinerary planned</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम तैयार</translation>
     </message>
 </context>
 <context>
     <name>DashboardPageWelcome</name>
     <message>
         <source>Plan a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा प्लान करें</translation>
     </message>
     <message>
         <source>Start a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट शुरू करें</translation>
     </message>
     <message>
         <source>New to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>नई काम की सूची</translation>
     </message>
     <message>
         <source>Write a note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट लिखें</translation>
     </message>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven में आपका स्वागत है</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and share to-do lists with the people you go through life with. Start with a space, then add whatever you need.</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़िंदगी के साथियों के साथ ख़र्च बाँटें, यात्राएँ प्लान करें और काम की सूचियाँ शेयर करें। एक स्पेस से शुरुआत करें, फिर जो चाहिए वह जोड़ें।</translation>
     </message>
     <message>
         <source>Create your first space</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना पहला स्पेस बनाएँ</translation>
     </message>
     <message>
         <source>Or jump straight to</source>
-        <translation type="unfinished"></translation>
+        <translation>या सीधे यहाँ जाएँ</translation>
     </message>
 </context>
 <context>
