@@ -2309,151 +2309,151 @@
     <name>DeleteAccountPopup</name>
     <message>
         <source>DELETE</source>
-        <translation type="unfinished"></translation>
+        <translation>DELETE</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता मिटाएँ</translation>
     </message>
     <message>
         <source>Deleting…</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाया जा रहा है…</translation>
     </message>
     <message>
         <source>Delete account…</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता मिटाएँ…</translation>
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना खाता हमेशा के लिए मिटाएँ?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका खाता, उसके डिवाइस, ग्रुप की सदस्यताएँ और उन ग्रुप का एन्क्रिप्टेड डेटा, जिनमें कोई और सदस्य नहीं है, सर्वर से मिटा दिए जाते हैं। इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>Delete forever</source>
-        <translation type="unfinished"></translation>
+        <translation>हमेशा के लिए मिटाएँ</translation>
     </message>
     <message>
         <source>This permanently deletes your Quillhaven account and its data on the server. Items you shared stay with the people who still belong to them.</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे आपका Quillhaven खाता और सर्वर पर उसका डेटा हमेशा के लिए मिट जाता है। आपके शेयर किए गए आइटम उन लोगों के पास बने रहते हैं जो अब भी उनसे जुड़े हैं।</translation>
     </message>
     <message>
         <source>Keep my data on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा डेटा इस डिवाइस पर रखें</translation>
     </message>
     <message>
         <source>It stays here and can be used as a guest</source>
-        <translation type="unfinished"></translation>
+        <translation>यह यहीं रहेगा और अतिथि के रूप में इस्तेमाल हो सकेगा</translation>
     </message>
     <message>
         <source>It is erased too and the app restarts</source>
-        <translation type="unfinished"></translation>
+        <translation>यह भी मिट जाएगा और ऐप फिर से शुरू होगा</translation>
     </message>
     <message>
         <source>Type %1 to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>पुष्टि के लिए %1 टाइप करें</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Couldn&apos;t save — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव नहीं हो सका — आइटम बदल गया है</translation>
     </message>
 </context>
 <context>
     <name>ExpenseBlock</name>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” मिटाया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ जोड़ें</translation>
     </message>
     <message>
         <source>+ Add Expense</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ख़र्च जोड़ें</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप का ख़र्च</translation>
     </message>
     <message>
         <source>Your balance</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका बकाया</translation>
     </message>
     <message>
         <source>you are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको मिलना है</translation>
     </message>
     <message>
         <source>you owe</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको देना है</translation>
     </message>
     <message>
         <source>all settled</source>
-        <translation type="unfinished"></translation>
+        <translation>सारा हिसाब बराबर</translation>
     </message>
     <message>
         <source>Balances &amp; settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>बकाया और हिसाब चुकाना</translation>
     </message>
     <message>
         <source>Simplify debts</source>
-        <translation type="unfinished"></translation>
+        <translation>कर्ज़ सरल करें</translation>
     </message>
     <message>
         <source>Settle up</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब चुकाएँ</translation>
     </message>
     <message>
         <source>Balances and the fewest payments to clear them.</source>
-        <translation type="unfinished"></translation>
+        <translation>बकाया और उन्हें चुकाने के सबसे कम भुगतान।</translation>
     </message>
     <message>
         <source>What everyone owes or is owed.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसे कितना देना है या मिलना है।</translation>
     </message>
     <message>
         <source>Record my payments</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे भुगतान दर्ज करें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Show fewer</source>
-        <translation type="unfinished"></translation>
+        <translation>कम दिखाएँ</translation>
     </message>
     <message>
         <source>Show all %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी %1 दिखाएँ</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 लेन-देन</translation>
     </message>
     <message numerus="yes">
         <source>%n transactions</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n लेन-देन</numerusform>
+            <numerusform>%n लेन-देन</numerusform>
         </translation>
     </message>
 </context>
@@ -2461,309 +2461,309 @@
     <name>ExpenseRow</name>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Paid by %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने भुगतान किया · %2</translation>
     </message>
     <message>
         <source>Your share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका हिस्सा %1</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>और विकल्प</translation>
     </message>
     <message>
         <source>Edit expense</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च बदलें</translation>
     </message>
     <message>
         <source>Delete payment</source>
-        <translation type="unfinished"></translation>
+        <translation>भुगतान मिटाएँ</translation>
     </message>
     <message>
         <source>Delete expense</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च मिटाएँ</translation>
     </message>
 </context>
 <context>
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ मिटाकर रीसेट करें?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven अतिथि का भूला हुआ पिन वापस नहीं ला सकता। रीसेट करने से इस डिवाइस के सभी स्पेस, बजट, यात्राएँ, सूचियाँ, नोट और लोग मिट जाते हैं, पिन और ऐप लॉक हट जाते हैं, और इसे पूर्ववत नहीं किया जा सकता। अगर आप ऐप को किसी और तरीके से अनलॉक कर सकते हैं, तो पहले बैकअप एक्सपोर्ट करें।</translation>
     </message>
     <message>
         <source>Erase and reset</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ और रीसेट करें</translation>
     </message>
     <message>
         <source>The reset failed — nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट नहीं हो सका — कुछ नहीं बदला गया।</translation>
     </message>
     <message>
         <source>Choose a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>नया पिन चुनें</translation>
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन भूल गए?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>नया 4 अंकों का पिन डालें</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>पुष्टि के लिए वही पिन फिर से डालें</translation>
     </message>
     <message>
         <source>Confirm it is you to set a new PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>नया पिन सेट करने के लिए पुष्टि करें कि यह आप ही हैं</translation>
     </message>
     <message>
         <source>There is no way to recover a PIN on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर पिन वापस पाने का कोई तरीका नहीं है</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँच हो रही है…</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Reset the app…</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप रीसेट करें…</translation>
     </message>
     <message>
         <source>You are using Quillhaven as a guest, so nothing can prove the data is yours. The only way back in is to reset the app. This ERASES all data stored on this device and turns the app lock off.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप Quillhaven अतिथि के रूप में इस्तेमाल कर रहे हैं, इसलिए यह साबित करने का कोई तरीका नहीं कि डेटा आपका है। वापस अंदर जाने का एक ही तरीका है: ऐप रीसेट करना। इससे इस डिवाइस पर रखा सारा डेटा मिट जाता है और ऐप लॉक बंद हो जाता है।</translation>
     </message>
     <message>
         <source>Signed-in accounts can recover their data by signing in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन किए हुए खाते दोबारा साइन इन करके अपना डेटा वापस पा सकते हैं।</translation>
     </message>
     <message>
         <source>Enter the password of %1 to choose a new PIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>नया पिन चुनने के लिए %1 का पासवर्ड डालें।</translation>
     </message>
     <message>
         <source>Account password</source>
-        <translation type="unfinished"></translation>
+        <translation>खाते का पासवर्ड</translation>
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation type="unfinished"></translation>
+        <translation>Google, Microsoft या Apple से साइन अप किया था? तो उसी से पुष्टि करें:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के साथ जारी रखें</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन मेल नहीं खाए — फिर से शुरू करें</translation>
     </message>
 </context>
 <context>
     <name>IconChip</name>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>और विकल्प</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला महीना</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>अगला महीना</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रिड व्यू</translation>
     </message>
     <message>
         <source>List view</source>
-        <translation type="unfinished"></translation>
+        <translation>लिस्ट व्यू</translation>
     </message>
     <message>
         <source>Swap direction</source>
-        <translation type="unfinished"></translation>
+        <translation>दिशा बदलें</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <source>Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>एक हटाएँ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>बोल्ड</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>इटैलिक</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>अंडरलाइन</translation>
     </message>
     <message>
         <source>Bulleted list</source>
-        <translation type="unfinished"></translation>
+        <translation>बुलेट वाली सूची</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Expand</source>
-        <translation type="unfinished"></translation>
+        <translation>फैलाएँ</translation>
     </message>
     <message>
         <source>Collapse</source>
-        <translation type="unfinished"></translation>
+        <translation>समेटें</translation>
     </message>
 </context>
 <context>
     <name>ImportPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>Budgets</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्राएँ</translation>
     </message>
     <message>
         <source>To do lists</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूचियाँ</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>लोग</translation>
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा डेटा बदल दें?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस की हर चीज़ — स्पेस, बजट, यात्राएँ, सूचियाँ, नोट और लोग — इस बैकअप की सामग्री से बदल दी जाएगी। उससे पहले आपके मौजूदा डेटा का बैकअप Documents फ़ोल्डर में सेव किया जाता है।</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस लाएँ</translation>
     </message>
     <message>
         <source>Backup restored. Your previous data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप वापस लाया गया। आपका पिछला डेटा यहाँ सेव किया गया: %1</translation>
     </message>
     <message>
         <source>Choose a Quillhaven backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven बैकअप चुनें</translation>
     </message>
     <message>
         <source>Quillhaven backup (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven बैकअप (*.json)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी फ़ाइलें (*)</translation>
     </message>
     <message>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप से वापस लाएँ</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 एक्सपोर्ट किया गया</translation>
     </message>
     <message>
         <source>Your PIN, app lock and sign-in are not part of a backup and stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका पिन, ऐप लॉक और साइन इन बैकअप में शामिल नहीं होते और जैसे हैं वैसे ही रहते हैं।</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप साइन इन रहेंगे: आपके खाते के आइटम अगले सिंक के साथ लौट आएँगे, वापस लाए गए आइटम के साथ-साथ।</translation>
     </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
     <message>
         <source>1 join request</source>
-        <translation type="unfinished"></translation>
+        <translation>जुड़ने का 1 अनुरोध</translation>
     </message>
     <message>
         <source>Items other people shared with you</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे लोगों ने आपके साथ जो आइटम शेयर किए</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>बाद में</translation>
     </message>
     <message>
         <source>No requests are waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई अनुरोध बाकी नहीं है।</translation>
     </message>
     <message>
         <source>%1 wants to share a %2 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 आपके साथ एक %2 शेयर करना चाहते हैं।</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>अस्वीकार करें</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वीकार करें</translation>
     </message>
     <message>
         <source>Accepting adds the item to your pages. Change this in Settings → Privacy → Joining groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वीकार करने पर आइटम आपके पेजों में जुड़ जाता है। इसे सेटिंग्स → गोपनीयता → ग्रुप में जुड़ना में बदलें।</translation>
     </message>
     <message numerus="yes">
         <source>%n join requests</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>जुड़ने का %n अनुरोध</numerusform>
+            <numerusform>जुड़ने के %n अनुरोध</numerusform>
         </translation>
     </message>
 </context>
@@ -2771,389 +2771,389 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: कंपनी या डेवलपर का नाम]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: सपोर्ट का संपर्क ई-मेल]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: लागू होने की तारीख़]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: लागू क़ानून और क्षेत्राधिकार]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation type="unfinished"></translation>
+        <translation>[TODO: delete-account.html का सार्वजनिक URL]</translation>
     </message>
     <message>
         <source>Who we are</source>
-        <translation type="unfinished"></translation>
+        <translation>हम कौन हैं</translation>
     </message>
     <message>
         <source>Quillhaven is provided by %1. You can reach us at %2. This policy explains what the app does with your information. It applies from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven %1 द्वारा उपलब्ध कराया जाता है। आप हमसे %2 पर संपर्क कर सकते हैं। यह नीति बताती है कि ऐप आपकी जानकारी के साथ क्या करता है। यह %3 से लागू है।</translation>
     </message>
     <message>
         <source>Data stored on your device</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके डिवाइस पर रखा गया डेटा</translation>
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके स्पेस, ख़र्च, बजट, यात्राएँ, काम की सूचियाँ, नोट और लोग आपके डिवाइस पर एक डेटाबेस में रहते हैं। खाते के बिना कुछ भी डिवाइस से बाहर नहीं जाता। आपका पिन सिर्फ़ सॉल्टेड हैश के रूप में रखा जाता है। बायोमेट्रिक अनलॉक ऑपरेटिंग सिस्टम संभालता है; Quillhaven को कभी भी फ़िंगरप्रिंट या चेहरे का डेटा नहीं मिलता।</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
-        <translation type="unfinished"></translation>
+        <translation>वैकल्पिक खाता और सिंक</translation>
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता होने पर आपका ई-मेल पता, नाम और रंग, आपके डिवाइसों की पब्लिक कुंजियों और आपके ग्रुप के साथ, Quillhaven सर्वर (PocketBase) पर रखे जाते हैं। स्पेस, बजट, यात्राएँ, सूचियाँ और नोट अपलोड होने से पहले आपके डिवाइस पर एक ग्रुप कुंजी से एंड-टू-एंड एन्क्रिप्ट किए जाते हैं, इसलिए सर्वर सिर्फ़ ऐसा डेटा रखता है जिसे वह पढ़ नहीं सकता। जिन लोगों के साथ आप कोई आइटम शेयर करते हैं, वे उसे पढ़ सकते हैं। Google, Microsoft या Apple से साइन इन करने पर सिर्फ़ वही नाम और ई-मेल पता शेयर होता है जो वह सेवा देती है।</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल के गुमनाम आँकड़े</translation>
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट रूप से बंद। जब &quot;इस्तेमाल के गुमनाम आँकड़े शेयर करें&quot; चालू होता है, तो ऐप कितनी बार शुरू हुआ और कौन-सा पेज खोला गया जैसी मोटी गिनतियाँ ऐप के वर्ज़न और प्लैटफ़ॉर्म के साथ भेजी जाती हैं — आपके खाते, आपकी सामग्री या किसी पहचानकर्ता के बिना। आप इसे कभी भी बंद कर सकते हैं।</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
-        <translation type="unfinished"></translation>
+        <translation>डायग्नॉस्टिक्स और सपोर्ट</translation>
     </message>
     <message>
         <source>Logs and crash reports stay on your device, with passwords, tokens, keys, e-mail addresses and PINs removed. They leave it only in a support bundle that you send yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग और क्रैश रिपोर्ट आपके डिवाइस पर ही रहते हैं, और उनसे पासवर्ड, टोकन, कुंजियाँ, ई-मेल पते और पिन हटा दिए जाते हैं। वे डिवाइस से सिर्फ़ उस सपोर्ट बंडल में बाहर जाते हैं जिसे आप ख़ुद भेजते हैं।</translation>
     </message>
     <message>
         <source>Exchange rates</source>
-        <translation type="unfinished"></translation>
+        <translation>विनिमय दरें</translation>
     </message>
     <message>
         <source>To convert currencies the app may ask a rate provider for public exchange rates. These requests carry no personal data beyond what any internet request reveals, such as your IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्राएँ बदलने के लिए ऐप किसी दर देने वाली सेवा से सार्वजनिक विनिमय दरें माँग सकता है। इन अनुरोधों में उससे ज़्यादा कोई निजी डेटा नहीं होता जितना कोई भी इंटरनेट अनुरोध बताता है, जैसे आपका IP पता।</translation>
     </message>
     <message>
         <source>Your choices and rights</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके विकल्प और अधिकार</translation>
     </message>
     <message>
         <source>You can export everything (Settings → Data), restore it, delete it on this device (Settings → Data → Reset) and delete your account with its server data (Settings → Legal → Delete account, or at %1). Depending on where you live you may have further rights, such as access, correction and complaint to a supervisory authority. Write to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप सब कुछ एक्सपोर्ट कर सकते हैं (सेटिंग्स → डेटा), उसे वापस ला सकते हैं, इस डिवाइस पर मिटा सकते हैं (सेटिंग्स → डेटा → रीसेट करें) और अपना खाता उसके सर्वर डेटा के साथ मिटा सकते हैं (सेटिंग्स → क़ानूनी → खाता मिटाएँ, या %1 पर)। आप कहाँ रहते हैं, इसके आधार पर आपके और भी अधिकार हो सकते हैं, जैसे डेटा तक पहुँच, सुधार और किसी निगरानी प्राधिकरण से शिकायत। %2 पर लिखें।</translation>
     </message>
     <message>
         <source>Retention</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा रखने की अवधि</translation>
     </message>
     <message>
         <source>Account data is kept until you delete the account. Deleting it removes your profile, devices, memberships, invitations and the encrypted records of groups that have no other member.</source>
-        <translation type="unfinished"></translation>
+        <translation>खाते का डेटा तब तक रखा जाता है जब तक आप खाता नहीं मिटाते। खाता मिटाने से आपकी प्रोफ़ाइल, डिवाइस, सदस्यताएँ, न्योते और उन ग्रुप के एन्क्रिप्टेड रिकॉर्ड मिट जाते हैं जिनमें कोई और सदस्य नहीं है।</translation>
     </message>
     <message>
         <source>Children</source>
-        <translation type="unfinished"></translation>
+        <translation>बच्चे</translation>
     </message>
     <message>
         <source>Quillhaven is not directed at children under 13, or under the minimum age in your country.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven 13 साल से कम उम्र के बच्चों के लिए, या आपके देश की न्यूनतम उम्र से कम के लोगों के लिए नहीं है।</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव</translation>
     </message>
     <message>
         <source>We may update this policy. The effective date above changes when we do.</source>
-        <translation type="unfinished"></translation>
+        <translation>हम इस नीति को अपडेट कर सकते हैं। ऐसा होने पर ऊपर दी गई लागू होने की तारीख़ बदल जाती है।</translation>
     </message>
     <message>
         <source>Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>सहमति</translation>
     </message>
     <message>
         <source>By using Quillhaven you accept these terms. The app is provided by %1, whom you can reach at %2. These terms apply from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven का इस्तेमाल करके आप इन शर्तों को स्वीकार करते हैं। यह ऐप %1 द्वारा उपलब्ध कराया जाता है, जिनसे आप %2 पर संपर्क कर सकते हैं। ये शर्तें %3 से लागू हैं।</translation>
     </message>
     <message>
         <source>What the app does</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप क्या करता है</translation>
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven साझा ख़र्च ट्रैक करता है, यात्राएँ प्लान करता है और सूचियाँ व नोट रखता है। बकाया और चुकता भुगतान आपकी दर्ज की गई जानकारी से किए गए हिसाब हैं; ऐप कोई पैसा नहीं भेजता।</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका डेटा और ज़िम्मेदारियाँ</translation>
     </message>
     <message>
         <source>You answer for the accuracy of what you enter, for keeping your device and PIN safe, and for your backups (Settings → Data → Export). A guest who forgets the PIN can only get back in by resetting the app, which erases the data on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप जो दर्ज करते हैं उसकी सटीकता, अपने डिवाइस और पिन को सुरक्षित रखने, और अपने बैकअप (सेटिंग्स → डेटा → एक्सपोर्ट करें) की ज़िम्मेदारी आपकी है। पिन भूल जाने वाला अतिथि सिर्फ़ ऐप रीसेट करके ही वापस अंदर जा सकता है, जिससे डिवाइस का डेटा मिट जाता है।</translation>
     </message>
     <message>
         <source>Accounts and sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>खाते और शेयरिंग</translation>
     </message>
     <message>
         <source>Keep your sign-in details confidential. Items you share can be read by the people you share them with. Do not use the app unlawfully or to harass anyone.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी साइन इन जानकारी गोपनीय रखें। आप जिन लोगों के साथ आइटम शेयर करते हैं, वे उन्हें पढ़ सकते हैं। ऐप का इस्तेमाल ग़ैरक़ानूनी काम के लिए या किसी को परेशान करने के लिए न करें।</translation>
     </message>
     <message>
         <source>No warranty</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई वारंटी नहीं</translation>
     </message>
     <message>
         <source>The app is provided as is, without warranties. As far as the law allows, there is no liability for lost data, wrong calculations or indirect damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप जैसा है वैसा ही, बिना किसी वारंटी के उपलब्ध कराया जाता है। क़ानून जहाँ तक अनुमति देता है, खोए हुए डेटा, गलत हिसाब या अप्रत्यक्ष नुकसान की कोई ज़िम्मेदारी नहीं ली जाती।</translation>
     </message>
     <message>
         <source>Termination</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल बंद करना</translation>
     </message>
     <message>
         <source>You can stop using the app and delete your account at any time. Accounts that abuse the service may be suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप कभी भी ऐप का इस्तेमाल बंद करके अपना खाता मिटा सकते हैं। सेवा का दुरुपयोग करने वाले खाते निलंबित किए जा सकते हैं।</translation>
     </message>
     <message>
         <source>Governing law</source>
-        <translation type="unfinished"></translation>
+        <translation>लागू क़ानून</translation>
     </message>
     <message>
         <source>These terms are governed by %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये शर्तें %1 के अधीन हैं।</translation>
     </message>
     <message>
         <source>We may update these terms. Using the app after a change means you accept the new terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>हम इन शर्तों को अपडेट कर सकते हैं। बदलाव के बाद ऐप का इस्तेमाल करने का मतलब है कि आप नई शर्तें स्वीकार करते हैं।</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता नीति</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल की शर्तें</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
     <name>LinkPickerPopup</name>
     <message>
         <source>Link a to-do list</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूची जोड़ें</translation>
     </message>
     <message>
         <source>Link a trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा जोड़ें</translation>
     </message>
     <message>
         <source>Link a budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट जोड़ें</translation>
     </message>
     <message>
         <source>Link a note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट जोड़ें</translation>
     </message>
     <message>
         <source>It stays on its own page too. Unlink it any time from the block&apos;s ⋯ menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह अपने पेज पर भी बना रहता है। ब्लॉक के ⋯ मेन्यू से कभी भी इसका जोड़ हटाएँ।</translation>
     </message>
     <message>
         <source>There is nothing to link yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी जोड़ने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक</translation>
     </message>
     <message>
         <source>In this space</source>
-        <translation type="unfinished"></translation>
+        <translation>इस स्पेस में</translation>
     </message>
 </context>
 <context>
     <name>LockScreen</name>
     <message>
         <source>Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello</translation>
     </message>
     <message>
         <source>Face ID / Touch ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Face ID / Touch ID</translation>
     </message>
     <message>
         <source>Fingerprint / face unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िंगरप्रिंट / फ़ेस अनलॉक</translation>
     </message>
     <message>
         <source>Too many attempts — try again in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत ज़्यादा कोशिशें — %1 में फिर कोशिश करें</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>गलत पिन — फिर कोशिश करें</translation>
     </message>
     <message>
         <source>Biometric unlock is unavailable — enter your PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक अनलॉक उपलब्ध नहीं है — अपना पिन डालें</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सेकंड</translation>
     </message>
     <message>
         <source>Quillhaven is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven लॉक है</translation>
     </message>
     <message>
         <source>Unlock with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से अनलॉक करें</translation>
     </message>
     <message>
         <source>Enter your 4-digit PIN to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>अनलॉक करने के लिए अपना 4 अंकों का पिन डालें</translation>
     </message>
     <message>
         <source>Waiting for %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का इंतज़ार…</translation>
     </message>
     <message>
         <source>Waiting for Windows Hello…</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello का इंतज़ार…</translation>
     </message>
     <message>
         <source>Waiting for biometrics…</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक का इंतज़ार…</translation>
     </message>
     <message>
         <source>Use Windows Hello</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Hello इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Use biometric</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन भूल गए?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>बायोमेट्रिक डेटा इसी डिवाइस पर रहता है।</translation>
     </message>
     <message>
         <source>The PIN is stored on this device only.</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन सिर्फ़ इसी डिवाइस पर रखा जाता है।</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Use at least 8 characters for the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड में कम से कम 8 अक्षर रखें।</translation>
     </message>
     <message>
         <source>Type your email first.</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले अपना ई-मेल टाइप करें।</translation>
     </message>
     <message>
         <source>If that account exists, a reset link is on its way.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगर वह खाता मौजूद है, तो रीसेट लिंक भेजा जा रहा है।</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Split trips. Share costs.</source>
-        <translation type="unfinished"></translation>
+        <translation>साथ घूमें। ख़र्च बाँटें।</translation>
     </message>
     <message>
         <source>Sign in to sync your devices and share with friends, or continue as a guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने डिवाइस सिंक करने और दोस्तों के साथ शेयर करने के लिए साइन इन करें, या अतिथि के रूप में जारी रखें।</translation>
     </message>
     <message>
         <source>Guest mode keeps your spaces on this device only. Sign in to sync between your devices and share with others. You can sign in later from Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिथि मोड में आपके स्पेस सिर्फ़ इसी डिवाइस पर रहते हैं। अपने डिवाइसों के बीच सिंक करने और दूसरों के साथ शेयर करने के लिए साइन इन करें। आप बाद में सेटिंग्स से भी साइन इन कर सकते हैं।</translation>
     </message>
 </context>
 <context>
     <name>LoginPageDivider</name>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>या</translation>
     </message>
 </context>
 <context>
     <name>LoginPageForm</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन करें</translation>
     </message>
     <message>
         <source>Create account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका नाम</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेल</translation>
     </message>
     <message>
         <source>Password (8+ characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (8+ अक्षर)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <source>Please wait…</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया इंतज़ार करें…</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड भूल गए?</translation>
     </message>
 </context>
 <context>
     <name>LoginPageProviders</name>
     <message>
         <source>Continue with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple के साथ जारी रखें</translation>
     </message>
     <message>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Google के साथ जारी रखें</translation>
     </message>
     <message>
         <source>Continue with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft के साथ जारी रखें</translation>
     </message>
     <message>
         <source>Finish signing in with Apple…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple से साइन इन पूरा करें…</translation>
     </message>
     <message>
         <source>Finish signing in with %1 in your browser, then come back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने ब्राउज़र में %1 से साइन इन पूरा करें, फिर यहाँ लौट आएँ।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Continue as guest</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिथि के रूप में जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -3164,26 +3164,26 @@
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन आउट है</translation>
     </message>
     <message>
         <source>On this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट नहीं हो सका — आपका डेटा नहीं बदला गया।</translation>
     </message>
 </context>
 <context>
     <name>MainLock</name>
     <message>
         <source>Unlock Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven अनलॉक करें</translation>
     </message>
 </context>
 <context>
