@@ -3190,196 +3190,196 @@
     <name>MainPopups</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
 </context>
 <context>
     <name>MainTitles</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूचियाँ</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा प्लानर</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइव</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>डैशबोर्ड</translation>
     </message>
     <message>
         <source>1 space</source>
-        <translation type="unfinished"></translation>
+        <translation>1 स्पेस</translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ब्लॉक</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 सदस्य</translation>
     </message>
     <message>
         <source>1 list</source>
-        <translation type="unfinished"></translation>
+        <translation>1 सूची</translation>
     </message>
     <message>
         <source>1 note · personal to this device</source>
-        <translation type="unfinished"></translation>
+        <translation>1 नोट · सिर्फ़ इस डिवाइस के लिए</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 नोट</translation>
     </message>
     <message>
         <source>1 trip</source>
-        <translation type="unfinished"></translation>
+        <translation>1 यात्रा</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 गतिविधि</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बजट</translation>
     </message>
     <message>
         <source>%1 logged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 दर्ज</translation>
     </message>
     <message>
         <source>Appearance, account, privacy and app info</source>
-        <translation type="unfinished"></translation>
+        <translation>रूप-रंग, खाता, गोपनीयता और ऐप की जानकारी</translation>
     </message>
     <message>
         <source>Restore archived items or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइव किए गए आइटम वापस लाएँ या हमेशा के लिए मिटाएँ</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>आपने सब देख लिया है</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बिना पढ़ी</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके स्पेस एक नज़र में</translation>
     </message>
     <message numerus="yes">
         <source>%n spaces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n स्पेस</numerusform>
+            <numerusform>%n स्पेस</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ब्लॉक</numerusform>
+            <numerusform>%n ब्लॉक</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सदस्य</numerusform>
+            <numerusform>%n सदस्य</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सूची</numerusform>
+            <numerusform>%n सूचियाँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n बाकी</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n की तारीख़ क़रीब</numerusform>
+            <numerusform>%n की तारीख़ क़रीब</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes · personal to this device</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n नोट · सिर्फ़ इस डिवाइस के लिए</numerusform>
+            <numerusform>%n नोट · सिर्फ़ इस डिवाइस के लिए</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n नोट</numerusform>
+            <numerusform>%n नोट</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trips</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n यात्रा</numerusform>
+            <numerusform>%n यात्राएँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n गतिविधि</numerusform>
+            <numerusform>%n गतिविधियाँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n upcoming</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n आने वाली</numerusform>
+            <numerusform>%n आने वाली</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बजट</numerusform>
+            <numerusform>%n बजट</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिना पढ़ी</numerusform>
+            <numerusform>%n बिना पढ़ी</numerusform>
         </translation>
     </message>
 </context>
@@ -3387,206 +3387,206 @@
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ने के लिए सदस्य खोजें…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को जोड़ें</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
     <message>
         <source>Everyone is already on this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी पहले से इस सूची में हैं।</translation>
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” से कोई सदस्य मेल नहीं खाता।</translation>
     </message>
 </context>
 <context>
     <name>MobileTopBar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
 </context>
 <context>
     <name>NavRow</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 इंतज़ार में</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” से कुछ मेल नहीं खाता</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोज साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>NoteBlock</name>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्लॉक हटाएँ</translation>
     </message>
     <message>
         <source>Write something…</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ लिखें…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <source>Nothing written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कुछ नहीं लिखा गया।</translation>
     </message>
     <message>
         <source>Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>कम दिखाएँ</translation>
     </message>
     <message>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़्यादा दिखाएँ</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
 </context>
 <context>
     <name>NoteBodyArea</name>
     <message>
         <source>Write something worth keeping…</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजने लायक कुछ लिखें…</translation>
     </message>
 </context>
 <context>
     <name>NoteCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>फैलाया गया</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>समेटा गया</translation>
     </message>
     <message>
         <source>No content yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सामग्री नहीं</translation>
     </message>
     <message>
         <source>· Show less</source>
-        <translation type="unfinished"></translation>
+        <translation>· कम दिखाएँ</translation>
     </message>
     <message>
         <source>· Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>· ज़्यादा दिखाएँ</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस (%1 में)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस में जोड़ें…</translation>
     </message>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट बदलें</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगों के साथ शेयर करें…</translation>
     </message>
     <message>
         <source>Archive note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट आर्काइव करें</translation>
     </message>
 </context>
 <context>
     <name>NoteEditorPopup</name>
     <message>
         <source>Edit note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट बदलें</translation>
     </message>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>नया नोट</translation>
     </message>
     <message>
         <source>Notes are personal to this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट सिर्फ़ इस डिवाइस के लिए होते हैं।</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव सेव करें</translation>
     </message>
     <message>
         <source>Create note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट बनाएँ</translation>
     </message>
     <message>
         <source>Title (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक (वैकल्पिक)</translation>
     </message>
     <message>
         <source>NOTE</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
 </context>
 <context>
     <name>NotesManager</name>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक नोट</translation>
     </message>
     <message>
         <source>Packing list for Lisbon</source>
-        <translation type="unfinished"></translation>
+        <translation>लिस्बन के लिए पैकिंग सूची</translation>
     </message>
     <message>
         <source>Passport and ID cards
@@ -3594,102 +3594,109 @@ Travel adapters (type F)
 Sunscreen and hats
 Comfortable walking shoes
 Copies of the booking confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>पासपोर्ट और पहचान पत्र
+ट्रैवल अडैप्टर (टाइप F)
+सनस्क्रीन और टोपियाँ
+चलने के लिए आरामदायक जूते
+बुकिंग कन्फ़र्मेशन की कॉपियाँ</translation>
     </message>
     <message>
         <source>Flat house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्लैट के नियम</translation>
     </message>
     <message>
         <source>Quiet hours from 22:00 to 7:00.
 Whoever cooks does not wash up.
 Recycling goes out on Tuesday and Friday.
 Let the others know before inviting guests over for the night.</source>
-        <translation type="unfinished"></translation>
+        <translation>22:00 से 7:00 तक शांति का समय।
+जो खाना बनाए, वह बर्तन नहीं धोएगा।
+रीसाइक्लिंग मंगलवार और शुक्रवार को बाहर जाती है।
+रात में मेहमानों को बुलाने से पहले बाकी लोगों को बता दें।</translation>
     </message>
     <message>
         <source>Long weekend ideas</source>
-        <translation type="unfinished"></translation>
+        <translation>लंबे वीकेंड के आइडिया</translation>
     </message>
     <message>
         <source>A cabin by the lake with a sauna, a food tour in Porto, or a cycling trip along the coast. Check the train prices before booking anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>झील किनारे सॉना वाला केबिन, पोर्टो में फ़ूड टूर, या समुद्र तट के साथ-साथ साइकिल यात्रा। कुछ भी बुक करने से पहले ट्रेन के किराए देख लें।</translation>
     </message>
 </context>
 <context>
     <name>NotesPage</name>
     <message>
         <source>Couldn&apos;t open the note — it was archived or deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट नहीं खुल सका — वह आर्काइव हो गया है या मिटा दिया गया है</translation>
     </message>
     <message>
         <source>Untitled note</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक नोट</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” आर्काइव किया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>+ Note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नोट</translation>
     </message>
     <message>
         <source>+ New note</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नया नोट</translation>
     </message>
     <message>
         <source>Sort notes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट का क्रम</translation>
     </message>
     <message>
         <source>Recently edited</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल में बदले गए</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (A–Z)</translation>
     </message>
     <message>
         <source>Oldest first</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे पुराने पहले</translation>
     </message>
     <message>
         <source>Search notes…</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट खोजें…</translation>
     </message>
     <message>
         <source>No notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई नोट नहीं</translation>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई आइडिया, सूची या याद रखने लायक कोई बात लिख लें।</translation>
     </message>
 </context>
 <context>
     <name>NotificationBell</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ</translation>
     </message>
     <message>
         <source>No unread notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई बिना पढ़ी सूचना नहीं</translation>
     </message>
     <message>
         <source>1 unread notification</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बिना पढ़ी सूचना</translation>
     </message>
     <message numerus="yes">
         <source>%n unread notifications</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिना पढ़ी सूचना</numerusform>
+            <numerusform>%n बिना पढ़ी सूचनाएँ</numerusform>
         </translation>
     </message>
 </context>
@@ -3697,47 +3704,47 @@ Let the others know before inviting guests over for the night.</source>
     <name>NotificationList</name>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना पढ़ी</translation>
     </message>
     <message>
         <source>Nothing needs your attention right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी किसी चीज़ पर आपका ध्यान देना ज़रूरी नहीं है।</translation>
     </message>
 </context>
 <context>
     <name>NotificationsPage</name>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी को पढ़ा हुआ मार्क करें</translation>
     </message>
 </context>
 <context>
     <name>NotificationsSheet</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ</translation>
     </message>
     <message>
         <source>You&apos;re all caught up</source>
-        <translation type="unfinished"></translation>
+        <translation>आपने सब देख लिया है</translation>
     </message>
     <message>
         <source>All read</source>
-        <translation type="unfinished"></translation>
+        <translation>सब पढ़ ली गईं</translation>
     </message>
     <message>
         <source>1 unread</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बिना पढ़ी</translation>
     </message>
     <message>
         <source>Mark all read</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी को पढ़ा हुआ मार्क करें</translation>
     </message>
     <message numerus="yes">
         <source>%n unread</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिना पढ़ी</numerusform>
+            <numerusform>%n बिना पढ़ी</numerusform>
         </translation>
     </message>
 </context>
@@ -3745,164 +3752,164 @@ Let the others know before inviting guests over for the night.</source>
     <name>OnboardingTour</name>
     <message>
         <source>Welcome to Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven में आपका स्वागत है</translation>
     </message>
     <message>
         <source>Split costs, plan trips and keep to do lists with the people you share life with. A quick look around takes under a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़िंदगी के साथियों के साथ ख़र्च बाँटें, यात्राएँ प्लान करें और काम की सूचियाँ रखें। एक छोटे-से परिचय में एक मिनट से भी कम लगता है।</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>A space is a shared place for a household, a trip or a group. Add expenses, lists and notes as blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस किसी घर, यात्रा या ग्रुप के लिए एक साझा जगह है। ख़र्च, सूचियाँ और नोट ब्लॉक के रूप में जोड़ें।</translation>
     </message>
     <message>
         <source>Trips</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्राएँ</translation>
     </message>
     <message>
         <source>Plan days, places and activities, and see what is coming up.</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन, जगहें और गतिविधियाँ प्लान करें, और देखें कि आगे क्या है।</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>Track spending and who owes whom. Bills that come back, like rent, can repeat on their own.</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च ट्रैक करें और देखें कि किसे किसको देना है। किराए जैसे बार-बार आने वाले बिल अपने-आप दोहराए जा सकते हैं।</translation>
     </message>
     <message>
         <source>To dos</source>
-        <translation type="unfinished"></translation>
+        <translation>काम</translation>
     </message>
     <message>
         <source>Checklists you can share, with due dates and reminders.</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर की जा सकने वाली चेकलिस्ट, आख़िरी तारीख़ों और रिमाइंडर के साथ।</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>Jot things down. Notes can sit inside a space too.</source>
-        <translation type="unfinished"></translation>
+        <translation>बातें लिख लें। नोट किसी स्पेस के अंदर भी रखे जा सकते हैं।</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ</translation>
     </message>
     <message>
         <source>Reminders for bills, tasks and trips show up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>बिलों, कामों और यात्राओं के रिमाइंडर यहाँ दिखते हैं।</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>थीम चुनें, ऐप लॉक चालू करें और आर्काइव किए गए आइटम ढूँढें। कुछ भी हटाना कभी आख़िरी नहीं होता: “पूर्ववत करें” पर टैप करें, या उसे आर्काइव से वापस लाएँ।</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>आगे</translation>
     </message>
 </context>
 <context>
     <name>PageBlockModel</name>
     <message>
         <source>New note</source>
-        <translation type="unfinished"></translation>
+        <translation>नया नोट</translation>
     </message>
     <message>
         <source>1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>1 नोट</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>चेकलिस्ट</translation>
     </message>
     <message>
         <source>1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>1 चेकलिस्ट</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>1 itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>1 यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च</translation>
     </message>
     <message>
         <source>1 ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ख़र्च बही</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>1 budget</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बजट</translation>
     </message>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n नोट</numerusform>
+            <numerusform>%n नोट</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n checklists</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n चेकलिस्ट</numerusform>
+            <numerusform>%n चेकलिस्ट</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n itineraries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n यात्रा कार्यक्रम</numerusform>
+            <numerusform>%n यात्रा कार्यक्रम</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n ledgers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ख़र्च बही</numerusform>
+            <numerusform>%n ख़र्च बही</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n budgets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बजट</numerusform>
+            <numerusform>%n बजट</numerusform>
         </translation>
     </message>
 </context>
@@ -3910,38 +3917,38 @@ Let the others know before inviting guests over for the night.</source>
     <name>PagePlaceholder</name>
     <message>
         <source>This page is not part of this version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पेज अभी इस वर्ज़न में शामिल नहीं है।</translation>
     </message>
 </context>
 <context>
     <name>PageSearchBar</name>
     <message>
         <source>Search…</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें…</translation>
     </message>
     <message>
         <source>Clear search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोज साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>PendingIndicator</name>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक का इंतज़ार</translation>
     </message>
     <message>
         <source>Not synced yet — will upload when online</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी सिंक नहीं हुआ — ऑनलाइन होने पर अपलोड होगा</translation>
     </message>
 </context>
 <context>
     <name>PinDots</name>
     <message numerus="yes">
         <source>PIN, %1 of %n digits entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>पिन, %n में से %1 अंक डाला गया</numerusform>
+            <numerusform>पिन, %n में से %1 अंक डाले गए</numerusform>
         </translation>
     </message>
 </context>
@@ -3949,111 +3956,111 @@ Let the others know before inviting guests over for the night.</source>
     <name>PinPad</name>
     <message>
         <source>Delete last digit</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी अंक मिटाएँ</translation>
     </message>
 </context>
 <context>
     <name>ProfileManager</name>
     <message>
         <source>Not signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन नहीं है।</translation>
     </message>
     <message>
         <source>Signing in was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन रद्द कर दिया गया।</translation>
     </message>
     <message>
         <source>Enter your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना पासवर्ड डालें।</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर तक नहीं पहुँच सके। अपना कनेक्शन जाँचें और फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>That password isn&apos;t right.</source>
-        <translation type="unfinished"></translation>
+        <translation>वह पासवर्ड सही नहीं है।</translation>
     </message>
     <message>
         <source>Couldn&apos;t verify the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड की जाँच नहीं हो सकी।</translation>
     </message>
     <message>
         <source>That is a different account. Sign in with the account that is on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कोई दूसरा खाता है। उसी खाते से साइन इन करें जो इस डिवाइस पर है।</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server. Your account was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर तक नहीं पहुँच सके। आपका खाता नहीं मिटाया गया।</translation>
     </message>
     <message>
         <source>The account could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता नहीं मिटाया जा सका।</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई फ़ाइल नहीं चुनी गई।</translation>
     </message>
     <message>
         <source>The file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नहीं खुल सकी।</translation>
     </message>
     <message>
         <source>The file is too large to be a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल Quillhaven बैकअप होने के लिए बहुत बड़ी है।</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup (not valid JSON).</source>
-        <translation type="unfinished"></translation>
+        <translation>यह Quillhaven बैकअप नहीं है (JSON सही नहीं है)।</translation>
     </message>
     <message>
         <source>This is not a Quillhaven backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह Quillhaven बैकअप नहीं है।</translation>
     </message>
     <message>
         <source>This backup has no version number.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बैकअप में वर्ज़न नंबर नहीं है।</translation>
     </message>
     <message>
         <source>This backup was made by a newer version of Quillhaven. Update the app to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बैकअप Quillhaven के नए वर्ज़न से बना है। इसे वापस लाने के लिए ऐप अपडेट करें।</translation>
     </message>
     <message>
         <source>The backup contains no data.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप में कोई डेटा नहीं है।</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप ख़राब है (टेबल %1)।</translation>
     </message>
     <message>
         <source>The backup is damaged (table %1, id %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप ख़राब है (टेबल %1, id %2)।</translation>
     </message>
     <message>
         <source>Just now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी-अभी</translation>
     </message>
     <message>
         <source>%1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिनट पहले</translation>
     </message>
     <message>
         <source>%1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 घंटे पहले</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>कल</translation>
     </message>
     <message numerus="yes">
         <source>%n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन पहले</numerusform>
+            <numerusform>%n दिन पहले</numerusform>
         </translation>
     </message>
 </context>
@@ -4061,136 +4068,136 @@ Let the others know before inviting guests over for the night.</source>
     <name>ReminderRules</name>
     <message>
         <source>Sign in to keep your data</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना डेटा सुरक्षित रखने के लिए साइन इन करें</translation>
     </message>
     <message>
         <source>Guest mode stays on this device only. Sign in to sync and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिथि मोड सिर्फ़ इसी डिवाइस पर रहता है। सिंक और शेयर करने के लिए साइन इन करें।</translation>
     </message>
     <message>
         <source>1 task is overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>1 काम का समय निकल चुका है</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n काम का समय निकल चुका है</numerusform>
+            <numerusform>%n कामों का समय निकल चुका है</numerusform>
         </translation>
     </message>
     <message>
         <source>Across your to do lists and space checklists</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी काम की सूचियों और स्पेस की चेकलिस्ट में</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल का समय निकल चुका: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिल का समय निकल चुका है</numerusform>
+            <numerusform>%n बिलों का समय निकल चुका है</numerusform>
         </translation>
     </message>
     <message>
         <source>Was due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 तक देना था · %2</translation>
     </message>
     <message>
         <source>Review them in Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>इन्हें बजट में देखें</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल की तारीख़ क़रीब: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बिल की तारीख़ क़रीब है</numerusform>
+            <numerusform>%n बिलों की तारीख़ क़रीब है</numerusform>
         </translation>
     </message>
     <message>
         <source>Due %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 तक देना है · %2</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation type="unfinished"></translation>
+        <translation>जल्द: %1 %2 को रिन्यू होगा</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने “%2” जोड़ा</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n new shared expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n नया साझा ख़र्च</numerusform>
+            <numerusform>%n नए साझा ख़र्च</numerusform>
         </translation>
     </message>
     <message>
         <source>Logged by others in the last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछले 3 दिनों में दूसरों ने दर्ज किए</translation>
     </message>
     <message>
         <source>%1 wants to share a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 एक %2 शेयर करना चाहते हैं</translation>
     </message>
     <message numerus="yes">
         <source>%n share invitations</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>शेयर करने का %n न्योता</numerusform>
+            <numerusform>शेयर करने के %n न्योते</numerusform>
         </translation>
     </message>
     <message>
         <source>Accept or decline in Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स में स्वीकार या अस्वीकार करें</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के स्वीकार करने का इंतज़ार</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations are still waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n न्योता अभी भी इंतज़ार में है</numerusform>
+            <numerusform>%n न्योते अभी भी इंतज़ार में हैं</numerusform>
         </translation>
     </message>
     <message>
         <source>They see the request when they sign in next</source>
-        <translation type="unfinished"></translation>
+        <translation>अगली बार साइन इन करने पर उन्हें अनुरोध दिखेगा</translation>
     </message>
     <message>
         <source>%1 declined your invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ने आपका न्योता अस्वीकार कर दिया</translation>
     </message>
     <message numerus="yes">
         <source>%n invitations were declined</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n न्योता अस्वीकार किया गया</numerusform>
+            <numerusform>%n न्योते अस्वीकार किए गए</numerusform>
         </translation>
     </message>
     <message>
         <source>You can invite them again from the item&apos;s share menu</source>
-        <translation type="unfinished"></translation>
+        <translation>आप आइटम के शेयर मेन्यू से उन्हें फिर से न्योता भेज सकते हैं</translation>
     </message>
     <message>
         <source>%1 joined a shared %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 एक साझा %2 में शामिल हुए</translation>
     </message>
     <message>
         <source>Open it to see the latest changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ताज़ा बदलाव देखने के लिए इसे खोलें</translation>
     </message>
 </context>
 <context>
