@@ -4204,999 +4204,999 @@ Let the others know before inviting guests over for the night.</source>
     <name>SettingsPage</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक हो रहा है…</translation>
     </message>
     <message>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी सिंक करें</translation>
     </message>
     <message>
         <source>1 change waiting to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बदलाव अपलोड होने का इंतज़ार कर रहा है</translation>
     </message>
     <message>
         <source>Sync failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक नहीं हो सका।</translation>
     </message>
     <message>
         <source>Retry now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी फिर कोशिश करें</translation>
     </message>
     <message>
         <source>Conflicts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>टकराव (%1)</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम दो डिवाइस पर बदले गए; सबसे नया बदलाव लागू होता है</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>देखें</translation>
     </message>
     <message>
         <source>%1 (%2) wants to share a %3 with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) आपके साथ एक %3 शेयर करना चाहते हैं।</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>अस्वीकार करें</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वीकार करें</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेल</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग इन करें</translation>
     </message>
     <message>
         <source>Switch account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता बदलें</translation>
     </message>
     <message>
         <source>Sign in to sync between your devices and share spaces, trips, lists, budgets and notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने डिवाइसों के बीच सिंक करने और स्पेस, यात्राएँ, सूचियाँ, बजट और नोट शेयर करने के लिए साइन इन करें।</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन आउट करने पर आपका डेटा इस डिवाइस पर बना रहता है; दोबारा साइन इन करने पर यह फिर से सिंक होता है।</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन आउट करें</translation>
     </message>
     <message>
         <source>Default split</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट बँटवारा</translation>
     </message>
     <message>
         <source>How new expenses are split</source>
-        <translation type="unfinished"></translation>
+        <translation>नए ख़र्च कैसे बाँटे जाएँ</translation>
     </message>
     <message>
         <source>Equal</source>
-        <translation type="unfinished"></translation>
+        <translation>बराबर</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation type="unfinished"></translation>
+        <translation>% से</translation>
     </message>
     <message>
         <source>By shares</source>
-        <translation type="unfinished"></translation>
+        <translation>हिस्सों से</translation>
     </message>
     <message>
         <source>By price</source>
-        <translation type="unfinished"></translation>
+        <translation>कीमत से</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रा</translation>
     </message>
     <message>
         <source>Changes the symbol shown on amounts. Existing amounts are not converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>राशियों पर दिखने वाला चिह्न बदलता है। मौजूदा राशियाँ बदली नहीं जातीं।</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>आप</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन है</translation>
     </message>
     <message>
         <source>Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished">अतिथि</translation>
+        <translation>अतिथि</translation>
     </message>
     <message>
         <source>Turn on %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven के लिए %1 चालू करें</translation>
     </message>
     <message>
         <source>Turn off %1 for Quillhaven</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven के लिए %1 बंद करें</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को हटाएँ?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>वे यहाँ हर चुनने वाली सूची से हट जाएँगे। जिन ख़र्चों, कामों और बकाया में उनका ज़िक्र है, उनमें नाम बना रहेगा।</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Not verified — nothing changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पुष्टि नहीं हुई — कुछ नहीं बदला</translation>
     </message>
     <message>
         <source>Indigo</source>
-        <translation type="unfinished"></translation>
+        <translation>इंडिगो</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>सियान</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>हरा</translation>
     </message>
     <message>
         <source>Amber</source>
-        <translation type="unfinished"></translation>
+        <translation>एम्बर</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>गुलाबी</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>रूप-रंग</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>डार्क मोड</translation>
     </message>
     <message>
         <source>Following the system theme</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम की थीम के अनुसार</translation>
     </message>
     <message>
         <source>Set manually · tap to follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़ुद सेट किया गया · सिस्टम के अनुसार करने के लिए टैप करें</translation>
     </message>
     <message>
         <source>Accent</source>
-        <translation type="unfinished"></translation>
+        <translation>मुख्य रंग</translation>
     </message>
     <message>
         <source>Used for buttons, selection and links</source>
-        <translation type="unfinished"></translation>
+        <translation>बटन, चुनाव और लिंक के लिए</translation>
     </message>
     <message>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>टेक्स्ट का आकार</translation>
     </message>
     <message>
         <source>Makes text across the app smaller or larger</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे ऐप में टेक्स्ट छोटा या बड़ा करता है</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>बड़ा</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>और बड़ा</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <source>Changes immediately, no restart needed</source>
-        <translation type="unfinished"></translation>
+        <translation>तुरंत बदलती है, रीस्टार्ट की ज़रूरत नहीं</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>सिस्टम डिफ़ॉल्ट</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचनाएँ</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>Remind me about overdue tasks and bills</source>
-        <translation type="unfinished"></translation>
+        <translation>समय निकल चुके कामों और बिलों के बारे में मुझे याद दिलाएँ</translation>
     </message>
     <message>
         <source>Bill reminders</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल के रिमाइंडर</translation>
     </message>
     <message>
         <source>Warn me before a bill is due or a recurring expense renews</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल की आख़िरी तारीख़ या बार-बार होने वाले ख़र्च के रिन्यू होने से पहले मुझे बताएँ</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <source>1 day before</source>
-        <translation type="unfinished"></translation>
+        <translation>1 दिन पहले</translation>
     </message>
     <message>
         <source>3 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>3 दिन पहले</translation>
     </message>
     <message>
         <source>7 days before</source>
-        <translation type="unfinished"></translation>
+        <translation>7 दिन पहले</translation>
     </message>
     <message>
         <source>Expense alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च की सूचनाएँ</translation>
     </message>
     <message>
         <source>Notify me when someone logs a shared expense</source>
-        <translation type="unfinished"></translation>
+        <translation>जब कोई साझा ख़र्च दर्ज करे, तो मुझे सूचना दें</translation>
     </message>
     <message>
         <source>Trip updates</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा के अपडेट</translation>
     </message>
     <message>
         <source>Notify me when the itinerary changes</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम बदलने पर मुझे सूचना दें</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>लोग</translation>
     </message>
     <message>
         <source>+ Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>+ व्यक्ति जोड़ें</translation>
     </message>
     <message>
         <source>Everyone you share spaces, budgets, trips and lists with.</source>
-        <translation type="unfinished"></translation>
+        <translation>वे सभी लोग जिनके साथ आप स्पेस, बजट, यात्राएँ और सूचियाँ शेयर करते हैं।</translation>
     </message>
     <message>
         <source>%1 (this device)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (यह डिवाइस)</translation>
     </message>
     <message>
         <source>Remove person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति हटाएँ</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति जोड़ें</translation>
     </message>
     <message>
         <source>Edit person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति की जानकारी बदलें</translation>
     </message>
     <message>
         <source>They can then be added to spaces, budgets, trips and lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसके बाद उन्हें स्पेस, बजट, यात्राओं और सूचियों में जोड़ा जा सकता है।</translation>
     </message>
     <message>
         <source>Changes show everywhere this person appears.</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव हर उस जगह दिखेंगे जहाँ यह व्यक्ति दिखता है।</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम</translation>
     </message>
     <message>
         <source>COLOUR</source>
-        <translation type="unfinished"></translation>
+        <translation>रंग</translation>
     </message>
     <message>
         <source>Turn off app lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप लॉक बंद करें</translation>
     </message>
     <message>
         <source>Set a PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन सेट करें</translation>
     </message>
     <message>
         <source>Enter your current PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना मौजूदा पिन डालें</translation>
     </message>
     <message>
         <source>Choose a 4-digit PIN for the lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉक स्क्रीन के लिए 4 अंकों का पिन चुनें</translation>
     </message>
     <message>
         <source>Enter the same PIN again to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>पुष्टि के लिए वही पिन फिर से डालें</translation>
     </message>
     <message>
         <source>Wrong PIN — try again</source>
-        <translation type="unfinished"></translation>
+        <translation>गलत पिन — फिर कोशिश करें</translation>
     </message>
     <message>
         <source>PINs didn&apos;t match — start again</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन मेल नहीं खाए — फिर से शुरू करें</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता</translation>
     </message>
     <message>
         <source>Lock screen</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉक स्क्रीन</translation>
     </message>
     <message>
         <source>PIN required when you return to the app</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप पर लौटने पर पिन ज़रूरी है</translation>
     </message>
     <message>
         <source>Off — the app stays open on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद — इस डिवाइस पर ऐप खुला रहता है</translation>
     </message>
     <message>
         <source>Turn on the lock screen first</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले लॉक स्क्रीन चालू करें</translation>
     </message>
     <message>
         <source>Not available on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस पर उपलब्ध नहीं है</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप शुरू होने पर खुलता है; उसके बाद बटन या पिन इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन टाइप करने के बजाय %1 इस्तेमाल करें</translation>
     </message>
     <message>
         <source>Lock now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी लॉक करें</translation>
     </message>
     <message>
         <source>Hide your spaces until the PIN is entered</source>
-        <translation type="unfinished"></translation>
+        <translation>पिन डालने तक अपने स्पेस छिपाएँ</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉक करें</translation>
     </message>
     <message>
         <source>Joining groups</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप में जुड़ना</translation>
     </message>
     <message>
         <source>Invitations join you straight away</source>
-        <translation type="unfinished"></translation>
+        <translation>न्योते से आप तुरंत जुड़ जाते हैं</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले मुझसे पूछें; साइन इन करने पर अनुरोध दिखेंगे</translation>
     </message>
     <message>
         <source>Ask me first</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले मुझसे पूछें</translation>
     </message>
     <message>
         <source>Accept automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने-आप स्वीकार करें</translation>
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल के गुमनाम आँकड़े शेयर करें</translation>
     </message>
     <message>
         <source>Coarse counters only (app starts, pages opened) — no account, no content</source>
-        <translation type="unfinished"></translation>
+        <translation>सिर्फ़ मोटी गिनतियाँ (ऐप कितनी बार शुरू हुआ, कौन-से पेज खुले) — न खाता, न सामग्री</translation>
     </message>
     <message>
         <source>Off — nothing is sent</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद — कुछ नहीं भेजा जाता</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>जानकारी</translation>
     </message>
     <message>
         <source>Version 1.0 · Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ज़न 1.0 · Qt %1 से बना</translation>
     </message>
     <message>
         <source>Split expenses, plan trips and keep shared to do lists in one place.</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च बाँटें, यात्राएँ प्लान करें और साझा काम की सूचियाँ एक ही जगह रखें।</translation>
     </message>
     <message>
         <source>Take the tour</source>
-        <translation type="unfinished"></translation>
+        <translation>टूर देखें</translation>
     </message>
     <message>
         <source>A short walk through the main areas of the app</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप के मुख्य हिस्सों की एक छोटी सैर</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू करें</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटा</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप</translation>
     </message>
     <message>
         <source>Export spaces, budgets and trips as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस, बजट और यात्राएँ JSON के रूप में एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप %1 में सेव किया गया</translation>
     </message>
     <message>
         <source>Couldn’t write the backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल नहीं लिखी जा सकी।</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइव</translation>
     </message>
     <message>
         <source>Restore archived spaces, trips, budgets, lists and notes, or delete them for good</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइव किए गए स्पेस, यात्राएँ, बजट, सूचियाँ और नोट वापस लाएँ, या उन्हें हमेशा के लिए मिटाएँ</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>खोलें</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस लाएँ</translation>
     </message>
     <message>
         <source>Replace your data with a backup file made by Export</source>
-        <translation type="unfinished"></translation>
+        <translation>“एक्सपोर्ट करें” से बनी बैकअप फ़ाइल से अपना डेटा बदलें</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>इम्पोर्ट करें</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <source>Reset all data</source>
-        <translation type="unfinished"></translation>
+        <translation>सारा डेटा रीसेट करें</translation>
     </message>
     <message>
         <source>Restore the bundled sample spaces and lists</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप के साथ आए सैंपल स्पेस और सूचियाँ फिर से लाएँ</translation>
     </message>
     <message>
         <source>Delete every space, budget, trip, list and note on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस का हर स्पेस, बजट, यात्रा, सूची और नोट मिटाएँ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>मदद</translation>
     </message>
     <message>
         <source>Create support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल बनाएँ</translation>
     </message>
     <message>
         <source>Logs (secrets removed), crash reports, versions and settings in a folder you can send to support</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग (गोपनीय जानकारी हटाकर), क्रैश रिपोर्ट, वर्ज़न और सेटिंग्स एक फ़ोल्डर में, जिसे आप सपोर्ट को भेज सकते हैं</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाएँ</translation>
     </message>
     <message>
         <source>Support bundle saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल %1 में सेव किया गया</translation>
     </message>
     <message>
         <source>Couldn’t create the support bundle.</source>
-        <translation type="unfinished"></translation>
+        <translation>सपोर्ट बंडल नहीं बन सका।</translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>क़ानूनी</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता नीति</translation>
     </message>
     <message>
         <source>What Quillhaven stores and shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven क्या रखता और शेयर करता है</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ें</translation>
     </message>
     <message>
         <source>Terms of use</source>
-        <translation type="unfinished"></translation>
+        <translation>इस्तेमाल की शर्तें</translation>
     </message>
     <message>
         <source>The rules for using the app</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप इस्तेमाल करने के नियम</translation>
     </message>
     <message>
         <source>Download my data</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरा डेटा डाउनलोड करें</translation>
     </message>
     <message>
         <source>Everything on this device plus your account profile, as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस की हर चीज़ और आपकी खाता प्रोफ़ाइल, JSON के रूप में</translation>
     </message>
     <message>
         <source>Everything on this device as JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस की हर चीज़, JSON के रूप में</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड करें</translation>
     </message>
     <message>
         <source>Your data was saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका डेटा %1 में सेव किया गया</translation>
     </message>
     <message>
         <source>Couldn’t write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नहीं लिखी जा सकी।</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता मिटाएँ</translation>
     </message>
     <message>
         <source>Permanently removes your account and its server data</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका खाता और उसका सर्वर डेटा हमेशा के लिए हटा देता है</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>मिटाएँ</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation type="unfinished"></translation>
+        <translation>सैंपल डेटा पर रीसेट करें?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation type="unfinished"></translation>
+        <translation>सारा डेटा रीसेट करें?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसे पूर्ववत नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>Reset and restart</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें और रीस्टार्ट करें</translation>
     </message>
     <message>
         <source>Reset failed — your data was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट नहीं हो सका — आपका डेटा नहीं बदला गया।</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted and replaced with the bundled samples. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस के सभी स्पेस, बजट, यात्राएँ, काम की सूचियाँ, नोट और सदस्य मिटाकर ऐप के साथ आए सैंपल से बदल दिए जाएँगे। आपकी पसंद की सेटिंग्स और ऐप लॉक बने रहेंगे।</translation>
     </message>
     <message>
         <source>All spaces, budgets, trips, to do lists, notes and members on this device will be deleted. Your preferences and app lock are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस के सभी स्पेस, बजट, यात्राएँ, काम की सूचियाँ, नोट और सदस्य मिटा दिए जाएँगे। आपकी पसंद की सेटिंग्स और ऐप लॉक बने रहेंगे।</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप साइन इन रहेंगे: आपके खाते के आइटम अगले सिंक के साथ लौट आएँगे; जो बदलाव अभी अपलोड नहीं हुए, वे खो जाएँगे।</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>सुझाव: पहले बैकअप एक्सपोर्ट कर लें। रीसेट पूरा करने के लिए Quillhaven रीस्टार्ट होता है।</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बदलाव अपलोड होने का इंतज़ार कर रहा है</numerusform>
+            <numerusform>%n बदलाव अपलोड होने का इंतज़ार कर रहे हैं</numerusform>
         </translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी सिंक नहीं हुआ</translation>
     </message>
     <message>
         <source>Last synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी सिंक अभी-अभी</translation>
     </message>
     <message>
         <source>Last synced 1 minute ago</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी सिंक 1 मिनट पहले</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n minutes ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>आख़िरी सिंक %n मिनट पहले</numerusform>
+            <numerusform>आख़िरी सिंक %n मिनट पहले</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 hour ago</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी सिंक 1 घंटा पहले</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n hours ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>आख़िरी सिंक %n घंटा पहले</numerusform>
+            <numerusform>आख़िरी सिंक %n घंटे पहले</numerusform>
         </translation>
     </message>
     <message>
         <source>Last synced 1 day ago</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी सिंक 1 दिन पहले</translation>
     </message>
     <message numerus="yes">
         <source>Last synced %n days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>आख़िरी सिंक %n दिन पहले</numerusform>
+            <numerusform>आख़िरी सिंक %n दिन पहले</numerusform>
         </translation>
     </message>
     <message>
         <source>Sync problem</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक में समस्या</translation>
     </message>
     <message>
         <source>Signed out</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन आउट है</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑफ़लाइन</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑफ़लाइन · 1 बदलाव बाकी</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ऑफ़लाइन · %n बदलाव बाकी</numerusform>
+            <numerusform>ऑफ़लाइन · %n बदलाव बाकी</numerusform>
         </translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>सब अप-टू-डेट है</translation>
     </message>
 </context>
 <context>
     <name>SettlePanel</name>
     <message>
         <source>Settle-Up Balances</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब और बकाया</translation>
     </message>
     <message>
         <source>You are owed</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको मिलना है</translation>
     </message>
     <message>
         <source>You owe</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको देना है</translation>
     </message>
     <message>
         <source>All settled up</source>
-        <translation type="unfinished"></translation>
+        <translation>सारा हिसाब बराबर</translation>
     </message>
     <message>
         <source>Approx. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लगभग %1</translation>
     </message>
     <message>
         <source>BALANCES</source>
-        <translation type="unfinished"></translation>
+        <translation>बकाया</translation>
     </message>
     <message>
         <source>SIMPLIFIED PAYMENTS</source>
-        <translation type="unfinished"></translation>
+        <translation>सरल किए गए भुगतान</translation>
     </message>
     <message>
         <source>You owe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको %1 देना है</translation>
     </message>
     <message>
         <source>%1 owes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 देना है</translation>
     </message>
     <message>
         <source>Everyone is square 🎉</source>
-        <translation type="unfinished"></translation>
+        <translation>सबका हिसाब बराबर है 🎉</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर बकाया चुकाने वाले सबसे कम भुगतान देखने के लिए “कर्ज़ सरल करें” चालू करें।</translation>
     </message>
     <message>
         <source>Settle Up</source>
-        <translation type="unfinished"></translation>
+        <translation>हिसाब चुकाएँ</translation>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर दिए गए वे भुगतान दर्ज करता है जिनमें आप शामिल हैं, ताकि आपका बकाया शून्य हो जाए।</translation>
     </message>
 </context>
 <context>
     <name>SharePopup</name>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूची</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम</translation>
     </message>
     <message>
         <source>Type the email of the person you want to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिस व्यक्ति को जोड़ना है, उसका ई-मेल टाइप करें।</translation>
     </message>
     <message>
         <source>Couldn&apos;t add %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को नहीं जोड़ सके।</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को इस डिवाइस पर आपके लोगों में जोड़ा गया। अब उन्हें बँटवारे के लिए चुना जा सकता है; उनका खाता बनने पर उन्हें न्योता भेजें।</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को हटाएँ?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्हें इस %1 के बदलाव मिलने बंद हो जाएँगे। जो उनके पास पहले से है, वह उनके डिवाइस पर बना रहेगा।</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %1 छोड़ें?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको दूसरों के बदलाव मिलने बंद हो जाएँगे। आपकी कॉपी इस डिवाइस पर बनी रहेगी।</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>छोड़ें</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” शेयर करें</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>साझा %1 · एंड-टू-एंड एन्क्रिप्टेड</translation>
     </message>
     <message>
         <source>Only you can see this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %1 सिर्फ़ आप देख सकते हैं</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Sign in to share. Guest mode keeps everything on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करने के लिए साइन इन करें। अतिथि मोड में सब कुछ इसी डिवाइस पर रहता है।</translation>
     </message>
     <message>
         <source>ADD BY EMAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेल से जोड़ें</translation>
     </message>
     <message>
         <source>name@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>name@example.com</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>न्योता भेजें</translation>
     </message>
     <message>
         <source>Add person</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्ति जोड़ें</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>ढूँढें</translation>
     </message>
     <message>
         <source>Looking for a Quillhaven account…</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven खाता ढूँढा जा रहा है…</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी Quillhaven खाते में %1 इस्तेमाल नहीं होता। क्या उन्हें इस डिवाइस पर एक व्यक्ति के रूप में जोड़ें?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस स्पेस में दिखने वाली यात्राएँ, काम की सूचियाँ, बजट और नोट इसके साथ शेयर होते हैं।</translation>
     </message>
     <message>
         <source>PEOPLE</source>
-        <translation type="unfinished"></translation>
+        <translation>लोग</translation>
     </message>
     <message>
         <source>%1 (you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (आप)</translation>
     </message>
     <message>
         <source>%1 · owner</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · मालिक</translation>
     </message>
     <message>
         <source>Remove from this %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इस %1 से हटाएँ</translation>
     </message>
     <message>
         <source>%1 · declined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · अस्वीकार किया</translation>
     </message>
     <message>
         <source>%1 · waiting to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · स्वीकार करने का इंतज़ार</translation>
     </message>
     <message>
         <source>Cancel invite</source>
-        <translation type="unfinished"></translation>
+        <translation>न्योता रद्द करें</translation>
     </message>
     <message>
         <source>SAFETY CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षा कोड</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिनके साथ आप शेयर करते हैं, उनसे इसे मिलाएँ: कोड एक जैसा है तो बीच में कोई भी आपका डेटा नहीं पढ़ सकता।</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करना बंद करें (छोड़ें)</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>आप</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी-अभी सिंक हुआ</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>डैशबोर्ड</translation>
     </message>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>To Do Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूचियाँ</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>Trip Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा प्लानर</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <source>Collapse sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>साइडबार समेटें</translation>
     </message>
     <message>
         <source>Expand sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>साइडबार फैलाएँ</translation>
     </message>
     <message>
         <source>NAVIGATION</source>
-        <translation type="unfinished"></translation>
+        <translation>नेविगेशन</translation>
     </message>
     <message>
         <source>SHARED SPACES</source>
-        <translation type="unfinished"></translation>
+        <translation>साझा स्पेस</translation>
     </message>
     <message>
         <source>Switch to light mode</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइट मोड पर जाएँ</translation>
     </message>
     <message>
         <source>Switch to dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>डार्क मोड पर जाएँ</translation>
     </message>
     <message>
         <source>Dark mode</source>
-        <translation type="unfinished"></translation>
+        <translation>डार्क मोड</translation>
     </message>
 </context>
 <context>
