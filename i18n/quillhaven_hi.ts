@@ -5203,148 +5203,148 @@ Let the others know before inviting guests over for the night.</source>
     <name>SpaceDetail</name>
     <message>
         <source>%1 checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की चेकलिस्ट</translation>
     </message>
     <message>
         <source>This space is still empty</source>
-        <translation type="unfinished"></translation>
+        <translation>यह स्पेस अभी ख़ाली है</translation>
     </message>
     <message>
         <source>Add a note, a checklist, an itinerary or an expense ledger to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू करने के लिए कोई नोट, चेकलिस्ट, यात्रा कार्यक्रम या ख़र्च बही जोड़ें।</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>चेकलिस्ट</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>बही</translation>
     </message>
     <message>
         <source>Link an existing list, trip, budget or note</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई मौजूदा सूची, यात्रा, बजट या नोट जोड़ें</translation>
     </message>
     <message>
         <source>Expense ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च बही</translation>
     </message>
     <message>
         <source>Link to-do list…</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूची जोड़ें…</translation>
     </message>
     <message>
         <source>Link trip…</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा जोड़ें…</translation>
     </message>
     <message>
         <source>Link budget…</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट जोड़ें…</translation>
     </message>
     <message>
         <source>Link note…</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट जोड़ें…</translation>
     </message>
     <message>
         <source>Add expense…</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च जोड़ें…</translation>
     </message>
     <message>
         <source>Share this space</source>
-        <translation type="unfinished"></translation>
+        <translation>यह स्पेस शेयर करें</translation>
     </message>
     <message>
         <source>+ Block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ब्लॉक</translation>
     </message>
     <message>
         <source>+ Add block</source>
-        <translation type="unfinished"></translation>
+        <translation>+ ब्लॉक जोड़ें</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सदस्य नहीं जोड़ा गया</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य जोड़ें</translation>
     </message>
     <message>
         <source>Blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्लॉक</translation>
     </message>
     <message>
         <source>nothing added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कुछ नहीं जोड़ा गया</translation>
     </message>
     <message>
         <source>Open tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>बाकी काम</translation>
     </message>
     <message>
         <source>no checklist yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई चेकलिस्ट नहीं</translation>
     </message>
     <message>
         <source>Group spend</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप का ख़र्च</translation>
     </message>
     <message>
         <source>no ledger yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई बही नहीं</translation>
     </message>
     <message>
         <source>Press and hold to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रम बदलने के लिए दबाकर रखें</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रम बदलने के लिए खींचें</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस बदलें</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य मैनेज करें</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस आर्काइव करें</translation>
     </message>
     <message numerus="yes">
         <source>%n completed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n पूरा हुआ</numerusform>
+            <numerusform>%n पूरे हुए</numerusform>
         </translation>
     </message>
     <message>
         <source>1 expense</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ख़र्च</translation>
     </message>
     <message numerus="yes">
         <source>%n expenses</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ख़र्च</numerusform>
+            <numerusform>%n ख़र्च</numerusform>
         </translation>
     </message>
 </context>
@@ -5352,509 +5352,509 @@ Let the others know before inviting guests over for the night.</source>
     <name>SpaceLinkPopup</name>
     <message>
         <source>Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” को किसी स्पेस में ब्लॉक के रूप में दिखाएँ।</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” 1 स्पेस में है। जोड़ हटाने से सिर्फ़ ब्लॉक हटता है।</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” %n स्पेस में है। जोड़ हटाने से सिर्फ़ ब्लॉक हटता है।</numerusform>
+            <numerusform>“%1” %n स्पेस में है। जोड़ हटाने से सिर्फ़ ब्लॉक हटता है।</numerusform>
         </translation>
     </message>
     <message>
         <source>There are no spaces yet. Create one on the Spaces page.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई स्पेस नहीं है। ‘स्पेस’ पेज पर एक स्पेस बनाएँ।</translation>
     </message>
     <message>
         <source>Unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ हटाएँ</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ जोड़ें</translation>
     </message>
 </context>
 <context>
     <name>SpaceOverviewCard</name>
     <message>
         <source>1 open task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बाकी काम</translation>
     </message>
     <message numerus="yes">
         <source>%n open tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाकी काम</numerusform>
+            <numerusform>%n बाकी काम</numerusform>
         </translation>
     </message>
     <message>
         <source>1 block</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ब्लॉक</translation>
     </message>
     <message numerus="yes">
         <source>%n blocks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ब्लॉक</numerusform>
+            <numerusform>%n ब्लॉक</numerusform>
         </translation>
     </message>
     <message>
         <source>No blocks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई ब्लॉक नहीं</translation>
     </message>
     <message>
         <source>No spend</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई ख़र्च नहीं</translation>
     </message>
     <message>
         <source>No members</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई सदस्य नहीं</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस बदलें</translation>
     </message>
     <message>
         <source>Manage members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य मैनेज करें</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगों के साथ शेयर करें…</translation>
     </message>
     <message>
         <source>Archive space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस आर्काइव करें</translation>
     </message>
 </context>
 <context>
     <name>SpacesManager</name>
     <message>
         <source>Untitled space</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक स्पेस</translation>
     </message>
     <message>
         <source>Japan Trip 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>जापान यात्रा 2026</translation>
     </message>
     <message>
         <source>Tokyo, Kyoto &amp; late-autumn leaves</source>
-        <translation type="unfinished"></translation>
+        <translation>टोक्यो, क्योटो और देर पतझड़ के रंग</translation>
     </message>
     <message>
         <source>Trip overview</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा की झलक</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;लक्ष्य:&lt;/b&gt; क्योटो के मंदिर, शिंजुकु में एक रात, एक असली ओनसेन और जितना हो सके उतना रामेन।&lt;/p&gt;&lt;ul&gt;&lt;li&gt;12 नवंबर को रवाना, 24 नवंबर को वापसी&lt;/li&gt;&lt;li&gt;बजट: प्रति व्यक्ति लगभग €1,500&lt;/li&gt;&lt;li&gt;क्योटो में पतझड़ के रंग नवंबर के आख़िरी हफ़्ते में सबसे ख़ूबसूरत होते हैं&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;साझा चीज़ों की रसीदें संभालकर रखें। &lt;i&gt;उसी दिन उन्हें ख़र्च में जोड़ दें।&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
-        <translation type="unfinished"></translation>
+        <translation>जाने से पहले</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़र्च</translation>
     </message>
     <message>
         <source>Ideas to squeeze in</source>
-        <translation type="unfinished"></translation>
+        <translation>समय मिले तो ये भी</translation>
     </message>
     <message>
         <source>&lt;ul&gt;&lt;li&gt;Day trip to Nara for the deer park&lt;/li&gt;&lt;li&gt;Dinner at an izakaya in Golden Gai&lt;/li&gt;&lt;li&gt;Shopping for ceramics in Kappabashi&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ul&gt;&lt;li&gt;हिरणों वाले पार्क के लिए नारा की एक दिन की सैर&lt;/li&gt;&lt;li&gt;गोल्डन गाई के किसी इज़ाकाया में डिनर&lt;/li&gt;&lt;li&gt;कप्पाबाशी में चीनी मिट्टी के बर्तनों की ख़रीदारी&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Book JR pass</source>
-        <translation type="unfinished"></translation>
+        <translation>JR पास बुक करें</translation>
     </message>
     <message>
         <source>Pack layered clothing</source>
-        <translation type="unfinished"></translation>
+        <translation>परतों वाले कपड़े पैक करें</translation>
     </message>
     <message>
         <source>Reserve teamLab slot</source>
-        <translation type="unfinished"></translation>
+        <translation>teamLab का स्लॉट बुक करें</translation>
     </message>
     <message>
         <source>Confirm hotel check-in time</source>
-        <translation type="unfinished"></translation>
+        <translation>होटल में चेक-इन का समय पक्का करें</translation>
     </message>
     <message>
         <source>Download Suica to phone</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोन में Suica डाउनलोड करें</translation>
     </message>
     <message>
         <source>Print travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रैवल इंश्योरेंस प्रिंट करें</translation>
     </message>
     <message>
         <source>Flights Milan → Tokyo</source>
-        <translation type="unfinished"></translation>
+        <translation>उड़ानें मिलान → टोक्यो</translation>
     </message>
     <message>
         <source>Hotel Gracery Shinjuku</source>
-        <translation type="unfinished"></translation>
+        <translation>होटल ग्रेसरी शिंजुकु</translation>
     </message>
     <message>
         <source>teamLab Planets tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>teamLab Planets के टिकट</translation>
     </message>
     <message>
         <source>Shinkansen Tokyo → Kyoto</source>
-        <translation type="unfinished"></translation>
+        <translation>शिंकानसेन टोक्यो → क्योटो</translation>
     </message>
     <message>
         <source>Suica cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Suica कार्ड</translation>
     </message>
     <message>
         <source>Ichiran Ramen</source>
-        <translation type="unfinished"></translation>
+        <translation>इचिरान रामेन</translation>
     </message>
     <message>
         <source>Sushi Zanmai dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>सुशी ज़ानमाई में डिनर</translation>
     </message>
     <message>
         <source>Konbini snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>कोनबिनी के स्नैक्स</translation>
     </message>
     <message>
         <source>Apartment 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>अपार्टमेंट 4B</translation>
     </message>
     <message>
         <source>Rent, bills and the fridge that never stays full</source>
-        <translation type="unfinished"></translation>
+        <translation>किराया, बिल और वह फ़्रिज जो कभी भरा नहीं रहता</translation>
     </message>
     <message>
         <source>House to-dos</source>
-        <translation type="unfinished"></translation>
+        <translation>घर के काम</translation>
     </message>
     <message>
         <source>Shared bills</source>
-        <translation type="unfinished"></translation>
+        <translation>साझा बिल</translation>
     </message>
     <message>
         <source>House rules</source>
-        <translation type="unfinished"></translation>
+        <translation>घर के नियम</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;कूड़ेदान&lt;/b&gt; मंगलवार रात को बाहर रखे जाते हैं; 22:00 के बाद शांति का समय।&lt;/p&gt;&lt;ul&gt;&lt;li&gt;मकान मालकिन: मार्टा, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;अतिरिक्त चाबी: बगल वाले लूका के पास&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>नवंबर का किराया भरें</translation>
     </message>
     <message>
         <source>Call plumber about kitchen sink</source>
-        <translation type="unfinished"></translation>
+        <translation>रसोई के सिंक के लिए प्लंबर को फ़ोन करें</translation>
     </message>
     <message>
         <source>Restock cleaning supplies</source>
-        <translation type="unfinished"></translation>
+        <translation>सफ़ाई का सामान फिर से लाएँ</translation>
     </message>
     <message>
         <source>Take out recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसाइक्लिंग बाहर रखें</translation>
     </message>
     <message>
         <source>Renew internet contract</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरनेट का कॉन्ट्रैक्ट रिन्यू करें</translation>
     </message>
     <message>
         <source>November rent</source>
-        <translation type="unfinished"></translation>
+        <translation>नवंबर का किराया</translation>
     </message>
     <message>
         <source>Internet</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरनेट</translation>
     </message>
     <message>
         <source>Electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>बिजली का बिल</translation>
     </message>
     <message>
         <source>Groceries run</source>
-        <translation type="unfinished"></translation>
+        <translation>राशन की ख़रीदारी</translation>
     </message>
     <message>
         <source>Book Club</source>
-        <translation type="unfinished"></translation>
+        <translation>बुक क्लब</translation>
     </message>
     <message>
         <source>Monthly reads, snacks and a room with decent light</source>
-        <translation type="unfinished"></translation>
+        <translation>हर महीने की किताबें, स्नैक्स और अच्छी रोशनी वाला कमरा</translation>
     </message>
     <message>
         <source>Reading list</source>
-        <translation type="unfinished"></translation>
+        <translation>पढ़ने की सूची</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;इस महीने: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;अगली मुलाक़ात गुरुवार को 19:30 बजे; ग्रुप के लिए एक सवाल लेकर आएँ।&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
-        <translation type="unfinished"></translation>
+        <translation>मुलाक़ात की तैयारी</translation>
     </message>
     <message>
         <source>Book fund</source>
-        <translation type="unfinished"></translation>
+        <translation>किताबों का फ़ंड</translation>
     </message>
     <message>
         <source>Pick December book</source>
-        <translation type="unfinished"></translation>
+        <translation>दिसंबर की किताब चुनें</translation>
     </message>
     <message>
         <source>Book the room for Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>गुरुवार के लिए कमरा बुक करें</translation>
     </message>
     <message>
         <source>Send invites</source>
-        <translation type="unfinished"></translation>
+        <translation>न्योते भेजें</translation>
     </message>
     <message>
         <source>Order snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>स्नैक्स मँगवाएँ</translation>
     </message>
     <message>
         <source>Room hire</source>
-        <translation type="unfinished"></translation>
+        <translation>कमरे का किराया</translation>
     </message>
     <message>
         <source>Book club snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>बुक क्लब के स्नैक्स</translation>
     </message>
     <message>
         <source>New kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>नई केतली</translation>
     </message>
 </context>
 <context>
     <name>SpacesPage</name>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” आर्काइव किया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>+ Space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ स्पेस</translation>
     </message>
     <message>
         <source>+ New space</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नया स्पेस</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल में अपडेट किए गए</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (A–Z)</translation>
     </message>
     <message>
         <source>Most blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे ज़्यादा ब्लॉक</translation>
     </message>
     <message>
         <source>Most members</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे ज़्यादा सदस्य</translation>
     </message>
     <message>
         <source>Search spaces…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस खोजें…</translation>
     </message>
     <message>
         <source>No spaces yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई स्पेस नहीं</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस किसी यात्रा, फ़्लैट या क्लब को एक साझा फ़ीड में रखता है: नोट, काम, यात्रा कार्यक्रम और ख़र्च, सब एक साथ।</translation>
     </message>
     <message>
         <source>New space</source>
-        <translation type="unfinished"></translation>
+        <translation>नया स्पेस</translation>
     </message>
     <message>
         <source>Name it, pick an icon and invite people.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम दें, आइकन चुनें और लोगों को न्योता भेजें।</translation>
     </message>
     <message>
         <source>Create space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस बनाएँ</translation>
     </message>
     <message>
         <source>Space name</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस का नाम</translation>
     </message>
     <message>
         <source>Short description (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा विवरण (वैकल्पिक)</translation>
     </message>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>आइकन</translation>
     </message>
     <message>
         <source>CURRENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रा</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>मुद्रा</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>Edit space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस बदलें</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव सेव करें</translation>
     </message>
     <message>
         <source>Space members</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस के सदस्य</translation>
     </message>
     <message>
         <source>Search and add people to this space.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस स्पेस में लोगों को खोजें और जोड़ें।</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>उड़ान</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>ठहराव</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation type="unfinished"></translation>
+        <translation>खाना</translation>
     </message>
     <message>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>परिवहन</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>गतिविधियाँ</translation>
     </message>
     <message>
         <source>Shopping</source>
-        <translation type="unfinished"></translation>
+        <translation>ख़रीदारी</translation>
     </message>
     <message>
         <source>Bills</source>
-        <translation type="unfinished"></translation>
+        <translation>बिल</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य</translation>
     </message>
 </context>
 <context>
     <name>SyncConflictsPopup</name>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा</translation>
     </message>
     <message>
         <source>Budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>To do list</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूची</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>Kept the version on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस वाला वर्ज़न रखा गया</translation>
     </message>
     <message>
         <source>Took the version from the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लाउड वाला वर्ज़न लिया गया</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक टकराव</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>
-        <translation type="unfinished"></translation>
+        <translation>1 आइटम दो डिवाइस पर बदला गया</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <source>No conflicts. When two devices change the same item, the newest change wins and is listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई टकराव नहीं। जब दो डिवाइस एक ही आइटम बदलते हैं, तो सबसे नया बदलाव लागू होता है और यहाँ दिखता है।</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message numerus="yes">
         <source>%n items were changed on two devices</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n आइटम दो डिवाइस पर बदला गया</numerusform>
+            <numerusform>%n आइटम दो डिवाइस पर बदले गए</numerusform>
         </translation>
     </message>
 </context>
@@ -5862,133 +5862,133 @@ Let the others know before inviting guests over for the night.</source>
     <name>SyncManager</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>साइन इन नहीं है</translation>
     </message>
     <message>
         <source>You&apos;re offline. Changes will sync when you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप ऑफ़लाइन हैं। ऑनलाइन होते ही बदलाव सिंक हो जाएँगे।</translation>
     </message>
     <message>
         <source>Can&apos;t reach the Quillhaven server. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillhaven सर्वर तक नहीं पहुँच सके। अपना कनेक्शन जाँचें और फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>Your session has expired. Sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका सेशन ख़त्म हो गया है। फिर से साइन इन करें।</translation>
     </message>
     <message>
         <source>Not allowed (forbidden). You may no longer have access to this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति नहीं है (forbidden)। हो सकता है अब आपके पास इस आइटम की पहुँच न हो।</translation>
     </message>
     <message>
         <source>Too many requests. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत ज़्यादा अनुरोध। थोड़ी देर में फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>The server had a problem (error %1). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर में कोई समस्या आई (एरर %1)। बाद में फिर कोशिश करें।</translation>
     </message>
     <message>
         <source>The request failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुरोध विफल रहा (एरर %1)।</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this device&apos;s sync key. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस की सिंक कुंजी सेव नहीं हो सकी। सिस्टम का क्रेडेंशियल स्टोर जाँचें।</translation>
     </message>
     <message>
         <source>The server didn&apos;t create the group</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर ने ग्रुप नहीं बनाया</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the group&apos;s key on this device. Check the system&apos;s credential store.</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रुप की कुंजी इस डिवाइस पर सेव नहीं हो सकी। सिस्टम का क्रेडेंशियल स्टोर जाँचें।</translation>
     </message>
     <message>
         <source>This device is still waiting for a key from another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह डिवाइस अभी भी किसी दूसरे डिवाइस से कुंजी का इंतज़ार कर रहा है।</translation>
     </message>
     <message>
         <source>Some shared changes couldn&apos;t be decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ साझा बदलाव डिक्रिप्ट नहीं हो सके।</translation>
     </message>
     <message>
         <source>space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस</translation>
     </message>
     <message>
         <source>trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा</translation>
     </message>
     <message>
         <source>to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>काम की सूची</translation>
     </message>
     <message>
         <source>budget</source>
-        <translation type="unfinished"></translation>
+        <translation>बजट</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>नोट</translation>
     </message>
     <message>
         <source>item</source>
-        <translation type="unfinished"></translation>
+        <translation>आइटम</translation>
     </message>
     <message>
         <source>Sign in to share.</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करने के लिए साइन इन करें।</translation>
     </message>
     <message>
         <source>This item can&apos;t be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आइटम यहाँ से नहीं बदला जा सकता।</translation>
     </message>
     <message>
         <source>%1 joined right away — their account accepts invitations automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 तुरंत जुड़ गए — उनका खाता न्योते अपने-आप स्वीकार करता है।</translation>
     </message>
     <message>
         <source>Invited %1. They&apos;ll see it once they accept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को न्योता भेजा गया। स्वीकार करने के बाद उन्हें यह दिखेगा।</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी Quillhaven खाते में %1 इस्तेमाल नहीं होता।</translation>
     </message>
     <message>
         <source>Sign in to look up accounts.</source>
-        <translation type="unfinished"></translation>
+        <translation>खाते ढूँढने के लिए साइन इन करें।</translation>
     </message>
     <message>
         <source>Syncing…</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंक हो रहा है…</translation>
     </message>
     <message>
         <source>Offline · 1 change pending</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑफ़लाइन · 1 बदलाव बाकी</translation>
     </message>
     <message>
         <source>Not synced yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी सिंक नहीं हुआ</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी-अभी सिंक हुआ</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिनट पहले सिंक हुआ</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सिंक हुआ</translation>
     </message>
     <message numerus="yes">
         <source>Offline · %n changes pending</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ऑफ़लाइन · %n बदलाव बाकी</numerusform>
+            <numerusform>ऑफ़लाइन · %n बदलाव बाकी</numerusform>
         </translation>
     </message>
 </context>
