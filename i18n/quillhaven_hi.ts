@@ -5996,131 +5996,131 @@ Let the others know before inviting guests over for the night.</source>
     <name>TaskEditorPopup</name>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>काम बदलें</translation>
     </message>
     <message>
         <source>Change the title, due date or assignee.</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक, आख़िरी तारीख़ या काम किसे सौंपा गया है, बदलें।</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Task title</source>
-        <translation type="unfinished"></translation>
+        <translation>काम का शीर्षक</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़ (वैकल्पिक)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>किसे सौंपा गया</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
 </context>
 <context>
     <name>TaskRow</name>
     <message>
         <source>Overdue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>समय निकल चुका · %1</translation>
     </message>
     <message>
         <source>Due %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 तक</translation>
     </message>
     <message>
         <source>Edit task</source>
-        <translation type="unfinished"></translation>
+        <translation>काम बदलें</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>काम मिटाएँ</translation>
     </message>
 </context>
 <context>
     <name>ThemeToggle</name>
     <message>
         <source>Switch to the light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइट थीम पर जाएँ</translation>
     </message>
     <message>
         <source>Switch to the dark theme</source>
-        <translation type="unfinished"></translation>
+        <translation>डार्क थीम पर जाएँ</translation>
     </message>
 </context>
 <context>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>1 की तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>%1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>सब पूरा</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 पूरे</translation>
     </message>
     <message>
         <source>1 member</source>
-        <translation type="unfinished"></translation>
+        <translation>1 सदस्य</translation>
     </message>
     <message>
         <source>1 task</source>
-        <translation type="unfinished"></translation>
+        <translation>1 काम</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगों के साथ शेयर करें…</translation>
     </message>
     <message>
         <source>Archive list</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची आर्काइव करें</translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n की तारीख़ क़रीब</numerusform>
+            <numerusform>%n की तारीख़ क़रीब</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n members</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सदस्य</numerusform>
+            <numerusform>%n सदस्य</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n काम</numerusform>
+            <numerusform>%n काम</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -6128,73 +6128,73 @@ Let the others know before inviting guests over for the night.</source>
     <name>TodoListDetail</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक सूची</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” मिटाया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>1 completed task cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>1 पूरा हुआ काम हटाया गया</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>No members added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सदस्य नहीं जोड़ा गया</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>Add members</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य जोड़ें</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>कुल</translation>
     </message>
     <message>
         <source>tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>काम</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>no tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई काम नहीं</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>overdue or within 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>समय निकल चुका या 7 दिनों के अंदर</translation>
     </message>
     <message numerus="yes">
         <source>%n completed tasks cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n पूरा हुआ काम हटाया गया</numerusform>
+            <numerusform>%n पूरे हुए काम हटाए गए</numerusform>
         </translation>
     </message>
 </context>
@@ -6202,33 +6202,33 @@ Let the others know before inviting guests over for the night.</source>
     <name>TodoListDetailHeader</name>
     <message>
         <source>%1 of %2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 पूरे</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>1 स्पेस में · जोड़ें या जोड़ हटाएँ</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस में जोड़ें</translation>
     </message>
     <message>
         <source>Share this list</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सूची शेयर करें</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ जोड़ें</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ काम जोड़ें</translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n स्पेस में · जोड़ें या जोड़ हटाएँ</numerusform>
+            <numerusform>%n स्पेस में · जोड़ें या जोड़ हटाएँ</numerusform>
         </translation>
     </message>
 </context>
@@ -6236,49 +6236,49 @@ Let the others know before inviting guests over for the night.</source>
     <name>TodoListDetailTasks</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>काम</translation>
     </message>
     <message>
         <source>1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>1 बाकी</translation>
     </message>
     <message>
         <source>No tasks yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई काम नहीं</translation>
     </message>
     <message>
         <source>Add the first task to get this list going.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सूची शुरू करने के लिए पहला काम जोड़ें।</translation>
     </message>
     <message>
         <source>+ Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>+ काम जोड़ें</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>फैलाया गया</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>समेटा गया</translation>
     </message>
     <message>
         <source>Completed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए (%1)</translation>
     </message>
     <message>
         <source>Clear completed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे हुए हटाएँ</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -6286,436 +6286,436 @@ Let the others know before inviting guests over for the night.</source>
     <name>TodoListsPage</name>
     <message>
         <source>+ List</source>
-        <translation type="unfinished"></translation>
+        <translation>+ सूची</translation>
     </message>
     <message>
         <source>+ New list</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नई सूची</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल में अपडेट किए गए</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (A–Z)</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रगति</translation>
     </message>
     <message>
         <source>Due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>Search lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>सूचियाँ खोजें…</translation>
     </message>
     <message>
         <source>No lists yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सूची नहीं</translation>
     </message>
     <message>
         <source>Create a list for a trip, your home, or anything else you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>किसी यात्रा, अपने घर या किसी भी साझा चीज़ के लिए सूची बनाएँ।</translation>
     </message>
 </context>
 <context>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” आर्काइव किया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>New to do list</source>
-        <translation type="unfinished"></translation>
+        <translation>नई काम की सूची</translation>
     </message>
     <message>
         <source>Name it and choose who shares it.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम दें और चुनें कि इसमें कौन शामिल है।</translation>
     </message>
     <message>
         <source>Create list</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची बनाएँ</translation>
     </message>
     <message>
         <source>List name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची का नाम (वैकल्पिक)</translation>
     </message>
     <message>
         <source>MEMBERS</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्य</translation>
     </message>
     <message>
         <source>Add task</source>
-        <translation type="unfinished"></translation>
+        <translation>काम जोड़ें</translation>
     </message>
     <message>
         <source>Set a due date or who it is for.</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़ तय करें या चुनें कि यह किसके लिए है।</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या करना है?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी तारीख़ (वैकल्पिक)</translation>
     </message>
     <message>
         <source>ASSIGNED TO</source>
-        <translation type="unfinished"></translation>
+        <translation>किसे सौंपा गया</translation>
     </message>
     <message>
         <source>List members</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची के सदस्य</translation>
     </message>
     <message>
         <source>Search and add people to this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सूची में लोगों को खोजें और जोड़ें।</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <source>Rename list</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची का नाम बदलें</translation>
     </message>
     <message>
         <source>List name</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची का नाम</translation>
     </message>
     <message>
         <source>Leave the name empty and the first task becomes the list title.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम ख़ाली छोड़ने पर पहला काम ही सूची का शीर्षक बन जाएगा।</translation>
     </message>
 </context>
 <context>
     <name>TodoManager</name>
     <message>
         <source>Untitled list</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक सूची</translation>
     </message>
     <message>
         <source>Lisbon trip prep</source>
-        <translation type="unfinished"></translation>
+        <translation>लिस्बन यात्रा की तैयारी</translation>
     </message>
     <message>
         <source>Renew passport</source>
-        <translation type="unfinished"></translation>
+        <translation>पासपोर्ट रिन्यू कराएँ</translation>
     </message>
     <message>
         <source>Book flights</source>
-        <translation type="unfinished"></translation>
+        <translation>उड़ानें बुक करें</translation>
     </message>
     <message>
         <source>Reserve the apartment</source>
-        <translation type="unfinished"></translation>
+        <translation>अपार्टमेंट बुक करें</translation>
     </message>
     <message>
         <source>Buy travel insurance</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रैवल इंश्योरेंस ख़रीदें</translation>
     </message>
     <message>
         <source>Exchange some cash</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ नकद पैसे बदलवाएँ</translation>
     </message>
     <message>
         <source>Plan the day trip to Sintra</source>
-        <translation type="unfinished"></translation>
+        <translation>सिंट्रा की एक दिन की सैर प्लान करें</translation>
     </message>
     <message>
         <source>Pack chargers and adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>चार्जर और अडैप्टर पैक करें</translation>
     </message>
     <message>
         <source>Share the itinerary with everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम सबके साथ शेयर करें</translation>
     </message>
     <message>
         <source>Flat chores</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़्लैट के काम</translation>
     </message>
     <message>
         <source>Pay the electricity bill</source>
-        <translation type="unfinished"></translation>
+        <translation>बिजली का बिल भरें</translation>
     </message>
     <message>
         <source>Take out the recycling</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसाइक्लिंग बाहर रखें</translation>
     </message>
     <message>
         <source>Descale the kettle</source>
-        <translation type="unfinished"></translation>
+        <translation>केतली की परत साफ़ करें</translation>
     </message>
     <message>
         <source>Water the plants</source>
-        <translation type="unfinished"></translation>
+        <translation>पौधों को पानी दें</translation>
     </message>
     <message>
         <source>Finish chapter 12</source>
-        <translation type="unfinished"></translation>
+        <translation>अध्याय 12 पूरा करें</translation>
     </message>
     <message>
         <source>Pick next month&apos;s book</source>
-        <translation type="unfinished"></translation>
+        <translation>अगले महीने की किताब चुनें</translation>
     </message>
     <message>
         <source>Bring snacks for the meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>मीटिंग के लिए स्नैक्स लाएँ</translation>
     </message>
 </context>
 <context>
     <name>TodoTaskModel</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>आज</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>कल</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>कल</translation>
     </message>
 </context>
 <context>
     <name>TripBlock</name>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>Remove block</source>
-        <translation type="unfinished"></translation>
+        <translation>ब्लॉक हटाएँ</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” हटाया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ जोड़ें</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ गतिविधि जोड़ें</translation>
     </message>
     <message>
         <source>This trip is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह यात्रा आर्काइव है या मिटा दी गई है। इसे सेटिंग्स → आर्काइव से वापस लाएँ।</translation>
     </message>
     <message>
         <source>Start a new itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>नया यात्रा कार्यक्रम शुरू करें</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन %1</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस दिन के लिए अभी कुछ प्लान नहीं है — प्लान करने के लिए “गतिविधि जोड़ें” चुनें।</translation>
     </message>
 </context>
 <context>
     <name>TripCard</name>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>फैलाया गया</translation>
     </message>
     <message>
         <source>Collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>समेटा गया</translation>
     </message>
     <message>
         <source>All day</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे दिन</translation>
     </message>
     <message>
         <source>Edit activity</source>
-        <translation type="unfinished"></translation>
+        <translation>गतिविधि बदलें</translation>
     </message>
     <message>
         <source>Delete activity</source>
-        <translation type="unfinished"></translation>
+        <translation>गतिविधि मिटाएँ</translation>
     </message>
 </context>
 <context>
     <name>TripDetail</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक यात्रा</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी</translation>
     </message>
     <message>
         <source>Upcoming</source>
-        <translation type="unfinished"></translation>
+        <translation>आने वाली</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली यात्रा</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई तारीख़ नहीं</translation>
     </message>
     <message>
         <source>1 activity</source>
-        <translation type="unfinished"></translation>
+        <translation>1 गतिविधि</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>आज</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>इस दिन के लिए अभी कुछ प्लान नहीं है</translation>
     </message>
     <message>
         <source>Add a flight, a hotel, a meal or something to do.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई उड़ान, होटल, खाना या करने लायक कुछ जोड़ें।</translation>
     </message>
     <message>
         <source>+ Add the first activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ पहली गतिविधि जोड़ें</translation>
     </message>
     <message>
         <source>In 1 space · add or unlink</source>
-        <translation type="unfinished"></translation>
+        <translation>1 स्पेस में · जोड़ें या जोड़ हटाएँ</translation>
     </message>
     <message>
         <source>Add to a space</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस में जोड़ें</translation>
     </message>
     <message>
         <source>Share this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यह यात्रा शेयर करें</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ जोड़ें</translation>
     </message>
     <message>
         <source>+ Add activity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ गतिविधि जोड़ें</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्री</translation>
     </message>
     <message>
         <source>No travellers added yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई यात्री नहीं जोड़ा गया</translation>
     </message>
     <message>
         <source>Travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्री</translation>
     </message>
     <message>
         <source>Add travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्री जोड़ें</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन</translation>
     </message>
     <message>
         <source>every day planned</source>
-        <translation type="unfinished"></translation>
+        <translation>हर दिन प्लान हो गया</translation>
     </message>
     <message>
         <source>Activities</source>
-        <translation type="unfinished"></translation>
+        <translation>गतिविधियाँ</translation>
     </message>
     <message>
         <source>sharing this trip</source>
-        <translation type="unfinished"></translation>
+        <translation>इस यात्रा में साथ</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन %1</translation>
     </message>
     <message>
         <source>+ Day</source>
-        <translation type="unfinished"></translation>
+        <translation>+ दिन</translation>
     </message>
     <message>
         <source>− Day</source>
-        <translation type="unfinished"></translation>
+        <translation>− दिन</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा बदलें</translation>
     </message>
     <message>
         <source>Spaces (in %1)…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस (%1 में)…</translation>
     </message>
     <message>
         <source>Add to a space…</source>
-        <translation type="unfinished"></translation>
+        <translation>स्पेस में जोड़ें…</translation>
     </message>
     <message>
         <source>Add a day</source>
-        <translation type="unfinished"></translation>
+        <translation>एक दिन जोड़ें</translation>
     </message>
     <message>
         <source>Remove the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>आख़िरी दिन हटाएँ</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा आर्काइव करें</translation>
     </message>
     <message numerus="yes">
         <source>%n activities</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n गतिविधि</numerusform>
+            <numerusform>%n गतिविधियाँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n spaces · add or unlink</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n स्पेस में · जोड़ें या जोड़ हटाएँ</numerusform>
+            <numerusform>%n स्पेस में · जोड़ें या जोड़ हटाएँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n प्लान हुआ</numerusform>
+            <numerusform>%n प्लान हुए</numerusform>
         </translation>
     </message>
     <message>
         <source>across 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 दिन में</translation>
     </message>
     <message numerus="yes">
         <source>across %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन में</numerusform>
+            <numerusform>%n दिनों में</numerusform>
         </translation>
     </message>
 </context>
@@ -6723,290 +6723,290 @@ Let the others know before inviting guests over for the night.</source>
     <name>TripManager</name>
     <message>
         <source>Untitled trip</source>
-        <translation type="unfinished"></translation>
+        <translation>बिना शीर्षक यात्रा</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन %1</translation>
     </message>
     <message>
         <source>Portugal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पुर्तगाल %1</translation>
     </message>
     <message>
         <source>Lisbon &amp; Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>लिस्बन और पोर्टो</translation>
     </message>
     <message>
         <source>LHR → LIS · TAP TP1351</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → LIS · TAP TP1351</translation>
     </message>
     <message>
         <source>London Heathrow → Lisbon Humberto Delgado</source>
-        <translation type="unfinished"></translation>
+        <translation>लंदन हीथ्रो → लिस्बन हम्बर्टो डेलगाडो</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीटें 14A–14D। दो चेक-इन बैग शामिल; ऑनलाइन चेक-इन 36 घंटे पहले खुलता है।</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
-        <translation type="unfinished"></translation>
+        <translation>कासा दो लार्गो</translation>
     </message>
     <message>
         <source>Check-in · 3 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक-इन · 3 रातें</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation type="unfinished"></translation>
+        <translation>चाबी का बॉक्स नीले दरवाज़े के पास; कोड पहुँचने वाले दिन सुबह भेजा जाएगा।</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
-        <translation type="unfinished"></translation>
+        <translation>ताबेर्ना दा रुआ में डिनर</translation>
     </message>
     <message>
         <source>Alfama</source>
-        <translation type="unfinished"></translation>
+        <translation>अल्फ़ामा</translation>
     </message>
     <message>
         <source>Table for four booked under Ana. Cash preferred.</source>
-        <translation type="unfinished"></translation>
+        <translation>आना के नाम पर चार लोगों की टेबल बुक है। नकद भुगतान बेहतर।</translation>
     </message>
     <message>
         <source>Belém Tower</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलेम टावर</translation>
     </message>
     <message>
         <source>Belém waterfront</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलेम का तट</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>तय समय पर प्रवेश; पहचान पत्र के साथ 15 मिनट पहले पहुँचें।</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>बेलेम में कस्टर्ड टार्ट</translation>
     </message>
     <message>
         <source>Rua de Belém</source>
-        <translation type="unfinished"></translation>
+        <translation>रुआ दे बेलेम</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation type="unfinished"></translation>
+        <translation>लाइन जल्दी आगे बढ़ती है; बाद के लिए एक दर्जन ले लें।</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्राम 28 की सवारी</translation>
     </message>
     <message>
         <source>From Martim Moniz</source>
-        <translation type="unfinished"></translation>
+        <translation>मार्तिम मोनिज़ से</translation>
     </message>
     <message>
         <source>Board at the first stop to get a seat. Day pass works.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीट पाने के लिए पहले स्टॉप से चढ़ें। डे पास चलता है।</translation>
     </message>
     <message>
         <source>Alfa Pendular to Porto</source>
-        <translation type="unfinished"></translation>
+        <translation>अल्फ़ा पेंडुलर से पोर्टो</translation>
     </message>
     <message>
         <source>Lisboa Santa Apolónia → Porto Campanhã</source>
-        <translation type="unfinished"></translation>
+        <translation>लिस्बोआ सांता अपोलोनिया → पोर्टो कैम्पान्या</translation>
     </message>
     <message>
         <source>Coach 4, seats 21–24. About three hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोच 4, सीटें 21–24। लगभग तीन घंटे।</translation>
     </message>
     <message>
         <source>Ribeira Guesthouse</source>
-        <translation type="unfinished"></translation>
+        <translation>रिबेरा गेस्टहाउस</translation>
     </message>
     <message>
         <source>Check-in · 4 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक-इन · 4 रातें</translation>
     </message>
     <message>
         <source>Luggage can be left from 10:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>सामान 10:00 बजे से रखा जा सकता है।</translation>
     </message>
     <message>
         <source>Livraria Lello</source>
-        <translation type="unfinished"></translation>
+        <translation>लिव्रारिया लेलो</translation>
     </message>
     <message>
         <source>Rua das Carmelitas</source>
-        <translation type="unfinished"></translation>
+        <translation>रुआ दास कार्मेलिटास</translation>
     </message>
     <message>
         <source>Voucher counts towards a book.</source>
-        <translation type="unfinished"></translation>
+        <translation>वाउचर की राशि किताब ख़रीदने में जुड़ जाती है।</translation>
     </message>
     <message>
         <source>Port cellar tour</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट वाइन सेलर टूर</translation>
     </message>
     <message>
         <source>Vila Nova de Gaia</source>
-        <translation type="unfinished"></translation>
+        <translation>विला नोवा दे गाया</translation>
     </message>
     <message>
         <source>Walk across the upper deck of the Dom Luís I bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>डोम लुइस I पुल के ऊपरी डेक से पैदल पार करें।</translation>
     </message>
     <message>
         <source>Barcelona Weekend</source>
-        <translation type="unfinished"></translation>
+        <translation>बार्सिलोना वीकेंड</translation>
     </message>
     <message>
         <source>Barcelona</source>
-        <translation type="unfinished"></translation>
+        <translation>बार्सिलोना</translation>
     </message>
     <message>
         <source>LGW → BCN · Vueling VY7823</source>
-        <translation type="unfinished"></translation>
+        <translation>LGW → BCN · Vueling VY7823</translation>
     </message>
     <message>
         <source>London Gatwick → Barcelona El Prat</source>
-        <translation type="unfinished"></translation>
+        <translation>लंदन गैटविक → बार्सिलोना एल प्रैट</translation>
     </message>
     <message>
         <source>Cabin bags only. Aerobús to the centre every 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>सिर्फ़ केबिन बैग। शहर के केंद्र के लिए हर 10 मिनट में Aerobús।</translation>
     </message>
     <message>
         <source>Hotel Casa Gòtica</source>
-        <translation type="unfinished"></translation>
+        <translation>होटल कासा गोटिका</translation>
     </message>
     <message>
         <source>Check-in · 2 nights</source>
-        <translation type="unfinished"></translation>
+        <translation>चेक-इन · 2 रातें</translation>
     </message>
     <message>
         <source>Late check-in confirmed by email.</source>
-        <translation type="unfinished"></translation>
+        <translation>देर से चेक-इन की ई-मेल से पुष्टि हो गई है।</translation>
     </message>
     <message>
         <source>Walk up Montjuïc</source>
-        <translation type="unfinished"></translation>
+        <translation>मोंजुइक तक पैदल चढ़ाई</translation>
     </message>
     <message>
         <source>From Plaça d&apos;Espanya</source>
-        <translation type="unfinished"></translation>
+        <translation>प्लासा द&apos;एस्पान्या से</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>पानी साथ रखें; नीचे लौटने वाली केबल कार में कार्ड चलता है।</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
-        <translation type="unfinished"></translation>
+        <translation>एल बोर्न में तापस</translation>
     </message>
     <message>
         <source>Carrer de Montcada</source>
-        <translation type="unfinished"></translation>
+        <translation>कारेर दे मोंकादा</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation type="unfinished"></translation>
+        <translation>बुकिंग नहीं होती; जल्दी जाकर नाम लिखवाएँ।</translation>
     </message>
     <message>
         <source>Copenhagen</source>
-        <translation type="unfinished"></translation>
+        <translation>कोपेनहेगन</translation>
     </message>
     <message>
         <source>LHR → CPH · SAS SK502</source>
-        <translation type="unfinished"></translation>
+        <translation>LHR → CPH · SAS SK502</translation>
     </message>
     <message>
         <source>London Heathrow → Copenhagen Kastrup</source>
-        <translation type="unfinished"></translation>
+        <translation>लंदन हीथ्रो → कोपेनहेगन कास्त्रुप</translation>
     </message>
     <message>
         <source>Metro M2 from the airport to Kongens Nytorv in 15 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>एयरपोर्ट से कोंगेन्स न्यूटोर्व तक मेट्रो M2 से 15 मिनट।</translation>
     </message>
     <message>
         <source>Canal tour from Nyhavn</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूहाउन से नहर की सैर</translation>
     </message>
     <message>
         <source>Nyhavn quay</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूहाउन घाट</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation type="unfinished"></translation>
+        <translation>खुली नावें; जैकेट साथ ले जाएँ।</translation>
     </message>
 </context>
 <context>
     <name>TripOverviewCard</name>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी</translation>
     </message>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली यात्रा</translation>
     </message>
     <message>
         <source>No dates</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई तारीख़ नहीं</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 दिन</translation>
     </message>
     <message>
         <source>1 activity planned</source>
-        <translation type="unfinished"></translation>
+        <translation>1 गतिविधि प्लान की गई</translation>
     </message>
     <message>
         <source>1 traveller</source>
-        <translation type="unfinished"></translation>
+        <translation>1 यात्री</translation>
     </message>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा बदलें</translation>
     </message>
     <message>
         <source>Share with people…</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगों के साथ शेयर करें…</translation>
     </message>
     <message>
         <source>Archive trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा आर्काइव करें</translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन</numerusform>
+            <numerusform>%n दिन</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n activities planned</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n गतिविधि प्लान की गई</numerusform>
+            <numerusform>%n गतिविधियाँ प्लान की गईं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n travellers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n यात्री</numerusform>
+            <numerusform>%n यात्री</numerusform>
         </translation>
     </message>
 </context>
@@ -7014,57 +7014,57 @@ Let the others know before inviting guests over for the night.</source>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन %1 हटाएँ?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>उस दिन के लिए प्लान की गई गतिविधि मिट जाएगी।</translation>
     </message>
     <message>
         <source>Remove day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिन हटाएँ</translation>
     </message>
     <message>
         <source>+ Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ यात्रा</translation>
     </message>
     <message>
         <source>+ New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>+ नई यात्रा</translation>
     </message>
     <message>
         <source>Recently updated</source>
-        <translation type="unfinished"></translation>
+        <translation>हाल में अपडेट किए गए</translation>
     </message>
     <message>
         <source>Name (A–Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम (A–Z)</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू की तारीख़</translation>
     </message>
     <message>
         <source>Trip length</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा की अवधि</translation>
     </message>
     <message>
         <source>Search trips…</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्राएँ खोजें…</translation>
     </message>
     <message>
         <source>No trips yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई यात्रा नहीं</translation>
     </message>
     <message>
         <source>Plan a weekend away or a long haul, day by day.</source>
-        <translation type="unfinished"></translation>
+        <translation>वीकेंड की सैर हो या लंबी यात्रा, दिन-ब-दिन प्लान करें।</translation>
     </message>
     <message numerus="yes">
         <source>The %n activities planned for it will be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>उस दिन के लिए प्लान की गई %n गतिविधि मिट जाएगी।</numerusform>
+            <numerusform>उस दिन के लिए प्लान की गई %n गतिविधियाँ मिट जाएँगी।</numerusform>
         </translation>
     </message>
 </context>
@@ -7072,156 +7072,156 @@ Let the others know before inviting guests over for the night.</source>
     <name>TripPlannerPagePopups</name>
     <message>
         <source>Edit trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा बदलें</translation>
     </message>
     <message>
         <source>New trip</source>
-        <translation type="unfinished"></translation>
+        <translation>नई यात्रा</translation>
     </message>
     <message>
         <source>Set the places, the dates and who is coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>जगहें, तारीख़ें और कौन आ रहा है, तय करें।</translation>
     </message>
     <message>
         <source>Save changes</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलाव सेव करें</translation>
     </message>
     <message>
         <source>Create trip</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा बनाएँ</translation>
     </message>
     <message>
         <source>Trip name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा का नाम (वैकल्पिक)</translation>
     </message>
     <message>
         <source>Leave the name empty and the destination becomes the trip title.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम ख़ाली छोड़ने पर मंज़िल ही यात्रा का शीर्षक बन जाएगी।</translation>
     </message>
     <message>
         <source>Destination (e.g. Lisbon)</source>
-        <translation type="unfinished"></translation>
+        <translation>मंज़िल (जैसे लिस्बन)</translation>
     </message>
     <message>
         <source>DATES</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख़ें</translation>
     </message>
     <message>
         <source>Start date</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू की तारीख़</translation>
     </message>
     <message>
         <source>End date</source>
-        <translation type="unfinished"></translation>
+        <translation>अंत की तारीख़</translation>
     </message>
     <message>
         <source>The end date is before the start date.</source>
-        <translation type="unfinished"></translation>
+        <translation>अंत की तारीख़ शुरू की तारीख़ से पहले है।</translation>
     </message>
     <message>
         <source>TRAVELLERS</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्री</translation>
     </message>
     <message>
         <source>Trip travellers</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा के यात्री</translation>
     </message>
     <message>
         <source>Search and add people to this trip.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस यात्रा में लोगों को खोजें और जोड़ें।</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सेव करें</translation>
     </message>
     <message>
         <source>Couldn&apos;t undo — the item changed</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” आर्काइव किया गया</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” हटाया गया</translation>
     </message>
 </context>
 <context>
     <name>TripSnapshot</name>
     <message>
         <source>Past trip</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछली यात्रा</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>कल</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>आज</translation>
     </message>
     <message>
         <source>Ongoing</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी</translation>
     </message>
     <message>
         <source>Itinerary</source>
-        <translation type="unfinished"></translation>
+        <translation>यात्रा कार्यक्रम</translation>
     </message>
     <message>
         <source>No activities planned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई गतिविधि प्लान नहीं की गई</translation>
     </message>
     <message>
         <source>Next up · Day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अगला · दिन %1</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>In %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन में</numerusform>
+            <numerusform>%n दिन में</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n हफ़्ते में</numerusform>
+            <numerusform>%n हफ़्ते में</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n महीने में</numerusform>
+            <numerusform>%n महीने में</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन</numerusform>
+            <numerusform>%n दिन</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 of 1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 में से %1 दिन</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n में से %1 दिन</numerusform>
+            <numerusform>%n में से %1 दिन</numerusform>
         </translation>
     </message>
 </context>
