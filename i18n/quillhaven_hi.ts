@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Stay</source>
-        <translation>ठहराव</translation>
+        <translation>आवास</translation>
     </message>
     <message>
         <source>Activity</source>
@@ -5761,7 +5761,7 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>Stay</source>
-        <translation>ठहराव</translation>
+        <translation>आवास</translation>
     </message>
     <message>
         <source>Food</source>
