@@ -1,4 +1,6 @@
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -23,8 +25,6 @@ private:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &event);
     }
-
-    static QString guestText() { return QCoreApplication::translate("Main", "Guest"); }
 
 private slots:
     void initTestCase() { TestSupport::useTestFolders(); }
@@ -100,20 +100,78 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
-    void languageInstallsTheTranslation()
+    // A text of each kind of context: a QML file's, a back-end class's and the free functions' "QObject".
+    static QStringList sampleTexts()
     {
+        return {QCoreApplication::translate("Sidebar", "Spaces"),
+                QCoreApplication::translate("BudgetManager", "Untitled budget"),
+                QCoreApplication::translate("QObject", "The file could not be opened.")};
+    }
+
+    void languageInstallsItsCatalogue_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("translated");
+        for (const char *code : {"de", "es", "fr", "hi", "it", "pt_BR"})
+            QTest::addRow("%s", code) << QString::fromLatin1(code) << true;
+        QTest::addRow("en") << QStringLiteral("en") << false;
+        QTest::addRow("no catalogue") << QStringLiteral("xx") << false;
+    }
+
+    void languageInstallsItsCatalogue()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, translated);
+        const QStringList english = sampleTexts();
         AppManager hub;
-        QCOMPARE(guestText(), QStringLiteral("Guest"));
-        hub.settings()->setLanguage(QStringLiteral("de"));
-        QCOMPARE(guestText(), QStringLiteral("Gast"));
-        hub.settings()->setLanguage(QStringLiteral("xx"));
-        QCOMPARE(guestText(), QStringLiteral("Guest"));
-        hub.settings()->setLanguage(QStringLiteral("pt_BR"));
-        QCOMPARE(guestText(), QStringLiteral("Convidado"));
+        hub.settings()->setLanguage(language);
+        const QStringList texts = sampleTexts();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY2(!texts.at(i).isEmpty(), qPrintable(english.at(i)));
+            QVERIFY2((texts.at(i) != english.at(i)) == translated, qPrintable(texts.at(i)));
+        }
         hub.settings()->setLanguage(QStringLiteral("en"));
-        QCOMPARE(guestText(), QStringLiteral("Guest"));
-        QCOMPARE(hub.availableLanguages(),
-                 (QStringList{"system", "en", "it", "es", "de", "fr", "pt_BR", "hi"}));
+        QCOMPARE(sampleTexts(), english);
+        QCOMPARE(hub.availableLanguages(), (QStringList{"system", "en", "it", "es", "de", "fr", "pt_BR", "hi"}));
+    }
+
+    void systemLanguageIsTheFirstWeSpeak_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addRow("german") << QStringList{"de-DE", "en-US"} << QStringLiteral("de");
+        QTest::addRow("english before german") << QStringList{"en-GB", "de-DE"} << QStringLiteral("en");
+        QTest::addRow("unknown, then french") << QStringList{"nl-NL", "fr-CA"} << QStringLiteral("fr");
+        QTest::addRow("brazil") << QStringList{"pt-BR"} << QStringLiteral("pt_BR");
+        QTest::addRow("portugal") << QStringList{"pt-PT", "pt"} << QStringLiteral("pt_BR");
+        QTest::addRow("hindi") << QStringList{"hi-IN", "en-IN"} << QStringLiteral("hi");
+        QTest::addRow("none of ours") << QStringList{"nl-NL", "sv"} << QString();
+        QTest::addRow("empty") << QStringList{} << QString();
+    }
+
+    void systemLanguageIsTheFirstWeSpeak()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, catalogue);
+        QCOMPARE(AppManager::catalogueFor(uiLanguages), catalogue);
+    }
+
+    // Texts already on screen follow the switch without a restart.
+    void switchRetranslatesShownTexts()
+    {
+        QQmlEngine engine;
+        AppManager hub;
+        QQmlEngine::setContextForObject(&hub, engine.rootContext());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nText { text: qsTranslate(\"Sidebar\", \"Spaces\") }", QUrl());
+        std::unique_ptr<QObject> text(component.create());
+        QVERIFY2(text, qPrintable(component.errorString()));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Spaces"));
+        hub.settings()->setLanguage(QStringLiteral("de"));
+        QCOMPARE(text->property("text").toString(), QCoreApplication::translate("Sidebar", "Spaces"));
+        QVERIFY(text->property("text").toString() != QStringLiteral("Spaces"));
+        hub.settings()->setLanguage(QStringLiteral("en"));
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Spaces"));
     }
 
     void closingStoresUnsavedEdits()
@@ -125,7 +183,7 @@ private slots:
         }
         AppManager again;
         QCOMPARE(again.settings()->language(), QStringLiteral("fr"));
-        QCOMPARE(guestText(), QStringLiteral("Invité"));
+        QCOMPARE(QCoreApplication::translate("Main", "Guest"), QStringLiteral("Invité"));
         again.settings()->setLanguage(QStringLiteral("en"));
     }
 

@@ -338,7 +338,7 @@ Item {
             }
             return null;
         }
-        // The component the card is (being) built from; a build overtaken by another is thrown away.
+        // The component the card is (being) built from; a build overtaken by another is dropped.
         property Component building: null
 
         function build(): void {
@@ -352,23 +352,10 @@ Item {
                 card.item.destroy();
                 card.item = null;
             }
-            if (!card.component)
-                return;
-            const wanted = card.component;
-            const incubator = wanted.incubateObject(card, {}, Qt.Asynchronous);
-            const take = () => {
-                if (incubator.status !== Component.Ready)
-                    return;
-                // The row may have gone while the card was made.
-                if (card && card.building === wanted)
-                    card.item = incubator.object;
-                else
-                    incubator.object.destroy();
-            };
-            if (incubator.status === Component.Ready)
-                take();
+            if (card.component)
+                builder.build(card.component, card);
             else
-                incubator.onStatusChanged = take;
+                builder.cancel();
         }
 
         objectName: "blockCard"
@@ -385,6 +372,12 @@ Item {
         }
         onComponentChanged: card.build()
         Component.onCompleted: card.build()
+
+        BackgroundBuilder {
+            id: builder
+
+            onBuilt: item => card.item = item
+        }
     }
 
     Component {

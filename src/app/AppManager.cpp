@@ -50,6 +50,13 @@ bool isNavigationKey(int key)
 // A release this close to its press (Manhattan distance in scene pixels) counts as a tap.
 constexpr double TapSlop = 16.0;
 
+// The languages with a catalogue compiled in, in the order the settings page offers them.
+const QStringList &catalogues()
+{
+    static const QStringList codes{QStringLiteral("it"), QStringLiteral("es"),    QStringLiteral("de"),
+                                   QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("hi")};
+    return codes;
+}
 } // namespace
 
 const QStringList &dataTables()
@@ -303,23 +310,39 @@ void AppManager::watchTaps(QObject *window)
 
 QStringList AppManager::availableLanguages() const
 {
-    return {QStringLiteral("system"), QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("es"),
-            QStringLiteral("de"),     QStringLiteral("fr"), QStringLiteral("pt_BR"), QStringLiteral("hi")};
+    return QStringList{QStringLiteral("system"), QStringLiteral("en")} + catalogues();
+}
+
+QString AppManager::catalogueFor(const QStringList &uiLanguages)
+{
+    for (QString language : uiLanguages) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString base = language.section(QLatin1Char('_'), 0, 0);
+        // English is the texts' own language: a user who lists it first reads English, not their second language.
+        if (base == QLatin1String("en"))
+            return QStringLiteral("en");
+        if (catalogues().contains(language))
+            return language;
+        // Portuguese from Portugal reads the Brazilian catalogue better than English.
+        for (const QString &catalogue : catalogues()) {
+            if (catalogue.section(QLatin1Char('_'), 0, 0) == base)
+                return catalogue;
+        }
+    }
+    return {};
 }
 
 void AppManager::applyLanguage()
 {
-    const QString language = m_settings->language();
+    QString language = m_settings->language();
+    if (language == QLatin1String("system"))
+        language = catalogueFor(QLocale::system().uiLanguages());
     if (!m_translator)
         m_translator = new QTranslator(this);
     QCoreApplication::removeTranslator(m_translator);
-    if (language != QLatin1String("en")) {
-        const bool loaded = language == QLatin1String("system")
-            ? m_translator->load(QLocale::system(), QStringLiteral("quillhaven"), QStringLiteral("_"), QStringLiteral(":/i18n"))
-            : m_translator->load(QStringLiteral(":/i18n/quillhaven_%1.qm").arg(language));
-        if (loaded)
-            QCoreApplication::installTranslator(m_translator);
-    }
+    if (!language.isEmpty() && language != QLatin1String("en")
+        && m_translator->load(QStringLiteral(":/i18n/quillhaven_%1.qm").arg(language)))
+        QCoreApplication::installTranslator(m_translator);
     if (QQmlEngine *engine = qmlEngine(this))
         engine->retranslate();
 }

@@ -121,6 +121,9 @@ public:
     Q_INVOKABLE void setSystemBars(const QColor &top, const QColor &bottom, bool darkTheme);
     Q_INVOKABLE void watchTaps(QObject *window);
     Q_INVOKABLE [[nodiscard]] QStringList availableLanguages() const;
+    // The catalogue for the first of the platform's languages we speak: "en" (no catalogue) when English comes
+    // before any of ours, "" when none is ours.
+    [[nodiscard]] static QString catalogueFor(const QStringList &uiLanguages);
 
     // Backup, data export, restore, reset and erase (AppManagerBackup.cpp).
     Q_INVOKABLE QString exportBackup();

@@ -184,6 +184,19 @@ Item {
                 tryVerify(() => !grid.itemAtIndex(i).near || grid.itemAtIndex(i).loaded);
             verify(!last.near);
             verify(last.loaded);
+
+            // Back while far cards are still being made, then the same space again: the cards under way are
+            // dropped without a word, and the fresh feed opens at its top making only the near cards.
+            detail.feed.contentY = detail.feed.contentHeight - detail.feed.height;
+            const model = detail.blocks;
+            detail.blocks = null;
+            wait(50);
+            detail.blocks = model;
+            tryVerify(() => detail.blocksReady);
+            tryCompare(grid, "relayoutQueued", false);
+            compare(detail.feed.contentY, 0);
+            verify(grid.itemAtIndex(0).loaded);
+            verify(!grid.itemAtIndex(grid.count - 1).loaded);
         }
 
         function test_countersWithoutModels(): void {
