@@ -264,7 +264,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             accessibleName: qsTranslate("BudgetPage", "Repeats")
-            model: [qsTranslate("BudgetPage", "Never"), qsTranslate("BudgetPage", "Weekly"),
+            texts: [qsTranslate("BudgetPage", "Never"), qsTranslate("BudgetPage", "Weekly"),
                 qsTranslate("BudgetPage", "Monthly"), qsTranslate("BudgetPage", "Yearly")]
             onActivated: untilPicker.expanded = false
         }

@@ -71,7 +71,7 @@ Item {
 
                 objectName: "sortCombo"
                 Layout.preferredWidth: Style.isMobile ? 124 : 178
-                model: [qsTranslate("BudgetPage", "Recently updated"), qsTranslate("BudgetPage", "Name (A\u2013Z)"),
+                texts: [qsTranslate("BudgetPage", "Recently updated"), qsTranslate("BudgetPage", "Name (A\u2013Z)"),
                     qsTranslate("BudgetPage", "Amount"), qsTranslate("BudgetPage", "Due soon")]
                 Component.onCompleted: sortCombo.currentIndex = root.page.lists ? root.page.lists.sortMode : 0
                 onActivated: index => {

@@ -229,7 +229,7 @@ AppPopup {
                 Layout.preferredWidth: 1
                 implicitHeight: 36
                 accessibleName: qsTranslate("BudgetPage", "Person")
-                model: [qsTranslate("BudgetPage", "Select person")].concat(root.page.settlePeople.map(p => p.name))
+                texts: [qsTranslate("BudgetPage", "Select person")].concat(root.page.settlePeople.map(p => p.name))
                 currentIndex: root.page.settlePersonId >= 0 ? root.page.settlePersonIndex + 1 : 0
                 onActivated: index => {
                     if (index > 0) {

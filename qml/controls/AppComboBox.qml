@@ -13,6 +13,12 @@ ComboBox {
     // Empty: the shown choice names the box.
     property string accessibleName
     property string accessibleDescription
+    // The choices as texts, in place of `model`: a language switch translates them anew and the box keeps its
+    // choice, where a new model would reset it to the first.
+    property var texts: null
+
+    model: root.texts ? root.texts.length : undefined
+    displayText: root.texts ? (root.texts[root.currentIndex] ?? "") : root.currentText
 
     implicitWidth: 170
     implicitHeight: Math.max(36, Style.fs(13) + 20)
@@ -88,7 +94,7 @@ ComboBox {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: String(row.modelData)
+            text: root.texts ? (root.texts[row.index] ?? "") : String(row.modelData)
             color: row.lit ? Style.primaryText : Style.textPrimary
             font.pixelSize: Style.fs(13)
         }

@@ -43,10 +43,12 @@ EmptyState {
         rowSpacing: Style.s1
 
         Repeater {
-            model: root.shortcuts
+            model: root.shortcuts.length
 
             AppButton {
-                required property var modelData
+                required property int index
+                // By index: a language switch translates the texts anew but keeps the delegates.
+                readonly property var modelData: root.shortcuts[index]
 
                 objectName: modelData.name
                 Layout.fillWidth: true

@@ -115,7 +115,7 @@ Item {
 
                         objectName: "sortBox"
                         Layout.preferredWidth: Style.isMobile ? 132 : 178
-                        model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Progress"), qsTr("Due soon")]
+                        texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Progress"), qsTr("Due soon")]
                         Component.onCompleted: sortBox.currentIndex = root.lists ? root.lists.sortMode : 0
                         onActivated: index => {
                             if (root.lists)

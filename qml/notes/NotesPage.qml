@@ -108,7 +108,7 @@ Item {
                     // 150 rather than 132 on the phone: "Recently edited" fits without an ellipsis.
                     Layout.preferredWidth: Style.isMobile ? 150 : 178
                     accessibleDescription: qsTr("Sort notes")
-                    model: [qsTr("Recently edited"), qsTr("Name (A\u2013Z)"), qsTr("Oldest first")]
+                    texts: [qsTr("Recently edited"), qsTr("Name (A\u2013Z)"), qsTr("Oldest first")]
                     // Set once: the box shows the manager's mode when the page is built.
                     Component.onCompleted: currentIndex = root.notes ? root.notes.sortMode : 0
                     onActivated: index => {

@@ -101,12 +101,14 @@ Item {
 
         Repeater {
             // Six fixed table kinds, not a user's items.
-            model: root.tableLabels
+            model: root.tableLabels.length
 
             RowLayout {
                 id: countRow
 
-                required property var modelData
+                required property int index
+                // By index: a language switch translates the texts anew but keeps the delegates.
+                readonly property var modelData: root.tableLabels[countRow.index]
                 readonly property var counts: root.preview.counts ?? {}
 
                 objectName: "previewCount_" + countRow.modelData.key

@@ -126,7 +126,7 @@ Card {
         AppComboBox {
             objectName: "splitCombo"
             width: Style.isMobile ? 130 : 160
-            model: [qsTranslate("SettingsPage", "Equal"), qsTranslate("SettingsPage", "By %"),
+            texts: [qsTranslate("SettingsPage", "Equal"), qsTranslate("SettingsPage", "By %"),
                 qsTranslate("SettingsPage", "By shares"), qsTranslate("SettingsPage", "By price")]
             currentIndex: Math.max(0, root.splitWords.indexOf(root.settings.defaultSplit))
             onActivated: index => root.settings.defaultSplit = root.splitWords[index]

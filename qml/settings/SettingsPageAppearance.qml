@@ -78,7 +78,7 @@ Card {
         AppComboBox {
             objectName: "textSizeCombo"
             width: Style.isMobile ? 130 : 160
-            model: [qsTranslate("SettingsPage", "Small"), qsTranslate("SettingsPage", "Default"),
+            texts: [qsTranslate("SettingsPage", "Small"), qsTranslate("SettingsPage", "Default"),
                 qsTranslate("SettingsPage", "Large"), qsTranslate("SettingsPage", "Larger")]
             currentIndex: Math.max(0, root.textSizes.indexOf(root.settings.textSize))
             onActivated: index => root.settings.textSize = root.textSizes[index]
@@ -96,7 +96,7 @@ Card {
             objectName: "languageCombo"
             width: Style.isMobile ? 150 : 190
             // The languages name themselves, untranslated.
-            model: [qsTranslate("SettingsPage", "System default"), "English", "Italiano", "Español", "Deutsch",
+            texts: [qsTranslate("SettingsPage", "System default"), "English", "Italiano", "Español", "Deutsch",
                 "Français", "Português (Brasil)", "हिन्दी"]
             currentIndex: Math.max(0, root.languages.indexOf(root.settings.language))
             onActivated: index => root.settings.language = root.languages[index]

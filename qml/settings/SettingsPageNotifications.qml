@@ -34,7 +34,7 @@ Card {
         AppComboBox {
             objectName: "billReminderCombo"
             width: Style.isMobile ? 130 : 160
-            model: [qsTranslate("SettingsPage", "Off"), qsTranslate("SettingsPage", "1 day before"),
+            texts: [qsTranslate("SettingsPage", "Off"), qsTranslate("SettingsPage", "1 day before"),
                 qsTranslate("SettingsPage", "3 days before"), qsTranslate("SettingsPage", "7 days before")]
             currentIndex: Math.max(0, root.billDays.indexOf(root.settings.billReminderDays))
             onActivated: index => root.settings.billReminderDays = root.billDays[index]

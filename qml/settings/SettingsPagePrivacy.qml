@@ -88,7 +88,7 @@ Card {
         AppComboBox {
             objectName: "joinPolicyCombo"
             width: Style.isMobile ? 165 : 190
-            model: [qsTranslate("SettingsPage", "Ask me first"), qsTranslate("SettingsPage", "Accept automatically")]
+            texts: [qsTranslate("SettingsPage", "Ask me first"), qsTranslate("SettingsPage", "Accept automatically")]
             currentIndex: Math.max(0, root.policies.indexOf(root.settings.joinPolicy))
             onActivated: index => {
                 const policy = root.policies[index];

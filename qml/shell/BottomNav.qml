@@ -36,12 +36,14 @@ Rectangle {
         spacing: 0
 
         Repeater {
-            model: root.tabs
+            model: root.tabs.length
 
             delegate: Item {
                 id: tab
 
-                required property var modelData
+                required property int index
+                // By index: a language switch translates the texts anew but keeps the delegates.
+                readonly property var modelData: root.tabs[tab.index]
                 readonly property bool on: root.active === tab.modelData.page
 
                 objectName: "nav_" + tab.modelData.page

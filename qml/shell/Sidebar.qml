@@ -218,10 +218,12 @@ Rectangle {
             }
 
             Repeater {
-                model: root.entries
+                model: root.entries.length
 
                 delegate: NavRow {
-                    required property var modelData
+                    required property int index
+                    // By index: a language switch translates the texts anew but keeps the delegates.
+                    readonly property var modelData: root.entries[index]
 
                     objectName: modelData.name
                     icon: modelData.icon

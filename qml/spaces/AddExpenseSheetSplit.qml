@@ -64,13 +64,14 @@ ColumnLayout {
                 spacing: 0
 
                 Repeater {
-                    model: root.modeLabels
+                    model: root.modeLabels.length
 
                     Item {
                         id: segment
 
                         required property int index
-                        required property string modelData
+                        // By index: a language switch translates the texts anew but keeps the delegates.
+                        readonly property string modelData: root.modeLabels[segment.index]
                         readonly property bool current: root.sheet.mode === segment.index
 
                         objectName: "modeSegment" + segment.index

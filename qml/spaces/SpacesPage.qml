@@ -221,7 +221,7 @@ Item {
 
                         objectName: "sortCombo"
                         Layout.preferredWidth: Style.isMobile ? 138 : 186
-                        model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Most blocks"),
+                        texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Most blocks"),
                             qsTr("Most members")]
                         Component.onCompleted: sortCombo.currentIndex = root.hasSpaces ? root.spaces.sortMode : 0
                         onActivated: index => {

@@ -155,12 +155,14 @@ AppPopup {
         spacing: 8
 
         Repeater {
-            model: root.kinds
+            model: root.kinds.length
 
             delegate: Rectangle {
                 id: chip
 
-                required property var modelData
+                required property int index
+                // By index: a language switch translates the texts anew but keeps the delegates.
+                readonly property var modelData: root.kinds[chip.index]
                 readonly property bool chosen: root.kind === chip.modelData.key
 
                 objectName: "kindChip_" + chip.modelData.key

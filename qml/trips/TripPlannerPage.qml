@@ -226,7 +226,7 @@ Item {
 
                         objectName: "sortCombo"
                         Layout.preferredWidth: Style.isMobile ? 132 : 178
-                        model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Start date"),
+                        texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Start date"),
                             qsTr("Trip length")]
                         Component.onCompleted: sortCombo.currentIndex = root.trips ? root.trips.sortMode : 0
                         onActivated: index => {
