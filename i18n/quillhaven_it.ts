@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -249,6 +260,10 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,6 +350,10 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -492,11 +511,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Block title</source>
+        <source>Edit…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit…</source>
+        <source>Title of block %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -654,6 +673,10 @@
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2141,6 +2193,10 @@
     </message>
     <message>
         <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2647,6 +2703,22 @@
     </message>
     <message>
         <source>Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3523,6 +3595,18 @@
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3668,6 +3752,10 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4914,6 +5002,10 @@ Let the others know before inviting guests over for the night.</source>
         <source>Up to date</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4967,6 +5059,10 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5340,6 +5436,10 @@ Let the others know before inviting guests over for the night.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5425,6 +5525,10 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>Archive space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6710,6 +6814,10 @@ Let the others know before inviting guests over for the night.</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
