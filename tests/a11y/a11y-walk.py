@@ -18,11 +18,16 @@ import subprocess
 import sys
 import time
 import unicodedata
+import warnings
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# libatspi 2.46 marks its action-name call deprecated, but its replacement clashes with the node's own name and
+# is not reachable from Python.
+warnings.filterwarnings("ignore", message="Atspi.Action.get_action_name is deprecated")
 
 # Names two controls of one view may share because they act on the same thing: (shot pattern, name, reason).
 SHARED_NAMES = [
@@ -98,8 +103,9 @@ def read_tree(node, path, nodes):
         states = node.get_state_set()
         if not states.contains(Atspi.StateType.VISIBLE):
             return
-        action = node.get_action_iface()
-        actions = [action.get_action_name(i) for i in range(action.get_n_actions())] if action else []
+        actions = []
+        if "Action" in node.get_interfaces():
+            actions = [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
         role = node.get_role()
         name = node.get_name() or ""
         if role == Atspi.Role.PASSWORD_TEXT and not name:

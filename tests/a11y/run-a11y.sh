@@ -35,7 +35,9 @@ export DISPLAY=:$display
 
 # The accessibility bus: D-Bus activation would start the launcher on first use, but starting it here makes its
 # start part of this run, not of the first step that asks.
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+# Its registry daemon complains on stderr when the X server goes at the end; a launcher that fails shows as a
+# program missing from the bus.
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 launcher_pid=$!
 
 export QT_QPA_PLATFORM=xcb
