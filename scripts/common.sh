@@ -8,7 +8,7 @@ QUILLHAVEN_PACKAGES=(
     qml6-module-qt-labs-folderlistmodel
     libsodium-dev libsecret-1-dev gnome-keyring dbus qt6-httpserver-dev qt6-websockets-dev
     ninja-build cmake g++ lld xvfb xauth pkg-config libbenchmark-dev libsqlite3-dev fonts-noto-color-emoji fonts-dejavu-core
-    python3 fonts-lohit-deva
+    python3 fonts-lohit-deva at-spi2-core python3-pyatspi
 )
 
 # Only for scripts/fuzz: clang 14 with libFuzzer and the sanitizer runtimes (libclang-rt-14-dev holds

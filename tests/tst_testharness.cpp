@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,11 +20,11 @@ struct HarnessRun
     QList<QJsonObject> lines;
 };
 
-// Runs the program offscreen in test mode with the script; an empty output folder writes no results. A start
+// Starts the program offscreen in test mode with the script; an empty output folder writes no results. A start
 // delay of -1 leaves the harness its own.
-HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder, int startDelayMs = -1)
+void startProgram(QProcess &program, const QString &scriptPath, const QString &outputFolder, int startDelayMs = -1,
+                  bool hold = false)
 {
-    QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QUILLHAVEN_TEST_MODE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("QUILLHAVEN_TEST_SCRIPT"), scriptPath);
@@ -32,10 +33,18 @@ HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder, in
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (startDelayMs >= 0)
         environment.insert(QStringLiteral("QUILLHAVEN_TEST_START_MS"), QString::number(startDelayMs));
+    if (hold)
+        environment.insert(QStringLiteral("QUILLHAVEN_TEST_HOLD"), QStringLiteral("1"));
+    else
+        environment.remove(QStringLiteral("QUILLHAVEN_TEST_HOLD"));
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
     program.start(QStringLiteral(QUILLHAVEN_PROGRAM), {});
+}
+
+HarnessRun finishedRun(QProcess &program, const QString &outputFolder)
+{
     if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit)
         return {};
 
@@ -46,6 +55,13 @@ HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder, in
             run.lines << QJsonDocument::fromJson(results.readLine()).object();
     }
     return run;
+}
+
+HarnessRun runProgram(const QString &scriptPath, const QString &outputFolder, int startDelayMs = -1)
+{
+    QProcess program;
+    startProgram(program, scriptPath, outputFolder, startDelayMs);
+    return finishedRun(program, outputFolder);
 }
 
 QString writeScript(const QTemporaryDir &folder, const QByteArray &text)
@@ -185,6 +201,32 @@ private slots:
             QCOMPARE(run.lines.at(step),
                      (QJsonObject{{"ok", true}, {"step", int(step)}, {"value", values.at(step)}}));
         }
+    }
+
+    // With QUILLHAVEN_TEST_HOLD set a shot hands the window to a checker outside (the accessibility walk): the step
+    // does not return, and no later step runs, until the hold file that names the shot is gone.
+    void shotHoldsUntilTheCheckerLetsGo()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        QProcess program;
+        startProgram(program, writeScript(folder, "shot(\"probe\")\n---\n1+1\n"), out, 0, true);
+
+        QFile hold(out + QStringLiteral("/hold"));
+        QTRY_VERIFY_WITH_TIMEOUT(hold.exists(), 60000);
+        QVERIFY(hold.open(QIODevice::ReadOnly));
+        QCOMPARE(hold.readAll(), QByteArray("probe"));
+        hold.close();
+        QVERIFY(QFile::exists(out + QStringLiteral("/probe.png")));
+        QCOMPARE(QFileInfo(out + QStringLiteral("/results.jsonl")).size(), 0);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        QVERIFY(hold.remove());
+        const HarnessRun run = finishedRun(program, out);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.size(), 2);
+        QCOMPARE(run.lines.at(0).value("value").toString(), out + QStringLiteral("/probe.png"));
+        QCOMPARE(run.lines.at(1), (QJsonObject{{"ok", true}, {"step", 1}, {"value", 2}}));
     }
 
     void passingRunWithoutOutputFolder()

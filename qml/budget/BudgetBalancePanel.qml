@@ -99,7 +99,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: balanceScroller.width
         contentHeight: column.implicitHeight + 32
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll balances")
+        }
 
         ColumnLayout {
             id: column

@@ -182,6 +182,7 @@ Item {
 
             objectName: "entryMore"
             label: "\u22EF"
+            subject: root.title
             onClicked: root.openMenu()
         }
     }

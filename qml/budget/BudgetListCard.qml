@@ -59,7 +59,7 @@ Rectangle {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.displayTitle
+    Accessible.name: qsTr("%1, %2").arg(root.displayTitle).arg(root.totalText)
     Accessible.focusable: true
     Accessible.onPressAction: root.opened()
 
@@ -158,6 +158,7 @@ Rectangle {
 
                     objectName: "gridMore"
                     label: "\u22EF"
+                    subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
             }
@@ -285,6 +286,7 @@ Rectangle {
 
                 objectName: "listMore"
                 label: "\u22EF"
+                subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }
 

@@ -22,7 +22,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     // Rows scrolled away wait in a pool: released ones would read their gone model while they are taken down.
     reuseItems: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar {
+        Accessible.name: qsTr("Scroll the budget")
+    }
 
     model: BudgetDetailRows {
         source: root.entries

@@ -93,7 +93,9 @@ Item {
         reuseItems: true
         model: root.rows
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the history")
+        }
 
         // Each row draws its slice of one card around all of them: the card's rounded ends on the first and the
         // last row, its sides and a line between rows in between.

@@ -169,7 +169,9 @@ Item {
             roles: ["listId", "entries", "title", "displayTitle", "memberIds", "entryCount", "totalAmount", "currency"]
         }
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll budgets")
+        }
 
         // The row's height is its tallest card's. A row whose card has the keyboard or an open menu is the view's
         // current row while it does, so scrolling away does not destroy it.

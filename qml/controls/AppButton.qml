@@ -1,4 +1,5 @@
 import QtQuick
+import "SpokenText.js" as SpokenText
 
 // The design system's button: filled with the accent (primary) or outlined (secondary), normal or compact.
 Rectangle {
@@ -35,7 +36,7 @@ Rectangle {
     activeFocusOnTab: root.enabled
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.accessibleName !== "" ? root.accessibleName : root.text
+    Accessible.name: root.accessibleName !== "" ? root.accessibleName : SpokenText.spoken(root.text)
     Accessible.description: root.accessibleDescription
     Accessible.focusable: true
     Accessible.onPressAction: root.activate()

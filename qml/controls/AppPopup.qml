@@ -238,6 +238,7 @@ Item {
                 clip: true
 
                 ScrollBar.vertical: ScrollBar {
+                    Accessible.name: qsTr("Scroll the dialog")
                     policy: body.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
                 }
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import "SpokenText.js" as SpokenText
 import "VectorPaths.js" as VectorPaths
 
 // The small square button of toolbars and card headers: a glyph, an emoji or short text. Glyphs that fonts lack
@@ -19,6 +20,9 @@ Rectangle {
     property string tooltip
     property string accessibleName
     property string accessibleDescription
+    // What the chip acts on, for its screen-reader name ("More options for Packing list"), so that the chips
+    // of several cards on one page are told apart.
+    property string subject
     // False keeps the chip out of the Tab order (the rich-text toolbar, so the text keeps its selection).
     property bool focusable: true
 
@@ -46,7 +50,18 @@ Rectangle {
         case "\u25BE": return qsTr("Expand");
         case "\u25B8": return qsTr("Collapse");
         }
-        return root.label;
+        return SpokenText.spoken(root.label);
+    }
+    readonly property string spokenName: {
+        if (root.subject === "")
+            return root.glyphName;
+        switch (root.label) {
+        case "\u22EF": return qsTr("More options for %1").arg(root.subject);
+        case "\u270F\uFE0F": return qsTr("Edit %1").arg(root.subject);
+        case "\u{1F5D1}\uFE0F":
+        case "\u{1F5D1}": return qsTr("Delete %1").arg(root.subject);
+        }
+        return qsTr("%1: %2").arg(root.glyphName).arg(root.subject);
     }
     readonly property color labelColor: root.active ? Style.primaryText
                                                     : root.outlined ? Style.textPrimary : Style.textSecondary
@@ -76,7 +91,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName !== "" ? root.accessibleName
-                                                : root.tooltip !== "" ? root.tooltip : root.glyphName
+                                                : root.tooltip !== "" ? root.tooltip : root.spokenName
     Accessible.description: root.accessibleDescription
     Accessible.focusable: root.focusable
     Accessible.onPressAction: root.activate()

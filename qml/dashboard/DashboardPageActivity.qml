@@ -61,7 +61,7 @@ Card {
                 Layout.preferredHeight: 46
                 radius: 8
                 color: row.hovered ? Style.hover : "transparent"
-                accessibleName: row.name
+                accessibleName: qsTr("%1, %2").arg(row.name).arg(activityDetail.text)
                 onActivated: root.page.spaceRequested(row.spaceId)
 
                 RowLayout {
@@ -100,6 +100,8 @@ Card {
                         }
 
                         Text {
+                            id: activityDetail
+
                             objectName: "activityDetail"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText

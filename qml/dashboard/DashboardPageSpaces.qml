@@ -165,7 +165,7 @@ Card {
                         border.width: 1
                         color: tile.selected ? Style.primarySoft : tile.hovered ? Style.hover : Style.cardAlt
                         border.color: tile.selected ? Style.primary : Style.border
-                        accessibleName: tile.name
+                        accessibleName: qsTr("%1, %2").arg(tile.name).arg(tileDetail.text)
                         onActivated: root.page.spaceRequested(tile.spaceId)
                         onActiveFocusChanged: {
                             if (tile.activeFocus)
@@ -203,6 +203,8 @@ Card {
                                 }
 
                                 Text {
+                                    id: tileDetail
+
                                     objectName: "spaceTileDetail"
                                     Layout.fillWidth: true
                                     textFormat: Text.PlainText

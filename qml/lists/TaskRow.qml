@@ -146,6 +146,7 @@ FocusScope {
             objectName: "taskEdit"
             anchors.verticalCenter: parent.verticalCenter
             label: "\u270F\uFE0F"
+            subject: root.model.title
             labelSize: 13
             implicitWidth: 28
             implicitHeight: 28
@@ -156,6 +157,7 @@ FocusScope {
             objectName: "taskDelete"
             anchors.verticalCenter: parent.verticalCenter
             label: "\u{1F5D1}\uFE0F"
+            subject: root.model.title
             labelSize: 13
             implicitWidth: 28
             implicitHeight: 28

@@ -167,6 +167,7 @@ Rectangle {
                     objectName: "gridMore"
                     Layout.alignment: Qt.AlignTop
                     label: "\u22EF"
+                    subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
             }
@@ -339,6 +340,7 @@ Rectangle {
 
                 objectName: "listMore"
                 label: "\u22EF"
+                subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }
 

@@ -218,6 +218,7 @@ Rectangle {
                 implicitWidth: 28
                 implicitHeight: 28
                 label: "\u22EF"
+                subject: card.title
                 onClicked: card.menuRequested(menuChip)
             }
 
@@ -264,7 +265,8 @@ Rectangle {
                 font.weight: Font.Medium
 
                 Accessible.role: Accessible.Button
-                Accessible.name: foldToggle.text
+                Accessible.name: card.expanded ? qsTr("Show less of %1").arg(card.title)
+                                               : qsTr("Show more of %1").arg(card.title)
                 Accessible.focusable: true
                 Accessible.onPressAction: card.toggleFold()
 
@@ -295,6 +297,7 @@ Rectangle {
                 compact: true
                 primary: false
                 text: "\u270F\uFE0F " + qsTr("Edit")
+                accessibleName: qsTr("Edit %1").arg(card.title)
                 onClicked: card.startEditing()
             }
         }

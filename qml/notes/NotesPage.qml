@@ -201,7 +201,9 @@ Item {
             roles: ["noteId", "title", "bodyHead", "bodyLength", "updatedText"]
         }
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll notes")
+        }
 
         // The row's height is its tallest card's. Until its cards are made it claims a folded card's height: the
         // view measures a row as it makes it, and rows of no height made it build dozens to fill the screen.

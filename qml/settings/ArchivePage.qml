@@ -105,7 +105,9 @@ Item {
         section.property: "kind"
         section.criteria: ViewSection.FullString
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the archive")
+        }
 
         // Its header and footer are children of the content and margins of the view: Qt 6.4 cannot make a bound
         // header or footer.

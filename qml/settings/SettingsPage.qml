@@ -185,7 +185,9 @@ Item {
         contentWidth: scroller.width
         contentHeight: column.implicitHeight + 32
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll settings")
+        }
 
         ColumnLayout {
             id: column

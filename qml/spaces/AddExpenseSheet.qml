@@ -332,6 +332,7 @@ Popup {
         Accessible.name: root.editing ? qsTr("Edit expense") : qsTr("Add expense")
 
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the expense")
             policy: flick.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 

@@ -78,8 +78,9 @@ RowLayout {
             font.weight: Font.DemiBold
             activeFocusOnTab: root.editableTitle
 
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("Block title")
+            // A title that cannot be edited reads as text; an editable one is named after its block.
+            Accessible.role: root.editableTitle ? Accessible.EditableText : Accessible.StaticText
+            Accessible.name: root.editableTitle ? qsTr("Title of block %1").arg(root.title) : root.title
 
             onEditingFinished: root.finishRename()
         }
@@ -110,6 +111,7 @@ RowLayout {
         objectName: "blockMenuButton"
         visible: root.showMenu
         label: "\u22EF"
+        subject: root.title
         onClicked: root.openMenu()
     }
 

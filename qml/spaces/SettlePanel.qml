@@ -54,6 +54,7 @@ Rectangle {
         clip: true
 
         ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the settlement")
             policy: flick.contentHeight > flick.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 

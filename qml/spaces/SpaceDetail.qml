@@ -163,7 +163,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: root.blocksReady
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the space")
+        }
 
         Column {
             id: pageCol

@@ -117,6 +117,7 @@ Item {
 
                 objectName: "headerMore"
                 label: "\u22EF"
+                subject: root.detail.spaceName
                 implicitWidth: 34
                 implicitHeight: 34
                 onClicked: headerMenu.popup(moreChip, 0, moreChip.height)

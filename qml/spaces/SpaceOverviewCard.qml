@@ -76,7 +76,8 @@ Rectangle {
     }
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.spaceName
+    Accessible.name: qsTr("%1, %2").arg(root.spaceName)
+                                   .arg(root.blockCount > 0 ? root.blockCountText : qsTr("No blocks yet"))
     Accessible.description: root.spaceDescription
     Accessible.focusable: true
     Accessible.onPressAction: root.opened()
@@ -187,6 +188,7 @@ Rectangle {
                     objectName: "gridMore"
                     Layout.alignment: Qt.AlignTop
                     label: "\u22EF"
+                    subject: root.spaceName
                     onClicked: root.openMenu(gridMore)
                 }
             }
@@ -397,6 +399,7 @@ Rectangle {
 
                 objectName: "listMore"
                 label: "\u22EF"
+                subject: root.spaceName
                 onClicked: root.openMenu(listMore)
             }
 

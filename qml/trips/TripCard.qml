@@ -162,6 +162,7 @@ Item {
                             implicitWidth: 26
                             implicitHeight: 26
                             label: "\u22EF"
+                            subject: root.model.title
                             onClicked: root.openMenu()
                         }
                     }

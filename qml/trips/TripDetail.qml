@@ -143,7 +143,9 @@ Item {
         contentWidth: scroller.width
         contentHeight: content.y + content.implicitHeight + 16
 
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            Accessible.name: qsTr("Scroll the trip")
+        }
 
         ColumnLayout {
             id: content

@@ -181,6 +181,7 @@ Rectangle {
                     objectName: "gridMore"
                     Layout.alignment: Qt.AlignTop
                     label: "\u22EF"
+                    subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
             }
@@ -311,6 +312,7 @@ Rectangle {
 
                 objectName: "listMore"
                 label: "\u22EF"
+                subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }
 

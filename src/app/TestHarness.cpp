@@ -1,6 +1,7 @@
 #include "app/TestHarness.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,6 +40,7 @@ const QString Prelude = QStringLiteral(
 
 constexpr int DefaultStepMs = 600;
 constexpr int StartDelayMs = 1500;
+constexpr int HoldPollMs = 50;
 
 // Lives until the process ends: the message handler may still write while the program shuts down.
 struct HarnessState
@@ -204,7 +206,42 @@ QString HarnessShooter::shot(const QString &name)
         return {};
     QDir().mkpath(m_outputFolder);
     const QString path = m_outputFolder + QLatin1Char('/') + name + QStringLiteral(".png");
-    return m_window->grabWindow().save(path) ? path : QString();
+    const bool saved = m_window->grabWindow().save(path);
+    if (qEnvironmentVariableIsSet("QUILLHAVEN_TEST_HOLD"))
+        hold(name);
+    return saved ? path : QString();
+}
+
+void HarnessShooter::hold(const QString &name)
+{
+    // Written through a rename, so the checker never reads half a name.
+    const QString holdPath = m_outputFolder + QStringLiteral("/hold");
+    QFile pending(holdPath + QStringLiteral(".new"));
+    if (!pending.open(QIODevice::WriteOnly | QIODevice::Truncate) || pending.write(name.toUtf8()) < 0) {
+        std::fputs("TestHarness: cannot write the hold file\n", stderr);
+        return;
+    }
+    pending.close();
+    QFile::remove(holdPath);
+    if (!pending.rename(holdPath)) {
+        std::fputs("TestHarness: cannot write the hold file\n", stderr);
+        return;
+    }
+    // The step timer would start the next step inside this loop.
+    QTimer *const steps = state().timer;
+    if (steps)
+        steps->stop();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(HoldPollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &holdPath] {
+        if (!QFile::exists(holdPath))
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    if (steps)
+        steps->start();
 }
 
 bool HarnessShooter::sendKey(int key)

@@ -15,7 +15,8 @@ class QQuickWindow;
 
 // The scripted UI test runner that QUILLHAVEN_TEST_MODE and QUILLHAVEN_TEST_SCRIPT switch on: it evaluates a
 // script's steps one by one against the live main window and writes one JSON line per step, and per warning,
-// to "results.jsonl" in QUILLHAVEN_TEST_OUT. The exit code says whether every step passed.
+// to "results.jsonl" in QUILLHAVEN_TEST_OUT. The exit code says whether every step passed. With
+// QUILLHAVEN_TEST_HOLD set, each shot waits for a checker outside the process (HarnessShooter::hold).
 namespace TestHarness {
 
 [[nodiscard]] bool requested();
@@ -49,6 +50,11 @@ public:
     Q_INVOKABLE bool sendKey(int key);
 
 private:
+    // Hands the window as shot to a checker outside the process: writes the shot's name to the file "hold" in
+    // the output folder and runs the event loop, but no further step, until the checker removes the file. The
+    // window keeps answering meanwhile (over the accessibility bus, for one).
+    void hold(const QString &name);
+
     QPointer<QQuickWindow> m_window;
     QString m_outputFolder;
 };

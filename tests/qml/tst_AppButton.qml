@@ -138,7 +138,12 @@ Item {
         function test_accessibleName_data() {
             return [
                 { tag: "own name", text: "Add", name: "Add expense", expected: "Add expense" },
-                { tag: "the text", text: "Add", name: "", expected: "Add" }
+                { tag: "the text", text: "Add", name: "", expected: "Add" },
+                { tag: "the text without its leading emoji", text: "\u270F\uFE0F Edit", name: "", expected: "Edit" },
+                { tag: "the text without its leading dot", text: "\u00B7 Show more", name: "", expected: "Show more" },
+                { tag: "an emoji inside stays", text: "Trip \u2708\uFE0F", name: "", expected: "Trip \u2708\uFE0F" },
+                { tag: "own name as given", text: "\u270F\uFE0F Edit", name: "\u270F\uFE0F Edit",
+                  expected: "\u270F\uFE0F Edit" }
             ];
         }
 

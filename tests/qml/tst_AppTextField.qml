@@ -49,13 +49,23 @@ Item {
         function test_accessibleName_data() {
             return [
                 { tag: "the placeholder", name: "", expected: "Search\u2026" },
-                { tag: "own name", name: "Find a note", expected: "Find a note" }
+                { tag: "own name", name: "Find a note", expected: "Find a note" },
+                { tag: "the placeholder without its leading emoji", name: "", placeholder: "\u{1F50D}  Search notes\u2026",
+                  expected: "Search notes\u2026" },
+                { tag: "password: the description too", name: "", password: true, expected: "Search\u2026",
+                  description: "Search\u2026" }
             ];
         }
 
         function test_accessibleName(data) {
-            const field = createTemporaryObject(fieldComponent, root, { accessibleName: data.name });
-            compare(field.Accessible.name, data.expected);
+            const properties = { accessibleName: data.name };
+            if (data.placeholder !== undefined)
+                properties.placeholderText = data.placeholder;
+            if (data.password)
+                properties.echoMode = TextInput.Password;
+            const field = createTemporaryObject(fieldComponent, root, properties);
+            compare(field.spokenName, data.expected);
+            compare(field.Accessible.description, data.description ?? "");
         }
 
         // The field shows its focus border after a mouse click as well, without keyboard navigation.

@@ -271,7 +271,7 @@ Item {
             compare(rows.length, 4);
             compare(findChild(rows[0], "activityDetail").text, "1 block \u00B7 1 h ago");
             compare(findChild(rows[1], "activityDetail").text, "0 blocks \u00B7 Yesterday");
-            compare(rows[1].Accessible.name, "Trip");
+            compare(rows[1].Accessible.name, "Trip, 0 blocks \u00B7 Yesterday");
             verify(findChild(card, "activityOpenSpaces").visible);
             verify(!findChild(card, "activityEmpty").visible);
             rows[2].forceActiveFocus();
@@ -295,7 +295,7 @@ Item {
             const area = findChild(card, "spaceTiles").parent;
             tryCompare(area, "height", 10 * 66 + 9 * 12);
             const place = name => {
-                const tile = tiles().find(tile => tile.accessibleName === name);
+                const tile = tiles().find(tile => tile.name === name);
                 return tile ? tile.mapToItem(area, 0, 0) : null;
             };
             compare(place("Space 0").y, 0);
@@ -316,6 +316,7 @@ Item {
             compare(findChild(card, "spacesCountPill").text, "1 space");
             const tile = findChild(card, "spaceTile");
             compare(findChild(tile, "spaceTileDetail").text, "0 blocks \u00B7 1 member");
+            compare(tile.Accessible.name, tile.name + ", 0 blocks \u00B7 1 member");
             compare(findChild(tile, "spaceTileDots").children.length, 2);
             compare(tile.border.color, Style.border);
             page.currentSpaceId = root.flatId;
