@@ -2049,6 +2049,10 @@
         <source>Move card</source>
         <translation>कार्ड खिसकाएँ</translation>
     </message>
+    <message>
+        <source>The arrow keys move the card</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageCustomise</name>

@@ -65,6 +65,30 @@ private slots:
         everyId.sort();
         QCOMPARE(both, everyId);
     }
+
+    // The keyboard moves a card one place at a time and stops at the ends.
+    void movedBy_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QStringList>("order");
+
+        QTest::addRow("one on") << "trip" << 1 << ids("stats,budget,trip,todos,activity,spaces");
+        QTest::addRow("one back") << "trip" << -1 << ids("trip,stats,budget,todos,activity,spaces");
+        QTest::addRow("back from the first") << "stats" << -1 << Registry;
+        QTest::addRow("on from the last") << "spaces" << 1 << Registry;
+        QTest::addRow("past the end stops there") << "budget" << 9 << ids("stats,trip,todos,activity,spaces,budget");
+        QTest::addRow("an id not shown") << "notes" << 1 << Registry;
+    }
+
+    void movedBy()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, steps);
+        QFETCH(QStringList, order);
+
+        QCOMPARE(DashboardLayout::movedBy(Registry, id, steps), order);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDashboardLayout)

@@ -251,10 +251,20 @@ Card {
         color: segment.current ? Style.card : "transparent"
         border.width: segment.current ? 1 : 0
         border.color: Style.border
+        activeFocusOnTab: true
 
         Accessible.role: Accessible.PageTab
         Accessible.name: segment.label
         Accessible.selected: segment.current
+        Accessible.focusable: true
+        Accessible.onPressAction: root.mode = segment.segmentMode
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            root.mode = segment.segmentMode;
+        }
 
         Text {
             anchors.centerIn: parent
@@ -270,5 +280,7 @@ Card {
             cursorShape: Qt.PointingHandCursor
             onClicked: root.mode = segment.segmentMode
         }
+
+        FocusRing {}
     }
 }

@@ -180,7 +180,6 @@ ColumnLayout {
                 objectName: "categoryChip_" + categoryChip.modelData
                 implicitHeight: 30
                 horizontalRoom: 20
-                activeFocusOnTab: false
                 selected: root.editor.category === categoryChip.modelData
                 text: Style.categoryIcon(categoryChip.modelData) + " " + Style.categoryLabel(categoryChip.modelData)
                 accessibleName: Style.categoryLabel(categoryChip.modelData)

@@ -58,6 +58,8 @@ ColumnLayout {
         spacing: 8
 
         AnimatedCheck {
+            id: multiPayerCheck
+
             objectName: "multiPayerCheck"
             checked: root.editor.multiplePayers
             accessibleName: multiPayerLabel.text
@@ -75,7 +77,10 @@ ColumnLayout {
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
 
+            // The label of the check, which is what the keyboard reaches.
             MouseArea {
+                readonly property Item keyboardAlternative: multiPayerCheck
+
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.editor.setMultiplePayers(!root.editor.multiplePayers)

@@ -17,6 +17,10 @@ Item {
     property string placeholderText: qsTr("Set a date")
     property int visibleMonth: new Date().getMonth()
     property int visibleYear: new Date().getFullYear()
+    // The day the keyboard is on in the visible month; a month too short for it shows its last day instead.
+    property int keyDay: new Date().getDate()
+    readonly property date keyDate: new Date(root.visibleYear, root.visibleMonth,
+                                             Math.min(root.keyDay, root.daysIn(root.visibleYear, root.visibleMonth)))
 
     signal picked(date value)
     signal cleared()
@@ -34,7 +38,21 @@ Item {
         const shown = root.hasValue ? root.value : new Date();
         root.visibleMonth = shown.getMonth();
         root.visibleYear = shown.getFullYear();
+        root.keyDay = shown.getDate();
         root.expanded = true;
+    }
+
+    function daysIn(year: int, month: int): int {
+        return new Date(year, month + 1, 0).getDate();
+    }
+
+    // Moves the keyboard's day by whole days; the calendar follows it into another month.
+    function moveKeyDay(days: int): void {
+        const d = root.keyDate;
+        const moved = new Date(d.getFullYear(), d.getMonth(), d.getDate() + days);
+        root.visibleMonth = moved.getMonth();
+        root.visibleYear = moved.getFullYear();
+        root.keyDay = moved.getDate();
     }
 
     function shiftMonth(delta: int): void {
@@ -148,6 +166,9 @@ Item {
     Popup {
         id: calendar
 
+        // Whether the calendar held the keyboard when it closed: then the keyboard goes back to the field.
+        property bool hadFocus: false
+
         objectName: "datePickerCalendar"
         x: 0
         y: root.height + 4
@@ -157,6 +178,20 @@ Item {
         dim: false
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        onAboutToShow: calendar.hadFocus = false
+        onOpened: dayGrid.forceActiveFocus()
+        // Closing takes the focus away before it says so.
+        onActiveFocusChanged: {
+            if (!calendar.activeFocus && calendar.visible)
+                calendar.hadFocus = true;
+        }
+        // The window hands the focus back where it can; where it lands on no control, the field takes it.
+        onClosed: {
+            const now = root.Window.activeFocusItem;
+            if (calendar.hadFocus && (now === null || !now.activeFocusOnTab))
+                field.forceActiveFocus();
+        }
 
         background: Rectangle {
             radius: Style.radiusCard
@@ -224,12 +259,58 @@ Item {
                 }
             }
 
+            // The days are one Tab stop that opens with the calendar: the arrows move through them (into the
+            // next or previous month at an edge), Page Up and Page Down change the month, Return or Space picks.
             MonthGrid {
+                id: dayGrid
+
                 objectName: "datePickerGrid"
                 Layout.alignment: Qt.AlignHCenter
                 month: root.visibleMonth
                 year: root.visibleYear
                 spacing: 3
+                focusPolicy: Qt.TabFocus
+
+                Accessible.role: Accessible.Table
+                Accessible.name: root.keyDate.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
+
+                Keys.onPressed: event => {
+                    switch (event.key) {
+                    case Qt.Key_Left:
+                        root.moveKeyDay(-1);
+                        break;
+                    case Qt.Key_Right:
+                        root.moveKeyDay(1);
+                        break;
+                    case Qt.Key_Up:
+                        root.moveKeyDay(-7);
+                        break;
+                    case Qt.Key_Down:
+                        root.moveKeyDay(7);
+                        break;
+                    case Qt.Key_PageUp:
+                        root.shiftMonth(-1);
+                        break;
+                    case Qt.Key_PageDown:
+                        root.shiftMonth(1);
+                        break;
+                    case Qt.Key_Home:
+                        root.keyDay = 1;
+                        break;
+                    case Qt.Key_End:
+                        root.keyDay = root.daysIn(root.visibleYear, root.visibleMonth);
+                        break;
+                    case Qt.Key_Return:
+                    case Qt.Key_Enter:
+                    case Qt.Key_Space:
+                        if (!event.isAutoRepeat)
+                            root.selectDate(root.keyDate);
+                        break;
+                    default:
+                        return;
+                    }
+                    event.accepted = true;
+                }
 
                 // What the cells need of the picker. The grid builds them from a file of its own, which rejects
                 // cells bound to this one, so they reach these through their parent chain instead of the ids here.
@@ -252,6 +333,8 @@ Item {
                     readonly property bool chosen: cell.picker !== null && cell.picker.isChosen(cell.year, cell.month,
                                                                                               cell.day)
                     readonly property date date: new Date(cell.year, cell.month, cell.day)
+                    readonly property bool keyed: cell.picker !== null && cell.month === cell.picker.visibleMonth
+                                                  && cell.day === cell.picker.keyDate.getDate()
 
                     objectName: "datePickerDay_" + cell.year + "_" + (cell.month + 1) + "_" + cell.day
                     width: 30
@@ -294,6 +377,12 @@ Item {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: cell.picker.selectDate(cell.date)
+                    }
+
+                    // The grid holds the focus; the ring marks the day the keys are on.
+                    FocusRing {
+                        inset: -2
+                        target: cell.keyed ? cell.grid : null
                     }
                 }
             }

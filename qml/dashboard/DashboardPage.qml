@@ -182,6 +182,13 @@ Item {
         root.relayout(false);
     }
 
+    // The keyboard's way to reorder: a card moves one place at a time.
+    function moveWidget(id: string, steps: int): void {
+        root.order = Array.from(DashboardLayout.movedBy(root.order, id, steps));
+        root.persistOrder();
+        root.relayout(false);
+    }
+
     function resetLayout(): void {
         root.hiddenIds = [];
         root.order = root.defaultOrder();

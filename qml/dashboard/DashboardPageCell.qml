@@ -91,10 +91,30 @@ Item {
         color: grip.lit ? Style.primary : Style.chip
         border.width: 1
         border.color: root.dragged ? Style.primary : Style.border
-        opacity: Style.isMobile || grip.lit ? 1 : 0.55
+        opacity: Style.isMobile || grip.lit || grip.activeFocus ? 1 : 0.55
+        activeFocusOnTab: root.page.editing
 
         Accessible.role: Accessible.Grip
         Accessible.name: qsTr("Move card")
+        Accessible.description: qsTr("The arrow keys move the card")
+        Accessible.focusable: true
+
+        // The keyboard's drag: the arrows move the card one place back or on.
+        Keys.onPressed: event => {
+            switch (event.key) {
+            case Qt.Key_Left:
+            case Qt.Key_Up:
+                root.page.moveWidget(root.widgetId, -1);
+                break;
+            case Qt.Key_Right:
+            case Qt.Key_Down:
+                root.page.moveWidget(root.widgetId, 1);
+                break;
+            default:
+                return;
+            }
+            event.accepted = true;
+        }
 
         Behavior on color { ColorAnimation { duration: 120 } }
         Behavior on border.color { ColorAnimation { duration: 120 } }
@@ -122,5 +142,7 @@ Item {
             onReleased: root.page.endDrag()
             onCanceled: root.page.endDrag()
         }
+
+        FocusRing { inset: -2 }
     }
 }

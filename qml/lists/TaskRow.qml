@@ -50,9 +50,11 @@ FocusScope {
     implicitHeight: 40
 
     // Beneath the content: the check and the chips take their own left clicks, and a right click anywhere ends
-    // up here. Only the phone has a press-and-hold.
+    // up here. Only the phone has a press-and-hold. The keyboard edits and deletes through the chips.
     MouseArea {
         id: rowMouse
+
+        readonly property Item keyboardAlternative: editChip
 
         objectName: "taskRowMouse"
         anchors.fill: parent
@@ -143,6 +145,8 @@ FocusScope {
         }
 
         IconChip {
+            id: editChip
+
             objectName: "taskEdit"
             anchors.verticalCenter: parent.verticalCenter
             label: "\u270F\uFE0F"

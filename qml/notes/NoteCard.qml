@@ -124,11 +124,24 @@ Rectangle {
     color: Style.card
     border.width: 1
     border.color: card.editing ? Style.primary : hover.hovered ? Style.borderStrong : Style.border
+    // A Tab stop while it has something to unfold: Return or Space folds and unfolds it, as its press action does.
+    activeFocusOnTab: card.longText && !card.editing
 
     Accessible.role: Accessible.Button
     Accessible.name: card.title
     Accessible.description: !card.longText ? "" : card.expanded ? qsTr("Expanded") : qsTr("Collapsed")
+    Accessible.focusable: card.activeFocusOnTab
     Accessible.onPressAction: card.toggleFold()
+
+    // Only its own keys: a text field of the inline edit lets Return pass up to here.
+    Keys.onPressed: event => {
+        if (!card.activeFocus
+                || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space))
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            card.toggleFold();
+    }
 
     Behavior on border.color {
         ColorAnimation { duration: 120 }
@@ -148,6 +161,8 @@ Rectangle {
                 card.setExpanded(true);
         }
     }
+
+    FocusRing {}
 
     // The tap arrives before the tapped control reacts, so a tap on another card folds this one and unfolds
     // that one; the card's own border counts as inside.

@@ -53,10 +53,21 @@ ColumnLayout {
                     height: modeRow.height
                     radius: Style.radiusControl - 2
                     color: segment.current ? Style.card : "transparent"
+                    activeFocusOnTab: true
 
                     Accessible.role: Accessible.PageTab
                     Accessible.name: segment.modelData
                     Accessible.selected: segment.current
+                    Accessible.focusable: true
+                    Accessible.onPressAction: root.modeChosen(segment.index === 1)
+
+                    Keys.onPressed: event => {
+                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                            return;
+                        event.accepted = true;
+                        if (!event.isAutoRepeat)
+                            root.modeChosen(segment.index === 1);
+                    }
 
                     Text {
                         anchors.centerIn: parent
@@ -72,6 +83,8 @@ ColumnLayout {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: root.modeChosen(segment.index === 1)
                     }
+
+                    FocusRing {}
                 }
             }
         }

@@ -63,6 +63,8 @@ ColumnLayout {
         spacing: 8
 
         AnimatedCheck {
+            id: multiPayerCheck
+
             objectName: "multiPayerCheck"
             checked: root.sheet.multiplePayers
             accessibleName: multiPayerLabel.text
@@ -80,7 +82,10 @@ ColumnLayout {
             color: Style.textPrimary
             font.pixelSize: Style.fs(13)
 
+            // The label of the check, which is what the keyboard reaches.
             MouseArea {
+                readonly property Item keyboardAlternative: multiPayerCheck
+
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.sheet.setMultiplePayers(!root.sheet.multiplePayers)

@@ -270,7 +270,10 @@ AppPopup {
                 color: Style.textPrimary
                 font.pixelSize: Style.fs(13)
 
+                // The label of the check, which is what the keyboard reaches.
                 MouseArea {
+                    readonly property Item keyboardAlternative: firstExpense
+
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: firstExpense.checked = !firstExpense.checked

@@ -280,6 +280,17 @@ Item {
         }
     }
 
+    // The keyboard's drag: Alt with Up or Down, on any control of the card, moves the block one place.
+    Keys.onPressed: event => {
+        if (!(event.modifiers & Qt.AltModifier) || (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)
+                || !root.blocks)
+            return;
+        event.accepted = true;
+        const target = root.index + (event.key === Qt.Key_Up ? -1 : 1);
+        if (target >= 0 && target < root.blocks.count)
+            root.blocks.moveBlock(root.index, target);
+    }
+
     // Under the card: presses on its padding, chips and labels land here, its own fields and buttons keep theirs.
     MouseArea {
         id: dragArea

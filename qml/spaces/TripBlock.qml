@@ -194,11 +194,20 @@ Card {
                 height: 30
                 radius: 15
                 color: pill.chosen ? Style.primary : Style.chip
+                activeFocusOnTab: true
 
                 Accessible.role: Accessible.PageTab
                 Accessible.name: pillLabel.text
                 Accessible.selected: pill.chosen
+                Accessible.focusable: true
                 Accessible.onPressAction: root.selectedDay = pill.day
+
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                        return;
+                    event.accepted = true;
+                    root.selectedDay = pill.day;
+                }
 
                 Behavior on color {
                     ColorAnimation { duration: 120 }
@@ -220,6 +229,8 @@ Card {
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.selectedDay = pill.day
                 }
+
+                FocusRing {}
             }
         }
     }

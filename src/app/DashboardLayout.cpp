@@ -1,5 +1,7 @@
 #include "app/DashboardLayout.h"
 
+#include <algorithm>
+
 DashboardLayout::DashboardLayout(QObject *parent) : QObject(parent) {}
 
 QStringList DashboardLayout::knownPieces(const QString &stored, const QStringList &knownIds,
@@ -29,4 +31,14 @@ QStringList DashboardLayout::orderFrom(const QString &stored, const QStringList 
             order.append(id);
     }
     return order;
+}
+
+QStringList DashboardLayout::movedBy(const QStringList &order, const QString &id, int steps)
+{
+    const qsizetype from = order.indexOf(id);
+    if (from < 0)
+        return order;
+    QStringList moved = order;
+    moved.move(from, std::clamp<qsizetype>(from + steps, 0, order.size() - 1));
+    return moved;
 }

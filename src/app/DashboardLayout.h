@@ -23,6 +23,9 @@ public:
     // known id that is not hidden, in the order of `knownIds`.
     Q_INVOKABLE [[nodiscard]] static QStringList orderFrom(const QString &stored, const QStringList &hidden,
                                                            const QStringList &knownIds);
+    // The order with `id` moved `steps` places on (back when negative), stopping at either end: the keyboard's
+    // way to move a card. An order without the id comes back unchanged.
+    Q_INVOKABLE [[nodiscard]] static QStringList movedBy(const QStringList &order, const QString &id, int steps);
 
 private:
     [[nodiscard]] static QStringList knownPieces(const QString &stored, const QStringList &knownIds,

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "app/FocusWalk.h"
 #include "diagnostics/Diagnostics.h"
 #include "diagnostics/ProcessStatus.h"
 
@@ -24,12 +25,15 @@
 
 namespace {
 
-// The script library every step can use: the window as `win`, screenshots, keys and a search of the item tree.
+// The script library every step can use: the window as `win`, screenshots, keys, the keyboard walk that fails a
+// step on its faults, and a search of the item tree.
 // One line, so that a step's own first line is line 2 of its source.
 const QString Prelude = QStringLiteral(
     "var win = this; "
     "function shot(n) { return __qhShooter.shot(n); } "
     "function sendKey(k) { return __qhShooter.sendKey(k); } "
+    "function tabWalk(where) { var w = __qhShooter.tabWalk(); "
+    "if (!w.passed) throw new Error('keyboard walk of ' + where + ': ' + w.faults); return w.stops; } "
     "function walk(it, pred, seen) { if (!it || seen.indexOf(it) >= 0) return null; seen.push(it); "
     "if (pred(it)) return it; var kids = it.children || []; "
     "for (var i = 0; i < kids.length; ++i) { var a = walk(kids[i], pred, seen); if (a) return a; } "
@@ -256,6 +260,13 @@ bool HarnessShooter::sendKey(int key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &release);
     return focused && press.isAccepted();
+}
+
+QVariantMap HarnessShooter::tabWalk()
+{
+    FocusWalk walk(m_window);
+    walk.run();
+    return walk.report();
 }
 
 HarnessProbe::HarnessProbe(QObject *parent)

@@ -48,6 +48,9 @@ public:
     Q_INVOKABLE QString shot(const QString &name);
     // A press and a release of the key, without modifiers; whether an item accepted the press.
     Q_INVOKABLE bool sendKey(int key);
+    // Presses Tab round the window's Tab chain, or the open popup's, and gives the focus back; the FocusWalk
+    // report.
+    Q_INVOKABLE QVariantMap tabWalk();
 
 private:
     // Hands the window as shot to a checker outside the process: writes the shot's name to the file "hold" in

@@ -55,6 +55,10 @@ Item {
             failOnWarning(/.*/);
         }
 
+        function cleanup() {
+            Style.keyboardNav = false;
+        }
+
         function test_shiftMonth_data() {
             return [
                 { tag: "back over the year's start", month: 0, year: 2025, delta: -1, toMonth: 11, toYear: 2024 },
@@ -203,6 +207,72 @@ Item {
             mouseClick(field);
             verify(!picker.expanded, "a click on the field while open only closes");
             compare(field.Accessible.name, "Choose date");
+        }
+
+        // The field opens the calendar on the keyboard's day; keys on the day grid move, pick or close.
+        function test_gridKeys_data() {
+            return [
+                { tag: "Right over a month's end", from: "2025-01-31", keys: [Qt.Key_Right], day: "2025-02-01" },
+                { tag: "Left over a year's start", from: "2025-01-01", keys: [Qt.Key_Left], day: "2024-12-31" },
+                { tag: "Down by a week into the next month", from: "2025-03-28", keys: [Qt.Key_Down],
+                  day: "2025-04-04" },
+                { tag: "Up by a week into the previous month", from: "2025-03-03", keys: [Qt.Key_Up],
+                  day: "2025-02-24" },
+                { tag: "Page Up from the 31st clamps to February", from: "2025-03-31", keys: [Qt.Key_PageUp],
+                  day: "2025-02-28" },
+                { tag: "Page Down from the 31st clamps to a leap February", from: "2024-01-31",
+                  keys: [Qt.Key_PageDown], day: "2024-02-29" },
+                { tag: "the clamped day moves on from the month's last day", from: "2025-01-31",
+                  keys: [Qt.Key_PageDown, Qt.Key_Right], day: "2025-03-01" },
+                { tag: "Page Down over a year's end", from: "2025-12-15", keys: [Qt.Key_PageDown], day: "2026-01-15" },
+                { tag: "End", from: "2025-02-10", keys: [Qt.Key_End], day: "2025-02-28" },
+                { tag: "Home", from: "2025-02-10", keys: [Qt.Key_Home], day: "2025-02-01" },
+                { tag: "Return picks", from: "2025-01-31", keys: [Qt.Key_Right, Qt.Key_Return], day: "2025-02-01",
+                  picked: "2025-02-01" },
+                { tag: "Space picks", from: "2025-03-04", keys: [Qt.Key_Space], day: "2025-03-04",
+                  picked: "2025-03-04" },
+                { tag: "Escape closes without a pick", from: "2025-03-04", keys: [Qt.Key_Down, Qt.Key_Escape],
+                  day: "2025-03-11" }
+            ];
+        }
+
+        function test_gridKeys(data) {
+            const parts = data.from.split("-");
+            const picker = makePicker({ value: new Date(parts[0], parts[1] - 1, parts[2]), hasValue: true });
+            const field = findChild(picker, "datePickerField");
+            field.forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            const calendar = findChild(picker, "datePickerCalendar");
+            tryVerify(() => calendar.opened);
+            const grid = calendarItem(picker, "datePickerGrid");
+            verify(grid.activeFocus, "the day grid takes the keys as the calendar opens");
+            for (const key of data.keys)
+                keyClick(key);
+            compare(iso(picker.keyDate), data.day);
+            compare(picker.visibleMonth, picker.keyDate.getMonth(), "the calendar shows the keyboard's day");
+            compare(picker.visibleYear, picker.keyDate.getFullYear());
+            const closes = data.picked !== undefined || data.keys[data.keys.length - 1] === Qt.Key_Escape;
+            compare(picker.expanded, !closes);
+            compare(pickedSpy.count, data.picked !== undefined ? 1 : 0);
+            compare(iso(picker.value), data.picked ?? data.from);
+            if (closes)
+                tryVerify(() => field.activeFocus, 1000, "the keyboard is back on the field");
+        }
+
+        // The ring marks the keyboard's day only while the grid has the focus and keys were pressed.
+        function test_gridFocusRing() {
+            const picker = makePicker({ value: new Date(2025, 2, 4), hasValue: true });
+            picker.toggle();
+            const calendar = findChild(picker, "datePickerCalendar");
+            tryVerify(() => calendar.opened);
+            const ringOf = name => findChild(calendarItem(picker, name), "focusRing");
+            verify(!ringOf("datePickerDay_2025_3_4").visible, "no ring without keys");
+            Style.keyboardNav = true;
+            verify(ringOf("datePickerDay_2025_3_4").visible);
+            keyClick(Qt.Key_Right);
+            verify(!ringOf("datePickerDay_2025_3_4").visible);
+            verify(ringOf("datePickerDay_2025_3_5").visible);
+            verify(!ringOf("datePickerDay_2025_4_5").visible, "a neighbouring month's day stays unmarked");
         }
 
         function test_narrowFieldWideCalendar() {

@@ -308,6 +308,25 @@ Item {
             compare(grid.dragIndex, -1);
         }
 
+        // The keyboard's drag moves the block whose control has the focus, and stops at the ends.
+        function test_altArrowsMoveTheBlock(): void {
+            const grid = test.dragFeed();
+            const chip = findChild(grid.itemAtIndex(0), "blockMenuButton");
+            chip.forceActiveFocus();
+            keyClick(Qt.Key_Up, Qt.AltModifier);
+            compare(moveSpy.count, 0);
+            keyClick(Qt.Key_Down, Qt.AltModifier);
+            compare(test.titles(grid), ["B", "A", "C", "D"]);
+            verify(chip.activeFocus, "the control keeps the keyboard as its block moves");
+            keyClick(Qt.Key_Down, Qt.AltModifier);
+            keyClick(Qt.Key_Down, Qt.AltModifier);
+            keyClick(Qt.Key_Down, Qt.AltModifier);
+            compare(test.titles(grid), ["B", "C", "D", "A"]);
+            compare(moveSpy.count, 3);
+            keyClick(Qt.Key_Down);
+            compare(moveSpy.count, 3, "an arrow alone moves nothing");
+        }
+
         function test_dropOnItsOwnSlot(): void {
             const grid = test.dragFeed();
             const start = test.grip(grid, 1);

@@ -213,6 +213,24 @@ Item {
             tryCompare(page.cellFor("trip"), "dragOffsetX", 0);
         }
 
+        // The keyboard's drag: Tab reaches the grips only while editing, and the arrows move the card a place.
+        function test_gripArrowsMoveTheCard(): void {
+            const page = makeGrid();
+            pinHeights(page, {});
+            const grip = findChild(page, "grip_trip");
+            verify(!grip.activeFocusOnTab);
+            page.editing = true;
+            verify(grip.activeFocusOnTab);
+            grip.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            compare(page.order, ["stats", "budget", "trip", "todos", "activity", "spaces"]);
+            compare(AppManager.settings.dashboardOrder, "stats,budget,trip,todos,activity,spaces");
+            keyClick(Qt.Key_Up);
+            keyClick(Qt.Key_Left);
+            compare(page.order, ["trip", "stats", "budget", "todos", "activity", "spaces"]);
+            verify(grip.activeFocus, "the grip keeps the keyboard as its card moves");
+        }
+
         function test_pressOutsideEditModeDoesNothing(): void {
             const page = makeGrid();
             page.beginPress("trip", { x: 4, y: 4 }, findChild(page, "grip_trip"));
