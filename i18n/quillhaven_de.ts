@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>Wähle mindestens eine Person aus</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>Ausgabe scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Auswahl scrollen</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -250,6 +261,10 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>Dialog scrollen</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
             <numerusform>Wird in %n Tag automatisch gelöscht</numerusform>
             <numerusform>Wird in %n Tagen automatisch gelöscht</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>Archiv scrollen</translation>
     </message>
 </context>
 <context>
@@ -492,12 +511,12 @@
         <translation>Block entfernen</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>Blocktitel</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>Bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>Titel von Block %1</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,10 @@
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>Erfasst die wenigsten Zahlungen, die alle Salden ausgleichen.</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>Salden scrollen</translation>
     </message>
 </context>
 <context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform>%n Eintrag</numerusform>
             <numerusform>%n Einträge</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>Budget scrollen</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>Verlauf scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>Budgets scrollen</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n Blöcke · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Pfeiltasten verschiebst du die Karte</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2198,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2708,22 @@
     <message>
         <source>Collapse</source>
         <translation>Einklappen</translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>Weitere Optionen für %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3527,6 +3599,18 @@
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>Weniger von %1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>Mehr von %1 anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3680,6 +3764,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>Halte eine Idee, eine Liste oder etwas fest, das du dir merken willst.</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>Notizen scrollen</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5013,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
         <source>Up to date</source>
         <translation>Auf dem neuesten Stand</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>Einstellungen scrollen</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4979,6 +5071,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>Erfasst die Zahlungen oben, an denen du beteiligt bist, sodass dein Saldo wieder auf null steht.</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>Ausgleich scrollen</translation>
     </message>
 </context>
 <context>
@@ -5351,6 +5447,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
             <numerusform>%n Ausgaben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>Bereich scrollen</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5437,6 +5537,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Archive space</source>
         <translation>Bereich archivieren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6825,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
             <numerusform>verteilt auf %n Tag</numerusform>
             <numerusform>verteilt auf %n Tage</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>Reise scrollen</translation>
     </message>
 </context>
 <context>

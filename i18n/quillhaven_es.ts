@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>Elige al menos una persona</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>Desplazar el gasto</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Desplazar las opciones</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -250,6 +261,10 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>Desplazar el diálogo</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
             <numerusform>Se eliminará automáticamente en %n día</numerusform>
             <numerusform>Se eliminará automáticamente en %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>Desplazar el archivo</translation>
     </message>
 </context>
 <context>
@@ -492,12 +511,12 @@
         <translation>Quitar bloque</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>Título del bloque</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>Título del bloque %1</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,10 @@
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>Registra el menor número de pagos que saldan todos los saldos.</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>Desplazar los saldos</translation>
     </message>
 </context>
 <context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform>%n movimiento</numerusform>
             <numerusform>%n movimientos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>Desplazar el presupuesto</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>Desplazar el historial</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>Desplazar los presupuestos</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n bloques · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas mueven la tarjeta</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2198,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2708,22 @@
     <message>
         <source>Collapse</source>
         <translation>Plegar</translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>Más opciones para %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3527,6 +3599,18 @@
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>Mostrar menos de %1</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>Mostrar más de %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3680,6 +3764,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>Apunta una idea, una lista o algo que valga la pena recordar.</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>Desplazar las notas</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5013,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
         <source>Up to date</source>
         <translation>Al día</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>Desplazar los ajustes</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4979,6 +5071,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>Registra los pagos de arriba en los que participas, para que tu saldo vuelva a cero.</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>Desplazar la liquidación</translation>
     </message>
 </context>
 <context>
@@ -5351,6 +5447,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
             <numerusform>%n gastos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>Desplazar el espacio</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5437,6 +5537,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Archive space</source>
         <translation>Archivar espacio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6825,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
             <numerusform>en %n día</numerusform>
             <numerusform>en %n días</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>Desplazar el viaje</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation>Qu’as-tu prévu ?</translation>
+        <translation>Qu’as-tu prévu&#xa0;?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>What was it for?</source>
-        <translation>C’était pour quoi ?</translation>
+        <translation>C’était pour quoi&#xa0;?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>Choisis au moins une personne</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>Faire défiler la dépense</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Faire défiler les choix</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -215,7 +226,7 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation>Sélectionné : %1</translation>
+        <translation>Sélectionné&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -251,6 +262,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>Faire défiler la boîte de dialogue</translation>
+    </message>
 </context>
 <context>
     <name>ArchivePage</name>
@@ -276,11 +291,11 @@
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation>Supprimer définitivement ?</translation>
+        <translation>Supprimer définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation>« %1 » sera supprimé définitivement. Action irréversible.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera supprimé définitivement. Action irréversible.</translation>
     </message>
     <message>
         <source>Delete forever</source>
@@ -336,6 +351,10 @@
             <numerusform>Supprimé automatiquement dans %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>Faire défiler les archives</translation>
+    </message>
 </context>
 <context>
     <name>AssigneeChip</name>
@@ -348,7 +367,7 @@
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -450,7 +469,7 @@
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation>Où vas-tu ? (facultatif)</translation>
+        <translation>Où vas-tu&#xa0;? (facultatif)</translation>
     </message>
     <message>
         <source>Start date</source>
@@ -492,12 +511,12 @@
         <translation>Retirer le bloc</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>Titre du bloc</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>Titre du bloc %1</translation>
     </message>
 </context>
 <context>
@@ -520,7 +539,7 @@
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retiré</translation>
+        <translation>«&#xa0;%1&#xa0;» retiré</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -544,11 +563,11 @@
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation>« %1 » sera retiré de cet espace.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera retiré de cet espace.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation>Délier de l’espace ?</translation>
+        <translation>Délier de l’espace&#xa0;?</translation>
     </message>
     <message>
         <source>Unlink</source>
@@ -564,11 +583,11 @@
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation>« %1 » est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
+        <translation>«&#xa0;%1&#xa0;» est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation>« %1 » n’est pas encore arrivé sur cet appareil.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas encore arrivé sur cet appareil.</translation>
     </message>
 </context>
 <context>
@@ -634,7 +653,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
@@ -650,11 +669,15 @@
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
+        <translation>Active «&#xa0;Simplifier les dettes&#xa0;» pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>Enregistre le moins de paiements possible qui règlent chaque solde.</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>Faire défiler les soldes</translation>
     </message>
 </context>
 <context>
@@ -730,7 +753,7 @@
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation>La part de chaque personne dans les dépenses ; « payé » est ce qu’elle a avancé.</translation>
+        <translation>La part de chaque personne dans les dépenses&#xa0;; «&#xa0;payé&#xa0;» est ce qu’elle a avancé.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
@@ -738,7 +761,7 @@
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
@@ -773,7 +796,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -808,7 +831,7 @@
     </message>
     <message>
         <source>split by %</source>
-        <translation>répartie en %</translation>
+        <translation>répartie en&#xa0;%</translation>
     </message>
     <message>
         <source>split by shares</source>
@@ -836,11 +859,11 @@
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation>Prochaine : %1 · %2</translation>
+        <translation>Prochaine&#xa0;: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation>Prochaine : %1</translation>
+        <translation>Prochaine&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
@@ -891,11 +914,11 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation>« %1 » marquée comme payée</translation>
+        <translation>«&#xa0;%1&#xa0;» marquée comme payée</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation>« %1 » marquée comme non payée</translation>
+        <translation>«&#xa0;%1&#xa0;» marquée comme non payée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -979,7 +1006,7 @@
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation>Effacer les remboursements ?</translation>
+        <translation>Effacer les remboursements&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1003,11 +1030,11 @@
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation>« Simplifier les dettes » compare ce que chacun a payé à ce que chacun doit, puis calcule le moins de paiements possible pour régler les comptes de tout le groupe. Au lieu que chacun rembourse tout le monde, un ou deux virements suffisent généralement.</translation>
+        <translation>«&#xa0;Simplifier les dettes&#xa0;» compare ce que chacun a payé à ce que chacun doit, puis calcule le moins de paiements possible pour régler les comptes de tout le groupe. Au lieu que chacun rembourse tout le monde, un ou deux virements suffisent généralement.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation>L’activer ne change que ce qu’affiche « Voir les soldes ». Aucun argent ne bouge tant que tu n’as pas confirmé « Simplifier les dettes et régler » à cet endroit.</translation>
+        <translation>L’activer ne change que ce qu’affiche «&#xa0;Voir les soldes&#xa0;». Aucun argent ne bouge tant que tu n’as pas confirmé «&#xa0;Simplifier les dettes et régler&#xa0;» à cet endroit.</translation>
     </message>
     <message>
         <source>Expenses</source>
@@ -1163,13 +1190,13 @@
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</translation>
+        <translation>Le paiement enregistré est supprimé&#xa0;: les soldes reviennent à ce qui est encore dû.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
         <translation>
-            <numerusform>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</numerusform>
-            <numerusform>Les %n paiements enregistrés sont supprimés : les soldes reviennent à ce qui est encore dû.</numerusform>
+            <numerusform>Le paiement enregistré est supprimé&#xa0;: les soldes reviennent à ce qui est encore dû.</numerusform>
+            <numerusform>Les %n paiements enregistrés sont supprimés&#xa0;: les soldes reviennent à ce qui est encore dû.</numerusform>
         </translation>
     </message>
     <message>
@@ -1185,6 +1212,13 @@
     </message>
 </context>
 <context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>Faire défiler le budget</translation>
+    </message>
+</context>
+<context>
     <name>BudgetManager</name>
     <message>
         <source>Untitled budget</source>
@@ -1196,7 +1230,7 @@
     </message>
     <message>
         <source>Balances:</source>
-        <translation>Soldes :</translation>
+        <translation>Soldes&#xa0;:</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
@@ -1216,7 +1250,7 @@
     </message>
     <message>
         <source>To settle up:</source>
-        <translation>Pour régler les comptes :</translation>
+        <translation>Pour régler les comptes&#xa0;:</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
@@ -1228,13 +1262,13 @@
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation>Total dépensé : %1 (1 dépense)</translation>
+        <translation>Total dépensé&#xa0;: %1 (1 dépense)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
         <translation>
-            <numerusform>Total dépensé : %1 (%n dépense)</numerusform>
-            <numerusform>Total dépensé : %1 (%n dépenses)</numerusform>
+            <numerusform>Total dépensé&#xa0;: %1 (%n dépense)</numerusform>
+            <numerusform>Total dépensé&#xa0;: %1 (%n dépenses)</numerusform>
         </translation>
     </message>
 </context>
@@ -1286,7 +1320,7 @@
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1294,7 +1328,7 @@
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>You</source>
@@ -1306,7 +1340,7 @@
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation>%1 a ajouté « %2 »</translation>
+        <translation>%1 a ajouté «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 → %2</source>
@@ -1354,7 +1388,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Entry deleted</source>
@@ -1490,7 +1524,7 @@
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation>Solde sur tous les budgets : %1</translation>
+        <translation>Solde sur tous les budgets&#xa0;: %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1582,7 +1616,7 @@
     </message>
     <message>
         <source>What was it for?</source>
-        <translation>C’était pour quoi ?</translation>
+        <translation>C’était pour quoi&#xa0;?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
@@ -1693,15 +1727,15 @@
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation>Les pourcentages totalisent 100 %.</translation>
+        <translation>Les pourcentages totalisent 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation>Les pourcentages doivent totaliser 100 % — actuellement %1 %.</translation>
+        <translation>Les pourcentages doivent totaliser 100&#xa0;% — actuellement %1&#xa0;%.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation>Total des parts : %1 — chacun paie sa part du total.</translation>
+        <translation>Total des parts&#xa0;: %1 — chacun paie sa part du total.</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
@@ -1793,7 +1827,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>Faire défiler l’historique</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>Faire défiler les budgets</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -1847,7 +1895,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n blocs · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2025,7 +2077,7 @@
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation>Dernière : %1</translation>
+        <translation>Dernière&#xa0;: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches déplacent la carte</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2199,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageStats</name>
@@ -2233,11 +2289,11 @@
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation>Toutes les tâches de cette liste sont faites — bravo ! 🎉</translation>
+        <translation>Toutes les tâches de cette liste sont faites — bravo&#xa0;! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation>Plus rien à faire — bravo ! 🎉</translation>
+        <translation>Plus rien à faire — bravo&#xa0;! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
@@ -2329,7 +2385,7 @@
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation>Supprimer ton compte définitivement ?</translation>
+        <translation>Supprimer ton compte définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
@@ -2375,7 +2431,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2473,7 +2529,7 @@
     </message>
     <message>
         <source>Your share %1</source>
-        <translation>Ta part : %1</translation>
+        <translation>Ta part&#xa0;: %1</translation>
     </message>
     <message>
         <source>More options</source>
@@ -2496,7 +2552,7 @@
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation>Tout effacer et réinitialiser ?</translation>
+        <translation>Tout effacer et réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
@@ -2516,7 +2572,7 @@
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation>Code PIN oublié ?</translation>
+        <translation>Code PIN oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
@@ -2564,7 +2620,7 @@
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation>Inscrit avec Google, Microsoft ou Apple ? Vérifie plutôt avec ce service :</translation>
+        <translation>Inscrit avec Google, Microsoft ou Apple&#xa0;? Vérifie plutôt avec ce service&#xa0;:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
@@ -2653,6 +2709,22 @@
         <source>Collapse</source>
         <translation>Réduire</translation>
     </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>Plus d’options pour %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>ImportPopup</name>
@@ -2682,7 +2754,7 @@
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation>Remplacer tes données ?</translation>
+        <translation>Remplacer tes données&#xa0;?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
@@ -2726,7 +2798,7 @@
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation>Tu restes connecté : les éléments de ton compte reviennent à la prochaine synchronisation, à côté de ceux restaurés.</translation>
+        <translation>Tu restes connecté&#xa0;: les éléments de ton compte reviennent à la prochaine synchronisation, à côté de ceux restaurés.</translation>
     </message>
 </context>
 <context>
@@ -2775,23 +2847,23 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation>[TODO : nom de la société ou du développeur]</translation>
+        <translation>[TODO&#xa0;: nom de la société ou du développeur]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation>[TODO : e-mail de contact de l’assistance]</translation>
+        <translation>[TODO&#xa0;: e-mail de contact de l’assistance]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation>[TODO : date d’entrée en vigueur]</translation>
+        <translation>[TODO&#xa0;: date d’entrée en vigueur]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation>[TODO : droit applicable et juridiction]</translation>
+        <translation>[TODO&#xa0;: droit applicable et juridiction]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation>[TODO : URL publique de delete-account.html]</translation>
+        <translation>[TODO&#xa0;: URL publique de delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
@@ -2807,7 +2879,7 @@
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation>Tes espaces, dépenses, budgets, voyages, listes de tâches, notes et personnes sont conservés dans une base de données sur ton appareil. Sans compte, rien n’en sort. Ton code PIN n’est conservé que sous forme de hachage salé. Le déverrouillage biométrique est géré par le système d’exploitation ; Quillhaven ne reçoit jamais de données d’empreinte digitale ni de visage.</translation>
+        <translation>Tes espaces, dépenses, budgets, voyages, listes de tâches, notes et personnes sont conservés dans une base de données sur ton appareil. Sans compte, rien n’en sort. Ton code PIN n’est conservé que sous forme de hachage salé. Le déverrouillage biométrique est géré par le système d’exploitation&#xa0;; Quillhaven ne reçoit jamais de données d’empreinte digitale ni de visage.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
@@ -2815,7 +2887,7 @@
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation>Avec un compte, ton adresse e-mail, ton nom et ta couleur sont stockés sur le serveur Quillhaven (PocketBase), avec les clés publiques de tes appareils et tes groupes. Les espaces, budgets, voyages, listes et notes sont chiffrés de bout en bout sur ton appareil avec une clé de groupe avant d’être envoyés : le serveur ne stocke donc que des données qu’il ne peut pas lire. Les personnes avec qui tu partages un élément peuvent le lire. Se connecter avec Google, Microsoft ou Apple ne partage que le nom et l’adresse e-mail que le fournisseur renvoie.</translation>
+        <translation>Avec un compte, ton adresse e-mail, ton nom et ta couleur sont stockés sur le serveur Quillhaven (PocketBase), avec les clés publiques de tes appareils et tes groupes. Les espaces, budgets, voyages, listes et notes sont chiffrés de bout en bout sur ton appareil avec une clé de groupe avant d’être envoyés&#xa0;: le serveur ne stocke donc que des données qu’il ne peut pas lire. Les personnes avec qui tu partages un élément peuvent le lire. Se connecter avec Google, Microsoft ou Apple ne partage que le nom et l’adresse e-mail que le fournisseur renvoie.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
@@ -2823,7 +2895,7 @@
     </message>
     <message>
         <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation>Désactivées par défaut. Quand « Partager des statistiques d’utilisation anonymes » est activé, des compteurs sommaires, comme les démarrages de l’app et les pages ouvertes, sont envoyés avec la version de l’app et la plateforme, sans ton compte, ton contenu ni aucun identifiant. Tu peux les désactiver à tout moment.</translation>
+        <translation>Désactivées par défaut. Quand «&#xa0;Partager des statistiques d’utilisation anonymes&#xa0;» est activé, des compteurs sommaires, comme les démarrages de l’app et les pages ouvertes, sont envoyés avec la version de l’app et la plateforme, sans ton compte, ton contenu ni aucun identifiant. Tu peux les désactiver à tout moment.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
@@ -2887,7 +2959,7 @@
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation>Quillhaven suit les dépenses partagées, planifie des voyages et conserve des listes et des notes. Les soldes et les remboursements sont des calculs basés sur ce que tu saisis ; l’app ne déplace pas d’argent.</translation>
+        <translation>Quillhaven suit les dépenses partagées, planifie des voyages et conserve des listes et des notes. Les soldes et les remboursements sont des calculs basés sur ce que tu saisis&#xa0;; l’app ne déplace pas d’argent.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
@@ -3045,7 +3117,7 @@
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation>Code PIN oublié ?</translation>
+        <translation>Code PIN oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
@@ -3126,7 +3198,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3411,7 +3483,7 @@
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation>Aucun membre ne correspond à « %1 ».</translation>
+        <translation>Aucun membre ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3440,7 +3512,7 @@
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -3526,6 +3598,18 @@
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>Afficher moins de %1</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>Afficher plus de %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
     </message>
 </context>
 <context>
@@ -3639,7 +3723,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivée</translation>
+        <translation>«&#xa0;%1&#xa0;» archivée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -3680,6 +3764,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>Note une idée, une liste ou quelque chose à retenir.</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>Faire défiler les notes</translation>
     </message>
 </context>
 <context>
@@ -3816,7 +3904,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation>Choisis un thème, active le verrouillage de l’app et retrouve les éléments archivés. Rien n’est jamais retiré pour de bon : touche Annuler ou restaure l’élément depuis les archives.</translation>
+        <translation>Choisis un thème, active le verrouillage de l’app et retrouve les éléments archivés. Rien n’est jamais retiré pour de bon&#xa0;: touche Annuler ou restaure l’élément depuis les archives.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -4095,7 +4183,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation>Facture en retard : %1</translation>
+        <translation>Facture en retard&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
@@ -4114,7 +4202,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation>Facture bientôt due : %1</translation>
+        <translation>Facture bientôt due&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
@@ -4129,11 +4217,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation>À venir : %1 se renouvelle le %2</translation>
+        <translation>À venir&#xa0;: %1 se renouvelle le %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation>%1 a ajouté « %2 »</translation>
+        <translation>%1 a ajouté «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -4240,7 +4328,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation>Éléments modifiés sur deux appareils ; la modification la plus récente l’emporte</translation>
+        <translation>Éléments modifiés sur deux appareils&#xa0;; la modification la plus récente l’emporte</translation>
     </message>
     <message>
         <source>View</source>
@@ -4280,7 +4368,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation>Tes données restent sur cet appareil quand tu te déconnectes ; elles se synchronisent de nouveau quand tu te reconnectes.</translation>
+        <translation>Tes données restent sur cet appareil quand tu te déconnectes&#xa0;; elles se synchronisent de nouveau quand tu te reconnectes.</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4300,7 +4388,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation>En %</translation>
+        <translation>En&#xa0;%</translation>
     </message>
     <message>
         <source>By shares</source>
@@ -4344,7 +4432,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>Retirer %1 ?</translation>
+        <translation>Retirer %1&#xa0;?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
@@ -4592,7 +4680,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation>S’ouvre au démarrage ; ensuite, utilise le bouton ou le code PIN</translation>
+        <translation>S’ouvre au démarrage&#xa0;; ensuite, utilise le bouton ou le code PIN</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
@@ -4620,7 +4708,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation>Me demander d’abord ; les demandes s’affichent quand je me connecte</translation>
+        <translation>Me demander d’abord&#xa0;; les demandes s’affichent quand je me connecte</translation>
     </message>
     <message>
         <source>Ask me first</source>
@@ -4816,11 +4904,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation>Revenir aux données d’exemple ?</translation>
+        <translation>Revenir aux données d’exemple&#xa0;?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation>Réinitialiser toutes les données ?</translation>
+        <translation>Réinitialiser toutes les données&#xa0;?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
@@ -4844,11 +4932,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation>Tu restes connecté : les éléments de ton compte reviennent à la prochaine synchronisation ; les modifications pas encore envoyées sont perdues.</translation>
+        <translation>Tu restes connecté&#xa0;: les éléments de ton compte reviennent à la prochaine synchronisation&#xa0;; les modifications pas encore envoyées sont perdues.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation>Conseil : exporte d’abord une sauvegarde. Quillhaven redémarre pour terminer la réinitialisation.</translation>
+        <translation>Conseil&#xa0;: exporte d’abord une sauvegarde. Quillhaven redémarre pour terminer la réinitialisation.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
@@ -4925,6 +5013,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
         <source>Up to date</source>
         <translation>À jour</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>Faire défiler les paramètres</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4970,7 +5062,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
+        <translation>Active «&#xa0;Simplifier les dettes&#xa0;» pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Settle Up</source>
@@ -4979,6 +5071,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>Enregistre les paiements ci-dessus qui te concernent, pour que ton solde revienne à zéro.</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>Faire défiler le règlement</translation>
     </message>
 </context>
 <context>
@@ -5017,11 +5113,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation>%1 a été ajouté à tes personnes sur cet appareil. Tu peux déjà l’inclure dans les répartitions ; invite cette personne quand elle aura un compte.</translation>
+        <translation>%1 a été ajouté à tes personnes sur cet appareil. Tu peux déjà l’inclure dans les répartitions&#xa0;; invite cette personne quand elle aura un compte.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>Retirer %1 ?</translation>
+        <translation>Retirer %1&#xa0;?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
@@ -5033,7 +5129,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation>Quitter %1 ?</translation>
+        <translation>Quitter %1&#xa0;?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
@@ -5045,7 +5141,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation>Partager « %1 »</translation>
+        <translation>Partager «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
@@ -5089,7 +5185,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation>Aucun compte Quillhaven n’utilise %1. L’ajouter comme personne sur cet appareil ?</translation>
+        <translation>Aucun compte Quillhaven n’utilise %1. L’ajouter comme personne sur cet appareil&#xa0;?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
@@ -5129,7 +5225,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation>Compare-le avec les personnes avec qui tu partages : un code identique signifie que personne entre vous ne peut lire tes données.</translation>
+        <translation>Compare-le avec les personnes avec qui tu partages&#xa0;: un code identique signifie que personne entre vous ne peut lire tes données.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
@@ -5351,6 +5447,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
             <numerusform>%n dépenses</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>Faire défiler l’espace</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5360,17 +5460,17 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation>Afficher « %1 » comme bloc dans un espace.</translation>
+        <translation>Afficher «&#xa0;%1&#xa0;» comme bloc dans un espace.</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation>« %1 » est dans 1 espace. Délier retire seulement le bloc.</translation>
+        <translation>«&#xa0;%1&#xa0;» est dans 1 espace. Délier retire seulement le bloc.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
         <translation>
-            <numerusform>« %1 » est dans %n espace. Délier retire seulement le bloc.</numerusform>
-            <numerusform>« %1 » est dans %n espaces. Délier retire seulement le bloc.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est dans %n espace. Délier retire seulement le bloc.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est dans %n espaces. Délier retire seulement le bloc.</numerusform>
         </translation>
     </message>
     <message>
@@ -5438,6 +5538,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
         <source>Archive space</source>
         <translation>Archiver l’espace</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>SpacesManager</name>
@@ -5459,7 +5563,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Objectifs :&lt;/b&gt; les temples de Kyoto, une soirée à Shinjuku, un vrai onsen et autant de ramen que possible.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Départ le 12 nov., retour le 24 nov.&lt;/li&gt;&lt;li&gt;Budget : environ 1 500 € par personne&lt;/li&gt;&lt;li&gt;Les feuilles d’automne sont à leur apogée à Kyoto la dernière semaine de novembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Garder les reçus de tout ce qui est partagé. &lt;i&gt;L’ajouter aux dépenses le jour même.&lt;/i&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Objectifs&#xa0;:&lt;/b&gt; les temples de Kyoto, une soirée à Shinjuku, un vrai onsen et autant de ramen que possible.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Départ le 12 nov., retour le 24 nov.&lt;/li&gt;&lt;li&gt;Budget&#xa0;: environ 1&#xa0;500&#xa0;€ par personne&lt;/li&gt;&lt;li&gt;Les feuilles d’automne sont à leur apogée à Kyoto la dernière semaine de novembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Garder les reçus de tout ce qui est partagé. &lt;i&gt;L’ajouter aux dépenses le jour même.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
@@ -5559,7 +5663,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Poubelles&lt;/b&gt; à sortir le mardi soir ; silence après 22 h.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propriétaire : Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Double des clés : chez Luca, le voisin&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Poubelles&lt;/b&gt; à sortir le mardi soir&#xa0;; silence après 22 h.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propriétaire&#xa0;: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Double des clés&#xa0;: chez Luca, le voisin&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
@@ -5611,7 +5715,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ce mois-ci : &lt;b&gt;Les Vestiges du jour&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara et le Soleil&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Prochaine rencontre jeudi à 19 h 30 ; apporte une question pour le groupe.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Ce mois-ci&#xa0;: &lt;b&gt;Les Vestiges du jour&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara et le Soleil&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Prochaine rencontre jeudi à 19 h 30&#xa0;; apporte une question pour le groupe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
@@ -5658,7 +5762,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5698,7 +5802,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation>Un espace réunit un voyage, une coloc ou un club dans un fil partagé : notes, tâches, itinéraire et dépenses ensemble.</translation>
+        <translation>Un espace réunit un voyage, une coloc ou un club dans un fil partagé&#xa0;: notes, tâches, itinéraire et dépenses ensemble.</translation>
     </message>
     <message>
         <source>New space</source>
@@ -6140,7 +6244,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6180,7 +6284,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>no tasks yet</source>
@@ -6329,7 +6433,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivée</translation>
+        <translation>«&#xa0;%1&#xa0;» archivée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6365,7 +6469,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation>Qu’est-ce qu’il faut faire ?</translation>
+        <translation>Qu’est-ce qu’il faut faire&#xa0;?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
@@ -6506,7 +6610,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6534,7 +6638,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation>Rien de prévu pour ce jour — « Ajouter une activité » pour le planifier.</translation>
+        <translation>Rien de prévu pour ce jour — «&#xa0;Ajouter une activité&#xa0;» pour le planifier.</translation>
     </message>
 </context>
 <context>
@@ -6722,6 +6826,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
             <numerusform>sur %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>Faire défiler le voyage</translation>
+    </message>
 </context>
 <context>
     <name>TripManager</name>
@@ -6755,7 +6863,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation>Sièges 14A–14D. Deux bagages en soute inclus ; l’enregistrement en ligne ouvre 36 h avant.</translation>
+        <translation>Sièges 14A–14D. Deux bagages en soute inclus&#xa0;; l’enregistrement en ligne ouvre 36 h avant.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
@@ -6767,7 +6875,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation>Boîte à clés près de la porte bleue ; code envoyé le matin de l’arrivée.</translation>
+        <translation>Boîte à clés près de la porte bleue&#xa0;; code envoyé le matin de l’arrivée.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
@@ -6791,7 +6899,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation>Entrée à heure fixe ; arriver 15 minutes en avance avec une pièce d’identité.</translation>
+        <translation>Entrée à heure fixe&#xa0;; arriver 15 minutes en avance avec une pièce d’identité.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
@@ -6803,7 +6911,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation>La file avance vite ; en prendre une douzaine pour plus tard.</translation>
+        <translation>La file avance vite&#xa0;; en prendre une douzaine pour plus tard.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
@@ -6907,7 +7015,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation>Prendre de l’eau ; le téléphérique pour redescendre accepte la carte.</translation>
+        <translation>Prendre de l’eau&#xa0;; le téléphérique pour redescendre accepte la carte.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
@@ -6919,7 +7027,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation>Pas de réservation ; s’inscrire tôt sur la liste.</translation>
+        <translation>Pas de réservation&#xa0;; s’inscrire tôt sur la liste.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
@@ -6947,7 +7055,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation>Bateaux ouverts ; prendre une veste.</translation>
+        <translation>Bateaux ouverts&#xa0;; prendre une veste.</translation>
     </message>
 </context>
 <context>
@@ -7018,7 +7126,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation>Retirer le jour %1 ?</translation>
+        <translation>Retirer le jour %1&#xa0;?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
@@ -7144,7 +7252,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7152,7 +7260,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>कम से कम एक व्यक्ति चुनें</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>ख़र्च स्क्रॉल करें</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>विकल्प स्क्रॉल करें</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -250,6 +261,10 @@
     <message>
         <source>Close</source>
         <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>डायलॉग स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
             <numerusform>%n दिन में अपने-आप मिट जाएगा</numerusform>
             <numerusform>%n दिन में अपने-आप मिट जाएगा</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>आर्काइव स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -492,12 +511,12 @@
         <translation>ब्लॉक हटाएँ</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>ब्लॉक का शीर्षक</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>बदलें…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>ब्लॉक %1 का शीर्षक</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,10 @@
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>हर बकाया चुकाने वाले सबसे कम भुगतान दर्ज करता है।</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>बकाया स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform>%n प्रविष्टि</numerusform>
             <numerusform>%n प्रविष्टियाँ</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>बजट स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>इतिहास स्क्रॉल करें</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>बजट सूची स्क्रॉल करें</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n ब्लॉक · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐरो कुंजियों से कार्ड खिसकाएँ</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2198,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2708,22 @@
     <message>
         <source>Collapse</source>
         <translation>समेटें</translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>%1 के और विकल्प</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 बदलें</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 मिटाएँ</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3527,6 +3599,18 @@
         <source>Save</source>
         <translation>सेव करें</translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>%1 का कम दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>%1 का और दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 बदलें</translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3680,6 +3764,10 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>कोई आइडिया, सूची या याद रखने लायक कोई बात लिख लें।</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>नोट स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5013,10 @@ Let the others know before inviting guests over for the night.</source>
         <source>Up to date</source>
         <translation>सब अप-टू-डेट है</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>सेटिंग्स स्क्रॉल करें</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4979,6 +5071,10 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>ऊपर दिए गए वे भुगतान दर्ज करता है जिनमें आप शामिल हैं, ताकि आपका बकाया शून्य हो जाए।</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>हिसाब स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -5351,6 +5447,10 @@ Let the others know before inviting guests over for the night.</source>
             <numerusform>%n ख़र्च</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>स्पेस स्क्रॉल करें</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5437,6 +5537,10 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Archive space</source>
         <translation>स्पेस आर्काइव करें</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6825,10 @@ Let the others know before inviting guests over for the night.</source>
             <numerusform>%n दिन में</numerusform>
             <numerusform>%n दिनों में</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>यात्रा स्क्रॉल करें</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>Seleziona almeno una persona</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>Scorri la spesa</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Scorri le scelte</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -250,6 +261,10 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>Scorri la finestra</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
             <numerusform>Eliminato automaticamente tra %n giorno</numerusform>
             <numerusform>Eliminato automaticamente tra %n giorni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>Scorri l’archivio</translation>
     </message>
 </context>
 <context>
@@ -492,12 +511,12 @@
         <translation>Rimuovi blocco</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>Titolo del blocco</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>Modifica…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>Titolo del blocco %1</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,10 @@
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>Registra il minor numero di pagamenti che salda ogni saldo.</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>Scorri i saldi</translation>
     </message>
 </context>
 <context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform>%n voce</numerusform>
             <numerusform>%n voci</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>Scorri il budget</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>Scorri la cronologia</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>Scorri i budget</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n blocchi · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Le frecce spostano la scheda</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2198,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2708,22 @@
     <message>
         <source>Collapse</source>
         <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>Altre opzioni per %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3527,6 +3599,18 @@
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>Mostra meno di %1</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>Mostra di più di %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifica %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3680,6 +3764,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>Annota un&apos;idea, una lista o qualcosa da ricordare.</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>Scorri le note</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5013,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
         <source>Up to date</source>
         <translation>Aggiornato</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>Scorri le impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4979,6 +5071,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>Registra i pagamenti qui sopra che ti riguardano, così il tuo saldo torna a zero.</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>Scorri il saldo dei conti</translation>
     </message>
 </context>
 <context>
@@ -5351,6 +5447,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
             <numerusform>%n spese</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>Scorri lo spazio</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5437,6 +5537,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Archive space</source>
         <translation>Archivia spazio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6825,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
             <numerusform>in %n giorno</numerusform>
             <numerusform>in %n giorni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>Scorri il viaggio</translation>
     </message>
 </context>
 <context>

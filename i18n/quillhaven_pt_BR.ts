@@ -194,6 +194,17 @@
         <source>Select at least one person</source>
         <translation>Selecione pelo menos uma pessoa</translation>
     </message>
+    <message>
+        <source>Scroll the expense</source>
+        <translation>Rolar a despesa</translation>
+    </message>
+</context>
+<context>
+    <name>AppComboBox</name>
+    <message>
+        <source>Scroll the choices</source>
+        <translation>Rolar as opções</translation>
+    </message>
 </context>
 <context>
     <name>AppDatePicker</name>
@@ -250,6 +261,10 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Scroll the dialog</source>
+        <translation>Rolar a caixa de diálogo</translation>
     </message>
 </context>
 <context>
@@ -335,6 +350,10 @@
             <numerusform>Exclusão automática em %n dia</numerusform>
             <numerusform>Exclusão automática em %n dias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the archive</source>
+        <translation>Rolar o arquivo</translation>
     </message>
 </context>
 <context>
@@ -492,12 +511,12 @@
         <translation>Remover bloco</translation>
     </message>
     <message>
-        <source>Block title</source>
-        <translation>Título do bloco</translation>
-    </message>
-    <message>
         <source>Edit…</source>
         <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>Title of block %1</source>
+        <translation>Título do bloco %1</translation>
     </message>
 </context>
 <context>
@@ -655,6 +674,10 @@
     <message>
         <source>Records the fewest payments that settle every balance.</source>
         <translation>Registra o menor número de pagamentos que acerta todos os saldos.</translation>
+    </message>
+    <message>
+        <source>Scroll balances</source>
+        <translation>Rolar os saldos</translation>
     </message>
 </context>
 <context>
@@ -966,6 +989,10 @@
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetListDetail</name>
@@ -1182,6 +1209,13 @@
             <numerusform>%n lançamento</numerusform>
             <numerusform>%n lançamentos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>BudgetListDetailBody</name>
+    <message>
+        <source>Scroll the budget</source>
+        <translation>Rolar o orçamento</translation>
     </message>
 </context>
 <context>
@@ -1828,6 +1862,20 @@
     </message>
 </context>
 <context>
+    <name>BudgetPageHistory</name>
+    <message>
+        <source>Scroll the history</source>
+        <translation>Rolar o histórico</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageOverview</name>
+    <message>
+        <source>Scroll budgets</source>
+        <translation>Rolar os orçamentos</translation>
+    </message>
+</context>
+<context>
     <name>ChecklistBlock</name>
     <message>
         <source>Checklist</source>
@@ -2008,6 +2056,10 @@
             <numerusform>%n blocos · %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>DashboardPageBudget</name>
@@ -2051,7 +2103,7 @@
     </message>
     <message>
         <source>The arrow keys move the card</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas movem o cartão</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2198,10 @@
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2652,6 +2708,22 @@
     <message>
         <source>Collapse</source>
         <translation>Recolher</translation>
+    </message>
+    <message>
+        <source>More options for %1</source>
+        <translation>Mais opções para %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Excluir %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3527,6 +3599,18 @@
         <source>Save</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>Show less of %1</source>
+        <translation>Mostrar menos de %1</translation>
+    </message>
+    <message>
+        <source>Show more of %1</source>
+        <translation>Mostrar mais de %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
 </context>
 <context>
     <name>NoteCardMenu</name>
@@ -3680,6 +3764,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Jot down an idea, a list or something worth remembering.</source>
         <translation>Anote uma ideia, uma lista ou algo que valha lembrar.</translation>
+    </message>
+    <message>
+        <source>Scroll notes</source>
+        <translation>Rolar as notas</translation>
     </message>
 </context>
 <context>
@@ -4925,6 +5013,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
         <source>Up to date</source>
         <translation>Atualizado</translation>
     </message>
+    <message>
+        <source>Scroll settings</source>
+        <translation>Rolar as configurações</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -4979,6 +5071,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Records the payments above that involve you, so your balance goes back to zero.</source>
         <translation>Registra os pagamentos acima que envolvem você, para que seu saldo volte a zero.</translation>
+    </message>
+    <message>
+        <source>Scroll the settlement</source>
+        <translation>Rolar o acerto</translation>
     </message>
 </context>
 <context>
@@ -5351,6 +5447,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
             <numerusform>%n despesas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Scroll the space</source>
+        <translation>Rolar o espaço</translation>
+    </message>
 </context>
 <context>
     <name>SpaceLinkPopup</name>
@@ -5437,6 +5537,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Archive space</source>
         <translation>Arquivar espaço</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -6721,6 +6825,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
             <numerusform>em %n dia</numerusform>
             <numerusform>em %n dias</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Scroll the trip</source>
+        <translation>Rolar a viagem</translation>
     </message>
 </context>
 <context>
