@@ -32,6 +32,9 @@ Item {
     // The last height of each block's card and of each type's, what a row without its card stands in with.
     property var knownHeights: ({})
 
+    // A row's card is built: its feed need not wait for its next poll to find out.
+    signal cardLoaded()
+
     // Whether a row from `top` of `height` lies within `margin` of the feed's view; a row not `placed` in its slot yet
     // stands at the top and cannot say.
     function reaches(placed: bool, top: real, height: real, margin: real): bool {

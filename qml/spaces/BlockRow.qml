@@ -223,16 +223,22 @@ Item {
         if (root.near)
             card.build();
     }
+    onLoadedChanged: {
+        if (root.loaded && root.view)
+            root.view.cardLoaded();
+    }
 
     Behavior on scale {
         NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
     }
+    // A row's first placement jumps to its slot: gliding there from the top, it would pass the feed's view and
+    // make its card on the way.
     Behavior on x {
-        enabled: root.view !== null && root.view.animate === true && !root.dragging
+        enabled: root.view !== null && root.view.animate === true && root.placed && !root.dragging
         NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
     }
     Behavior on y {
-        enabled: root.view !== null && root.view.animate === true && !root.dragging
+        enabled: root.view !== null && root.view.animate === true && root.placed && !root.dragging
         NumberAnimation { duration: 160; easing.type: Easing.OutCubic }
     }
     Behavior on dragOffset {

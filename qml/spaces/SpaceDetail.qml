@@ -109,6 +109,13 @@ Item {
         return blockArea.cardsLoaded();
     }
 
+    // The readiness poll: each tick of the timer, and at once when a card is built.
+    function pollReady(): void {
+        root.blocksReady = root.checkBlocksReady();
+        if (root.blocksReady)
+            readyTimer.stop();
+    }
+
     // The menu under its button, or where the pointer is; a phone has no pointer and gets it centred.
     function openAddMenu(anchor: Item, x: real, y: real): void {
         if (anchor)
@@ -137,11 +144,7 @@ Item {
         interval: 40
         repeat: true
         running: true
-        onTriggered: {
-            root.blocksReady = root.checkBlocksReady();
-            if (root.blocksReady)
-                readyTimer.stop();
-        }
+        onTriggered: root.pollReady()
     }
 
     SpaceDetailHeader {

@@ -65,6 +65,10 @@ Item {
         viewBottom: root.viewTop + Math.max(0, root.detail.feed.height)
         // The rows in view first, undisturbed, then those within a screen of it.
         nearMargin: root.detail.blocksReady ? Math.max(0, root.detail.feed.height) : 0
+        onCardLoaded: {
+            if (!root.detail.blocksReady)
+                Qt.callLater(root.detail.pollReady);
+        }
 
         delegate: BlockRow {
             view: grid

@@ -117,6 +117,18 @@ Item {
             wait(100);
         }
 
+        // A block added while the grid glides its rows appears in its slot at once: gliding there from the top, it
+        // would cross the feed's view and make its card on the way.
+        function test_newRowJumpsToItsSlot(): void {
+            const grid = test.makeFeed([["note", "First", ""], ["note", "Second", ""]]);
+            tryCompare(grid, "animate", true, 2000);
+            grid.model.addBlock("note");
+            tryCompare(grid, "relayoutQueued", false);
+            const added = grid.itemAtIndex(2);
+            verify(added.placed);
+            compare(added.y, grid.itemAtIndex(1).y + grid.itemAtIndex(1).height + grid.spacing);
+        }
+
         function test_linkedIds_data() {
             return [
                 { tag: "todo: on a note", type: "note", content: "todo:12", todo: 12, note: -1, budget: -1,
