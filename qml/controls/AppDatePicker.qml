@@ -10,8 +10,10 @@ Item {
     // Meaningful only while hasValue; a pick sets the day at local midnight.
     property date value: new Date()
     property bool hasValue: false
-    // The calendar's own visibility, so it follows every opening and closing, whatever caused it.
-    property alias expanded: calendar.visible
+    // Whether the calendar shows; it follows every opening and closing, whatever caused it.
+    property bool expanded: false
+    // The calendar, made on its first opening: a month grid costs more than the rest of a form.
+    property Popup calendar: null
     // False for required dates: the date can be changed but not emptied.
     property bool clearable: true
     property string placeholderText: qsTr("Set a date")
@@ -84,6 +86,10 @@ Item {
         root.cleared();
     }
 
+    function focusField(): void {
+        field.forceActiveFocus();
+    }
+
     function isChosen(year: int, month: int, day: int): bool {
         return root.hasValue && root.value.getFullYear() === year && root.value.getMonth() === month
                && root.value.getDate() === day;
@@ -91,6 +97,12 @@ Item {
 
     implicitWidth: 266
     implicitHeight: 32
+    onExpandedChanged: {
+        if (root.expanded && !root.calendar)
+            root.calendar = calendarComponent.createObject(root, { picker: root }) as Popup;
+        if (root.calendar)
+            root.calendar.visible = root.expanded;
+    }
 
     Rectangle {
         id: field
@@ -162,256 +174,9 @@ Item {
         FocusRing {}
     }
 
-    // Modal without dimming: a press outside only closes it, so a click on the field while open does not reopen.
-    Popup {
-        id: calendar
+    Component {
+        id: calendarComponent
 
-        // Whether the calendar held the keyboard when it closed: then the keyboard goes back to the field.
-        property bool hadFocus: false
-
-        objectName: "datePickerCalendar"
-        x: 0
-        y: root.height + 4
-        width: Math.max(root.width, 266)
-        padding: 10
-        modal: true
-        dim: false
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-
-        onAboutToShow: calendar.hadFocus = false
-        onOpened: dayGrid.forceActiveFocus()
-        // Closing takes the focus away before it says so.
-        onActiveFocusChanged: {
-            if (!calendar.activeFocus && calendar.visible)
-                calendar.hadFocus = true;
-        }
-        // The window hands the focus back where it can; where it lands on no control, the field takes it.
-        onClosed: {
-            const now = root.Window.activeFocusItem;
-            if (calendar.hadFocus && (now === null || !now.activeFocusOnTab))
-                field.forceActiveFocus();
-        }
-
-        background: Rectangle {
-            radius: Style.radiusCard
-            color: Style.cardAlt
-            border.width: 1
-            border.color: Style.border
-        }
-
-        ColumnLayout {
-            spacing: 4
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 2
-
-                IconChip {
-                    objectName: "datePickerPrev"
-                    implicitWidth: 26
-                    implicitHeight: 26
-                    label: "\u2039"
-                    labelSize: 14
-                    onClicked: root.shiftMonth(-1)
-                }
-
-                Text {
-                    objectName: "datePickerMonth"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    text: new Date(root.visibleYear, root.visibleMonth, 1).toLocaleDateString(Qt.locale(), "MMMM yyyy")
-                    color: Style.textPrimary
-                    font.pixelSize: Style.fs(13)
-                    font.weight: Font.DemiBold
-                }
-
-                IconChip {
-                    objectName: "datePickerNext"
-                    implicitWidth: 26
-                    implicitHeight: 26
-                    label: "\u203A"
-                    labelSize: 14
-                    onClicked: root.shiftMonth(1)
-                }
-            }
-
-            // The weekday names and the first day of the week follow the default locale, which both controls
-            // take unless told otherwise (their locale property has no type information for qmllint on 6.4).
-            DayOfWeekRow {
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 3
-                padding: 0
-
-                delegate: Text {
-                    id: weekday
-
-                    required property string shortName
-
-                    width: 30
-                    horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    text: weekday.shortName
-                    color: Style.textMuted
-                    font.pixelSize: Style.fs(9)
-                    font.weight: Font.Medium
-                }
-            }
-
-            // The days are one Tab stop that opens with the calendar: the arrows move through them (into the
-            // next or previous month at an edge), Page Up and Page Down change the month, Return or Space picks.
-            MonthGrid {
-                id: dayGrid
-
-                objectName: "datePickerGrid"
-                Layout.alignment: Qt.AlignHCenter
-                month: root.visibleMonth
-                year: root.visibleYear
-                spacing: 3
-                focusPolicy: Qt.TabFocus
-
-                Accessible.role: Accessible.Table
-                Accessible.name: root.keyDate.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
-
-                Keys.onPressed: event => {
-                    switch (event.key) {
-                    case Qt.Key_Left:
-                        root.moveKeyDay(-1);
-                        break;
-                    case Qt.Key_Right:
-                        root.moveKeyDay(1);
-                        break;
-                    case Qt.Key_Up:
-                        root.moveKeyDay(-7);
-                        break;
-                    case Qt.Key_Down:
-                        root.moveKeyDay(7);
-                        break;
-                    case Qt.Key_PageUp:
-                        root.shiftMonth(-1);
-                        break;
-                    case Qt.Key_PageDown:
-                        root.shiftMonth(1);
-                        break;
-                    case Qt.Key_Home:
-                        root.keyDay = 1;
-                        break;
-                    case Qt.Key_End:
-                        root.keyDay = root.daysIn(root.visibleYear, root.visibleMonth);
-                        break;
-                    case Qt.Key_Return:
-                    case Qt.Key_Enter:
-                    case Qt.Key_Space:
-                        if (!event.isAutoRepeat)
-                            root.selectDate(root.keyDate);
-                        break;
-                    default:
-                        return;
-                    }
-                    event.accepted = true;
-                }
-
-                // What the cells need of the picker. The grid builds them from a file of its own, which rejects
-                // cells bound to this one, so they reach these through their parent chain instead of the ids here.
-                readonly property var picker: root
-
-                // Days of the neighbouring months pick in their own month: the cell's date is built from its own
-                // year, month and day, at local midnight, never from a converted date that a zone could shift.
-                delegate: Rectangle {
-                    id: cell
-
-                    required property int year
-                    required property int month
-                    required property int day
-                    required property bool today
-
-                    // The cell's Grid sits in the MonthGrid.
-                    readonly property var grid: cell.parent ? cell.parent.parent : null
-                    // Undefined, not null, while a torn-down page takes the grid away first.
-                    readonly property var picker: cell.grid?.picker ?? null
-                    readonly property bool chosen: cell.picker !== null && cell.picker.isChosen(cell.year, cell.month,
-                                                                                              cell.day)
-                    readonly property date date: new Date(cell.year, cell.month, cell.day)
-                    readonly property bool keyed: cell.picker !== null && cell.month === cell.picker.visibleMonth
-                                                  && cell.day === cell.picker.keyDate.getDate()
-
-                    objectName: "datePickerDay_" + cell.year + "_" + (cell.month + 1) + "_" + cell.day
-                    width: 30
-                    height: 24
-                    radius: 7
-                    color: cell.chosen ? Style.primary : cellMouse.containsMouse ? Style.hover : "transparent"
-
-                    Accessible.role: Accessible.Button
-                    Accessible.name: cell.date.toLocaleDateString(Qt.locale(), "d MMMM yyyy")
-                    Accessible.checkable: true
-                    Accessible.checked: cell.chosen
-                    Accessible.onPressAction: cell.picker.selectDate(cell.date)
-
-                    Text {
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: cell.day
-                        color: cell.chosen ? "white" : cell.picker !== null && cell.month === cell.picker.visibleMonth ? Style.textPrimary
-                                                                                            : Style.textMuted
-                        font.pixelSize: Style.fs(11)
-                        font.bold: cell.chosen
-                    }
-
-                    Rectangle {
-                        objectName: "datePickerTodayDot"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 2
-                        width: 4
-                        height: 4
-                        radius: 2
-                        color: Style.primary
-                        visible: cell.today && !cell.chosen
-                    }
-
-                    MouseArea {
-                        id: cellMouse
-
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: cell.picker.selectDate(cell.date)
-                    }
-
-                    // The grid holds the focus; the ring marks the day the keys are on.
-                    FocusRing {
-                        inset: -2
-                        target: cell.keyed ? cell.grid : null
-                    }
-                }
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                AppButton {
-                    objectName: "datePickerToday"
-                    primary: false
-                    implicitHeight: 28
-                    text: qsTr("Today")
-                    onClicked: root.selectDate(new Date())
-                }
-
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                Text {
-                    objectName: "datePickerSelected"
-                    visible: root.hasValue
-                    textFormat: Text.PlainText
-                    text: qsTr("Selected %1").arg(root.value.toLocaleDateString(Qt.locale(), "d MMM yyyy"))
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(10)
-                }
-            }
-        }
+        AppDatePickerCalendar {}
     }
 }
