@@ -71,6 +71,8 @@ RowLayout {
             readOnly: !root.editableTitle
             selectByMouse: true
             clip: true
+            // A title longer than its room shows its start, not the end where the cursor was left.
+            autoScroll: titleField.activeFocus
             color: Style.textPrimary
             selectionColor: Style.primary
             selectedTextColor: "white"
