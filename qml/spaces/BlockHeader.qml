@@ -73,7 +73,8 @@ RowLayout {
             clip: true
             // A title longer than its room shows its start, not the end where the cursor was left.
             autoScroll: titleField.activeFocus
-            color: Style.textPrimary
+            // Out of editing the elided copy below shows the title.
+            color: titleField.activeFocus ? Style.textPrimary : "transparent"
             selectionColor: Style.primary
             selectedTextColor: "white"
             font.pixelSize: Style.fs(17)
@@ -84,6 +85,18 @@ RowLayout {
             Accessible.name: qsTr("Block title")
 
             onEditingFinished: root.finishRename()
+
+            Text {
+                objectName: "blockTitleShown"
+                anchors.fill: parent
+                visible: !titleField.activeFocus
+                textFormat: Text.PlainText
+                text: titleField.text
+                elide: Text.ElideRight
+                color: Style.textPrimary
+                font: titleField.font
+                Accessible.ignored: true
+            }
         }
 
         Text {
