@@ -63,17 +63,14 @@ ColumnLayout {
                 anchors.margins: 4
                 spacing: 0
 
-                // Counted, not handed the labels: a language switch makes a new array, and a Repeater given a
-                // new model destroys its items under this row while the sheet is closed, which the row then lays
-                // out on Qt 6.4 when the window resizes (a crash).
                 Repeater {
-                    model: root.modeLabels.length
+                    model: root.modeLabels
 
                     Item {
                         id: segment
 
                         required property int index
-                        readonly property string modelData: root.modeLabels[segment.index]
+                        required property string modelData
                         readonly property bool current: root.sheet.mode === segment.index
 
                         objectName: "modeSegment" + segment.index
