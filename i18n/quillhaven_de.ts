@@ -5928,7 +5928,7 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     </message>
     <message>
         <source>Sync conflicts</source>
-        <translation>Synchronisierungskonflikte</translation>
+        <translation>Konflikte beim Synchronisieren</translation>
     </message>
     <message>
         <source>1 item was changed on two devices</source>

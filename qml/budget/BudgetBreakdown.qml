@@ -41,12 +41,22 @@ Card {
 
     objectName: "budgetBreakdown"
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 8
+    // Beside the switch a phone leaves the title two lines; where even its longest word would not fit there (long
+    // labels in some languages), the switch goes under the title.
+    GridLayout {
+        id: headRow
 
-        // Beside the 200-pixel switch a phone leaves the title too little room for one line.
+        readonly property bool stacked: headRow.width - modeSwitch.implicitWidth - headRow.columnSpacing
+                                        < longestWord.contentWidth
+
+        Layout.fillWidth: true
+        columns: headRow.stacked ? 1 : 2
+        columnSpacing: 8
+        rowSpacing: 8
+
         Text {
+            id: titleText
+
             Layout.fillWidth: true
             textFormat: Text.PlainText
             text: qsTr("Spending breakdown")
@@ -58,9 +68,24 @@ Card {
             font.bold: true
         }
 
+        // Wrapped at every space: its width is that of the title's longest word.
+        Text {
+            id: longestWord
+
+            visible: false
+            width: 1
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: titleText.text
+            font: titleText.font
+        }
+
         Rectangle {
+            id: modeSwitch
+
             objectName: "modeSwitch"
-            implicitWidth: 200
+            // Wider than 200 only where a label needs it.
+            implicitWidth: Math.max(200, 2 * Math.max(segCategory.needed, segPerson.needed) + 9)
             implicitHeight: 32
             radius: Style.radiusControl
             color: Style.chip
@@ -73,13 +98,19 @@ Card {
                 spacing: 3
 
                 Segment {
+                    id: segCategory
+
                     objectName: "segCategory"
+                    width: (modeSwitch.width - 9) / 2
                     segmentMode: "category"
                     label: qsTr("By category")
                 }
 
                 Segment {
+                    id: segPerson
+
                     objectName: "segPerson"
+                    width: (modeSwitch.width - 9) / 2
                     segmentMode: "person"
                     label: qsTr("By person")
                 }
@@ -244,8 +275,9 @@ Card {
         required property string segmentMode
         required property string label
         readonly property bool current: root.mode === segment.segmentMode
+        // The bold (chosen) label's width and a margin, whichever segment is chosen.
+        readonly property real needed: boldMetrics.advanceWidth + 16
 
-        width: (200 - 9) / 2
         height: 32 - 6
         radius: Style.radiusControl - 3
         color: segment.current ? Style.card : "transparent"
@@ -266,8 +298,19 @@ Card {
             root.mode = segment.segmentMode;
         }
 
+        TextMetrics {
+            id: boldMetrics
+
+            font.pixelSize: Style.fs(12)
+            font.weight: Font.DemiBold
+            text: segment.label
+        }
+
         Text {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, segment.width - 8)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             textFormat: Text.PlainText
             text: segment.label
             color: segment.current ? Style.textPrimary : Style.textSecondary

@@ -34,11 +34,21 @@ Item {
         y: 8
         spacing: Style.s2
 
-        RowLayout {
+        GridLayout {
+            id: titleRow
+
+            readonly property bool stacked: Style.isMobile
+                                            && titleRow.width - backChip.implicitWidth - actions.implicitWidth
+                                               - 2 * titleRow.columnSpacing < Math.min(titleText.implicitWidth, 120)
+
             Layout.fillWidth: true
-            spacing: 12
+            columns: titleRow.stacked ? 2 : 3
+            columnSpacing: 12
+            rowSpacing: 10
 
             IconChip {
+                id: backChip
+
                 objectName: "backChip"
                 implicitWidth: 38
                 implicitHeight: 38
@@ -54,6 +64,8 @@ Item {
                 spacing: 1
 
                 Text {
+                    id: titleText
+
                     objectName: "detailTitle"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
@@ -75,21 +87,31 @@ Item {
                 }
             }
 
-            AppButton {
-                objectName: "historyButton"
-                primary: false
-                implicitHeight: 34
-                text: Style.isMobile ? qsTranslate("BudgetListDetail", "History")
-                                     : qsTranslate("BudgetListDetail", "View history")
-                onClicked: root.detail.historyRequested()
-            }
+            // On a phone the buttons take a line of their own when beside them the title would keep less than a short
+            // title's room (long button labels in some languages).
+            RowLayout {
+                id: actions
 
-            AppButton {
-                objectName: "addButton"
-                implicitHeight: 34
-                text: Style.isMobile ? qsTranslate("BudgetListDetail", "+ Add")
-                                     : qsTranslate("BudgetListDetail", "+ Add expense")
-                onClicked: root.detail.addEntryRequested()
+                Layout.columnSpan: titleRow.stacked ? 2 : 1
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                spacing: 12
+
+                AppButton {
+                    objectName: "historyButton"
+                    primary: false
+                    implicitHeight: 34
+                    text: Style.isMobile ? qsTranslate("BudgetListDetail", "History")
+                                         : qsTranslate("BudgetListDetail", "View history")
+                    onClicked: root.detail.historyRequested()
+                }
+
+                AppButton {
+                    objectName: "addButton"
+                    implicitHeight: 34
+                    text: Style.isMobile ? qsTranslate("BudgetListDetail", "+ Add")
+                                         : qsTranslate("BudgetListDetail", "+ Add expense")
+                    onClicked: root.detail.addEntryRequested()
+                }
             }
         }
 
@@ -205,65 +227,101 @@ Item {
             font.pixelSize: Style.fs(12)
         }
 
-        RowLayout {
+        // The simplify label and switch go under the buttons where beside them the label's longest word would not
+        // fit (long labels on a phone).
+        GridLayout {
+            id: actionRow
+
+            readonly property bool stacked: actionRow.width - actionButtons.implicitWidth - simplifySwitch.implicitWidth
+                                            - 2 * actionRow.columnSpacing < simplifyWord.contentWidth
+
             Layout.fillWidth: true
-            spacing: 12
+            columns: actionRow.stacked ? 1 : 2
+            columnSpacing: 12
+            rowSpacing: 8
 
-            AppButton {
-                objectName: "balancesButton"
-                primary: false
-                // Compact on phones, so the simplify label keeps room for its longest word.
-                compact: Style.isMobile
-                implicitHeight: 34
-                text: Style.isMobile ? qsTranslate("BudgetListDetail", "Balances")
-                                     : qsTranslate("BudgetListDetail", "View balances")
-                onClicked: root.detail.balancesRequested()
+            RowLayout {
+                id: actionButtons
+
+                spacing: 12
+
+                AppButton {
+                    objectName: "balancesButton"
+                    primary: false
+                    // Compact on phones, so the simplify label keeps room for its longest word.
+                    compact: Style.isMobile
+                    implicitHeight: 34
+                    text: Style.isMobile ? qsTranslate("BudgetListDetail", "Balances")
+                                         : qsTranslate("BudgetListDetail", "View balances")
+                    onClicked: root.detail.balancesRequested()
+                }
+
+                AppButton {
+                    objectName: "settleButton"
+                    primary: false
+                    compact: Style.isMobile
+                    implicitHeight: 34
+                    text: qsTranslate("BudgetListDetail", "Settle up")
+                    onClicked: root.detail.settleUpRequested()
+                }
+
+                PendingIndicator {
+                    Layout.alignment: Qt.AlignVCenter
+                    table: "budget_lists"
+                    itemId: root.detail.listId
+                }
+
+                AppButton {
+                    id: shareButton
+
+                    objectName: "shareButton"
+                    primary: false
+                    compact: Style.isMobile
+                    implicitHeight: 34
+                    text: qsTranslate("BudgetListDetail", "Share")
+                    onClicked: root.openShareMenu()
+                }
             }
 
-            AppButton {
-                objectName: "settleButton"
-                primary: false
-                compact: Style.isMobile
-                implicitHeight: 34
-                text: qsTranslate("BudgetListDetail", "Settle up")
-                onClicked: root.detail.settleUpRequested()
-            }
-
-            PendingIndicator {
-                Layout.alignment: Qt.AlignVCenter
-                table: "budget_lists"
-                itemId: root.detail.listId
-            }
-
-            AppButton {
-                id: shareButton
-
-                objectName: "shareButton"
-                primary: false
-                compact: Style.isMobile
-                implicitHeight: 34
-                text: qsTranslate("BudgetListDetail", "Share")
-                onClicked: root.openShareMenu()
-            }
-
-            Text {
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignRight
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                text: qsTranslate("BudgetListDetail", "Simplify debts")
-                color: Style.textPrimary
-                font.pixelSize: Style.fs(12)
-                font.weight: Font.Medium
-            }
+                spacing: 12
 
-            AppSwitch {
-                objectName: "simplifySwitch"
-                checked: root.detail.simplifyDebts
-                accessibleName: qsTranslate("BudgetListDetail", "Simplify debts")
-                onToggled: checked => root.detail.askSimplify(checked)
+                Text {
+                    id: simplifyLabel
+
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    text: qsTranslate("BudgetListDetail", "Simplify debts")
+                    color: Style.textPrimary
+                    font.pixelSize: Style.fs(12)
+                    font.weight: Font.Medium
+                }
+
+                // Wrapped at every space: its width is that of the label's longest word.
+                Text {
+                    id: simplifyWord
+
+                    visible: false
+                    width: 1
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: simplifyLabel.text
+                    font: simplifyLabel.font
+                }
+
+                AppSwitch {
+                    id: simplifySwitch
+
+                    objectName: "simplifySwitch"
+                    checked: root.detail.simplifyDebts
+                    accessibleName: qsTranslate("BudgetListDetail", "Simplify debts")
+                    onToggled: checked => root.detail.askSimplify(checked)
+                }
             }
         }
     }

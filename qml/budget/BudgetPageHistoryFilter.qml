@@ -76,6 +76,9 @@ Rectangle {
 
         Text {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, segment.width - 8)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             textFormat: Text.PlainText
             text: segment.label
             color: segment.selected ? Style.textPrimary : Style.textSecondary

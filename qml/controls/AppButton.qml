@@ -10,6 +10,9 @@ Rectangle {
     property bool compact: false
     // Fill of a primary button, for example Style.negative for a destructive action.
     property color accent: Style.primary
+    // Breaks a label longer than the button's width into lines instead of eliding it; for buttons whose
+    // whole text matters and that stand alone (a row of buttons keeps one line each).
+    property bool wrap: false
     property string accessibleName
     property string accessibleDescription
 
@@ -61,6 +64,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(label.implicitWidth, root.width - (root.compact ? 20 : 28))
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: root.text

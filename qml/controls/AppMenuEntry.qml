@@ -8,6 +8,17 @@ MenuItem {
 
     property bool offered: true
 
+    // The menu is 200 wide whatever its entries say: an entry widens it to its own text (long labels in some
+    // languages). The window still bounds the menu.
+    function widenMenu(): void {
+        if (root.menu && root.offered && root.implicitWidth > root.menu.contentWidth)
+            root.menu.contentWidth = root.implicitWidth;
+    }
+
+    onMenuChanged: root.widenMenu()
+    onImplicitWidthChanged: root.widenMenu()
+    onOfferedChanged: root.widenMenu()
+
     visible: root.offered
     enabled: root.offered
     height: root.offered ? root.implicitHeight : 0

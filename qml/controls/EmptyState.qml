@@ -15,6 +15,8 @@ Item {
     // Children declared inside the empty state stack under its buttons.
     default property alias extra: extraColumn.data
     readonly property real maxTextWidth: 420
+    // The width the texts and buttons share; extra content keeps within it.
+    readonly property real contentWidth: column.width
 
     signal action()
     signal secondaryAction()
@@ -74,7 +76,9 @@ Item {
             objectName: "emptyStateAction"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Style.s1
+            Layout.maximumWidth: column.width
             visible: root.actionText !== ""
+            wrap: true
             text: root.actionText
             onClicked: root.action()
         }
@@ -82,7 +86,9 @@ Item {
         AppButton {
             objectName: "emptyStateSecondary"
             Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: column.width
             visible: root.secondaryText !== ""
+            wrap: true
             primary: false
             text: root.secondaryText
             onClicked: root.secondaryAction()

@@ -16,6 +16,11 @@ Item {
     property color subtitleColor: Style.textSecondary
     property bool subtitleClickable: false
     default property alias control: slot.data
+    // The controls go under the texts where beside them the title would keep less than its longest word, or a
+    // short title's room (wide controls or long words on a phone): a word is never broken across lines there.
+    readonly property bool stacked: slot.implicitWidth > 0
+                                    && root.width - (iconTile.visible ? iconTile.width + 12 : 0) - slot.implicitWidth - 12
+                                       < Math.max(titleWord.contentWidth, 120)
 
     signal subtitleClicked()
 
@@ -40,7 +45,10 @@ Item {
     }
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(iconTile.visible ? iconTile.height : 0, texts.implicitHeight, slot.implicitHeight)
+    implicitHeight: root.stacked ? Math.max(iconTile.visible ? iconTile.height : 0,
+                                            texts.implicitHeight + 8 + slot.implicitHeight)
+                                 : Math.max(iconTile.visible ? iconTile.height : 0, texts.implicitHeight,
+                                            slot.implicitHeight)
 
     Component.onCompleted: {
         for (let i = 0; i < slot.children.length; ++i)
@@ -74,12 +82,15 @@ Item {
         objectName: "settingTexts"
         anchors.left: iconTile.visible ? iconTile.right : parent.left
         anchors.leftMargin: iconTile.visible ? 12 : 0
-        anchors.right: slot.left
-        anchors.rightMargin: slot.implicitWidth > 0 ? 12 : 0
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: root.stacked ? parent.right : slot.left
+        anchors.rightMargin: !root.stacked && slot.implicitWidth > 0 ? 12 : 0
+        // Placed by y: a top anchor swapped for a centre one would leave a fixed height behind.
+        y: root.stacked ? 0 : (root.height - texts.height) / 2
         spacing: 1
 
         Text {
+            id: titleText
+
             objectName: "settingTitle"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -132,12 +143,25 @@ Item {
         }
     }
 
+    // Wrapped at every space: its width is that of the title's longest word.
+    Text {
+        id: titleWord
+
+        visible: false
+        width: 1
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        text: titleText.text
+        font: titleText.font
+    }
+
     Row {
         id: slot
 
         objectName: "settingSlot"
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        // Placed by x and y, not anchors: a left anchor swapped for a right one would leave a fixed width behind.
+        x: root.stacked ? texts.x : root.width - slot.width
+        y: root.stacked ? texts.y + texts.height + 8 : (root.height - slot.height) / 2
         spacing: 8
     }
 }

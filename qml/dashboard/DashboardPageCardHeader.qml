@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The head row of a dashboard card: an emoji tile, a caption over a bold title, and whatever the card adds on
-// the right (a pill, a button).
-RowLayout {
+// the right (a pill, a button). The additions take a line of their own where beside them the title would keep
+// less than a short title's room (a narrow card, long labels in some languages).
+GridLayout {
     id: root
 
     property string icon
@@ -12,9 +13,13 @@ RowLayout {
     property string caption
     property string title
     default property alias trailing: trailingRow.data
+    readonly property bool stacked: root.width - 40 - trailingRow.implicitWidth - 2 * root.columnSpacing
+                                    < Math.min(titleText.implicitWidth, 120)
 
     Layout.fillWidth: true
-    spacing: 12
+    columns: root.stacked ? 2 : 3
+    columnSpacing: 12
+    rowSpacing: 10
 
     Rectangle {
         Layout.preferredWidth: 40
@@ -45,6 +50,8 @@ RowLayout {
         }
 
         Text {
+            id: titleText
+
             objectName: "cardTitle"
             Layout.fillWidth: true
             textFormat: Text.PlainText
@@ -59,6 +66,8 @@ RowLayout {
     RowLayout {
         id: trailingRow
 
+        Layout.columnSpan: root.stacked ? 2 : 1
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         spacing: 8
     }
 }

@@ -40,36 +40,52 @@ Card {
             view.contentY = top + tile.height - view.height;
     }
 
-    RowLayout {
+    // The count and the button take a line of their own where beside them the title would not fit (a phone, long
+    // labels in some languages).
+    GridLayout {
+        id: head
+
+        readonly property bool stacked: head.width - headTrailing.implicitWidth - head.columnSpacing
+                                        < headTitle.implicitWidth
+
         Layout.fillWidth: true
+        columns: head.stacked ? 1 : 2
+        columnSpacing: 5
+        rowSpacing: 8
 
         Text {
+            id: headTitle
+
+            Layout.fillWidth: true
             textFormat: Text.PlainText
             text: qsTr("Your spaces")
+            elide: Text.ElideRight
             color: Style.textPrimary
             font.pixelSize: Style.fs(16)
             font.bold: true
         }
 
-        Item {
-            Layout.fillWidth: true
-        }
+        RowLayout {
+            id: headTrailing
 
-        Pill {
-            id: countPill
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
 
-            readonly property int spaces: root.page.spaces ? root.page.spaces.count : 0
+            Pill {
+                id: countPill
 
-            objectName: "spacesCountPill"
-            text: countPill.spaces === 1 ? qsTr("1 space") : qsTr("%n spaces", "", countPill.spaces)
-        }
+                readonly property int spaces: root.page.spaces ? root.page.spaces.count : 0
 
-        AppButton {
-            objectName: "spacesOpenButton"
-            primary: false
-            compact: true
-            text: qsTr("Open spaces")
-            onClicked: root.page.pageRequested("spaces")
+                objectName: "spacesCountPill"
+                text: countPill.spaces === 1 ? qsTr("1 space") : qsTr("%n spaces", "", countPill.spaces)
+            }
+
+            AppButton {
+                objectName: "spacesOpenButton"
+                primary: false
+                compact: true
+                text: qsTr("Open spaces")
+                onClicked: root.page.pageRequested("spaces")
+            }
         }
     }
 

@@ -96,6 +96,9 @@ ColumnLayout {
 
                         Text {
                             anchors.centerIn: parent
+                            width: Math.min(implicitWidth, segment.width - 8)
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: segment.modelData
                             color: segment.current ? Style.textPrimary : Style.textSecondary

@@ -71,7 +71,10 @@ RowLayout {
             readOnly: !root.editableTitle
             selectByMouse: true
             clip: true
-            color: Style.textPrimary
+            // A title longer than its room shows its start, not the end where the cursor was left.
+            autoScroll: titleField.activeFocus
+            // Out of editing the elided copy below shows the title.
+            color: titleField.activeFocus ? Style.textPrimary : "transparent"
             selectionColor: Style.primary
             selectedTextColor: "white"
             font.pixelSize: Style.fs(17)
@@ -83,6 +86,18 @@ RowLayout {
             Accessible.name: root.editableTitle ? qsTr("Title of block %1").arg(root.title) : root.title
 
             onEditingFinished: root.finishRename()
+
+            Text {
+                objectName: "blockTitleShown"
+                anchors.fill: parent
+                visible: !titleField.activeFocus
+                textFormat: Text.PlainText
+                text: titleField.text
+                elide: Text.ElideRight
+                color: Style.textPrimary
+                font: titleField.font
+                Accessible.ignored: true
+            }
         }
 
         Text {

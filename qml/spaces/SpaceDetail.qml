@@ -238,8 +238,10 @@ Item {
                     AppButton {
                         objectName: "emptyLink"
                         Layout.alignment: Qt.AlignHCenter
+                        Layout.maximumWidth: emptyState.contentWidth
                         primary: false
                         compact: true
+                        wrap: true
                         text: "\u{1F517} " + qsTr("Link an existing list, trip, budget or note")
                         onClicked: root.openAddMenu(null, 0, 0)
                     }

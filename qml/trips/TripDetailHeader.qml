@@ -15,12 +15,22 @@ ColumnLayout {
 
     spacing: Style.s2
 
-    RowLayout {
+    GridLayout {
+        id: headerRow
+
+        readonly property bool stacked: Style.isMobile
+                                        && headerRow.width - backChip.implicitWidth - actions.implicitWidth
+                                           - 2 * headerRow.columnSpacing < Math.min(titleText.implicitWidth, 120)
+
         objectName: "headerRow"
         Layout.fillWidth: true
-        spacing: 12
+        columns: headerRow.stacked ? 2 : 3
+        columnSpacing: 12
+        rowSpacing: 10
 
         IconChip {
+            id: backChip
+
             objectName: "detailBack"
             label: "\u276E"
             outlined: true
@@ -40,6 +50,8 @@ ColumnLayout {
                 spacing: 8
 
                 Text {
+                    id: titleText
+
                     objectName: "detailTitle"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
@@ -71,54 +83,64 @@ ColumnLayout {
             }
         }
 
-        IconChip {
-            objectName: "detailLink"
-            visible: !Style.isMobile && Dialogs.spaceLinkAvailable
-            label: "\u{1F9E9}"
-            outlined: true
-            implicitWidth: 34
-            implicitHeight: 34
-            active: root.detail.spaceCount > 0
-            tooltip: root.detail.spaceCount === 1
-                     ? qsTranslate("TripDetail", "In 1 space \u00B7 add or unlink")
-                     : root.detail.spaceCount > 1
-                       ? qsTranslate("TripDetail", "In %n spaces \u00B7 add or unlink", "", root.detail.spaceCount)
-                       : qsTranslate("TripDetail", "Add to a space")
-            onClicked: root.detail.linkToSpaces()
-        }
+        // On a phone the buttons take a line of their own when beside them the title would keep less than a short
+        // title's room (long button labels in some languages).
+        RowLayout {
+            id: actions
 
-        IconChip {
-            objectName: "detailShare"
-            visible: !Style.isMobile && Dialogs.shareAvailable
-            label: "\u{1F465}"
-            outlined: true
-            implicitWidth: 34
-            implicitHeight: 34
-            tooltip: qsTranslate("TripDetail", "Share this trip")
-            onClicked: root.detail.share()
-        }
+            Layout.columnSpan: headerRow.stacked ? 2 : 1
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            spacing: 12
 
-        AppButton {
-            objectName: "detailAdd"
-            implicitHeight: 34
-            text: Style.isMobile ? qsTranslate("TripDetail", "+ Add") : qsTranslate("TripDetail", "+ Add activity")
-            onClicked: root.detail.addItemRequested(root.detail.selectedDay)
-        }
+            IconChip {
+                objectName: "detailLink"
+                visible: !Style.isMobile && Dialogs.spaceLinkAvailable
+                label: "\u{1F9E9}"
+                outlined: true
+                implicitWidth: 34
+                implicitHeight: 34
+                active: root.detail.spaceCount > 0
+                tooltip: root.detail.spaceCount === 1
+                         ? qsTranslate("TripDetail", "In 1 space \u00B7 add or unlink")
+                         : root.detail.spaceCount > 1
+                           ? qsTranslate("TripDetail", "In %n spaces \u00B7 add or unlink", "", root.detail.spaceCount)
+                           : qsTranslate("TripDetail", "Add to a space")
+                onClicked: root.detail.linkToSpaces()
+            }
 
-        PendingIndicator {
-            Layout.alignment: Qt.AlignVCenter
-            table: "trips"
-            itemId: root.detail.tripId
-        }
+            IconChip {
+                objectName: "detailShare"
+                visible: !Style.isMobile && Dialogs.shareAvailable
+                label: "\u{1F465}"
+                outlined: true
+                implicitWidth: 34
+                implicitHeight: 34
+                tooltip: qsTranslate("TripDetail", "Share this trip")
+                onClicked: root.detail.share()
+            }
 
-        IconChip {
-            id: headerMore
+            AppButton {
+                objectName: "detailAdd"
+                implicitHeight: 34
+                text: Style.isMobile ? qsTranslate("TripDetail", "+ Add") : qsTranslate("TripDetail", "+ Add activity")
+                onClicked: root.detail.addItemRequested(root.detail.selectedDay)
+            }
 
-            objectName: "headerMore"
-            label: "\u22EF"
-            implicitWidth: 34
-            implicitHeight: 34
-            onClicked: headerMenu.popup(headerMore, 0, headerMore.height)
+            PendingIndicator {
+                Layout.alignment: Qt.AlignVCenter
+                table: "trips"
+                itemId: root.detail.tripId
+            }
+
+            IconChip {
+                id: headerMore
+
+                objectName: "headerMore"
+                label: "\u22EF"
+                implicitWidth: 34
+                implicitHeight: 34
+                onClicked: headerMenu.popup(headerMore, 0, headerMore.height)
+            }
         }
     }
 

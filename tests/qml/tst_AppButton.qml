@@ -198,6 +198,26 @@ Item {
             verify(button.implicitHeight >= label.implicitHeight + (data.compact ? 12 : 16));
         }
 
+        // Narrower than its label, a button elides it on one line, or with wrap breaks it into lines and grows.
+        function test_narrowLabel_data() {
+            return [
+                { tag: "elided", wrap: false },
+                { tag: "wrapped", wrap: true }
+            ];
+        }
+
+        function test_narrowLabel(data) {
+            const button = makeButton({ wrap: data.wrap, text: "Link an existing list, trip, budget or note" });
+            const label = findChild(button, "appButtonLabel");
+            const oneLine = button.implicitHeight;
+            button.width = button.implicitWidth / 2;
+            waitForRendering(button);
+            compare(label.width, button.width - 28);
+            compare(label.truncated, !data.wrap);
+            verify(data.wrap ? label.lineCount > 1 : label.lineCount === 1);
+            verify(data.wrap ? button.implicitHeight > oneLine : button.implicitHeight === oneLine);
+        }
+
         function test_textIsPlain() {
             const marked = makeButton({ text: "<b>x</b>" });
             const plain = makeButton({ text: "x" });

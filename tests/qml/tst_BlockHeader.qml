@@ -97,6 +97,24 @@ Item {
             compare(renameSpy.signalArguments[0][0], "b");
         }
 
+        // A title longer than its room reads from its start with an ellipsis, and in full while it is edited.
+        function test_longTitle(): void {
+            const header = test.makeHeader({ title: "Summer in Porto with the whole family and the dog" });
+            const field = findChild(header, "blockTitleField");
+            const shown = findChild(header, "blockTitleShown");
+            waitForRendering(header);
+            verify(shown.visible);
+            verify(shown.truncated);
+            compare(shown.width, field.width);
+            verify(Qt.colorEqual(field.color, "transparent"));
+            field.forceActiveFocus();
+            field.cursorPosition = field.text.length;
+            verify(!shown.visible);
+            verify(Qt.colorEqual(field.color, Style.textPrimary));
+            field.focus = false;
+            verify(shown.visible);
+        }
+
         function test_subtitleAndExtras(): void {
             const header = test.makeHeader({});
             const subtitle = findChild(header, "blockSubtitle");

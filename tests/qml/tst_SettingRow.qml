@@ -66,6 +66,30 @@ Item {
         }
     }
 
+    // A row with a control as wide as five colour swatches, in a column whose width each case sets.
+    Component {
+        id: wideComponent
+
+        ColumnLayout {
+            property alias row: row
+
+            width: 480
+
+            SettingRow {
+                id: row
+
+                icon: "\u{1F3A8}"
+                title: "Akzentfarbe"
+                subtitle: "F\u00FCr Schaltfl\u00E4chen, Auswahl und Links"
+
+                Rectangle {
+                    implicitWidth: 180
+                    implicitHeight: 36
+                }
+            }
+        }
+    }
+
     SignalSpy {
         id: subtitleSpy
 
@@ -153,6 +177,37 @@ Item {
             waitForRendering(page.row);
             compare(slot.width, 44, "the control keeps its own size");
             verify(findChild(page.row, "settingTitle").lineCount > 1);
+        }
+
+        // Beside a wide control a narrow row would break the title inside a word; the control goes under the
+        // texts instead, and only there.
+        function test_stacking_data() {
+            return [
+                { tag: "desktop width, beside", width: 480, title: "Akzentfarbe", stacked: false },
+                { tag: "phone width, under", width: 340, title: "Akzentfarbe", stacked: true },
+                { tag: "word longer than the room", width: 440, title: "Rechnungserinnerungsfunktionen",
+                  stacked: true }
+            ];
+        }
+
+        function test_stacking(data) {
+            const page = createTemporaryObject(wideComponent, root, { width: data.width });
+            page.row.title = data.title;
+            const texts = findChild(page.row, "settingTexts");
+            const slot = findChild(page.row, "settingSlot");
+            const title = findChild(page.row, "settingTitle");
+            waitForRendering(page.row);
+            compare(page.row.stacked, data.stacked);
+            if (data.stacked) {
+                compare(slot.x, texts.x, "under the texts, at their left edge");
+                verify(slot.y >= texts.y + texts.height, "below the texts");
+                compare(texts.x + texts.width, page.row.width, "the texts take the whole width");
+                compare(title.lineCount, 1, "no word broken");
+            } else {
+                compare(slot.x + slot.width, page.row.width, "the control sits at the right edge");
+                verify(texts.x + texts.width <= slot.x);
+            }
+            verify(page.row.height >= slot.y + slot.height, "the row holds its control");
         }
     }
 }
