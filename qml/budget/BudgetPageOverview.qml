@@ -73,7 +73,8 @@ Item {
                 Layout.preferredWidth: Style.isMobile ? 124 : 178
                 model: [qsTranslate("BudgetPage", "Recently updated"), qsTranslate("BudgetPage", "Name (A\u2013Z)"),
                     qsTranslate("BudgetPage", "Amount"), qsTranslate("BudgetPage", "Due soon")]
-                Component.onCompleted: sortCombo.currentIndex = root.page.lists ? root.page.lists.sortMode : 0
+                // Reads the model: a language switch rewords it, and a new model puts the box on its first choice.
+                currentIndex: (sortCombo.model, root.page.lists ? root.page.lists.sortMode : 0)
                 onActivated: index => {
                     if (root.page.lists)
                         root.page.lists.sortMode = index;

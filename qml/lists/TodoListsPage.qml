@@ -116,7 +116,9 @@ Item {
                         objectName: "sortBox"
                         Layout.preferredWidth: Style.isMobile ? 132 : 178
                         model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Progress"), qsTr("Due soon")]
-                        Component.onCompleted: sortBox.currentIndex = root.lists ? root.lists.sortMode : 0
+                        // Reads the model: a language switch rewords it, and a new model puts the box on its first
+                        // choice.
+                        currentIndex: (sortBox.model, root.lists ? root.lists.sortMode : 0)
                         onActivated: index => {
                             if (root.lists)
                                 root.lists.sortMode = index;

@@ -104,13 +104,16 @@ Item {
                 }
 
                 AppComboBox {
+                    id: noteSortBox
+
                     objectName: "noteSortBox"
                     // 150 rather than 132 on the phone: "Recently edited" fits without an ellipsis.
                     Layout.preferredWidth: Style.isMobile ? 150 : 178
                     accessibleDescription: qsTr("Sort notes")
                     model: [qsTr("Recently edited"), qsTr("Name (A\u2013Z)"), qsTr("Oldest first")]
-                    // Set once: the box shows the manager's mode when the page is built.
-                    Component.onCompleted: currentIndex = root.notes ? root.notes.sortMode : 0
+                    // Reads the model: a language switch rewords it, and a new model puts the box on its first
+                    // choice.
+                    currentIndex: (noteSortBox.model, root.notes ? root.notes.sortMode : 0)
                     onActivated: index => {
                         if (root.notes)
                             root.notes.sortMode = index;

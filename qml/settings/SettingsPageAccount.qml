@@ -124,11 +124,14 @@ Card {
         subtitle: qsTranslate("SettingsPage", "How new expenses are split")
 
         AppComboBox {
+            id: splitCombo
+
             objectName: "splitCombo"
             width: Style.isMobile ? 130 : 160
             model: [qsTranslate("SettingsPage", "Equal"), qsTranslate("SettingsPage", "By %"),
                 qsTranslate("SettingsPage", "By shares"), qsTranslate("SettingsPage", "By price")]
-            currentIndex: Math.max(0, root.splitWords.indexOf(root.settings.defaultSplit))
+            // Reads the model: a language switch rewords it, and a new model puts the box on its first choice.
+            currentIndex: (splitCombo.model, Math.max(0, root.splitWords.indexOf(root.settings.defaultSplit)))
             onActivated: index => root.settings.defaultSplit = root.splitWords[index]
         }
     }

@@ -76,11 +76,14 @@ Card {
         subtitle: qsTranslate("SettingsPage", "Makes text across the app smaller or larger")
 
         AppComboBox {
+            id: textSizeCombo
+
             objectName: "textSizeCombo"
             width: Style.isMobile ? 130 : 160
             model: [qsTranslate("SettingsPage", "Small"), qsTranslate("SettingsPage", "Default"),
                 qsTranslate("SettingsPage", "Large"), qsTranslate("SettingsPage", "Larger")]
-            currentIndex: Math.max(0, root.textSizes.indexOf(root.settings.textSize))
+            // Reads the model: a language switch rewords it, and a new model puts the box on its first choice.
+            currentIndex: (textSizeCombo.model, Math.max(0, root.textSizes.indexOf(root.settings.textSize)))
             onActivated: index => root.settings.textSize = root.textSizes[index]
         }
     }
@@ -93,12 +96,15 @@ Card {
         subtitle: qsTranslate("SettingsPage", "Changes immediately, no restart needed")
 
         AppComboBox {
+            id: languageCombo
+
             objectName: "languageCombo"
             width: Style.isMobile ? 150 : 190
             // The languages name themselves, untranslated.
             model: [qsTranslate("SettingsPage", "System default"), "English", "Italiano", "Español", "Deutsch",
                 "Français", "Português (Brasil)", "हिन्दी"]
-            currentIndex: Math.max(0, root.languages.indexOf(root.settings.language))
+            // Reads the model: the switch rewords "System default", and a new model puts the box on its first choice.
+            currentIndex: (languageCombo.model, Math.max(0, root.languages.indexOf(root.settings.language)))
             onActivated: index => root.settings.language = root.languages[index]
         }
     }

@@ -32,11 +32,15 @@ Card {
         subtitle: qsTranslate("SettingsPage", "Warn me before a bill is due or a recurring expense renews")
 
         AppComboBox {
+            id: billReminderCombo
+
             objectName: "billReminderCombo"
             width: Style.isMobile ? 130 : 160
             model: [qsTranslate("SettingsPage", "Off"), qsTranslate("SettingsPage", "1 day before"),
                 qsTranslate("SettingsPage", "3 days before"), qsTranslate("SettingsPage", "7 days before")]
-            currentIndex: Math.max(0, root.billDays.indexOf(root.settings.billReminderDays))
+            // Reads the model: a language switch rewords it, and a new model puts the box on its first choice.
+            currentIndex: (billReminderCombo.model,
+                           Math.max(0, root.billDays.indexOf(root.settings.billReminderDays)))
             onActivated: index => root.settings.billReminderDays = root.billDays[index]
         }
     }

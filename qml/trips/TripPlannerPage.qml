@@ -228,7 +228,9 @@ Item {
                         Layout.preferredWidth: Style.isMobile ? 132 : 178
                         model: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Start date"),
                             qsTr("Trip length")]
-                        Component.onCompleted: sortCombo.currentIndex = root.trips ? root.trips.sortMode : 0
+                        // Reads the model: a language switch rewords it, and a new model puts the box on its first
+                        // choice.
+                        currentIndex: (sortCombo.model, root.trips ? root.trips.sortMode : 0)
                         onActivated: index => {
                             if (root.trips)
                                 root.trips.sortMode = index;
