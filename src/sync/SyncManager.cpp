@@ -32,10 +32,12 @@ SyncManager::SyncManager(QObject *parent)
     m_periodicTimer.setInterval(60000);
     connect(&m_debounceTimer, &QTimer::timeout, this, &SyncManager::startSync);
     connect(&m_periodicTimer, &QTimer::timeout, this, &SyncManager::startSync);
-    // The status line and the invitations' kind words are worded on each read.
+    connect(this, &SyncManager::groupsChanged, this, &SyncManager::invitesChanged);
+    // The status line and the invitations' kind words are worded on each read; a switch is no change of the
+    // groups, which would prompt for join requests again.
     LanguageChange::follow(this, [this] {
         emit statusTextChanged();
-        emit groupsChanged();
+        emit invitesChanged();
     });
 }
 
