@@ -71,9 +71,9 @@ public:
     {
         // After a language switch the rows' texts are read again, and the archive, whose rows the archive page
         // words too, is announced.
+        if (!m_rules.textRoles.isEmpty())
+            LanguageChange::followRoles(&m_model, m_rules.textRoles);
         LanguageChange::follow(&m_model, [this] {
-            if (!m_rules.textRoles.isEmpty() && !m_active.isEmpty())
-                emit m_model.dataChanged(m_model.index(0), m_model.index(count() - 1), m_rules.textRoles);
             if (!m_archived.isEmpty())
                 emit m_model.archiveChanged();
         });
