@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "app/AppManager.h"
+#include "foundation/Clock.h"
 #include "TestSupport.h"
 
 class AppManagerTest : public QObject
@@ -163,15 +164,89 @@ private slots:
         AppManager hub;
         QQmlEngine::setContextForObject(&hub, engine.rootContext());
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nText { text: qsTranslate(\"Sidebar\", \"Spaces\") }", QUrl());
+        // A binding that calls C++ for its text follows through Qt.uiLanguage.
+        component.setData("import QtQuick\nText { text: qsTranslate(\"Sidebar\", \"Spaces\");"
+                          " property string worded: Qt.uiLanguage }", QUrl());
         std::unique_ptr<QObject> text(component.create());
         QVERIFY2(text, qPrintable(component.errorString()));
         QCOMPARE(text->property("text").toString(), QStringLiteral("Spaces"));
         hub.settings()->setLanguage(QStringLiteral("de"));
         QCOMPARE(text->property("text").toString(), QCoreApplication::translate("Sidebar", "Spaces"));
         QVERIFY(text->property("text").toString() != QStringLiteral("Spaces"));
+        QCOMPARE(text->property("worded").toString(), QStringLiteral("de"));
         hub.settings()->setLanguage(QStringLiteral("en"));
         QCOMPARE(text->property("text").toString(), QStringLiteral("Spaces"));
+        QCOMPARE(text->property("worded").toString(), QStringLiteral("en"));
+    }
+
+    // Texts worded in C++ follow the switch too, and tell the views that show them, as a role worded on each
+    // read, a cached role, a list manager's role and a text property.
+    void switchRewordsCppTexts_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addRow("due text, worded on read") << "due" << QByteArray("TodoTaskModel") << QByteArray("Tomorrow");
+        QTest::addRow("note updated, cached") << "updated" << QByteArray("QObject") << QByteArray("Just now");
+        QTest::addRow("list title, manager role") << "title" << QByteArray("TodoManager")
+                                                 << QByteArray("Untitled list");
+        QTest::addRow("sync status, property") << "status" << QByteArray("SyncManager") << QByteArray("Not signed in");
+    }
+
+    void switchRewordsCppTexts()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        Clock::setNow(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+        AppManager hub;
+        hub.stopLoop();
+        TodoTaskModel *tasks = hub.todos()->addList(QString());
+        tasks->addTask(QStringLiteral("Pack"), -1, QStringLiteral("2026-03-11"));
+        TodoTaskModel *untitled = hub.todos()->addList(QString());
+        const int noteId = hub.notes()->addNote(QStringLiteral("Note"), QString());
+        int noteRow = 0;
+        while (hub.notes()->index(noteRow).data(NotesManager::IdRole).toInt() != noteId)
+            ++noteRow;
+
+        // The model's row and role where the text shows; none: the sync status property.
+        const QHash<QString, std::pair<QModelIndex, int>> roles{
+            {QStringLiteral("due"), {tasks->index(0), TodoTaskModel::DueTextRole}},
+            {QStringLiteral("updated"), {hub.notes()->index(noteRow), NotesManager::UpdatedTextRole}},
+            {QStringLiteral("title"),
+             {hub.todos()->index(hub.todos()->indexOfTodoList(untitled)), TodoManager::DisplayTitleRole}}};
+        const auto [index, role] = roles.value(shown, {QModelIndex(), -1});
+        const QAbstractItemModel *model = index.model();
+        SyncManager *sync = hub.sync();
+        const auto text = [&] { return model ? index.data(role).toString() : sync->statusText(); };
+        std::unique_ptr<QSignalSpy> told(model ? new QSignalSpy(model, &QAbstractItemModel::dataChanged)
+                                               : new QSignalSpy(sync, &SyncManager::statusTextChanged));
+        const auto toldOfIt = [&] {
+            if (!model)
+                return !told->isEmpty();
+            return std::any_of(told->cbegin(), told->cend(), [&](const QList<QVariant> &signal) {
+                const auto roles = signal.at(2).value<QList<int>>();
+                return signal.at(0).toModelIndex().row() <= index.row()
+                       && signal.at(1).toModelIndex().row() >= index.row() && (roles.isEmpty() || roles.contains(role));
+            });
+        };
+        hub.flushAll();
+
+        const QString english = QString::fromUtf8(source);
+        QCOMPARE(text(), english);
+        hub.settings()->setLanguage(QStringLiteral("de"));
+        QCOMPARE(text(), QCoreApplication::translate(context, source));
+        QVERIFY(text() != english);
+        QVERIFY(toldOfIt());
+        // Rewording is no edit: nothing is stamped or saved.
+        QVERIFY(!hub.todos()->isDirty());
+        QVERIFY(!hub.notes()->isDirty());
+
+        told->clear();
+        hub.settings()->setLanguage(QStringLiteral("en"));
+        QCOMPARE(text(), english);
+        QVERIFY(toldOfIt());
+        Clock::reset();
     }
 
     void closingStoresUnsavedEdits()

@@ -744,7 +744,7 @@ private slots:
         model.addEntry(QStringLiteral("Bill"), 100, 0, ints({0}), iso(Today.addDays(1)), false, QString(), {},
                        iso(Today.addDays(-20)));
         QCOMPARE(role(model, 0, BudgetEntryModel::DateTextRole).toString(), QStringLiteral("Tomorrow"));
-        QCOMPARE(role(model, 0, BudgetEntryModel::PaidTextRole).toString(), QStringLiteral("Feb. 16"));
+        QCOMPARE(role(model, 0, BudgetEntryModel::PaidTextRole).toString(), QStringLiteral("16. Feb."));
 
         Clock::setNow(QDateTime(Today.addDays(1), QTime(0, 1)));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

@@ -247,6 +247,44 @@ private slots:
             QCOMPARE(result.amount, amount);
     }
 
+    // Short dates in English order take the locale's order and joins where its day comes first.
+    void localeDateOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        const QString day = QStringLiteral("MMM d");
+        const QString year = QStringLiteral("MMM d, yyyy");
+        const QString weekday = QStringLiteral("ddd, MMM d");
+        QTest::addRow("en_US day") << "en_US" << day << "Dec 12";
+        QTest::addRow("en_US year") << "en_US" << year << "Dec 12, 2026";
+        QTest::addRow("en_US weekday") << "en_US" << weekday << "Sat, Dec 12";
+        QTest::addRow("C stays English") << "C" << day << "Dec 12";
+        QTest::addRow("de_DE day") << "de_DE" << day << "12. Dez.";
+        QTest::addRow("de_DE year") << "de_DE" << year << "12. Dez. 2026";
+        QTest::addRow("de_DE weekday") << "de_DE" << weekday << "Sa., 12. Dez.";
+        QTest::addRow("fr_FR day") << "fr_FR" << day << "12 déc.";
+        QTest::addRow("fr_FR weekday") << "fr_FR" << weekday << "sam. 12 déc.";
+        QTest::addRow("hi_IN year") << "hi_IN" << year << "12 दिस॰ 2026";
+        QTest::addRow("hi_IN weekday") << "hi_IN" << weekday << "शनि, 12 दिस॰";
+        QTest::addRow("pt_BR day") << "pt_BR" << day << "12 de dez.";
+        QTest::addRow("pt_BR year") << "pt_BR" << year << "12 de dez. de 2026";
+        QTest::addRow("other pattern kept") << "de_DE" << QStringLiteral("MMMM yyyy") << "Dezember 2026";
+    }
+
+    void localeDateOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, pattern);
+        const QLocale regional(locale);
+        QTEST(regional.toString(QDate(2026, 12, 12), localeDatePattern(regional, pattern)), "text");
+        const QLocale before;
+        QLocale::setDefault(regional);
+        const QString text = localeDateText(QDate(2026, 12, 12), pattern);
+        QLocale::setDefault(before);
+        QTEST(text, "text");
+    }
+
     void normalizesMemberIds_data()
     {
         QTest::addColumn<QVariantList>("input");

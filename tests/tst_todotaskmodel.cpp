@@ -142,8 +142,8 @@ private slots:
     void dueTextFollowsTheSystemLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(TodoTaskModel::dueTextFor(Today.addDays(-4)), QLocale().toString(Today.addDays(-4), QStringLiteral("MMM d")));
-        QVERIFY(TodoTaskModel::dueTextFor(QDate(2026, 5, 2)).startsWith(QStringLiteral("Mai")));
+        QCOMPARE(TodoTaskModel::dueTextFor(Today.addDays(-4)), QLocale().toString(Today.addDays(-4), QStringLiteral("d. MMM")));
+        QCOMPARE(TodoTaskModel::dueTextFor(QDate(2026, 5, 2)), QStringLiteral("2. Mai"));
     }
 
     void dayRefreshMovesTomorrowToToday()

@@ -28,8 +28,9 @@ Item {
     readonly property string providerLabel: root.accountProvider === "account" ? qsTranslate("SettingsPage", "Quillhaven")
                                           : root.guestSession ? qsTranslate("SettingsPage", "Guest") : ""
     readonly property bool showSync: !root.guestSession && AppManager.profile.signedIn
-    readonly property string syncStateText: SettingsTexts.syncStateText(AppManager.sync.state,
-                                                                        AppManager.sync.pendingChanges)
+    // Worded in C++: reading Qt.uiLanguage words it again after a language switch.
+    readonly property string syncStateText: Qt.uiLanguage, SettingsTexts.syncStateText(AppManager.sync.state,
+                                                                                        AppManager.sync.pendingChanges)
 
     // Biometric unlock: only a result of a prompt this page started changes the setting.
     readonly property string biometricName: "Windows Hello"

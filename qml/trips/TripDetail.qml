@@ -74,9 +74,10 @@ Item {
     signal addDayRequested()
     signal removeDayRequested()
 
-    // The back end's label; the start date is read here so that every caption follows a change of dates.
+    // The back end's label; the start date and the language are read here so that every caption follows a change
+    // of dates or a language switch.
     function dayCaption(day: int): string {
-        return root.startIso !== null ? AppManager.trips.dayLabelFor(root.itinerary, day) : "";
+        return root.startIso !== null ? (Qt.uiLanguage, AppManager.trips.dayLabelFor(root.itinerary, day)) : "";
     }
 
     function currentDay(): int {

@@ -26,10 +26,11 @@ Rectangle {
 
     readonly property string emoji: root.status === "ongoing" ? "\u{1F9F3}"
                                     : root.status === "past" ? "\u{1F4F8}" : "\u{1F5FA}\uFE0F"
+    // The countdown is worded in C++: reading Qt.uiLanguage words it again after a language switch.
     readonly property string statusText: root.status === "ongoing" ? qsTr("Ongoing")
                                          : root.status === "past" ? qsTr("Past trip")
                                          : root.status === "none" ? qsTr("No dates")
-                                         : TripSnapshot.countdownText(root.startIso)
+                                         : (Qt.uiLanguage, TripSnapshot.countdownText(root.startIso))
     readonly property color statusBg: root.status === "ongoing" ? Style.positiveSoft
                                       : root.status === "upcoming" ? Style.primarySoft : Style.chip
     readonly property color statusFg: root.status === "ongoing" ? Style.positive

@@ -6,8 +6,10 @@
 #include <QPointerEvent>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QSignalBlocker>
 #include <QTranslator>
 
+#include "foundation/LanguageChange.h"
 #include "foundation/ParallelLoad.h"
 
 namespace {
@@ -340,11 +342,21 @@ void AppManager::applyLanguage()
     if (!m_translator)
         m_translator = new QTranslator(this);
     QCoreApplication::removeTranslator(m_translator);
-    if (!language.isEmpty() && language != QLatin1String("en")
-        && m_translator->load(QStringLiteral(":/i18n/quillhaven_%1.qm").arg(language)))
+    const bool translated = !language.isEmpty() && language != QLatin1String("en")
+                            && m_translator->load(QStringLiteral(":/i18n/quillhaven_%1.qm").arg(language));
+    if (translated)
         QCoreApplication::installTranslator(m_translator);
-    if (QQmlEngine *engine = qmlEngine(this))
+    // The texts worded in C++ first, so that a QML text made of both reads the new words of each.
+    LanguageChange::announce();
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        // Bindings that call C++ for a text read Qt.uiLanguage to follow the switch. QQmlApplicationEngine would
+        // retranslate on its change signal as well: blocked, so the texts are worded once.
+        {
+            const QSignalBlocker blocker(engine);
+            engine->setUiLanguage(translated ? language : QStringLiteral("en"));
+        }
         engine->retranslate();
+    }
 }
 
 void AppManager::setKeyboardNavigation(bool on)

@@ -1,6 +1,7 @@
 #include "app/DashboardManager.h"
 
 #include "budget/BudgetManager.h"
+#include "foundation/LanguageChange.h"
 #include "lists/TodoManager.h"
 #include "lists/TripManager.h"
 #include "spaces/SpacesManager.h"
@@ -29,6 +30,8 @@ DashboardManager::DashboardManager(SpacesManager *spaces, TripManager *trips, To
         connect(budget, &BudgetManager::countChanged, this, &DashboardManager::sourceChanged);
         connect(budget, &BudgetManager::countsChanged, this, &DashboardManager::sourceChanged);
     }
+    // The next trip's dates are worded text.
+    LanguageChange::follow(this, [this] { recompute(); });
     recompute();
 }
 

@@ -2,11 +2,14 @@
 
 #include "app/ReminderRules.h"
 #include "foundation/Clock.h"
+#include "foundation/LanguageChange.h"
 
 ReminderList::ReminderList(QObject *parent)
     : QObject(parent)
     , m_rowModel(this)
 {
+    // Every row is worded here; one pass on the next turn, after the sources have worded theirs.
+    LanguageChange::follow(this, [this] { scheduleRecompute(); });
 }
 
 void ReminderList::setSettings(SettingsManager *settings)

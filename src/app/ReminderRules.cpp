@@ -1,9 +1,9 @@
 #include "app/ReminderRules.h"
 
+#include "foundation/ListStore.h"
 #include "money/Money.h"
 
 #include <QHash>
-#include <QLocale>
 
 #include <array>
 
@@ -273,8 +273,7 @@ QString ReminderRules::storedReadKeys(const QStringList &keys, const QVariantLis
 
 QString ReminderRules::dayText(const QString &iso)
 {
-    const QDateTime midnight = QDateTime::fromString(iso + QStringLiteral("T00:00:00"), Qt::ISODate);
-    return QLocale().toString(midnight, QStringLiteral("MMM d"));
+    return localeDateText(QDate::fromString(iso, Qt::ISODate), QStringLiteral("MMM d"));
 }
 
 bool ReminderRules::guestNudgeDue(const QString &firstStart, const QDate &today)

@@ -3,6 +3,7 @@
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
 #include "foundation/ItemIds.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/ListStore.h"
 #include "foundation/MemberIds.h"
 
@@ -57,6 +58,7 @@ QVariantList centsList(const QList<qint64> &cents)
 BudgetEntryModel::BudgetEntryModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    LanguageChange::followRoles(this, {DateTextRole, PaidTextRole, NextTextRole});
 }
 
 BudgetEntryModel::~BudgetEntryModel() = default;

@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "foundation/Clock.h"
+#include "foundation/LanguageChange.h"
 
 BudgetHistoryRows::BudgetHistoryRows(QObject *parent)
     : QAbstractListModel(parent)
 {
+    // A list's title read at load may be the worded "Untitled budget"; the "when" texts are worded on each read.
+    LanguageChange::follow(this, [this] {
+        for (List &list : m_lists) {
+            if (BudgetEntryModel *entries = m_manager ? m_manager->entriesForId(list.id) : nullptr)
+                list.title = m_manager->displayTitleFor(entries);
+        }
+        if (count() > 0)
+            emit dataChanged(index(0), index(count() - 1), {WhenTextRole, ListTitleRole});
+    });
 }
 
 void BudgetHistoryRows::setManager(QObject *object)

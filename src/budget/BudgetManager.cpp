@@ -50,7 +50,8 @@ BudgetManager::BudgetManager(QObject *parent)
               },
               [this](const BudgetList &a, const BudgetList &b) { return sortsBefore(a, b); },
               [this](const BudgetList &list) { releaseLater(list.entries, this); },
-              {QStringLiteral("entries")}})
+              {QStringLiteral("entries")},
+              {DisplayTitleRole}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &BudgetManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &BudgetManager::bumpRevision);

@@ -14,6 +14,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "foundation/ItemIds.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/ListStore.h"
 #include "foundation/RowUpdate.h"
 
@@ -29,7 +30,7 @@ template <typename T>
 // next id), archive, restore, purge, the sort mode and a sort that moves rows, and the remote-apply switch.
 // The manager holds one and states only its columns, how a row reads, its sort rule and how a row's item models
 // are released. `Row` has an `int id`, a `qint64 updatedAt` and a `QString archivedAt` and compares with ==;
-// `Model` is the manager's list model, which names RowUpdate a friend.
+// `Model` is the manager's list model, which names RowUpdate a friend and has an archiveChanged() signal.
 //
 // A load keeps the rows' item models: a stored row whose id the core holds already is read with that row as its
 // `previous`, so the manager updates the row's item models in place instead of making new ones, and the list
@@ -49,6 +50,8 @@ public:
         std::function<void(const Row &)> release;
         // The columns that hold a row's items as JSON arrays (parsed as the table is fetched).
         QStringList itemColumns = {};
+        // The roles whose texts data() words in the interface language (LanguageChange).
+        QList<int> textRoles = {};
     };
 
     // How a stored row becomes a row: `previous` is the row of that id held now (active or archived), whose item
@@ -66,6 +69,14 @@ public:
         , m_store(std::move(table), std::move(columns), rules.itemColumns)
         , m_rules(std::move(rules))
     {
+        // After a language switch the rows' texts are read again, and the archive, whose rows the archive page
+        // words too, is announced.
+        if (!m_rules.textRoles.isEmpty())
+            LanguageChange::followRoles(&m_model, m_rules.textRoles);
+        LanguageChange::follow(&m_model, [this] {
+            if (!m_archived.isEmpty())
+                emit m_model.archiveChanged();
+        });
     }
 
     // Rows

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSet>
 #include <QSqlQuery>
@@ -298,9 +299,70 @@ void releaseLater(QObject *model, const QObject *manager)
     model->deleteLater();
 }
 
+namespace {
+
+// What a locale writes between the fields of a short date, as pattern text taken from its long date format
+// (German ", ", ". " and " "; Spanish " 'de' " between day and month), and whether its day comes first.
+struct DateJoins
+{
+    bool dayFirst = false;
+    QString weekdayDay = QStringLiteral(" ");
+    QString dayMonth = QStringLiteral(" ");
+    QString monthYear = QStringLiteral(" ");
+};
+
+DateJoins dateJoinsOf(const QLocale &locale)
+{
+    // Literal text of a pattern: any character that is no field letter, or a quoted run.
+    static const QString Literal = QStringLiteral("((?:[^dMy']|'[^']*')*)");
+    static const QRegularExpression WeekdayDay(QStringLiteral("dddd") + Literal + QStringLiteral("d{1,2}(?!d)"));
+    static const QRegularExpression DayMonth(QStringLiteral("(?<!d)d{1,2}") + Literal + QStringLiteral("MMMM?"));
+    static const QRegularExpression MonthYear(QStringLiteral("MMMM?") + Literal + QStringLiteral("y"));
+
+    DateJoins joins;
+    // The C locale (no regional format set) has English names and so keeps the English order.
+    if (locale.language() == QLocale::C)
+        return joins;
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    const qsizetype day = shortFormat.indexOf(QLatin1Char('d'));
+    const qsizetype month = shortFormat.indexOf(QLatin1Char('M'));
+    joins.dayFirst = day >= 0 && month >= 0 && day < month;
+    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
+    for (auto [join, expression] : {std::pair{&joins.weekdayDay, &WeekdayDay}, std::pair{&joins.dayMonth, &DayMonth},
+                                    std::pair{&joins.monthYear, &MonthYear}}) {
+        const QRegularExpressionMatch match = expression->match(longFormat);
+        if (match.hasMatch() && !match.captured(1).isEmpty())
+            *join = match.captured(1);
+    }
+    return joins;
+}
+
+} // namespace
+
+QString localeDatePattern(const QLocale &locale, const QString &pattern)
+{
+    // Worked out once per locale and thread: data() of long lists asks for every row.
+    thread_local QHash<QString, DateJoins> known;
+    auto found = known.find(locale.name());
+    if (found == known.end())
+        found = known.insert(locale.name(), dateJoinsOf(locale));
+    const DateJoins &joins = *found;
+    if (!joins.dayFirst)
+        return pattern;
+    const QString dayMonth = QStringLiteral("d") + joins.dayMonth + QStringLiteral("MMM");
+    if (pattern == QLatin1String("MMM d"))
+        return dayMonth;
+    if (pattern == QLatin1String("MMM d, yyyy"))
+        return dayMonth + joins.monthYear + QStringLiteral("yyyy");
+    if (pattern == QLatin1String("ddd, MMM d"))
+        return QStringLiteral("ddd") + joins.weekdayDay + dayMonth;
+    return pattern;
+}
+
 QString localeDateText(const QDate &date, const QString &pattern)
 {
-    return QLocale().toString(date, pattern);
+    const QLocale locale;
+    return locale.toString(date, localeDatePattern(locale, pattern));
 }
 
 RelativeAge relativeAge(qint64 ageMs)

@@ -19,6 +19,7 @@
 #include "foundation/ItemIds.h"
 
 class DatabaseManager;
+class QLocale;
 class QObject;
 
 // The table side of a list manager (to-do lists, notes, trips, spaces, budget lists): one table with a
@@ -259,8 +260,13 @@ template<typename Row>
 // in the event loop, so that QML still holding it does not crash.
 void releaseLater(QObject *model, const QObject *manager);
 
-// A date in the system locale's month and weekday names with a fixed pattern such as "MMM d";
-// QDate::toString(pattern) would always give English names.
+// A short date pattern in English order ("MMM d", "MMM d, yyyy" or "ddd, MMM d") put in the order of `locale`:
+// where its short dates put the day first, the day goes before the month, joined as its long dates join them
+// ("d. MMM" in German, "d 'de' MMM" in Spanish, "d MMM" in French). Other patterns stay as they are.
+[[nodiscard]] QString localeDatePattern(const QLocale &locale, const QString &pattern);
+
+// A date in the system locale's month and weekday names and order, from a pattern in English order such as
+// "MMM d" (localeDatePattern); QDate::toString(pattern) would always give English names.
 [[nodiscard]] QString localeDateText(const QDate &date, const QString &pattern);
 
 // Which relative "updated" text an age in milliseconds falls under; each manager words it in its own

@@ -4,6 +4,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/SampleData.h"
 
 namespace {
@@ -62,6 +63,13 @@ NotesManager::NotesManager(QObject *parent)
               {},
               {}})
 {
+    // The cached "updated" texts, worded again all at once: nearly every one changes with the language.
+    LanguageChange::follow(this, [this] {
+        for (Note &note : m_core.rows())
+            note.updatedText = updatedTextFor(note.updatedAt);
+        if (count() > 0)
+            emit dataChanged(index(0), index(count() - 1), {UpdatedTextRole});
+    });
     if (sampleDataEnabled())
         seedSampleNotes();
 

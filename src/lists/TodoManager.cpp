@@ -33,7 +33,8 @@ TodoManager::TodoManager(QObject *parent)
               },
               [this](const TodoList &a, const TodoList &b) { return sortsBefore(a, b); },
               [this](const TodoList &list) { releaseLater(list.tasks, this); },
-              {QStringLiteral("tasks")}})
+              {QStringLiteral("tasks")},
+              {DisplayTitleRole}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TodoManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TodoManager::bumpRevision);

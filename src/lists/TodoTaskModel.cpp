@@ -7,6 +7,7 @@
 #include "foundation/Clock.h"
 #include "foundation/IsoDate.h"
 #include "foundation/ItemIds.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/ListStore.h"
 #include "foundation/RowUpdate.h"
 
@@ -38,6 +39,7 @@ const QList<int> DateRoles{TodoTaskModel::DueTextRole, TodoTaskModel::IsDueSoonR
 TodoTaskModel::TodoTaskModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    LanguageChange::followRoles(this, {DueTextRole});
 }
 
 int TodoTaskModel::rowCount(const QModelIndex &parent) const

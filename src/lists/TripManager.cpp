@@ -59,7 +59,8 @@ TripManager::TripManager(QObject *parent)
               QStringLiteral("archived_at")},
              {valuesOf, [this](const Trip &a, const Trip &b) { return sortsBefore(sortMode(), a, b); },
               [this](const Trip &trip) { releaseLater(trip.itinerary, this); },
-              {QStringLiteral("itinerary")}})
+              {QStringLiteral("itinerary")},
+              {DisplayTitleRole, DateTextRole}})
 {
     connect(this, &QAbstractItemModel::dataChanged, this, &TripManager::bumpRevision);
     connect(this, &QAbstractItemModel::modelReset, this, &TripManager::bumpRevision);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/ItemIds.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/RowUpdate.h"
 
 namespace {
@@ -46,6 +47,8 @@ const BlockKind *kindOf(const QString &type)
 PageBlockModel::PageBlockModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(this, &PageBlockModel::countChanged, this, &PageBlockModel::summaryChanged);
+    LanguageChange::follow(this, [this] { emit summaryChanged(); });
 }
 
 int PageBlockModel::rowCount(const QModelIndex &parent) const

@@ -29,7 +29,7 @@ class PageBlockModel final : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("owned by its space")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
-    Q_PROPERTY(QString summary READ summary NOTIFY countChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
 
 public:
     // The page reads the first roles by number: keep this order.
@@ -71,6 +71,7 @@ public:
 
 signals:
     void countChanged();
+    void summaryChanged();
     void changed();
 
 private:

@@ -8,6 +8,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/LanguageChange.h"
 #include "foundation/MemberIds.h"
 #include "foundation/SampleData.h"
 
@@ -45,8 +46,13 @@ SpacesManager::SpacesManager(QObject *parent)
               },
               [this](const Space &a, const Space &b) { return sortsBefore(a, b); },
               [this](const Space &space) { releaseSpace(space); },
-              {QStringLiteral("blocks"), QStringLiteral("tasks"), QStringLiteral("expenses")}})
+              {QStringLiteral("blocks"), QStringLiteral("tasks"), QStringLiteral("expenses")},
+              {NameRole, UpdatedLabelRole}})
 {
+    LanguageChange::follow(this, [this] {
+        emit primaryNameChanged();
+        emit searchResultsChanged();
+    });
     m_visible = new TextFilterModel(this);
     m_visible->setSourceModel(this);
     m_visible->setSearchRoles({QStringLiteral("name"), QStringLiteral("description")});

@@ -11,6 +11,7 @@
 #include "account/SettingsManager.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
+#include "foundation/LanguageChange.h"
 #include "sync/SyncStore.h"
 
 namespace {
@@ -31,6 +32,13 @@ SyncManager::SyncManager(QObject *parent)
     m_periodicTimer.setInterval(60000);
     connect(&m_debounceTimer, &QTimer::timeout, this, &SyncManager::startSync);
     connect(&m_periodicTimer, &QTimer::timeout, this, &SyncManager::startSync);
+    connect(this, &SyncManager::groupsChanged, this, &SyncManager::invitesChanged);
+    // The status line and the invitations' kind words are worded on each read; a switch is no change of the
+    // groups, which would prompt for join requests again.
+    LanguageChange::follow(this, [this] {
+        emit statusTextChanged();
+        emit invitesChanged();
+    });
 }
 
 SyncManager::~SyncManager() = default;

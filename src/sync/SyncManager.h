@@ -39,9 +39,10 @@ class SyncManager final : public QObject, public Manager
     Q_PROPERTY(QVariantMap pendingItems READ pendingItems NOTIFY pendingChangesChanged)
     Q_PROPERTY(int pendingRevision READ pendingRevision NOTIFY pendingChangesChanged)
     Q_PROPERTY(QVariantList conflictLog READ conflictLog NOTIFY conflictLogChanged)
-    Q_PROPERTY(QVariantList incomingInvites READ incomingInvites NOTIFY groupsChanged)
-    Q_PROPERTY(QVariantList outgoingInvites READ outgoingInvites NOTIFY groupsChanged)
-    Q_PROPERTY(QVariantList recentJoins READ recentJoins NOTIFY groupsChanged)
+    // Announced with every change of the groups, and after a language switch (their kind words).
+    Q_PROPERTY(QVariantList incomingInvites READ incomingInvites NOTIFY invitesChanged)
+    Q_PROPERTY(QVariantList outgoingInvites READ outgoingInvites NOTIFY invitesChanged)
+    Q_PROPERTY(QVariantList recentJoins READ recentJoins NOTIFY invitesChanged)
     Q_PROPERTY(int revision READ revision NOTIFY groupsChanged)
     Q_PROPERTY(bool applyingRemote READ applyingRemote NOTIFY applyingRemoteChanged)
 
@@ -134,6 +135,7 @@ signals:
     void pendingChangesChanged();
     void conflictLogChanged();
     void groupsChanged();
+    void invitesChanged();
     void shareFinished(bool ok, const QString &message);
     void accountLookupFinished(const QString &email, bool found, const QString &name, const QString &color,
                                const QString &error);

@@ -177,7 +177,9 @@ Item {
             compare(AppManager.settings.language, "de");
             compare(win.accountName, "Gast");
             compare(findChild(page, "accountName").text, "Gast");
+            // The switch rewords the boxes' choices; each keeps the one chosen.
             compare(language.currentIndex, 4);
+            compare(findChild(page, "textSizeCombo").currentIndex, 3);
         }
 
         Component {
