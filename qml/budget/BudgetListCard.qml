@@ -304,13 +304,13 @@ Rectangle {
         Menu {
             objectName: "menu"
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuRename"
                 text: "\u270F\uFE0F  " + qsTr("Rename")
                 onTriggered: root.edited()
             }
 
-            MenuItem {
+            AppMenuEntry {
                 id: shareEntry
 
                 objectName: "menuShare"
@@ -324,7 +324,7 @@ Rectangle {
 
             MenuSeparator {}
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive budget")
                 onTriggered: root.deleteRequested()

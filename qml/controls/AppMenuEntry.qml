@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import "SpokenText.js" as SpokenText
 
 // An entry of the program's pop-up menus. `offered` false hides it: a menu would keep a merely invisible
 // entry's room and let the arrow keys reach it.
@@ -20,6 +21,8 @@ MenuItem {
     onOfferedChanged: root.widenMenu()
 
     visible: root.offered
+    // The leading emoji of an entry is decoration, not a word to read out.
+    Accessible.name: SpokenText.spoken(root.text)
     enabled: root.offered
     height: root.offered ? root.implicitHeight : 0
     implicitHeight: 36

@@ -175,13 +175,13 @@ FocusScope {
         Menu {
             objectName: "taskMenu"
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "taskMenuEdit"
                 text: qsTr("Edit task")
                 onTriggered: root.requestEdit()
             }
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "taskMenuDelete"
                 text: qsTr("Delete task")
                 onTriggered: root.requestDelete()

@@ -358,13 +358,13 @@ Rectangle {
         Menu {
             objectName: "menu"
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuRename"
                 text: "\u270F\uFE0F  " + qsTr("Rename")
                 onTriggered: root.edited()
             }
 
-            MenuItem {
+            AppMenuEntry {
                 id: shareEntry
 
                 objectName: "menuShare"
@@ -378,7 +378,7 @@ Rectangle {
 
             MenuSeparator {}
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive list")
                 onTriggered: root.deleteRequested()

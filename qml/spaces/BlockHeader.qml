@@ -136,7 +136,7 @@ RowLayout {
         Menu {
             objectName: "blockMenu"
 
-            MenuItem {
+            AppMenuEntry {
                 id: editEntry
 
                 objectName: "blockMenuEdit"
@@ -148,7 +148,7 @@ RowLayout {
                 onTriggered: root.editRequested()
             }
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "blockMenuRemove"
                 text: "\u{1F5D1}\uFE0F  " + root.removeText
                 onTriggered: root.removeRequested()

@@ -202,7 +202,7 @@ Item {
         Menu {
             objectName: "expenseMenu"
 
-            MenuItem {
+            AppMenuEntry {
                 id: editEntry
 
                 objectName: "expenseMenuEdit"
@@ -214,7 +214,7 @@ Item {
                 onTriggered: root.editRequested(root.index)
             }
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "expenseMenuDelete"
                 text: "\u{1F5D1}\uFE0F  " + (root.payment ? qsTr("Delete payment") : qsTr("Delete expense"))
                 onTriggered: root.deleteRequested(root.index)

@@ -243,7 +243,7 @@ Item {
         Menu {
             objectName: "cardMenu"
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuEditActivity"
                 text: "\u270F\uFE0F  " + qsTr("Edit activity")
                 onTriggered: root.editRequested()
@@ -251,7 +251,7 @@ Item {
 
             MenuSeparator {}
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuDeleteActivity"
                 text: "\u{1F5D1}\uFE0F  " + qsTr("Delete activity")
                 onTriggered: root.deleteRequested()

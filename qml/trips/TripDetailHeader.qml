@@ -351,7 +351,7 @@ ColumnLayout {
 
         objectName: "headerMenu"
 
-        MenuItem {
+        AppMenuEntry {
             objectName: "menuEditTrip"
             text: "\u270F\uFE0F  " + qsTranslate("TripDetail", "Edit trip")
             onTriggered: root.detail.editTripRequested()
@@ -397,7 +397,7 @@ ColumnLayout {
 
         MenuSeparator {}
 
-        MenuItem {
+        AppMenuEntry {
             objectName: "menuArchiveTrip"
             text: "\u{1F4E6}  " + qsTranslate("TripDetail", "Archive trip")
             onTriggered: root.detail.deleteTripRequested()
@@ -405,7 +405,7 @@ ColumnLayout {
     }
 
     // A menu keeps a merely invisible entry's room and lets the arrow keys reach it: a hidden one takes none.
-    component PhoneEntry: MenuItem {
+    component PhoneEntry: AppMenuEntry {
         id: entry
 
         property bool shown: false

@@ -331,13 +331,13 @@ Rectangle {
         Menu {
             objectName: "menu"
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuEdit"
                 text: "\u270F\uFE0F  " + qsTr("Edit trip")
                 onTriggered: root.edited()
             }
 
-            MenuItem {
+            AppMenuEntry {
                 id: shareEntry
 
                 objectName: "menuShare"
@@ -351,7 +351,7 @@ Rectangle {
 
             MenuSeparator {}
 
-            MenuItem {
+            AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive trip")
                 onTriggered: root.deleteRequested()

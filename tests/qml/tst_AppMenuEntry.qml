@@ -22,7 +22,7 @@ Item {
             AppMenuEntry {
                 id: shortEntry
 
-                text: "Edit"
+                text: "\u270F\uFE0F  Edit"
             }
 
             AppMenuEntry {
@@ -63,6 +63,14 @@ Item {
                 compare(menu.width, 200);
             }
             verify(!menu.shortEntry.contentItem.truncated);
+        }
+
+        // The entry shows its emoji; a screen reader hears only the words.
+        function test_spokenNameLeavesTheEmojiOut(): void {
+            const menu = createTemporaryObject(menuComponent, root);
+            compare(menu.shortEntry.contentItem.text, "\u270F\uFE0F  Edit");
+            compare(menu.shortEntry.Accessible.name, "Edit");
+            compare(menu.longEntry.Accessible.name, menu.longEntry.text);
         }
     }
 }
