@@ -452,6 +452,8 @@ Item {
             todos: root.checklistTasks
             members: root.members
             removeText: root.removeText
+            shownTop: root.view ? root.view.viewTop - root.y - root.view.nearMargin : -Infinity
+            shownBottom: root.view ? root.view.viewBottom - root.y + root.view.nearMargin : Infinity
             onTitleEdited: newTitle => {
                 root.blocks.setTitle(root.index, newTitle);
                 if (root.linkedTodoId >= 0)

@@ -37,6 +37,10 @@ Card {
             names.push(root.members.nameOf(id));
         return names;
     }
+    // The part of the card its feed shows, in the card's coordinates: task rows are made only there, so a long
+    // list opens and scrolls at the cost of the rows on screen. The whole card unless told.
+    property real shownTop: -Infinity
+    property real shownBottom: Infinity
     // The task editor, made on the first edit; it opens over the window.
     property TaskEditorPopup editor: null
 
@@ -141,10 +145,18 @@ Card {
         property alias doneOnly: rows.doneOnly
         property bool shown: true
 
+        // Where the section starts in the card: the card's column stands at its inset.
+        readonly property real startY: section.y + (section.parent ? section.parent.y : 0)
+
         implicitHeight: section.contentHeight
         visible: section.shown && rows.count > 0
         interactive: false
         currentIndex: -1
+        // Negative margins narrow what the view fills to the card's shown part; the feed's own margin is the
+        // cache, so the view keeps none of its own.
+        cacheBuffer: 0
+        displayMarginBeginning: -Math.max(0, Math.min(section.height, section.block.shownTop - section.startY))
+        displayMarginEnd: -Math.max(0, Math.min(section.height, section.startY + section.height - section.block.shownBottom))
         model: TaskSectionsModel {
             id: rows
 
