@@ -204,6 +204,8 @@ Item {
 
             width: flow.width
             height: cardRow.tallest > 0 ? cardRow.tallest : root.page.viewMode === "grid" ? 178 : 84
+            // A row made again after scrolling back keeps its place in the Tab chain.
+            TabOrder.index: cardRow.index
 
             onHeldChanged: {
                 if (cardRow.held)
@@ -269,6 +271,8 @@ Item {
         id: peopleCard
 
         parent: flow.contentItem
+        // After the cards in the Tab chain, as on screen.
+        TabOrder.index: flow.count
         y: flow.originY + flow.contentHeight + 24
         x: root.columnX
         width: root.columnW

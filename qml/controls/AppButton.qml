@@ -62,7 +62,9 @@ Rectangle {
 
         objectName: "appButtonLabel"
         anchors.centerIn: parent
-        width: Math.min(label.implicitWidth, root.width - (root.compact ? 20 : 28))
+        // The button's width, never the label's own implicit width: a wrapped label that must break inside a
+        // word reports a wider implicit width at a narrow width, and a width bound to it loops.
+        width: root.width - (root.compact ? 20 : 28)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight

@@ -199,23 +199,35 @@ Item {
         }
 
         // Narrower than its label, a button elides it on one line, or with wrap breaks it into lines and grows.
+        // Narrower than a word, a wrapped label breaks inside it (and must not loop on its width) and widens again.
         function test_narrowLabel_data() {
+            const sentence = "Link an existing list, trip, budget or note";
             return [
-                { tag: "elided", wrap: false },
-                { tag: "wrapped", wrap: true }
+                { tag: "elided", wrap: false, text: sentence, width: 0 },
+                { tag: "wrapped", wrap: true, text: sentence, width: 0 },
+                { tag: "elided inside a word", wrap: false, text: "+ Erste Aktivit\u00E4t hinzuf\u00FCgen", width: 48 },
+                { tag: "wrapped inside a word", wrap: true, text: "+ Erste Aktivit\u00E4t hinzuf\u00FCgen", width: 48 },
+                { tag: "wrapped inside a Devanagari word", wrap: true,
+                  text: "+ \u092A\u0939\u0932\u0940 \u0917\u0924\u093F\u0935\u093F\u0927\u093F "
+                        + "\u091C\u094B\u0921\u093C\u0947\u0902", width: 48 }
             ];
         }
 
         function test_narrowLabel(data) {
-            const button = makeButton({ wrap: data.wrap, text: "Link an existing list, trip, budget or note" });
+            const button = makeButton({ wrap: data.wrap, text: data.text });
             const label = findChild(button, "appButtonLabel");
             const oneLine = button.implicitHeight;
-            button.width = button.implicitWidth / 2;
+            const natural = button.implicitWidth;
+            button.width = data.width > 0 ? data.width : natural / 2;
             waitForRendering(button);
             compare(label.width, button.width - 28);
             compare(label.truncated, !data.wrap);
             verify(data.wrap ? label.lineCount > 1 : label.lineCount === 1);
             verify(data.wrap ? button.implicitHeight > oneLine : button.implicitHeight === oneLine);
+            button.width = natural;
+            waitForRendering(button);
+            compare(label.lineCount, 1);
+            compare(label.truncated, false);
         }
 
         function test_textIsPlain() {
