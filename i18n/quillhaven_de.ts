@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>Ausgabe scrollen</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Von %1 bezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Mit %1 aufteilen</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>Datum löschen: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>in %n Budgets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Von %1 bezahlter Betrag</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Mit %1 aufteilen</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>Diesen Eintrag löschen: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>Karte verschieben</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>Mit den Pfeiltasten verschiebst du die Karte</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>Dein Anteil %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>Weitere Optionen</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>Ausgabe bearbeiten</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Symbol %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>Keine Mitglieder passen zu „%1“.</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>NOTIZ</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>Notiz scrollen</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
         <source>Scroll settings</source>
         <translation>Einstellungen scrollen</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>Datenschutzerklärung lesen</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>Nutzungsbedingungen lesen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>+ Add</source>
         <translation>+ Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>Verknüpfung mit %1 lösen</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Zu %1 hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>Desplazar el gasto</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Importe pagado por %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Repartir con %1</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>Seleccionado: %1</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>Borrar fecha: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>en %n presupuestos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Importe pagado por %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Repartir con %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>Eliminar este movimiento: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>Mover tarjeta</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>Las flechas mueven la tarjeta</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Mover %1</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>Tu parte: %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>Más opciones</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>Editar gasto</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icono %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>Ningún miembro coincide con “%1”.</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar a %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>NOTA</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>Desplazar la nota</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
         <source>Scroll settings</source>
         <translation>Desplazar los ajustes</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>Leer la política de privacidad</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>Leer las condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar a %1</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>+ Add</source>
         <translation>+ Añadir</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>Desvincular de %1</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Añadir a %1</translation>
     </message>
 </context>
 <context>

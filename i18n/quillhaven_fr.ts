@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>Faire défiler la dépense</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Montant payé par %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Répartir avec %1</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>Sélectionné&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>Effacer la date&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>dans %n budgets</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Montant payé par %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Répartir avec %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>Supprimer cette opération&#xa0;: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>Déplacer la carte</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>Les flèches déplacent la carte</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Déplacer %1</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>Ta part&#xa0;: %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>Plus d’options</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>Modifier la dépense</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icône %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>Aucun membre ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifier %1</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>NOTE</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>Faire défiler la note</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
         <source>Scroll settings</source>
         <translation>Faire défiler les paramètres</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>Lire la politique de confidentialité</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>Lire les conditions d’utilisation</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>+ Add</source>
         <translation>+ Ajouter</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>Délier de %1</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Ajouter à %1</translation>
     </message>
 </context>
 <context>

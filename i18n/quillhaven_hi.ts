@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>ख़र्च स्क्रॉल करें</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>%1 द्वारा भुगतान की गई राशि</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>%1 के साथ बाँटें</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>%1 चुना गया</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>तारीख़ हटाएँ: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>%n बजट में</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>%1 द्वारा भुगतान की गई राशि</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>%1 के साथ बाँटें</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>प्रतिशत</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>यह प्रविष्टि मिटाएँ: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>कार्ड खिसकाएँ</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>ऐरो कुंजियों से कार्ड खिसकाएँ</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 खिसकाएँ</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>आपका हिस्सा %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>और विकल्प</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>ख़र्च बदलें</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>आइकन %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>“%1” से कोई सदस्य मेल नहीं खाता।</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 को हटाएँ</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 बदलें</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>नोट स्क्रॉल करें</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Let the others know before inviting guests over for the night.</source>
         <source>Scroll settings</source>
         <translation>सेटिंग्स स्क्रॉल करें</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>गोपनीयता नीति पढ़ें</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>इस्तेमाल की शर्तें पढ़ें</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 को हटाएँ</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>+ Add</source>
         <translation>+ जोड़ें</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>%1 से जोड़ हटाएँ</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>%1 में जोड़ें</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>Scorri la spesa</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Importo pagato da %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Dividi con %1</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>Selezionato: %1</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>Cancella data: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>in %n budget</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Importo pagato da %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Dividi con %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Percentuale</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>Elimina questa voce: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>Sposta scheda</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>Le frecce spostano la scheda</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Sposta %1</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>La tua quota: %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>Altre opzioni</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>Modifica spesa</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Icona %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>Nessun membro corrisponde a “%1”.</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Modifica %1</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>NOTA</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>Scorri la nota</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
         <source>Scroll settings</source>
         <translation>Scorri le impostazioni</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>Leggi l&apos;informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>Leggi le condizioni d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>+ Add</source>
         <translation>+ Aggiungi</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>Scollega da %1</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Aggiungi a %1</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,14 @@
         <source>Scroll the expense</source>
         <translation>Rolar a despesa</translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Valor pago por %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Dividir com %1</translation>
+    </message>
 </context>
 <context>
     <name>AppComboBox</name>
@@ -227,6 +235,10 @@
     <message>
         <source>Selected %1</source>
         <translation>Selecionada: %1</translation>
+    </message>
+    <message>
+        <source>Clear date: %1</source>
+        <translation>Limpar data: %1</translation>
     </message>
 </context>
 <context>
@@ -1860,6 +1872,29 @@
             <numerusform>em %n orçamentos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Amount paid by %1</source>
+        <translation>Valor pago por %1</translation>
+    </message>
+    <message>
+        <source>Split with %1</source>
+        <translation>Dividir com %1</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentagem</translation>
+    </message>
+    <message>
+        <source>Delete this entry: %1, %2</source>
+        <translation>Excluir este lançamento: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetPageBalanceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageHistory</name>
@@ -2098,12 +2133,12 @@
 <context>
     <name>DashboardPageCell</name>
     <message>
-        <source>Move card</source>
-        <translation>Mover cartão</translation>
-    </message>
-    <message>
         <source>The arrow keys move the card</source>
         <translation>As setas movem o cartão</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Mover %1</translation>
     </message>
 </context>
 <context>
@@ -2532,10 +2567,6 @@
         <translation>Sua parte: %1</translation>
     </message>
     <message>
-        <source>More options</source>
-        <translation>Mais opções</translation>
-    </message>
-    <message>
         <source>Edit expense</source>
         <translation>Editar despesa</translation>
     </message>
@@ -2724,6 +2755,13 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>IconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation>Ícone %1</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3523,10 @@
         <source>No members match “%1”.</source>
         <translation>Nenhum membro corresponde a “%1”.</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
 </context>
 <context>
     <name>MobileTopBar</name>
@@ -3552,6 +3594,10 @@
     <message>
         <source>Edit</source>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
     </message>
 </context>
 <context>
@@ -3664,6 +3710,10 @@
     <message>
         <source>NOTE</source>
         <translation>NOTA</translation>
+    </message>
+    <message>
+        <source>Scroll the note</source>
+        <translation>Rolar a nota</translation>
     </message>
 </context>
 <context>
@@ -5017,6 +5067,18 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
         <source>Scroll settings</source>
         <translation>Rolar as configurações</translation>
     </message>
+    <message>
+        <source>Read the privacy policy</source>
+        <translation>Ler a política de privacidade</translation>
+    </message>
+    <message>
+        <source>Read the terms of use</source>
+        <translation>Ler os termos de uso</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5484,6 +5546,14 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>+ Add</source>
         <translation>+ Adicionar</translation>
+    </message>
+    <message>
+        <source>Unlink from %1</source>
+        <translation>Desvincular de %1</translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation>Adicionar a %1</translation>
     </message>
 </context>
 <context>

@@ -77,9 +77,16 @@ ListView {
         required property bool done
         required property bool settlement
         readonly property bool upcoming: slot.section === "upcoming"
+        // Set while the view keeps the row aside for reuse.
+        property bool pooled: false
 
+        // A pooled row is only culled: hidden, it leaves the accessibility tree with the name of a row gone.
+        visible: !slot.pooled
         width: root.width
         implicitHeight: heading.height + rowSlice.height
+
+        ListView.onPooled: slot.pooled = true
+        ListView.onReused: slot.pooled = false
 
         // The first row of a section brings the section's heading, made only there: three rows of 860 have one.
         // A file of its own, for Qt 6.4 refuses a Loader a bound component here.

@@ -27,7 +27,8 @@ Rectangle {
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
-    Accessible.name: root.title
+    // With the balance, as the row shows it: a person or budget has a row per currency.
+    Accessible.name: root.balance !== "" ? qsTr("%1, %2").arg(root.title).arg(root.balance) : root.title
     Accessible.focusable: true
     Accessible.onPressAction: root.clicked()
 

@@ -217,6 +217,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             clearable: false
             placeholderText: qsTranslate("BudgetPage", "Payment date")
+            label: paidPicker.placeholderText
             onExpandedChanged: {
                 if (paidPicker.expanded)
                     duePicker.expanded = false;
@@ -236,6 +237,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             placeholderText: qsTranslate("BudgetPage", "Due date")
+            label: duePicker.placeholderText
             onExpandedChanged: {
                 if (duePicker.expanded)
                     paidPicker.expanded = false;
@@ -276,6 +278,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             visible: repeatBox.currentIndex > 0
             placeholderText: qsTranslate("BudgetPage", "Until (optional)")
+            label: untilPicker.placeholderText
         }
     }
 

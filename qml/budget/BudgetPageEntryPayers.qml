@@ -45,6 +45,7 @@ ColumnLayout {
                 avatarInitials: root.editor.initialsOf(payerChip.modelData)
                 avatarTint: root.editor.colorOf(payerChip.modelData)
                 text: root.editor.nameOf(payerChip.modelData)
+                accessibleName: qsTranslate("BudgetPage", "Paid by %1").arg(payerChip.text)
                 selected: root.editor.multiplePayers ? root.editor.payerIds.indexOf(payerChip.modelData) >= 0
                                                      : root.editor.payerId === payerChip.modelData
                 onActivated: root.editor.choosePayer(payerChip.modelData)
@@ -138,7 +139,7 @@ ColumnLayout {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator { regularExpression: /^\d{0,7}([.,]\d{0,2})?$/ }
                     placeholderText: root.editor.payerPlaceholder(payerRow.modelData)
-                    accessibleName: qsTranslate("BudgetPage", "Paid by %1").arg(root.editor.nameOf(payerRow.modelData))
+                    accessibleName: qsTranslate("BudgetPage", "Amount paid by %1").arg(root.editor.nameOf(payerRow.modelData))
                     onTextEdited: root.editor.setPayerAmountText(payerRow.modelData, payerField.text)
 
                     // Typing never moves the caret; leaving the field shows the amount with two decimals.

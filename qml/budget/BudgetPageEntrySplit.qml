@@ -23,6 +23,8 @@ ColumnLayout {
         required property var keys
         required property var labels
         required property string current
+        // What a screen reader says for each segment, where a label is only a sign.
+        property var spokenLabels: bar.labels
 
         signal chosen(string key)
 
@@ -57,7 +59,7 @@ ColumnLayout {
                     activeFocusOnTab: true
 
                     Accessible.role: Accessible.RadioButton
-                    Accessible.name: label.text
+                    Accessible.name: bar.spokenLabels[segment.index]
                     Accessible.checkable: true
                     Accessible.checked: segment.selected
                     Accessible.focusable: true
@@ -134,6 +136,7 @@ ColumnLayout {
                 avatarInitials: root.editor.initialsOf(splitChip.modelData)
                 avatarTint: root.editor.colorOf(splitChip.modelData)
                 text: root.editor.nameOf(splitChip.modelData)
+                accessibleName: qsTranslate("BudgetPage", "Split with %1").arg(splitChip.text)
                 selected: root.editor.splitIds.indexOf(splitChip.modelData) >= 0
                 onActivated: root.editor.toggleSplit(splitChip.modelData)
             }
@@ -170,6 +173,8 @@ ColumnLayout {
         visible: root.unequal
         keys: ["percent", "shares", "price"]
         labels: [root.editor.splitTabLabel("percent"), root.editor.splitTabLabel("shares"),
+            root.editor.splitTabLabel("price")]
+        spokenLabels: [qsTranslate("BudgetPage", "Percent"), root.editor.splitTabLabel("shares"),
             root.editor.splitTabLabel("price")]
         current: root.mode
         onChosen: key => root.editor.setSplitMode(key)

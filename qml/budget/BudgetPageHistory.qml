@@ -116,12 +116,19 @@ Item {
             required property string listTitle
             readonly property bool first: historyRow.index === 0
             readonly property bool last: historyRow.index === historyList.count - 1
+            // Set while the view keeps the row aside for reuse.
+            property bool pooled: false
 
             objectName: "historyRow"
+            // A pooled row is only culled: hidden, it leaves the accessibility tree with the name of a row gone.
+            visible: !historyRow.pooled
             width: historyList.width
             height: rowLayout.implicitHeight + 20 + (historyRow.first ? root.cardPadding : 0)
                     + (historyRow.last ? root.cardPadding : 0)
             clip: true
+
+            ListView.onPooled: historyRow.pooled = true
+            ListView.onReused: historyRow.pooled = false
 
             Rectangle {
                 x: root.columnX
@@ -162,6 +169,8 @@ Item {
                     spacing: 2
 
                     Text {
+                        id: headlineText
+
                         objectName: "historyHeadline"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
@@ -175,6 +184,8 @@ Item {
                     }
 
                     Text {
+                        id: detailText
+
                         objectName: "historyDetail"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
@@ -204,6 +215,8 @@ Item {
                     labelSize: 14
                     outlined: true
                     tooltip: qsTranslate("BudgetPage", "Delete this entry \u2014 you can undo")
+                    accessibleName: qsTranslate("BudgetPage", "Delete this entry: %1, %2").arg(headlineText.text)
+                                                                                          .arg(detailText.text)
                     onClicked: root.page.deleteHistoryItem(historyRow.index)
                 }
             }

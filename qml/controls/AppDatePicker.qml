@@ -17,6 +17,8 @@ Item {
     // False for required dates: the date can be changed but not emptied.
     property bool clearable: true
     property string placeholderText: qsTr("Set a date")
+    // Which date this is, for a screen reader; a form with more than one date names each.
+    property string label
     property int visibleMonth: new Date().getMonth()
     property int visibleYear: new Date().getFullYear()
     // The day the keyboard is on in the visible month; a month too short for it shows its last day instead.
@@ -116,7 +118,7 @@ Item {
         activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Choose date")
+        Accessible.name: root.label !== "" ? root.label : qsTr("Choose date")
         Accessible.focusable: true
         Accessible.onPressAction: root.toggle()
 
@@ -167,6 +169,7 @@ Item {
                 labelSize: 10
                 outlined: true
                 tooltip: qsTr("Clear date")
+                accessibleName: root.label !== "" ? qsTr("Clear date: %1").arg(root.label) : ""
                 onClicked: root.clear()
             }
         }

@@ -131,6 +131,7 @@ ColumnLayout {
                         labelSize: 14
                         outlined: true
                         tooltip: qsTr("Remove")
+                        accessibleName: qsTr("Remove %1").arg(chipName.text)
                         onClicked: root.remove(chip.modelData)
                     }
                 }

@@ -35,10 +35,15 @@ Rectangle {
     border.color: root.interactive && mouse.containsMouse ? Style.borderStrong : Style.border
     activeFocusOnTab: root.interactive
 
-    Accessible.role: Accessible.Button
+    // A tile that only shows a figure is text to a screen reader, with no press action to offer: a declared
+    // press handler would offer one on every tile. Whether a tile acts is settled when it is made.
+    Accessible.role: root.interactive ? Accessible.Button : Accessible.StaticText
     Accessible.name: root.label + ", " + root.value
     Accessible.focusable: root.interactive
-    Accessible.onPressAction: root.activate()
+    Component.onCompleted: {
+        if (root.interactive)
+            root.Accessible.pressAction.connect(root.activate);
+    }
 
     Keys.onPressed: event => {
         if (!root.interactive

@@ -8,6 +8,7 @@ Item {
 
     required property var page
     required property string widgetId
+    required property string title
     required property bool full
     required property Component widget
 
@@ -94,8 +95,9 @@ Item {
         opacity: Style.isMobile || grip.lit || grip.activeFocus ? 1 : 0.55
         activeFocusOnTab: root.page.editing
 
-        Accessible.role: Accessible.Grip
-        Accessible.name: qsTr("Move card")
+        // A button to the accessibility bus, which knows no grip; the arrow keys move the card.
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Move %1").arg(root.title)
         Accessible.description: qsTr("The arrow keys move the card")
         Accessible.focusable: true
 

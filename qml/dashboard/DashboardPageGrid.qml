@@ -315,6 +315,7 @@ Flickable {
 
                 page: root.page
                 widgetId: modelData.id
+                title: modelData.title
                 full: modelData.full
                 widget: modelData.comp
             }

@@ -77,6 +77,9 @@ AppPopup {
         ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: 170
+            ScrollBar.vertical.Accessible.name: qsTr("Scroll the note")
+            // The text wraps: there is never anything to the side.
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
             NoteBodyArea {
                 id: bodyArea

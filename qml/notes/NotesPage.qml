@@ -214,6 +214,8 @@ Item {
             // Set while the view keeps the row aside for reuse, still holding the cards of the notes it showed.
             property bool pooled: false
 
+            // A pooled row is only culled: hidden, it leaves the accessibility tree with its notes' names.
+            visible: !noteRow.pooled
             width: root.flowW
             height: {
                 const cards = noteRow.children;

@@ -23,6 +23,7 @@ Card {
             objectName: "privacyReadButton"
             primary: false
             text: qsTranslate("SettingsPage", "Read")
+            accessibleName: qsTranslate("SettingsPage", "Read the privacy policy")
             onClicked: root.page.openLegal("privacy")
         }
     }
@@ -38,6 +39,7 @@ Card {
             objectName: "termsReadButton"
             primary: false
             text: qsTranslate("SettingsPage", "Read")
+            accessibleName: qsTranslate("SettingsPage", "Read the terms of use")
             onClicked: root.page.openLegal("terms")
         }
     }

@@ -129,6 +129,7 @@ Card {
                     label: "🗑"
                     labelSize: 14
                     tooltip: qsTranslate("SettingsPage", "Remove person")
+                    accessibleName: qsTranslate("SettingsPage", "Remove %1").arg(row.name)
                     onClicked: root.page.removePerson(row.memberId)
                 }
             }

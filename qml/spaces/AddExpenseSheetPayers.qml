@@ -48,6 +48,7 @@ ColumnLayout {
                     selected: root.sheet.multiplePayers ? root.sheet.payerIds.indexOf(payerChip.modelData) >= 0
                                                         : root.sheet.payerId === payerChip.modelData
                     text: root.nameOf(payerChip.modelData)
+                    accessibleName: qsTranslate("AddExpenseSheet", "Paid by %1").arg(payerChip.text)
                     showAvatar: true
                     avatarInitials: root.members ? root.members.initialsOf(payerChip.modelData) : ""
                     avatarTint: root.members ? root.members.colorOf(payerChip.modelData) : Style.primary
@@ -142,7 +143,7 @@ ColumnLayout {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     validator: RegularExpressionValidator { regularExpression: /^\d{0,7}([.,]\d{0,2})?$/ }
                     placeholderText: root.sheet.payerPlaceholder(payerRow.modelData)
-                    accessibleName: qsTranslate("AddExpenseSheet", "Paid by %1").arg(root.nameOf(payerRow.modelData))
+                    accessibleName: qsTranslate("AddExpenseSheet", "Amount paid by %1").arg(root.nameOf(payerRow.modelData))
                     onTextEdited: root.sheet.setPayerAmountText(payerRow.modelData, payerField.text)
 
                     // Typing never moves the caret; leaving the field tidies it to two decimals.

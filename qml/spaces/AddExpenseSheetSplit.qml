@@ -157,7 +157,7 @@ ColumnLayout {
                     objectName: "splitCheck"
                     visible: root.sheet.mode === 0
                     checked: root.param(person.modelData) > 0
-                    accessibleName: person.name
+                    accessibleName: qsTranslate("AddExpenseSheet", "Split with %1").arg(person.name)
                     onToggled: root.sheet.setParam(person.modelData, root.param(person.modelData) > 0 ? 0 : 1)
                 }
 

@@ -186,6 +186,8 @@ AppPopup {
                 spacing: 6
 
                 FieldLabel {
+                    id: startLabel
+
                     text: qsTr("Start date")
                 }
 
@@ -195,6 +197,7 @@ AppPopup {
                     objectName: "blockStart"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Start (optional)")
+                    label: startLabel.text
                     onPicked: value => {
                         if (endPicker.hasValue && root.isoOf(endPicker) < Qt.formatDate(value, "yyyy-MM-dd"))
                             endPicker.value = value;
@@ -208,6 +211,8 @@ AppPopup {
                 spacing: 6
 
                 FieldLabel {
+                    id: endLabel
+
                     text: qsTr("End date")
                 }
 
@@ -217,6 +222,7 @@ AppPopup {
                     objectName: "blockEnd"
                     Layout.fillWidth: true
                     placeholderText: qsTr("End (optional)")
+                    label: endLabel.text
                 }
             }
         }

@@ -163,7 +163,7 @@ Item {
         activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("More options")
+        Accessible.name: qsTranslate("IconChip", "More options for %1").arg(root.model.title)
         Accessible.focusable: true
         Accessible.onPressAction: root.openMenu()
 

@@ -32,7 +32,8 @@ Flow {
             activeFocusOnTab: true
 
             Accessible.role: Accessible.RadioButton
-            Accessible.name: chip.modelData
+            // A screen reader says the emoji's own name after the word, in the reader's language.
+            Accessible.name: qsTr("Icon %1").arg(chip.modelData)
             Accessible.checkable: true
             Accessible.checked: chip.on
             Accessible.onPressAction: root.selected = chip.modelData

@@ -274,6 +274,7 @@ Card {
             compact: true
             primary: false
             text: "\u270F\uFE0F " + qsTr("Edit")
+            accessibleName: root.noteTitle !== "" ? qsTr("Edit %1").arg(root.noteTitle) : ""
             onClicked: root.startEditing()
         }
     }

@@ -106,6 +106,8 @@ AppPopup {
                     compact: true
                     primary: !spaceRow.linked
                     text: spaceRow.linked ? qsTr("Unlink") : qsTr("+ Add")
+                    accessibleName: spaceRow.linked ? qsTr("Unlink from %1").arg(spaceRow.name)
+                                                    : qsTr("Add to %1").arg(spaceRow.name)
                     onClicked: {
                         if (spaceRow.linked)
                             AppManager.spaces.unlinkFromSpace(spaceRow.spaceId, root.blockType, root.linkContent);

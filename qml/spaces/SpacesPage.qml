@@ -323,6 +323,8 @@ Item {
                         return false;
                     }
 
+                    // A pooled row is only culled: hidden, it leaves the accessibility tree with its cards' names.
+                    visible: !spaceRow.pooled
                     width: cardArea.width
                     // As tall as its tallest card: phone cards end where their content ends. Never 0 while the cards
                     // are made, so the view does not start rows it would drop again.

@@ -242,6 +242,8 @@ AppPopup {
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         placeholderText: qsTr("Anything worth remembering (optional)")
+        // A text area names itself by its placeholder only while empty.
+        Accessible.name: itemDetails.placeholderText
         color: Style.textPrimary
         placeholderTextColor: Style.textMuted
         selectionColor: Style.primary

@@ -74,6 +74,7 @@ Item {
             Layout.preferredWidth: 266
             Layout.alignment: Qt.AlignLeft
             placeholderText: qsTranslate("TripPlannerPagePopups", "Start date")
+            label: tripStart.placeholderText
             // A start after the end takes the end along; whether the end is set stays as it was.
             onPicked: value => {
                 if (Qt.formatDate(tripEnd.value, "yyyy-MM-dd") < Qt.formatDate(value, "yyyy-MM-dd"))
@@ -90,6 +91,7 @@ Item {
             Layout.preferredWidth: 266
             Layout.alignment: Qt.AlignLeft
             placeholderText: qsTranslate("TripPlannerPagePopups", "End date")
+            label: tripEnd.placeholderText
         }
 
         Text {

@@ -6,8 +6,9 @@ Runs the walk command (tests/walk/run-walk.sh with its arguments) with the harne
 harness writes the shot's name to <output folder>/hold and waits; this script reads the tree through AT-SPI,
 writes it to <output folder>-trees/<shot>.txt, removes the hold file and the walk goes on. Every showing node that
 acts (has an action, or a role that acts) must have a role and a name with a letter or digit that does not begin
-with an emoji or symbol, and no two such nodes of one view may share a name. Prints each finding and exits
-non-zero on any, or when the walk fails.
+with an emoji or symbol, and no two such nodes of one view may share a name; a view the program does not build
+(UNCHECKED_VIEWS) is written but not checked. Prints each finding and exits non-zero on any, or when the walk
+fails.
 """
 
 import fnmatch
@@ -29,12 +30,31 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 # is not reachable from Python.
 warnings.filterwarnings("ignore", message="Atspi.Action.get_action_name is deprecated")
 
-# Names two controls of one view may share because they act on the same thing: (shot pattern, name, reason).
+# Names two controls of one view may share because they act on the same thing, or because the walk's own data
+# gives two things one title: (shot pattern, name pattern, reason).
 SHARED_NAMES = [
     ("signin*", "Sign in", "the form's tab and its send button: a tab and a button, and the tab only shows the form"),
     ("signin*", "Create account", "the form's tab and its send button, as above"),
+    ("budget-*", "Sign in", "the walk lays the budget views over the login page: its tab and send button, as above"),
     ("*", "Open spaces", "the dashboard's latest-activity and your-spaces cards both open the spaces page"),
     ("*", "Dark mode", "the sidebar's switch and the settings page's appearance row turn the same setting"),
+    ("*", "Close", "a dialog's header ✕ and its footer's Close both close it"),
+    ("*", "Clear search", "the search field's clear button and the no-match note's button both empty the search"),
+    ("*", "+ Add expense", "an empty budget's own button and the header's both open the new-expense form"),
+    ("*", "Add person", "the share dialog's send button, once no account has the email, and the lookup's button both "
+                        "add that email as a person"),
+    ("blocks_*", "Rain jacket", "the walk lays the blocks over the dashboard, whose open tasks are the checklist's"),
+    ("blocks_*", "Adapter plug", "as above"),
+    ("blocks_*", "Camera charger", "as above"),
+    ("notes_*", "*Flat house rules", "the sample notes hold one of this title and the walk writes a second"),
+    ("budget-*", "More options for Holiday", "the walk makes two budgets of this title in two currencies; their "
+                                             "cards tell them apart by their totals"),
+]
+
+# Views the program does not build: (shot pattern, reason).
+UNCHECKED_VIEWS = [
+    ("settings_restore_dialog", "Qt's own file dialog, shown where the desktop offers none (its folder buttons and "
+                                "rows have no names); a desktop's file dialog takes its place"),
 ]
 
 ACTING_ROLES = {
@@ -43,6 +63,8 @@ ACTING_ROLES = {
     Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT, Atspi.Role.COMBO_BOX, Atspi.Role.SLIDER, Atspi.Role.SPIN_BUTTON,
     Atspi.Role.PAGE_TAB,
 }
+# The modal popups: the design system's dialogs and the pop-up menus.
+POPUP_ROLES = {Atspi.Role.DIALOG, Atspi.Role.POPUP_MENU}
 NO_ROLES = {Atspi.Role.INVALID, Atspi.Role.UNKNOWN, Atspi.Role.FILLER}
 # Qt Quick offers every static text the focus action, whether or not it takes the focus: that alone is no act.
 TEXT_ROLES = {Atspi.Role.LABEL, Atspi.Role.STATIC}
@@ -150,11 +172,15 @@ def name_problem(name):
 
 
 def view_of(nodes):
-    """What a person can reach: the last open dialog when one is up (a modal popup), else the whole window."""
-    dialogs = [node for node in nodes if node.role == Atspi.Role.DIALOG and node.showing]
-    if not dialogs:
+    """What a person can reach: the topmost open popup when one is up, else the whole window.
+
+    Dialogs and menus are modal: a popup goes to the end of the window's overlay when it opens, so the last one
+    read is the topmost (a menu opened from a dialog comes after the dialog). A menu's entries are its controls.
+    """
+    popups = [node for node in nodes if node.role in POPUP_ROLES and node.showing]
+    if not popups:
         return nodes
-    top = dialogs[-1]
+    top = popups[-1]
     return [node for node in nodes if node is top or top in node.path]
 
 
@@ -174,7 +200,7 @@ def check(shot, nodes, shared):
             continue
         by_name.setdefault(node.name.strip().casefold(), []).append((node, where))
     for key, same in by_name.items():
-        if len(same) < 2 or any(fnmatch.fnmatch(shot, pattern) and key == allowed.casefold()
+        if len(same) < 2 or any(fnmatch.fnmatch(shot, pattern) and fnmatch.fnmatchcase(key, allowed.casefold())
                                 for pattern, allowed, _ in shared):
             continue
         places = "; ".join(f"{Atspi.role_get_name(node.role)} in {where}" for node, where in same)
@@ -213,10 +239,13 @@ def main():
             else:
                 nodes = read_windows(app)
                 write_tree(nodes, os.path.join(trees, shot + ".txt"))
-                found, count = check(shot, nodes, SHARED_NAMES)
-                findings.extend(found)
-                views += 1
-                print(f"a11y {variant} {shot}: {count} controls, {len(found)} findings", flush=True)
+                if any(fnmatch.fnmatch(shot, pattern) for pattern, _ in UNCHECKED_VIEWS):
+                    print(f"a11y {variant} {shot}: not checked, not the program's own", flush=True)
+                else:
+                    found, count = check(shot, nodes, SHARED_NAMES)
+                    findings.extend(found)
+                    views += 1
+                    print(f"a11y {variant} {shot}: {count} controls, {len(found)} findings", flush=True)
             os.remove(hold)
     finally:
         if walk.poll() is None:

@@ -207,6 +207,11 @@ Item {
             mouseClick(field);
             verify(!picker.expanded, "a click on the field while open only closes");
             compare(field.Accessible.name, "Choose date");
+            // A form with two dates tells them apart by their labels, the clear buttons too.
+            picker.label = "Start date";
+            picker.hasValue = true;
+            compare(field.Accessible.name, "Start date");
+            compare(findChild(picker, "datePickerClear").Accessible.name, "Clear date: Start date");
         }
 
         // The field opens the calendar on the keyboard's day; keys on the day grid move, pick or close.

@@ -157,6 +157,7 @@ Item {
             const picker = makePicker({ selectedIds: [0, 4, 42] });
             verify(!findChild(picker, "memberRemove_0").visible, "the user cannot be taken off the list");
             verify(findChild(picker, "memberRemove_4").visible);
+            compare(findChild(picker, "memberRemove_4").Accessible.name, "Remove Joan", "says whom it takes off");
             const stranger = findChild(picker, "memberChip_42");
             verify(stranger !== null, "an id that is no member still has a chip");
             mouseClick(findChild(picker, "memberRemove_4"));

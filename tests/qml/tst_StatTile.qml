@@ -99,7 +99,7 @@ Item {
         function test_accessibleName(data) {
             const tile = createTemporaryObject(tileComponent, root, { label: data.label, value: data.value });
             compare(tile.Accessible.name, data.name);
-            compare(tile.Accessible.role, Accessible.Button);
+            compare(tile.Accessible.role, Accessible.StaticText);
         }
 
         function test_input_data() {
@@ -116,6 +116,7 @@ Item {
             clickSpy.target = tile;
             clickSpy.clear();
             compare(tile.activeFocusOnTab, data.interactive);
+            compare(tile.Accessible.role, data.interactive ? Accessible.Button : Accessible.StaticText);
             if (data.input === "click") {
                 mouseClick(tile);
             } else if (data.input === "press action") {
