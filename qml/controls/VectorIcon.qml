@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import "VectorPaths.js" as VectorPaths
@@ -22,35 +23,42 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
 
-    // The paths scale themselves rather than the item, which would escape a Flickable's clipping. Qt 6.4 has no
-    // curve renderer: the default renderer draws into a multisampled layer.
-    Shape {
-        width: root.size
-        height: root.size
-        layer.enabled: root.size > 0 && (root.stroked || root.filled)
-        layer.samples: 4
-        layer.smooth: true
+    // Made again whenever the icon enters a window: a closed popup takes its items out of the window, and Qt 6.4's
+    // software renderer, given a new paint node for an old Shape, writes its paths past the node's end (a crash
+    // when a popup with icons is opened again).
+    Repeater {
+        model: root.Window.window !== null ? 1 : 0
 
-        ShapePath {
-            objectName: "vectorIconStroke"
-            scale: Qt.size(root.k, root.k)
-            strokeColor: root.stroked ? root.color : "transparent"
-            strokeWidth: root.lineWidth * root.k
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
+        // The paths scale themselves rather than the item, which would escape a Flickable's clipping. Qt 6.4 has no
+        // curve renderer: the default renderer draws into a multisampled layer.
+        Shape {
+            width: root.size
+            height: root.size
+            layer.enabled: root.size > 0 && (root.stroked || root.filled)
+            layer.samples: 4
+            layer.smooth: true
 
-            PathSvg { path: root.strokePath }
-        }
+            ShapePath {
+                objectName: "vectorIconStroke"
+                scale: Qt.size(root.k, root.k)
+                strokeColor: root.stroked ? root.color : "transparent"
+                strokeWidth: root.lineWidth * root.k
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
 
-        ShapePath {
-            objectName: "vectorIconFill"
-            scale: Qt.size(root.k, root.k)
-            strokeColor: "transparent"
-            strokeWidth: -1
-            fillColor: root.filled ? root.color : "transparent"
+                PathSvg { path: root.strokePath }
+            }
 
-            PathSvg { path: root.fillPath }
+            ShapePath {
+                objectName: "vectorIconFill"
+                scale: Qt.size(root.k, root.k)
+                strokeColor: "transparent"
+                strokeWidth: -1
+                fillColor: root.filled ? root.color : "transparent"
+
+                PathSvg { path: root.fillPath }
+            }
         }
     }
 }

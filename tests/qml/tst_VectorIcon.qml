@@ -105,6 +105,8 @@ Rectangle {
     }
 
     TestCase {
+        id: test
+
         name: "VectorIcon"
         when: windowShown
 
@@ -118,6 +120,16 @@ Rectangle {
                 }
             }
             return count;
+        }
+
+        // The icon's paths: its shape is made again each time it enters a window, so it hangs below the icon's items.
+        function pathOf(icon: Item, name: string) {
+            for (let i = 0; i < icon.children.length; ++i) {
+                const found = findChild(icon.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
         }
 
         function grabbed(item: Item) {
@@ -160,8 +172,8 @@ Rectangle {
 
         function test_strokedOrFilled(data) {
             const icon = createTemporaryObject(iconComponent, root, { name: data.name, size: 24 });
-            const stroke = findChild(icon, "vectorIconStroke");
-            const fill = findChild(icon, "vectorIconFill");
+            const stroke = test.pathOf(icon, "vectorIconStroke");
+            const fill = test.pathOf(icon, "vectorIconFill");
             compare(Qt.colorEqual(stroke.strokeColor, "black"), data.stroked);
             verify(Qt.colorEqual(stroke.fillColor, "transparent"));
             compare(Qt.colorEqual(fill.fillColor, "black"), data.filled);
