@@ -47,20 +47,14 @@ BackgroundBuilder::~BackgroundBuilder()
         m_incubation->clear();
 }
 
-bool BackgroundBuilder::building() const
-{
-    return m_incubation && !m_incubation->finished;
-}
-
 void BackgroundBuilder::build(QQmlComponent *component, QQuickItem *parent)
 {
     cancel();
     if (!component || !parent)
         return;
-    // The old incubation may still be on the stack (a build started from `built`), so it is kept until here.
+    m_retired = std::move(m_incubation);
     m_incubation = std::make_unique<Incubation>(this, parent);
     Incubation *incubation = m_incubation.get();
-    emit buildingChanged();
     component->create(*incubation, component->creationContext());
     if (incubation->isError() && !incubation->finished)
         finish(incubation);
@@ -68,11 +62,10 @@ void BackgroundBuilder::build(QQmlComponent *component, QQuickItem *parent)
 
 void BackgroundBuilder::cancel()
 {
-    if (!building())
+    if (!m_incubation || m_incubation->finished)
         return;
     m_incubation->clear();
     m_incubation->finished = true;
-    emit buildingChanged();
 }
 
 void BackgroundBuilder::finish(Incubation *incubation)
@@ -80,7 +73,6 @@ void BackgroundBuilder::finish(Incubation *incubation)
     if (incubation != m_incubation.get() || incubation->finished)
         return;
     incubation->finished = true;
-    emit buildingChanged();
     if (incubation->isError()) {
         for (const QQmlError &error : incubation->errors())
             qWarning().noquote() << error.toString();

@@ -17,13 +17,10 @@ class BackgroundBuilder : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool building READ building NOTIFY buildingChanged)
 
 public:
     explicit BackgroundBuilder(QObject *parent = nullptr);
     ~BackgroundBuilder() override;
-
-    [[nodiscard]] bool building() const;
 
     // Starts building `component` into `parent`, dropping a build under way; an item already built is the
     // caller's. `built` hands the new item over, at once if the component is ready in one go.
@@ -33,11 +30,12 @@ public:
 
 signals:
     void built(QQuickItem *item);
-    void buildingChanged();
 
 private:
     class Incubation;
     void finish(Incubation *incubation);
 
     std::unique_ptr<Incubation> m_incubation;
+    // The build before, kept until the next: a build started from `built` runs inside that incubation's call.
+    std::unique_ptr<Incubation> m_retired;
 };
