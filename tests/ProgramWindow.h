@@ -24,7 +24,10 @@ public:
                 m_warnings << error.toString();
         });
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        const int hubsBefore = AppManager::liveCount();
         m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
+        // Loading ends before the first frame: a hub made by then delays the window's first frame.
+        m_hubBeforeFirstFrame = AppManager::liveCount() > hubsBefore;
         if (!m_failed && m_engine.rootObjects().size() == 1)
             m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
         if (m_window && !QTest::qWaitFor([this] { return m_window->property("started").toBool(); }, 10000))
@@ -38,6 +41,7 @@ public:
     [[nodiscard]] QQuickWindow *window() const { return m_window; }
     [[nodiscard]] QQmlApplicationEngine &engine() { return m_engine; }
     [[nodiscard]] QStringList warnings() const { return m_warnings; }
+    [[nodiscard]] bool hubBeforeFirstFrame() const { return m_hubBeforeFirstFrame; }
 
     [[nodiscard]] AppManager *hub()
     {
@@ -55,5 +59,6 @@ private:
     QQmlApplicationEngine m_engine;
     QQuickWindow *m_window = nullptr;
     bool m_failed = false;
+    bool m_hubBeforeFirstFrame = false;
     QStringList m_warnings;
 };

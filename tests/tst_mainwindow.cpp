@@ -83,6 +83,7 @@ private slots:
         QQuickWindow *window = program.window();
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("mainWindow"));
+        QVERIFY2(!program.hubBeforeFirstFrame(), "a binding read AppManager before the window's first frame");
         QCOMPARE(window->property("authProvider").toString(), provider);
         QCOMPARE(window->property("signedIn").toBool(), !provider.isEmpty());
         QTRY_VERIFY(program.named(layoutItem));

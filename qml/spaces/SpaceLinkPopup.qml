@@ -12,10 +12,12 @@ AppPopup {
     property string blockType
     property string linkContent
     property string itemTitle
+    // Read only while open: the window holds this popup from its first frame, before it may create the hub.
+    readonly property var spaces: root.isOpen ? AppManager.spaces : null
     // Re-read whenever any space's blocks or the number of spaces change.
-    readonly property var linkedIds: AppManager.spaces.totalBlocks >= 0 && AppManager.spaces.count >= 0
+    readonly property var linkedIds: root.spaces && root.spaces.totalBlocks >= 0 && root.spaces.count >= 0
                                      && root.linkContent !== ""
-                                     ? AppManager.spaces.spacesLinking(root.blockType, root.linkContent) : []
+                                     ? root.spaces.spacesLinking(root.blockType, root.linkContent) : []
     readonly property alias list: list
 
     function openFor(type: string, content: string, title: string): void {
@@ -42,7 +44,7 @@ AppPopup {
     Text {
         objectName: "noSpaces"
         Layout.fillWidth: true
-        visible: AppManager.spaces.count === 0
+        visible: root.spaces !== null && root.spaces.count === 0
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         text: qsTr("There are no spaces yet. Create one on the Spaces page.")
@@ -57,11 +59,11 @@ AppPopup {
         Layout.fillWidth: true
         // Rows of one height: the view is as tall as its rows, up to the body's room, before any is made.
         Layout.preferredHeight: Math.min(Math.max(0, list.count * 56 - 8), root.maxBodyHeight - 16)
-        visible: AppManager.spaces.count > 0
+        visible: root.spaces !== null && root.spaces.count > 0
         clip: true
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
-        model: root.isOpen ? AppManager.spaces : null
+        model: root.spaces
 
         delegate: Rectangle {
             id: spaceRow
@@ -110,10 +112,10 @@ AppPopup {
                                                     : qsTr("Add to %1").arg(spaceRow.name)
                     onClicked: {
                         if (spaceRow.linked)
-                            AppManager.spaces.unlinkFromSpace(spaceRow.spaceId, root.blockType, root.linkContent);
+                            root.spaces.unlinkFromSpace(spaceRow.spaceId, root.blockType, root.linkContent);
                         else
-                            AppManager.spaces.linkToSpace(spaceRow.spaceId, root.blockType, root.itemTitle,
-                                                          root.linkContent);
+                            root.spaces.linkToSpace(spaceRow.spaceId, root.blockType, root.itemTitle,
+                                                    root.linkContent);
                     }
                 }
             }

@@ -87,9 +87,18 @@ void AppLoopThread::run()
     }
 }
 
+namespace {
+int &hubsAlive()
+{
+    static int count = 0;
+    return count;
+}
+} // namespace
+
 AppManager::AppManager(QObject *parent)
     : QObject(parent)
 {
+    ++hubsAlive();
     m_diagnostics = new Diagnostics(this);
     m_diagnostics->install(QString());
 
@@ -161,6 +170,12 @@ AppManager::~AppManager()
     stopLoop();
     if (!m_restarting)
         flushAll();
+    --hubsAlive();
+}
+
+int AppManager::liveCount()
+{
+    return hubsAlive();
 }
 
 AppManager *AppManager::create(QQmlEngine *, QJSEngine *)

@@ -85,6 +85,8 @@ public:
     ~AppManager() override;
 
     static AppManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+    // How many hubs exist now: the window must draw its first frame before it makes one.
+    [[nodiscard]] static int liveCount();
 
     // How the program starts a fresh copy of itself after a reset or an erase (true when it started), and how
     // this copy then ends; tests put their own in their place.
