@@ -137,7 +137,12 @@ Item {
     }
 
     onCurrentSpaceIdChanged: root.syncOpenSpace()
+    onDetailOpenChanged: {
+        if (!root.detailOpen)
+            overview.shownOnce = true;
+    }
     Component.onCompleted: {
+        overview.shownOnce = !root.detailOpen;
         if (root.currentSpaceId >= 0)
             root.syncOpenSpace();
         root.takeCreateRequest();
@@ -193,6 +198,9 @@ Item {
             readonly property real columnW: Math.min(overview.width, root.contentW)
             readonly property real cardW: (overview.columnW - 16 * (root.columns - 1)) / root.columns
             readonly property bool empty: root.hasSpaces && root.spaces.count === 0
+            // Rows are made once the overview has shown: a page opened on a space would otherwise make a screen
+            // of cards nobody sees while it opens.
+            property bool shownOnce: false
 
             Item {
                 id: toolbar
@@ -296,7 +304,7 @@ Item {
                 reuseItems: true
 
                 model: GridRowsModel {
-                    sourceModel: root.hasSpaces ? root.spaces.visible : null
+                    sourceModel: root.hasSpaces && overview.shownOnce ? root.spaces.visible : null
                     columns: root.columns
                     roles: ["spaceId", "name", "icon", "accent", "description", "memberIds", "blockCount",
                         "noteCount", "checklistCount", "tripCount", "expenseCount", "openTaskCount", "spend",

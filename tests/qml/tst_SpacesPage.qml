@@ -241,6 +241,21 @@ Item {
             AppManager.spaces.sortMode = 0;
         }
 
+        // Opened on a space, the page makes no overview cards until the overview shows.
+        function test_overviewMadeOnceShown(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            AppManager.spaces.addSpace("Club", "", "", []);
+            const page = createTemporaryObject(pageComponent, root, { width: 1280, currentSpaceId: id });
+            verify(page);
+            verify(page.detailOpen);
+            wait(50);
+            compare(test.cardNames(page), []);
+            page.detail.backRequested();
+            tryCompare(page.cardArea, "count", 1);
+            tryVerify(() => test.cardNames(page).length === 2);
+            compare(test.cardNames(page), ["Club", "Flat"]);
+        }
+
         function test_goBack(): void {
             const page = test.makePage(1280);
             verify(!page.goBack());
