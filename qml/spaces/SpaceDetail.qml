@@ -50,9 +50,10 @@ Item {
                                                    root.gridHeight)
     readonly property alias feed: feed
     readonly property alias header: fixedHeader
-    readonly property alias addMenu: addMenu
-    readonly property alias editor: editor
-    readonly property alias picker: picker
+    // The add menu, the block editor and the link picker, each made when first opened.
+    property Menu addMenu: null
+    property BlockEditorPopup editor: null
+    property LinkPickerPopup picker: null
     readonly property alias readyTimer: readyTimer
     readonly property alias blockArea: blockArea
 
@@ -93,7 +94,13 @@ Item {
             return;
         if (content !== "")
             blocks.setContent(row, content);
-        editor.openFor(blocks, row, true);
+        root.openEditor(row, true);
+    }
+
+    function openEditor(row: int, isNew: bool): void {
+        if (!root.editor)
+            root.editor = editorComponent.createObject(root) as BlockEditorPopup;
+        root.editor.openFor(root.blocks, row, isNew);
     }
 
     function linkItem(kind: string, itemId: int, title: string): void {
@@ -118,16 +125,21 @@ Item {
 
     // The menu under its button, or where the pointer is; a phone has no pointer and gets it centred.
     function openAddMenu(anchor: Item, x: real, y: real): void {
+        if (!root.addMenu)
+            root.addMenu = addMenuComponent.createObject(root) as Menu;
+        const menu = root.addMenu;
         if (anchor)
-            addMenu.popup(anchor, x, y);
+            menu.popup(anchor, x, y);
         else if (Style.isMobile)
-            addMenu.popup(root, (root.width - addMenu.width) / 2, (root.height - addMenu.height) / 2);
+            menu.popup(root, (root.width - menu.width) / 2, (root.height - menu.height) / 2);
         else
-            addMenu.popup();
+            menu.popup();
     }
 
     function openLinkPicker(kind: string): void {
-        picker.openFor(root.blocks, kind);
+        if (!root.picker)
+            root.picker = pickerComponent.createObject(root) as LinkPickerPopup;
+        root.picker.openFor(root.blocks, kind);
     }
 
     onBlocksChanged: {
@@ -283,83 +295,89 @@ Item {
         visible: !root.blocksReady
     }
 
-    Menu {
-        id: addMenu
+    Component {
+        id: addMenuComponent
 
-        objectName: "addMenu"
+        Menu {
+            objectName: "addMenu"
 
-        AppMenuEntry {
-            objectName: "addNote"
-            text: "\u{1F4DD}  " + qsTr("Note")
-            onTriggered: root.addBlock("note")
-        }
+            AppMenuEntry {
+                objectName: "addNote"
+                text: "\u{1F4DD}  " + qsTr("Note")
+                onTriggered: root.addBlock("note")
+            }
 
-        AppMenuEntry {
-            objectName: "addChecklist"
-            enabled: root.canAdd("checklist")
-            text: "\u2705  " + qsTr("Checklist")
-            onTriggered: root.addBlock("checklist")
-        }
+            AppMenuEntry {
+                objectName: "addChecklist"
+                enabled: root.canAdd("checklist")
+                text: "\u2705  " + qsTr("Checklist")
+                onTriggered: root.addBlock("checklist")
+            }
 
-        AppMenuEntry {
-            objectName: "addTrip"
-            text: "\u{1F5FA}\uFE0F  " + qsTr("Itinerary")
-            onTriggered: root.addBlock("trip")
-        }
+            AppMenuEntry {
+                objectName: "addTrip"
+                text: "\u{1F5FA}\uFE0F  " + qsTr("Itinerary")
+                onTriggered: root.addBlock("trip")
+            }
 
-        AppMenuEntry {
-            objectName: "addLedger"
-            enabled: root.canAdd("expense")
-            text: "\u{1F4B6}  " + qsTr("Expense ledger")
-            onTriggered: root.addBlock("expense")
-        }
+            AppMenuEntry {
+                objectName: "addLedger"
+                enabled: root.canAdd("expense")
+                text: "\u{1F4B6}  " + qsTr("Expense ledger")
+                onTriggered: root.addBlock("expense")
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        AppMenuEntry {
-            objectName: "linkList"
-            text: "\u{1F517}  " + qsTr("Link to-do list\u2026")
-            onTriggered: root.openLinkPicker("checklist")
-        }
+            AppMenuEntry {
+                objectName: "linkList"
+                text: "\u{1F517}  " + qsTr("Link to-do list\u2026")
+                onTriggered: root.openLinkPicker("checklist")
+            }
 
-        AppMenuEntry {
-            objectName: "linkTrip"
-            text: "\u{1F517}  " + qsTr("Link trip\u2026")
-            onTriggered: root.openLinkPicker("trip")
-        }
+            AppMenuEntry {
+                objectName: "linkTrip"
+                text: "\u{1F517}  " + qsTr("Link trip\u2026")
+                onTriggered: root.openLinkPicker("trip")
+            }
 
-        AppMenuEntry {
-            objectName: "linkBudget"
-            text: "\u{1F517}  " + qsTr("Link budget\u2026")
-            onTriggered: root.openLinkPicker("budget")
-        }
+            AppMenuEntry {
+                objectName: "linkBudget"
+                text: "\u{1F517}  " + qsTr("Link budget\u2026")
+                onTriggered: root.openLinkPicker("budget")
+            }
 
-        AppMenuEntry {
-            objectName: "linkNote"
-            text: "\u{1F517}  " + qsTr("Link note\u2026")
-            onTriggered: root.openLinkPicker("note")
-        }
+            AppMenuEntry {
+                objectName: "linkNote"
+                text: "\u{1F517}  " + qsTr("Link note\u2026")
+                onTriggered: root.openLinkPicker("note")
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        AppMenuEntry {
-            objectName: "addExpense"
-            text: "\u{1F9FE}  " + qsTr("Add expense\u2026")
-            onTriggered: root.addExpenseRequested()
+            AppMenuEntry {
+                objectName: "addExpense"
+                text: "\u{1F9FE}  " + qsTr("Add expense\u2026")
+                onTriggered: root.addExpenseRequested()
+            }
         }
     }
 
-    BlockEditorPopup {
-        id: editor
+    Component {
+        id: editorComponent
 
-        spaceId: root.spaceId
-        trips: root.trips
-        onAddExpenseRequested: root.addExpenseRequested()
+        BlockEditorPopup {
+            spaceId: root.spaceId
+            trips: root.trips
+            onAddExpenseRequested: root.addExpenseRequested()
+        }
     }
 
-    LinkPickerPopup {
-        id: picker
+    Component {
+        id: pickerComponent
 
-        onPicked: (kind, itemId, title) => root.linkItem(kind, itemId, title)
+        LinkPickerPopup {
+            onPicked: (kind, itemId, title) => root.linkItem(kind, itemId, title)
+        }
     }
 }

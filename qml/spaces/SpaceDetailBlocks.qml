@@ -82,7 +82,7 @@ Item {
             contentW: root.detail.contentW
             onAddExpenseRequested: root.detail.addExpenseRequested()
             onEditExpenseRequested: row => root.detail.editExpenseRequested(row)
-            onEditBlockRequested: row => root.detail.editor.openFor(root.detail.blocks, row, false)
+            onEditBlockRequested: row => root.detail.openEditor(row, false)
         }
     }
 }

@@ -11,8 +11,15 @@ Item {
     id: root
 
     required property var detail
-    readonly property alias headerMenu: headerMenu
+    // Made on the first press of ⋯.
+    property Menu headerMenu: null
     readonly property alias addButton: addButton
+
+    function openMenu(): void {
+        if (!root.headerMenu)
+            root.headerMenu = headerMenuComponent.createObject(root) as Menu;
+        root.headerMenu.popup(moreChip, 0, moreChip.height);
+    }
 
     objectName: "fixedHeader"
     width: parent ? parent.width : 0
@@ -120,7 +127,7 @@ Item {
                 subject: root.detail.spaceName
                 implicitWidth: 34
                 implicitHeight: 34
-                onClicked: headerMenu.popup(moreChip, 0, moreChip.height)
+                onClicked: root.openMenu()
             }
         }
 
@@ -273,29 +280,31 @@ Item {
         }
     }
 
-    Menu {
-        id: headerMenu
+    Component {
+        id: headerMenuComponent
 
-        objectName: "headerMenu"
+        Menu {
+            objectName: "headerMenu"
 
-        AppMenuEntry {
-            objectName: "menuEditSpace"
-            text: "\u270F\uFE0F  " + qsTranslate("SpaceDetail", "Edit space")
-            onTriggered: root.detail.editRequested()
-        }
+            AppMenuEntry {
+                objectName: "menuEditSpace"
+                text: "\u270F\uFE0F  " + qsTranslate("SpaceDetail", "Edit space")
+                onTriggered: root.detail.editRequested()
+            }
 
-        AppMenuEntry {
-            objectName: "menuManageMembers"
-            text: "\u{1F465}  " + qsTranslate("SpaceDetail", "Manage members")
-            onTriggered: root.detail.membersRequested()
-        }
+            AppMenuEntry {
+                objectName: "menuManageMembers"
+                text: "\u{1F465}  " + qsTranslate("SpaceDetail", "Manage members")
+                onTriggered: root.detail.membersRequested()
+            }
 
-        MenuSeparator {}
+            MenuSeparator {}
 
-        AppMenuEntry {
-            objectName: "menuArchiveSpace"
-            text: "\u{1F4E6}  " + qsTranslate("SpaceDetail", "Archive space")
-            onTriggered: root.detail.deleteRequested()
+            AppMenuEntry {
+                objectName: "menuArchiveSpace"
+                text: "\u{1F4E6}  " + qsTranslate("SpaceDetail", "Archive space")
+                onTriggered: root.detail.deleteRequested()
+            }
         }
     }
 }

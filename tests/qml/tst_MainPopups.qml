@@ -229,7 +229,7 @@ Item {
             const detail = test.named(win, "spaceDetail");
             tryVerify(() => detail.visible);
             findChild(detail, "addBlockButton").clicked();
-            tryVerify(() => detail.addMenu.opened);
+            tryVerify(() => detail.addMenu !== null && detail.addMenu.opened);
             findChild(detail.addMenu.contentItem, "addExpense").triggered();
             detail.addMenu.close();
             const sheet = popups.addSheet;

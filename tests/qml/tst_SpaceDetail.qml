@@ -141,7 +141,7 @@ Item {
             compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 2), "budget");
             compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 4), "budget:3");
             compare(blocks.data(blocks.index(1, 0), Qt.UserRole + 3), "Groceries");
-            verify(!detail.editor.isOpen);
+            compare(detail.editor, null);
         }
 
         function test_readyAtATick(): void {
