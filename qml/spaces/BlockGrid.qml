@@ -51,6 +51,7 @@ Item {
         root.knownHeights = heights;
     }
 
+    // The block's own last height, else its type's; an empty type asks for the block's own only.
     function knownHeight(key: string, type: string): real {
         return root.knownHeights[key] ?? root.knownHeights["type:" + type] ?? -1;
     }

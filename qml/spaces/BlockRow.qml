@@ -55,8 +55,11 @@ Item {
     // In the feed's view: the page is ready once every such row has its card.
     readonly property bool inView: !root.view || root.view.reaches(root.placed, root.y, root.height, 0)
     readonly property string heightKey: root.spaceId + ":" + (root.model ? root.model.blockId : -1)
+    // Checklists and ledgers are sized by their content, not by another card of their type.
+    readonly property bool sizedByContent: root.blockType === "checklist" || root.blockType === "expense"
     property real standInHeight: {
-        const known = root.view ? root.view.knownHeight(root.heightKey, root.blockType) : -1;
+        const known = root.view ? root.view.knownHeight(root.heightKey, root.sizedByContent ? "" : root.blockType)
+                                : -1;
         return known >= 0 ? known : root.usualHeight(root.blockType);
     }
     readonly property bool isLinked: root.blockType === "trip" || root.blockType === "budget" || root.linkedTodoId >= 0
@@ -84,16 +87,18 @@ Item {
         return parseInt(root.content.substring(prefix.length), 10) || 0;
     }
 
-    // About what a card of the type takes at its usual content, before any card of the type was seen.
+    // About what a card of the type takes, before any card of the type was seen: a checklist by its open tasks and
+    // a ledger by the rows it shows, so that a long list does not leave the rows below it looking near the view.
     function usualHeight(type: string): real {
         switch (type) {
         case "note":
             return 240;
         case "checklist":
+            return root.checklistTasks ? 208 + 40 * root.checklistTasks.openCount : 420;
         case "trip":
             return 420;
         case "expense":
-            return 460;
+            return 255 + 58 * Math.min(6, root.expenses ? root.expenses.count : 3);
         case "budget":
             return 300;
         }

@@ -199,6 +199,28 @@ Item {
             verify(!grid.itemAtIndex(grid.count - 1).loaded);
         }
 
+        // A long checklist's stand-in is as tall as its tasks: the rows below it never count as in view, so the
+        // feed is ready without their cards.
+        function test_longChecklistKeepsTheRowsBelowFar(): void {
+            const id = AppManager.spaces.addSpace("Flat", "", "", []);
+            const tasks = AppManager.spaces.tasksOf(id);
+            for (let i = 0; i < 30; ++i)
+                tasks.addTask("Task " + i, -1, "");
+            const blocks = AppManager.spaces.blocksOf(id);
+            blocks.addBlock("checklist");
+            blocks.setContent(blocks.addBlock("note"), "<p>Below</p>");
+            const detail = test.makeDetail(999, id);
+            const grid = detail.blockArea.grid;
+            let belowBuiltAtReady = null;
+            detail.blocksReadyChanged.connect(() => {
+                if (detail.blocksReady && belowBuiltAtReady === null)
+                    belowBuiltAtReady = grid.itemAtIndex(1).loaded;
+            });
+            tryVerify(() => detail.blocksReady);
+            verify(grid.itemAtIndex(0).loaded);
+            compare(belowBuiltAtReady, false);
+        }
+
         function test_countersWithoutModels(): void {
             const detail = test.makeDetail(1000, -1);
             compare(findChild(detail, "blocksTile").hint, "nothing added yet");
