@@ -33,8 +33,10 @@ Item {
     readonly property int columns: root.viewMode !== "grid"
                                    ? 1 : Math.max(1, Math.min(3, Math.floor((root.contentW + 16) / 316)))
     readonly property alias detail: detail
-    readonly property alias search: search
-    readonly property alias cardArea: cardArea
+    // The overview, made the first time it shows; null until then.
+    property SpacesPageOverview overview: null
+    readonly property var search: root.overview ? root.overview.search : null
+    readonly property var cardArea: root.overview ? root.overview.cardArea : null
     readonly property alias createTimer: createTimer
 
     signal spaceSelected(int spaceId)
@@ -137,12 +139,18 @@ Item {
     }
 
     onCurrentSpaceIdChanged: root.syncOpenSpace()
+    function showOverview(): void {
+        if (!root.overview)
+            root.overview = overviewComponent.createObject(overviewHost, { page: root }) as SpacesPageOverview;
+    }
+
     onDetailOpenChanged: {
         if (!root.detailOpen)
-            overview.shownOnce = true;
+            root.showOverview();
     }
     Component.onCompleted: {
-        overview.shownOnce = !root.detailOpen;
+        if (!root.detailOpen)
+            root.showOverview();
         if (root.currentSpaceId >= 0)
             root.syncOpenSpace();
         root.takeCreateRequest();
@@ -183,241 +191,16 @@ Item {
     Binding {
         target: root.hasSpaces ? root.spaces.visible : null
         property: "query"
-        value: search.query
+        value: root.search ? root.search.query : ""
     }
 
     StackLayout {
         anchors.fill: parent
         currentIndex: root.detailOpen ? 1 : 0
 
+        // Made the first time it shows: a page opened on a space would otherwise build an overview nobody sees.
         Item {
-            id: overview
-
-            objectName: "spacesOverview"
-            readonly property real columnX: Math.max(0, (overview.width - root.contentW) / 2)
-            readonly property real columnW: Math.min(overview.width, root.contentW)
-            readonly property real cardW: (overview.columnW - 16 * (root.columns - 1)) / root.columns
-            readonly property bool empty: root.hasSpaces && root.spaces.count === 0
-            // Rows are made once the overview has shown: a page opened on a space would otherwise make a screen
-            // of cards nobody sees while it opens.
-            property bool shownOnce: false
-
-            Item {
-                id: toolbar
-
-                x: overview.columnX
-                width: overview.columnW
-                height: 52
-
-                RowLayout {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    spacing: 10
-
-                    AppButton {
-                        objectName: "newSpaceButton"
-                        text: Style.isMobile ? qsTr("+ Space") : qsTr("+ New space")
-                        onClicked: root.beginCreate()
-                    }
-
-                    Item {
-                        Layout.fillWidth: true
-                    }
-
-                    AppComboBox {
-                        id: sortCombo
-
-                        objectName: "sortCombo"
-                        Layout.preferredWidth: Style.isMobile ? 138 : 186
-                        texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Most blocks"),
-                            qsTr("Most members")]
-                        Component.onCompleted: sortCombo.currentIndex = root.hasSpaces ? root.spaces.sortMode : 0
-                        onActivated: index => {
-                            if (root.hasSpaces)
-                                root.spaces.sortMode = index;
-                        }
-                    }
-
-                    Rectangle {
-                        Layout.preferredWidth: 64
-                        Layout.preferredHeight: 36
-                        radius: Style.radiusControl
-                        color: Style.card
-                        border.width: 1
-                        border.color: Style.border
-
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 2
-
-                            IconChip {
-                                objectName: "gridViewChip"
-                                implicitWidth: 28
-                                implicitHeight: 28
-                                label: "\u25A6"
-                                active: root.viewMode === "grid"
-                                onClicked: root.viewMode = "grid"
-                            }
-
-                            IconChip {
-                                objectName: "listViewChip"
-                                implicitWidth: 28
-                                implicitHeight: 28
-                                label: "\u2630"
-                                active: root.viewMode === "list"
-                                onClicked: root.viewMode = "list"
-                            }
-                        }
-                    }
-                }
-            }
-
-            PageSearchBar {
-                id: search
-
-                objectName: "searchBar"
-                anchors.top: toolbar.bottom
-                width: overview.width
-                contentW: root.contentW
-                visible: root.hasSpaces && root.spaces.count > 0
-                placeholder: qsTr("Search spaces\u2026")
-            }
-
-            // Only the rows on screen are built; each row holds up to three cards.
-            ListView {
-                id: cardArea
-
-                objectName: "cardArea"
-                anchors.top: search.visible ? search.bottom : toolbar.bottom
-                anchors.topMargin: 8
-                anchors.bottom: parent.bottom
-                width: overview.width
-                visible: !overview.empty
-                clip: true
-                topMargin: 2
-                bottomMargin: 30
-                spacing: 16
-                boundsBehavior: Flickable.StopAtBounds
-                currentIndex: -1
-                // A row scrolled away is kept and shows the spaces scrolling in: making three cards anew took more
-                // than a frame.
-                reuseItems: true
-
-                model: GridRowsModel {
-                    sourceModel: root.hasSpaces && overview.shownOnce ? root.spaces.visible : null
-                    columns: root.columns
-                    roles: ["spaceId", "name", "icon", "accent", "description", "memberIds", "blockCount",
-                        "noteCount", "checklistCount", "tripCount", "expenseCount", "openTaskCount", "spend",
-                        "currency", "updatedLabel"]
-                }
-
-                // A row whose card has the keyboard or an open menu is the view's current row while it does, so
-                // scrolling away does not destroy it.
-                delegate: FocusScope {
-                    id: spaceRow
-
-                    required property int index
-                    required property var cells
-                    // Set while the view keeps the row aside for reuse, still holding the cards it showed.
-                    property bool pooled: false
-                    readonly property bool held: {
-                        if (spaceRow.activeFocus)
-                            return true;
-                        const cards = spaceRow.children;
-                        for (let i = 0; i < cards.length; ++i) {
-                            if (cards[i].menuOpen)
-                                return true;
-                        }
-                        return false;
-                    }
-
-                    // A pooled row is only culled: hidden, it leaves the accessibility tree with its cards' names.
-                    visible: !spaceRow.pooled
-                    width: cardArea.width
-                    // As tall as its tallest card: phone cards end where their content ends. Never 0 while the cards
-                    // are made, so the view does not start rows it would drop again.
-                    height: {
-                        let tallest = 88;
-                        const cards = spaceRow.children;
-                        for (let i = 0; i < cards.length; ++i)
-                            tallest = Math.max(tallest, cards[i].implicitHeight);
-                        return tallest;
-                    }
-
-                    ListView.onPooled: spaceRow.pooled = true
-                    ListView.onReused: spaceRow.pooled = false
-
-                    onHeldChanged: {
-                        if (spaceRow.held)
-                            cardArea.currentIndex = spaceRow.index;
-                        else if (cardArea.currentIndex === spaceRow.index)
-                            cardArea.currentIndex = -1;
-                    }
-
-                    Repeater {
-                        model: spaceRow.cells.length
-
-                        delegate: SpaceOverviewCard {
-                            id: card
-
-                            required property int index
-                            readonly property var cell: spaceRow.cells[card.index] ?? {}
-
-                            objectName: "spaceCard_" + card.spaceName
-                            x: overview.columnX + card.index * (overview.cardW + 16)
-                            width: overview.cardW
-                            height: spaceRow.height
-                            itemId: card.cell.spaceId ?? -1
-                            gridMode: root.viewMode === "grid"
-                            spaceIcon: card.cell.icon ?? ""
-                            spaceName: card.cell.name ?? ""
-                            spaceDescription: card.cell.description ?? ""
-                            accent: card.cell.accent ?? Style.primary
-                            memberIds: root.asArray(card.cell.memberIds)
-                            members: root.members
-                            blockCount: card.cell.blockCount ?? 0
-                            noteCount: card.cell.noteCount ?? 0
-                            checklistCount: card.cell.checklistCount ?? 0
-                            tripCount: card.cell.tripCount ?? 0
-                            expenseCount: card.cell.expenseCount ?? 0
-                            openTaskCount: card.cell.openTaskCount ?? 0
-                            spend: card.cell.spend ?? 0
-                            currency: card.cell.currency ?? ""
-                            updatedLabel: card.cell.updatedLabel ?? ""
-                            onOpened: root.spaceSelected(card.itemId)
-                            onEditRequested: root.beginEdit(card.itemId)
-                            onMembersRequested: root.beginMembers(card.itemId)
-                            onShareRequested: Dialogs.share("spaces", card.itemId, card.spaceName)
-                            onDeleteRequested: root.beginDelete(card.itemId)
-                        }
-                    }
-                }
-            }
-
-            // The view is empty then: the card stands where its first row would.
-            NoSearchMatch {
-                objectName: "spacesNoMatch"
-                anchors.top: cardArea.top
-                anchors.topMargin: cardArea.topMargin
-                x: overview.columnX
-                width: overview.columnW
-                visible: cardArea.visible && search.active && cardArea.count === 0
-                query: search.query
-                onClearRequested: search.clear()
-            }
-
-            EmptyState {
-                objectName: "spacesEmpty"
-                anchors.top: toolbar.bottom
-                anchors.bottom: parent.bottom
-                width: overview.width
-                visible: overview.empty
-                icon: "\u{1F5C2}\uFE0F"
-                title: qsTr("No spaces yet")
-                text: qsTr("A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.")
-                actionText: qsTr("+ New space")
-                onAction: root.beginCreate()
-            }
+            id: overviewHost
         }
 
         SpaceDetail {
@@ -442,6 +225,14 @@ Item {
             onDeleteRequested: root.beginDelete(root.currentSpaceId)
             onAddExpenseRequested: root.addExpenseRequested(root.currentSpaceId)
             onEditExpenseRequested: row => root.editExpenseRequested(root.currentSpaceId, row)
+        }
+    }
+
+    Component {
+        id: overviewComponent
+
+        SpacesPageOverview {
+            anchors.fill: parent
         }
     }
 

@@ -241,7 +241,7 @@ Item {
             AppManager.spaces.sortMode = 0;
         }
 
-        // Opened on a space, the page makes no overview cards until the overview shows.
+        // Opened on a space, the page makes no overview until the overview shows.
         function test_overviewMadeOnceShown(): void {
             const id = AppManager.spaces.addSpace("Flat", "", "", []);
             AppManager.spaces.addSpace("Club", "", "", []);
@@ -249,8 +249,10 @@ Item {
             verify(page);
             verify(page.detailOpen);
             wait(50);
-            compare(test.cardNames(page), []);
+            compare(page.overview, null);
+            compare(findChild(page, "spaceCard_Flat"), null);
             page.detail.backRequested();
+            verify(page.overview);
             tryCompare(page.cardArea, "count", 1);
             tryVerify(() => test.cardNames(page).length === 2);
             compare(test.cardNames(page), ["Club", "Flat"]);
