@@ -24,7 +24,8 @@ AppPopup {
             }
             centsOf[code].push(row.net);
         }
-        return codes.map(code => ({ currency: code, net: SplitMath.sum(centsOf[code]) }));
+        // By currency code: the lists' order follows their last edit, and the total should not move with it.
+        return codes.sort().map(code => ({ currency: code, net: SplitMath.sum(centsOf[code]) }));
     }
     readonly property string totalText: {
         const shown = root.totals.filter(total => Number(total.net) !== 0)

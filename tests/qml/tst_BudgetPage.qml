@@ -230,8 +230,11 @@ Item {
         }
 
         // Alex is owed €12.00 in a EUR list and owes $5.00 in a USD list.
-        function alexInTwoCurrencies(): void {
+        // `apart`: the dollar list is edited a few milliseconds later, so it is the more recent of the two.
+        function alexInTwoCurrencies(apart: bool): void {
             list("Euro trip", [0, 1], "EUR").addEntry("Hotel", 2400, 1, [0, 1], "");
+            if (apart)
+                wait(5);
             list("Dollar trip", [0, 1], "USD").addEntry("Taxi", 1000, 0, [0, 1], "");
         }
 
@@ -247,7 +250,7 @@ Item {
 
         // A row per person and currency, following edits made while the page shows.
         function test_peopleCardHasARowPerCurrency(): void {
-            alexInTwoCurrencies();
+            alexInTwoCurrencies(false);
             const page = makePage();
             const card = findChild(page, "peopleCard");
             tryVerify(() => card.visible);
@@ -403,7 +406,8 @@ Item {
 
         function test_personTotals(data): void {
             if (data.twoCurrencies) {
-                alexInTwoCurrencies();
+                // The totals read by currency code, however recently each list was edited.
+                alexInTwoCurrencies(true);
             } else {
                 list("A", [0, 1], "EUR").addEntry("Hotel", 2500, 1, [0, 1], "");
                 list("B", [0, 1], "EUR").addEntry("Taxi", 600, 0, [0, 1], "");
