@@ -1037,9 +1037,14 @@ Item {
             property int spaceId: -1
 
             ChecklistBlock {
+                id: checklistCard
+
                 x: 24
                 y: 24
                 width: Math.min(660, checklistHost.width - 48)
+                // As a feed opening on it shows it: the rows inside the window.
+                shownTop: -checklistCard.y
+                shownBottom: checklistHost.height - checklistCard.y
                 spaceId: checklistHost.spaceId
                 todos: root.shell.spaceModel.tasksOf(checklistHost.spaceId)
                 members: AppManager.members
