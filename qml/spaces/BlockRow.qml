@@ -457,8 +457,9 @@ Item {
             todos: root.checklistTasks
             members: root.members
             removeText: root.removeText
-            shownTop: root.view ? root.view.viewTop - root.y - root.view.nearMargin : -Infinity
-            shownBottom: root.view ? root.view.viewBottom - root.y + root.view.nearMargin : Infinity
+            // The feed's view itself, not its near margin: the card is made ahead, its task rows as they show.
+            shownTop: root.view ? root.view.viewTop - root.y : -Infinity
+            shownBottom: root.view ? root.view.viewBottom - root.y : Infinity
             onTitleEdited: newTitle => {
                 root.blocks.setTitle(root.index, newTitle);
                 if (root.linkedTodoId >= 0)

@@ -152,8 +152,9 @@ Card {
         visible: section.shown && rows.count > 0
         interactive: false
         currentIndex: -1
-        // Negative margins narrow what the view fills to the card's shown part; the feed's own margin is the
-        // cache, so the view keeps none of its own.
+        // Negative margins narrow what the view fills to the card's shown part, and it keeps no cache: rows are
+        // made as the feed brings them into view, a few a frame, not a screen of them in the frame that
+        // finishes the card.
         cacheBuffer: 0
         displayMarginBeginning: -Math.max(0, Math.min(section.height, section.block.shownTop - section.startY))
         displayMarginEnd: -Math.max(0, Math.min(section.height, section.startY + section.height - section.block.shownBottom))
