@@ -203,8 +203,10 @@ void ProfileManagerTest::restoredSessionIsNoSwitch()
     {
         auto first = makeProfile();
         QVERIFY(signIn(*first, QStringLiteral("ada@example.com"), QStringLiteral("password-ada")));
-        // The sign-in gives the record this device's join policy and then refreshes; let that settle first.
+        // The sign-in gives the record this device's join policy and then refreshes; let that settle first, the
+        // refreshed record saved too (the server counts the request before this side has read the answer).
         QTRY_COMPARE(m_server->accounts().count(Refresh), 1);
+        QTRY_VERIFY(!first->busy());
     }
     auto again = makeProfile(false);
     watch(*again);
