@@ -68,14 +68,9 @@ Card {
             font.bold: true
         }
 
-        // Wrapped at every space: its width is that of the title's longest word.
-        Text {
+        LongestWord {
             id: longestWord
 
-            visible: false
-            width: 1
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
             text: titleText.text
             font: titleText.font
         }

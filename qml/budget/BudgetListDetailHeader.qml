@@ -302,14 +302,9 @@ Item {
                     font.weight: Font.Medium
                 }
 
-                // Wrapped at every space: its width is that of the label's longest word.
-                Text {
+                LongestWord {
                     id: simplifyWord
 
-                    visible: false
-                    width: 1
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
                     text: simplifyLabel.text
                     font: simplifyLabel.font
                 }

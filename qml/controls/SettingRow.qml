@@ -143,14 +143,9 @@ Item {
         }
     }
 
-    // Wrapped at every space: its width is that of the title's longest word.
-    Text {
+    LongestWord {
         id: titleWord
 
-        visible: false
-        width: 1
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
         text: titleText.text
         font: titleText.font
     }

@@ -9,13 +9,11 @@ BudgetHistoryRows::BudgetHistoryRows(QObject *parent)
     : QAbstractListModel(parent)
 {
     // A list's title read at load may be the worded "Untitled budget"; the "when" texts are worded on each read.
-    LanguageChange::follow(this, [this] {
+    LanguageChange::followRoles(this, {WhenTextRole, ListTitleRole}, [this] {
         for (List &list : m_lists) {
             if (BudgetEntryModel *entries = m_manager ? m_manager->entriesForId(list.id) : nullptr)
                 list.title = m_manager->displayTitleFor(entries);
         }
-        if (count() > 0)
-            emit dataChanged(index(0), index(count() - 1), {WhenTextRole, ListTitleRole});
     });
 }
 

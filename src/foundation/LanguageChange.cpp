@@ -13,9 +13,12 @@ void LanguageChange::announce()
 
 void LanguageChange::followRoles(QAbstractItemModel *model, const QList<int> &roles)
 {
-    follow(model, [model, roles] {
-        const int rows = model->rowCount();
-        if (rows > 0)
-            emit model->dataChanged(model->index(0, 0), model->index(rows - 1, 0), roles);
-    });
+    follow(model, [model, roles] { announceRows(model, roles); });
+}
+
+void LanguageChange::announceRows(QAbstractItemModel *model, const QList<int> &roles)
+{
+    const int rows = model->rowCount();
+    if (rows > 0)
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, 0), roles);
 }

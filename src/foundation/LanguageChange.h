@@ -27,10 +27,21 @@ public:
     // rows for `roles`. No reset, so views keep their place.
     static void followRoles(QAbstractItemModel *model, const QList<int> &roles);
 
+    // The same for texts the model keeps worded: `reword` words them again before the rows are announced.
+    template <typename Reword>
+    static void followRoles(QAbstractItemModel *model, const QList<int> &roles, Reword reword)
+    {
+        follow(model, [model, roles, reword = std::move(reword)] {
+            reword();
+            announceRows(model, roles);
+        });
+    }
+
 signals:
     void announced();
 
 private:
     LanguageChange() = default;
     [[nodiscard]] static LanguageChange &instance();
+    static void announceRows(QAbstractItemModel *model, const QList<int> &roles);
 };

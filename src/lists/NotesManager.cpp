@@ -64,11 +64,9 @@ NotesManager::NotesManager(QObject *parent)
               {}})
 {
     // The cached "updated" texts, worded again all at once: nearly every one changes with the language.
-    LanguageChange::follow(this, [this] {
+    LanguageChange::followRoles(this, {UpdatedTextRole}, [this] {
         for (Note &note : m_core.rows())
             note.updatedText = updatedTextFor(note.updatedAt);
-        if (count() > 0)
-            emit dataChanged(index(0), index(count() - 1), {UpdatedTextRole});
     });
     if (sampleDataEnabled())
         seedSampleNotes();
