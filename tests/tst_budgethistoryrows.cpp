@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "account/MemberModel.h"
 #include "budget/BudgetHistoryRows.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -121,6 +122,46 @@ private slots:
         // The same Undo again would double the money: refused, and nothing changes here either.
         QVERIFY(!rows.restore(manager.idFor(a), snapshot));
         QCOMPARE(rows.count(), 3);
+    }
+
+    // The texts a row shows name people as the members model does now: a rename announces them again.
+    void textsNameTheirPeople()
+    {
+        MemberModel members;
+        const int sam = members.addMember(QStringLiteral("Sam"), QString());
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *flat = manager.addList(QStringLiteral("Flat"));
+        QVERIFY(flat->restoreEntry(QVariantMap{
+            {"title", "Dinner"},
+            {"amount", 3000},
+            {"payerId", sam},
+            {"payers", QVariantList{QVariantMap{{"memberId", sam}, {"amount", 2000}},
+                                    QVariantMap{{"memberId", 0}, {"amount", 1000}}}},
+            {"memberIds", QVariantList{0, sam}},
+            {"createdAt", Start.toMSecsSinceEpoch()},
+            {"createdBy", sam}}));
+        BudgetHistoryRows rows;
+        rows.setManager(&manager);
+        rows.setMembers(&members);
+        rows.load(nullptr);
+        const auto text = [&rows](int role) { return rows.index(0).data(role).toString(); };
+        QCOMPARE(text(BudgetHistoryRows::HeadlineRole), QStringLiteral("Sam added \u201CDinner\u201D"));
+        QVERIFY2(text(BudgetHistoryRows::DetailRole)
+                     .startsWith(QStringLiteral("Flat \u00B7 paid by Sam \u20AC20.00 + %1 \u20AC10.00 \u00B7 ")
+                                     .arg(members.nameOf(0))),
+                 qPrintable(text(BudgetHistoryRows::DetailRole)));
+        QCOMPARE(text(BudgetHistoryRows::CreatorInitialsRole), members.initialsOf(sam));
+
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QVERIFY(members.updateMember(sam, QStringLiteral("Samira"), QString()));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed.at(0).at(2).value<QList<int>>().contains(BudgetHistoryRows::HeadlineRole));
+        QCOMPARE(text(BudgetHistoryRows::HeadlineRole), QStringLiteral("Samira added \u201CDinner\u201D"));
+
+        // Read for its own list, a row leaves the list's title out.
+        rows.load(flat);
+        QVERIFY2(text(BudgetHistoryRows::DetailRole).startsWith(QStringLiteral("paid by Samira")),
+                 qPrintable(text(BudgetHistoryRows::DetailRole)));
     }
 
     // A row whose list has gone acts on nothing; an Undo into a list that has gone, or of a snapshot the list

@@ -142,19 +142,10 @@ Item {
     }
 
     function payerSummary(data): string {
-        const payers = root.asArray(data ? data.payers : null);
-        const pieces = [];
-        for (const payer of payers) {
-            const id = Number(payer.memberId);
-            const cents = Number(payer.amount);
-            if (id < 0 || cents <= 0)
-                continue;
-            pieces.push(payers.length > 1 ? qsTr("%1 %2").arg(root.memberName(id)).arg(Money.formatIn(cents, data.currency))
-                                          : root.memberName(id));
-        }
-        if (pieces.length === 0 && data && Number(data.payerId) >= 0)
-            pieces.push(root.memberName(Number(data.payerId)));
-        return pieces.join(" + ");
+        if (!data)
+            return "";
+        return historyRows.payerSummary(root.asArray(data.payers), Number(data.payerId ?? -1),
+                                        String(data.currency ?? ""));
     }
 
     function displayTitleOf(entries): string {
@@ -314,28 +305,6 @@ Item {
         root.historyUndoTitle = "";
     }
 
-    function historyHeadline(h): string {
-        const who = Number(h.createdBy) === root.meId ? qsTr("You") : root.memberName(Number(h.createdBy));
-        return h.settlement ? qsTr("%1 recorded a payment").arg(who)
-                            : qsTr("%1 added \u201C%2\u201D").arg(who).arg(String(h.title));
-    }
-
-    function historyDetail(h): string {
-        const parts = [];
-        if (root.historyScope === null)
-            parts.push(String(h.listTitle));
-        if (h.settlement) {
-            const ids = root.asArray(h.memberIds);
-            parts.push(qsTr("%1 \u2192 %2").arg(root.memberName(Number(h.payerId)))
-                                           .arg(root.memberName(ids.length > 0 ? Number(ids[0]) : -1)));
-        } else {
-            parts.push(qsTr("paid by %1").arg(root.payerSummary(h)));
-        }
-        if (h.whenText)
-            parts.push(String(h.whenText));
-        return parts.join(" \u00B7 ");
-    }
-
     // The open list and the history's list are kept by id: a restore or a change from another device can take
     // them away (then their view closes; nothing typed is lost) or replace their models (then they are found again).
     Connections {
@@ -366,6 +335,7 @@ Item {
         manager: root.lists
         filter: root.historyFilter
         currentUserId: root.meId
+        members: root.members
     }
 
     Timer {

@@ -19,8 +19,6 @@ Item {
                                         : root.page.historyFilter === "me"
                                           ? qsTranslate("BudgetPage", "You haven\u2019t added anything here yet.")
                                           : qsTranslate("BudgetPage", "No one else has added anything here yet.")
-    readonly property int membersRevision: root.page.members && root.page.members.revision !== undefined
-                                           ? root.page.members.revision : 0
 
     objectName: "historyPage"
 
@@ -103,17 +101,13 @@ Item {
             id: historyRow
 
             required property int index
-            required property int entryId
-            required property string title
-            required property var amount
-            required property string currency
-            required property int payerId
-            required property var payers
-            required property var memberIds
             required property bool settlement
-            required property int createdBy
-            required property string whenText
-            required property string listTitle
+            required property string headline
+            required property string detail
+            required property string amountText
+            required property string deleteName
+            required property string creatorInitials
+            required property color creatorColor
             readonly property bool first: historyRow.index === 0
             readonly property bool last: historyRow.index === historyList.count - 1
             // Set while the view keeps the row aside for reuse.
@@ -160,8 +154,8 @@ Item {
                 Avatar {
                     Layout.alignment: Qt.AlignTop
                     size: 28
-                    initials: root.page.members && root.membersRevision >= 0 ? root.page.members.initialsOf(historyRow.createdBy) : ""
-                    tint: root.page.members ? root.page.members.colorOf(historyRow.createdBy) : Style.primary
+                    initials: historyRow.creatorInitials
+                    tint: historyRow.creatorColor
                 }
 
                 ColumnLayout {
@@ -169,12 +163,10 @@ Item {
                     spacing: 2
 
                     Text {
-                        id: headlineText
-
                         objectName: "historyHeadline"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: root.membersRevision >= 0 ? root.page.historyHeadline(historyRow) : ""
+                        text: historyRow.headline
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -184,12 +176,10 @@ Item {
                     }
 
                     Text {
-                        id: detailText
-
                         objectName: "historyDetail"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: root.membersRevision >= 0 ? root.page.historyDetail(historyRow) : ""
+                        text: historyRow.detail
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)
@@ -200,7 +190,7 @@ Item {
                     objectName: "historyAmount"
                     Layout.alignment: Qt.AlignTop
                     textFormat: Text.PlainText
-                    text: Money.formatIn(historyRow.amount, historyRow.currency)
+                    text: historyRow.amountText
                     color: historyRow.settlement ? Style.positive : Style.textPrimary
                     font.pixelSize: Style.fs(13)
                     font.weight: Font.DemiBold
@@ -215,8 +205,7 @@ Item {
                     labelSize: 14
                     outlined: true
                     tooltip: qsTranslate("BudgetPage", "Delete this entry \u2014 you can undo")
-                    accessibleName: qsTranslate("BudgetPage", "Delete this entry: %1, %2").arg(headlineText.text)
-                                                                                          .arg(detailText.text)
+                    accessibleName: historyRow.deleteName
                     onClicked: root.page.deleteHistoryItem(historyRow.index)
                 }
             }

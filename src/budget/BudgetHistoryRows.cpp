@@ -1,15 +1,28 @@
 #include "budget/BudgetHistoryRows.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "foundation/Clock.h"
 #include "foundation/LanguageChange.h"
+#include "money/Money.h"
+
+namespace {
+
+// The page's own texts, in its context.
+struct PageTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(BudgetPage)
+};
+
+} // namespace
 
 BudgetHistoryRows::BudgetHistoryRows(QObject *parent)
     : QAbstractListModel(parent)
 {
     // A list's title read at load may be the worded "Untitled budget"; the "when" texts are worded on each read.
-    LanguageChange::followRoles(this, {WhenTextRole, ListTitleRole}, [this] {
+    LanguageChange::followRoles(this, {WhenTextRole, ListTitleRole, HeadlineRole, DetailRole, DeleteNameRole}, [this] {
         for (List &list : m_lists) {
             if (BudgetEntryModel *entries = m_manager ? m_manager->entriesForId(list.id) : nullptr)
                 list.title = m_manager->displayTitleFor(entries);
@@ -43,6 +56,26 @@ void BudgetHistoryRows::setCurrentUserId(int id)
     if (m_filter != QLatin1String("all"))
         refilter();
     emit currentUserIdChanged();
+}
+
+void BudgetHistoryRows::setMembers(MemberModel *members)
+{
+    if (members == m_members)
+        return;
+    if (m_members)
+        disconnect(m_members, nullptr, this, nullptr);
+    m_members = members;
+    if (members)
+        connect(members, &MemberModel::revisionChanged, this, &BudgetHistoryRows::announceTexts);
+    announceTexts();
+    emit membersChanged();
+}
+
+void BudgetHistoryRows::announceTexts()
+{
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1),
+                         {HeadlineRole, DetailRole, DeleteNameRole, CreatorInitialsRole, CreatorColorRole});
 }
 
 int BudgetHistoryRows::rowCount(const QModelIndex &parent) const
@@ -84,6 +117,18 @@ QVariant BudgetHistoryRows::data(const QModelIndex &index, int role) const
         return m_lists.at(row.list).id;
     case EntriesRole:
         return QVariant::fromValue(m_manager ? m_manager->entriesForId(m_lists.at(row.list).id) : nullptr);
+    case HeadlineRole:
+        return headlineOf(row);
+    case DetailRole:
+        return detailOf(row);
+    case AmountTextRole:
+        return Money::formatIn(row.amount, row.currency);
+    case DeleteNameRole:
+        return PageTexts::tr("Delete this entry: %1, %2").arg(headlineOf(row), detailOf(row));
+    case CreatorInitialsRole:
+        return m_members ? m_members->initialsOf(row.createdBy) : QString();
+    case CreatorColorRole:
+        return m_members ? m_members->colorOf(row.createdBy) : QColor();
     default:
         return {};
     }
@@ -96,8 +141,65 @@ QHash<int, QByteArray> BudgetHistoryRows::roleNames() const
         {CurrencyRole, "currency"},     {PayerIdRole, "payerId"},     {PayersRole, "payers"},
         {MemberIdsRole, "memberIds"},   {SettlementRole, "settlement"}, {CreatedAtRole, "createdAt"},
         {CreatedByRole, "createdBy"},   {WhenTextRole, "whenText"},   {ListTitleRole, "listTitle"},
-        {ListIdRole, "listId"},         {EntriesRole, "entries"},
+        {ListIdRole, "listId"},         {EntriesRole, "entries"},     {HeadlineRole, "headline"},
+        {DetailRole, "detail"},         {AmountTextRole, "amountText"}, {DeleteNameRole, "deleteName"},
+        {CreatorInitialsRole, "creatorInitials"}, {CreatorColorRole, "creatorColor"},
     };
+}
+
+QString BudgetHistoryRows::nameOf(int memberId) const
+{
+    return m_members ? m_members->nameOf(memberId) : QString();
+}
+
+QString BudgetHistoryRows::payerSummary(const QList<Payer> &payers, int payerId, const QString &currency) const
+{
+    QStringList pieces;
+    for (const Payer &payer : payers) {
+        if (payer.memberId < 0 || payer.amount <= 0)
+            continue;
+        pieces.append(payers.size() > 1
+                          ? PageTexts::tr("%1 %2").arg(nameOf(payer.memberId), Money::formatIn(payer.amount, currency))
+                          : nameOf(payer.memberId));
+    }
+    if (pieces.isEmpty() && payerId >= 0)
+        pieces.append(nameOf(payerId));
+    return pieces.join(QStringLiteral(" + "));
+}
+
+QString BudgetHistoryRows::payerSummary(const QVariantList &payers, int payerId, const QString &currency) const
+{
+    QList<Payer> parts;
+    for (const QVariant &payer : payers) {
+        const QVariantMap fields = payer.toMap();
+        parts.append({fields.value(QStringLiteral("memberId"), -1).toInt(),
+                      fields.value(QStringLiteral("amount")).toLongLong()});
+    }
+    return payerSummary(parts, payerId, currency);
+}
+
+QString BudgetHistoryRows::headlineOf(const Row &row) const
+{
+    const QString who = row.createdBy == m_me ? PageTexts::tr("You") : nameOf(row.createdBy);
+    return row.settlement ? PageTexts::tr("%1 recorded a payment").arg(who)
+                          : PageTexts::tr("%1 added “%2”").arg(who, row.title);
+}
+
+QString BudgetHistoryRows::detailOf(const Row &row) const
+{
+    QStringList parts;
+    if (!m_scoped)
+        parts.append(m_lists.at(row.list).title);
+    if (row.settlement) {
+        const int to = row.memberIds.isEmpty() ? -1 : row.memberIds.constFirst().toInt();
+        parts.append(PageTexts::tr("%1 → %2").arg(nameOf(row.payerId), nameOf(to)));
+    } else {
+        parts.append(PageTexts::tr("paid by %1").arg(payerSummary(row.payers, row.payerId, row.currency)));
+    }
+    const QString when = BudgetEntryModel::whenText(row.createdAt, Clock::today());
+    if (!when.isEmpty())
+        parts.append(when);
+    return parts.join(QStringLiteral(" · "));
 }
 
 BudgetHistoryRows::Row BudgetHistoryRows::rowOf(int list, const BudgetEntry &entry)
@@ -109,6 +211,7 @@ BudgetHistoryRows::Row BudgetHistoryRows::rowOf(int list, const BudgetEntry &ent
 void BudgetHistoryRows::load(BudgetEntryModel *scope)
 {
     replaceRows([this, scope] {
+        m_scoped = scope != nullptr;
         m_lists.clear();
         m_all.clear();
         for (int at = 0; m_manager && at < m_manager->rowCount(); ++at) {

@@ -6,13 +6,15 @@
 #include <functional>
 #include <QtQml/qqmlregistration.h>
 
+#include "account/MemberModel.h"
 #include "budget/BudgetManager.h"
 
 // The budget history as a list model: every entry of the active lists (or of one), newest first, as they were when
 // load() read them, narrowed to those added by the user ("me"), by others ("others") or not at all ("all"). A
 // heavy user's lists hold thousands of entries, so the rows are read once per opening, their texts only as a view
 // shows them, and a deletion or an Undo changes one row in place. Rows act on their list through its id, which
-// outlives a reload of the lists.
+// outlives a reload of the lists. The texts a row shows are worded here, so scrolling makes no strings in
+// JavaScript; they keep the context of the page that shows them.
 class BudgetHistoryRows : public QAbstractListModel
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ class BudgetHistoryRows : public QAbstractListModel
     Q_PROPERTY(QObject *manager READ manager WRITE setManager NOTIFY managerChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(int currentUserId READ currentUserId WRITE setCurrentUserId NOTIFY currentUserIdChanged)
+    // Whose names the row texts show.
+    Q_PROPERTY(MemberModel *members READ members WRITE setMembers NOTIFY membersChanged)
     // Rows that pass the filter, and rows read.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY countChanged)
@@ -41,6 +45,15 @@ public:
         ListTitleRole,
         ListIdRole,
         EntriesRole,
+        // "You added “Dinner”", "Alex recorded a payment".
+        HeadlineRole,
+        // "Flat · paid by Alex · Yesterday": the list's title only when every list is read.
+        DetailRole,
+        AmountTextRole,
+        // The delete button's name for a screen reader.
+        DeleteNameRole,
+        CreatorInitialsRole,
+        CreatorColorRole,
     };
     Q_ENUM(Roles)
 
@@ -52,6 +65,8 @@ public:
     void setFilter(const QString &filter);
     [[nodiscard]] int currentUserId() const { return m_me; }
     void setCurrentUserId(int id);
+    [[nodiscard]] MemberModel *members() const { return m_members; }
+    void setMembers(MemberModel *members);
     [[nodiscard]] int count() const { return int(m_shown.size()); }
     [[nodiscard]] int totalCount() const { return int(m_all.size()); }
 
@@ -68,11 +83,16 @@ public:
     // Puts a removed entry back into the list with id `listId` and its row back in its place; false when the list
     // has gone or refuses the snapshot.
     Q_INVOKABLE bool restore(int listId, const QVariantMap &snapshot);
+    // Who paid: "Alex €15.00 + Sam €5.00" when several paid, else the one payer's name; `payers` as the
+    // entries give them ({memberId, amount}), `payerId` when none paid a part.
+    Q_INVOKABLE [[nodiscard]] QString payerSummary(const QVariantList &payers, int payerId,
+                                                   const QString &currency) const;
 
 signals:
     void managerChanged();
     void filterChanged();
     void currentUserIdChanged();
+    void membersChanged();
     void countChanged();
 
 private:
@@ -97,6 +117,12 @@ private:
     };
 
     [[nodiscard]] static Row rowOf(int list, const BudgetEntry &entry);
+    [[nodiscard]] QString nameOf(int memberId) const;
+    [[nodiscard]] QString payerSummary(const QList<Payer> &payers, int payerId, const QString &currency) const;
+    [[nodiscard]] QString headlineOf(const Row &row) const;
+    [[nodiscard]] QString detailOf(const Row &row) const;
+    // Every row again for the texts that name people or follow the language.
+    void announceTexts();
     [[nodiscard]] bool passes(const Row &row) const;
     // Where `row` goes among the rows read: newest first, on a tie the lists' order, first within its list.
     [[nodiscard]] qsizetype placeOf(const Row &row) const;
@@ -105,6 +131,9 @@ private:
     void refilter();
 
     QPointer<BudgetManager> m_manager;
+    QPointer<MemberModel> m_members;
+    // Read for one list: its rows leave out the list's title.
+    bool m_scoped = false;
     QString m_filter = QStringLiteral("all");
     int m_me = 0;
     QList<List> m_lists;

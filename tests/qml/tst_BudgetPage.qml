@@ -306,24 +306,20 @@ Item {
             page.openHistory(entries);
             const rows = page.historyRows;
             compare(rows.count, 3);
-            const item = row => ({
-                title: rows.data(rows.index(row, 0), BudgetHistoryRows.TitleRole),
-                settlement: rows.data(rows.index(row, 0), BudgetHistoryRows.SettlementRole),
-                createdBy: rows.data(rows.index(row, 0), BudgetHistoryRows.CreatedByRole),
-                payerId: rows.data(rows.index(row, 0), BudgetHistoryRows.PayerIdRole),
-                payers: rows.data(rows.index(row, 0), BudgetHistoryRows.PayersRole),
-                memberIds: rows.data(rows.index(row, 0), BudgetHistoryRows.MemberIdsRole),
-                currency: rows.data(rows.index(row, 0), BudgetHistoryRows.CurrencyRole),
-                whenText: rows.data(rows.index(row, 0), BudgetHistoryRows.WhenTextRole),
-                listTitle: rows.data(rows.index(row, 0), BudgetHistoryRows.ListTitleRole)
-            });
-            compare(page.historyHeadline(item(0)), "You recorded a payment");
-            verify(page.historyDetail(item(0)).startsWith("Alex \u2192 You \u00B7 "), page.historyDetail(item(0)));
-            compare(page.historyHeadline(item(2)), "Alex added \u201COld lamp\u201D");
-            compare(page.historyDetail(item(2)), "paid by Alex");
+            const text = (row, role) => rows.data(rows.index(row, 0), role);
+            compare(text(0, BudgetHistoryRows.HeadlineRole), "You recorded a payment");
+            verify(text(0, BudgetHistoryRows.DetailRole).startsWith("Alex \u2192 You \u00B7 "),
+                   text(0, BudgetHistoryRows.DetailRole));
+            compare(text(0, BudgetHistoryRows.AmountTextRole), "\u20AC10.00");
+            compare(text(2, BudgetHistoryRows.HeadlineRole), "Alex added \u201COld lamp\u201D");
+            compare(text(2, BudgetHistoryRows.DetailRole), "paid by Alex");
+            compare(text(2, BudgetHistoryRows.DeleteNameRole), "Delete this entry: Alex added \u201COld lamp\u201D, paid by Alex");
             page.closeHistory();
             page.openHistory(null);
-            verify(page.historyDetail(item(0)).startsWith("Flat \u00B7 "));
+            verify(text(0, BudgetHistoryRows.DetailRole).startsWith("Flat \u00B7 "));
+            // The row shows them as they are.
+            tryVerify(() => findChild(page, "historyHeadline") !== null);
+            compare(findChild(page, "historyHeadline").text, text(0, BudgetHistoryRows.HeadlineRole));
         }
 
         function test_historyUndoBar_data() {
