@@ -21,8 +21,8 @@ struct PageTexts
 BudgetHistoryRows::BudgetHistoryRows(QObject *parent)
     : QAbstractListModel(parent)
 {
-    // A list's title read at load may be the worded "Untitled budget"; the "when" texts are worded on each read.
-    LanguageChange::followRoles(this, {WhenTextRole, ListTitleRole, HeadlineRole, DetailRole, DeleteNameRole}, [this] {
+    // A list's title read at load may be the worded "Untitled budget"; the row texts are worded on each read.
+    LanguageChange::followRoles(this, {ListTitleRole, HeadlineRole, DetailRole, DeleteNameRole}, [this] {
         for (List &list : m_lists) {
             if (BudgetEntryModel *entries = m_manager ? m_manager->entriesForId(list.id) : nullptr)
                 list.title = m_manager->displayTitleFor(entries);
@@ -89,28 +89,10 @@ QVariant BudgetHistoryRows::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = m_all.at(m_shown.at(index.row()));
     switch (role) {
-    case EntryIdRole:
-        return row.entryId;
     case TitleRole:
         return row.title;
-    case AmountRole:
-        return qlonglong(row.amount);
-    case CurrencyRole:
-        return row.currency;
-    case PayerIdRole:
-        return row.payerId;
-    case PayersRole:
-        return payersToVariantList(row.payers);
-    case MemberIdsRole:
-        return row.memberIds;
     case SettlementRole:
         return row.settlement;
-    case CreatedAtRole:
-        return qlonglong(row.createdAt);
-    case CreatedByRole:
-        return row.createdBy;
-    case WhenTextRole:
-        return BudgetEntryModel::whenText(row.createdAt, Clock::today());
     case ListTitleRole:
         return m_lists.at(row.list).title;
     case ListIdRole:
@@ -137,12 +119,9 @@ QVariant BudgetHistoryRows::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> BudgetHistoryRows::roleNames() const
 {
     return {
-        {EntryIdRole, "entryId"},       {TitleRole, "title"},         {AmountRole, "amount"},
-        {CurrencyRole, "currency"},     {PayerIdRole, "payerId"},     {PayersRole, "payers"},
-        {MemberIdsRole, "memberIds"},   {SettlementRole, "settlement"}, {CreatedAtRole, "createdAt"},
-        {CreatedByRole, "createdBy"},   {WhenTextRole, "whenText"},   {ListTitleRole, "listTitle"},
-        {ListIdRole, "listId"},         {EntriesRole, "entries"},     {HeadlineRole, "headline"},
-        {DetailRole, "detail"},         {AmountTextRole, "amountText"}, {DeleteNameRole, "deleteName"},
+        {TitleRole, "title"},         {SettlementRole, "settlement"}, {ListTitleRole, "listTitle"},
+        {ListIdRole, "listId"},       {EntriesRole, "entries"},       {HeadlineRole, "headline"},
+        {DetailRole, "detail"},       {AmountTextRole, "amountText"}, {DeleteNameRole, "deleteName"},
         {CreatorInitialsRole, "creatorInitials"}, {CreatorColorRole, "creatorColor"},
     };
 }

@@ -31,17 +31,8 @@ class BudgetHistoryRows : public QAbstractListModel
 
 public:
     enum Roles {
-        EntryIdRole = Qt::UserRole + 1,
-        TitleRole,
-        AmountRole,
-        CurrencyRole,
-        PayerIdRole,
-        PayersRole,
-        MemberIdsRole,
+        TitleRole = Qt::UserRole + 1,
         SettlementRole,
-        CreatedAtRole,
-        CreatedByRole,
-        WhenTextRole,
         ListTitleRole,
         ListIdRole,
         EntriesRole,
@@ -121,7 +112,7 @@ private:
     [[nodiscard]] QString payerSummary(const QList<Payer> &payers, int payerId, const QString &currency) const;
     [[nodiscard]] QString headlineOf(const Row &row) const;
     [[nodiscard]] QString detailOf(const Row &row) const;
-    // Every row again for the texts that name people or follow the language.
+    // Every row again for the texts that name people.
     void announceTexts();
     [[nodiscard]] bool passes(const Row &row) const;
     // Where `row` goes among the rows read: newest first, on a tie the lists' order, first within its list.
