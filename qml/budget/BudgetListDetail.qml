@@ -116,15 +116,20 @@ Item {
         request(row);
     }
 
+    // Answered through the manager by the list's id: the window may rebuild this page while the question is open.
     function clearSettlements(): void {
+        const budget = AppManager.budget;
+        const listId = budget.idFor(root.entries);
+        const bus = Dialogs;
         Dialogs.confirm(qsTr("Clear settlements?"),
                         root.payments === 1
                             ? qsTr("The recorded payment is removed, so the balances go back to what is still owed.")
                             : qsTr("All %n recorded payments are removed, so the balances go back to what is still owed.",
                                    "", root.payments),
                         qsTr("Clear"), () => {
-            if (root.entries)
-                root.entries.clearSettlements();
+            const entries = bus.found(budget.entriesForId(listId));
+            if (entries)
+                entries.clearSettlements();
         });
     }
 

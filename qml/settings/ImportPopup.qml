@@ -47,17 +47,23 @@ Item {
     function confirmRestore(): void {
         // The file is the one chosen when Continue was pressed, whatever is chosen later.
         const file = root.chosenFile;
+        const hub = AppManager;
+        const bus = Dialogs;
+        const restored = qsTr("Backup restored. Your previous data was saved to %1");
         Dialogs.confirm(qsTr("Replace your data?"),
                         qsTr("Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first."),
-                        qsTr("Restore"), () => root.restore(file));
-    }
-
-    function restore(file: url): void {
-        root.outcome = AppManager.importData(file);
-        if (root.outcome.ok)
-            root.finished(true, qsTr("Backup restored. Your previous data was saved to %1").arg(root.outcome.backupPath));
-        else
-            root.finished(false, root.outcome.error ?? "");
+                        qsTr("Restore"), () => {
+            const outcome = hub.importData(file);
+            const message = outcome.ok ? restored.arg(outcome.backupPath) : outcome.error ?? "";
+            // The window may have rebuilt the settings page, and this flow with it, while the question was open:
+            // its id then reads null, and a toast tells the outcome instead of the page's note.
+            if (!root) {
+                bus.toast(message);
+                return;
+            }
+            root.outcome = outcome;
+            root.finished(outcome.ok, message);
+        });
     }
 
     function exportedText(iso: string): string {

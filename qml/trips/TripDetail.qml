@@ -113,7 +113,7 @@ Item {
     }
 
     onItineraryChanged: root.clampDay()
-    onDayCountChanged: root.clampDay()
+    onShownDaysChanged: root.clampDay()
 
     Item {
         id: fixedHeader

@@ -114,7 +114,9 @@ Item {
         scrollLater.restart();
     }
 
-    // The last chip shown goes: past a shortened date range that is the last day holding activities.
+    // The last chip shown goes: past a shortened date range that is the last day holding activities. The trip is
+    // found again by id through the manager, and the page follows the trip's signals: the trip may go while the
+    // question is open, and the window may rebuild this page meanwhile.
     function removeLastDay(): void {
         const it = root.openItinerary;
         if (!it)
@@ -122,29 +124,26 @@ Item {
         const day = Math.max(root.openDayCount, it.plannedDayCount);
         if (day <= 1)
             return;
+        const trips = AppManager.trips;
+        const tripId = trips.idFor(it);
+        const bus = Dialogs;
+        const remove = () => {
+            const itinerary = bus.found(trips.itineraryForId(tripId));
+            if (!itinerary)
+                return;
+            itinerary.removeAllOnDay(day);
+            if (trips.dayCountFor(itinerary) >= day)
+                trips.removeDayFor(itinerary);
+        };
         const count = it.countOfDay(day);
         if (count === 0) {
-            root.removeDayNow(it, day);
+            remove();
             return;
         }
-        // Asked by id: the trip may go while the question is open.
-        const tripId = AppManager.trips.idFor(it);
         Dialogs.confirm(qsTr("Remove day %1?").arg(day),
                         count === 1 ? qsTr("The activity planned for it will be deleted.")
                                     : qsTr("The %n activities planned for it will be deleted.", "", count),
-                        qsTr("Remove day"), () => root.removeDayNow(AppManager.trips.itineraryForId(tripId), day));
-    }
-
-    function removeDayNow(itinerary, day: int): void {
-        if (!itinerary)
-            return;
-        itinerary.removeAllOnDay(day);
-        if (root.trips.dayCountFor(itinerary) >= day)
-            root.trips.removeDayFor(itinerary);
-        if (itinerary === root.openItinerary) {
-            root.refreshOpen();
-            root.detail.clampDay();
-        }
+                        qsTr("Remove day"), remove);
     }
 
     function archiveTrip(itinerary, title: string): void {
@@ -160,6 +159,11 @@ Item {
         function onCountChanged(): void {
             if (root.trips.idFor(root.openItinerary) < 0)
                 root.closeTrip();
+        }
+
+        // A trip's length changed (a day added or removed, here or elsewhere).
+        function onCountsChanged(): void {
+            root.refreshOpen();
         }
     }
 

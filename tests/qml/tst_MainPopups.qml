@@ -85,6 +85,111 @@ Item {
             compare(popup.confirmCallback, null);
         }
 
+        // Replaces the layout and waits until the new one is whole.
+        function rebuild(win, change): void {
+            const before = win.layoutItem;
+            change();
+            tryVerify(() => win.layoutItem !== null && win.layoutItem !== before, 5000);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+        }
+
+        function openPage(win, page: string) {
+            if (page === "archive")
+                win.openSubPage(page);
+            else
+                win.selectPage(page);
+            tryVerify(() => test.named(win, "page_" + page) !== null, 5000);
+            return test.named(win, "page_" + page);
+        }
+
+        function isoInDays(days: int): string {
+            const now = new Date();
+            return Qt.formatDate(new Date(now.getFullYear(), now.getMonth(), now.getDate() + days), "yyyy-MM-dd");
+        }
+
+        // Each row asks its question on a page of the desktop layout and returns what checks the answer.
+        function test_confirmSurvivesARebuild_data() {
+            return [
+                { tag: "Remove day", ask: win => {
+                    const trips = AppManager.trips;
+                    const it = trips.addTrip("Rebuilt", "", test.isoInDays(10), test.isoInDays(12));
+                    it.addItem(3, "", "activity", "Museum");
+                    const id = trips.idFor(it);
+                    test.openPage(win, "trips").openTrip(it);
+                    test.named(win, "page_trips").removeLastDay();
+                    return () => {
+                        compare(trips.itineraryForId(id).count, 0);
+                        compare(trips.dayCountFor(trips.itineraryForId(id)), 2);
+                    };
+                } },
+                { tag: "Clear settlements", ask: win => {
+                    const budget = AppManager.budget;
+                    const entries = budget.addList("Rebuilt", [0], "EUR");
+                    entries.addEntry("Dinner", 3000, 0, [0], "");
+                    verify(entries.addSettlement(1, 0, 1500, "", "EUR", 1000000));
+                    const id = budget.idFor(entries);
+                    const page = test.openPage(win, "budget");
+                    page.openList(entries);
+                    tryVerify(() => findChild(page, "budgetDetail") !== null);
+                    findChild(page, "budgetDetail").clearSettlements();
+                    return () => compare(budget.entriesForId(id).settlementCount, 0);
+                } },
+                { tag: "Remove a person", ask: win => {
+                    const members = AppManager.members;
+                    let id = -1;
+                    test.rebuild(win, () => { id = members.addMember("Zed Rebuilt", "#0EA5E9"); });
+                    const count = members.count;
+                    test.openPage(win, "settings").removePerson(id);
+                    return () => compare(members.count, count - 1);
+                } },
+                { tag: "Delete forever from the archive", ask: win => {
+                    const trips = AppManager.trips;
+                    const it = trips.addTrip("Old trip", "", "", "");
+                    const id = trips.idFor(it);
+                    verify(trips.archiveTripFor(it));
+                    test.openPage(win, "archive").deleteForever(1, id, "Old trip");
+                    return () => verify(!trips.archivedItems.some(item => item.id === id));
+                } },
+                { tag: "Unlink from space", ask: win => {
+                    const spaces = AppManager.spaces;
+                    const spaceId = spaces.addSpace("Rebuilt space", "\u{1F3E0}", "", [0], "EUR");
+                    const noteId = AppManager.notes.addNote("Linked", "text");
+                    verify(spaces.linkToSpace(spaceId, "note", "Linked", "note:" + noteId));
+                    win.selectSpace(spaceId);
+                    tryVerify(() => test.named(win, "blockRow_0") !== null, 5000);
+                    test.named(win, "blockRow_0").confirmRemove();
+                    return () => compare(spaces.blocksOf(spaceId).count, 0);
+                } },
+                // Last: the backup replaces the people and the notes.
+                { tag: "Restore", ask: win => {
+                    const flow = test.openPage(win, "settings").makeImportPopup();
+                    flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
+                    tryVerify(() => flow.previewPopup.isOpen);
+                    flow.previewPopup.accept();
+                    return () => {
+                        compare(AppManager.members.nameOf(1), "Robin Restored");
+                        verify(win.toast.message.startsWith("Backup restored. Your previous data was saved to "),
+                               win.toast.message);
+                    };
+                } }
+            ];
+        }
+
+        // The window rebuilds every page when it crosses 768 px: a question asked on a page, or in one of its
+        // popups, still does what it asked once that page is gone.
+        function test_confirmSurvivesARebuild(data): void {
+            const win = test.guestWindow(1000);
+            const check = data.ask(win);
+            const popup = win.confirmPopup;
+            tryVerify(() => popup.isOpen);
+            test.rebuild(win, () => { win.width = 700; });
+            verify(test.named(win, "mobileTopBar") !== null);
+            verify(popup.isOpen);
+            popup.accept();
+            tryVerify(() => !popup.isOpen);
+            check();
+        }
+
         function test_confirmWithoutCallbackAndDismissed(): void {
             const win = test.guestWindow(1280);
             const popup = win.confirmPopup;
