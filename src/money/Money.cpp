@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -64,6 +65,14 @@ bool isArithmeticSign(QChar c)
     }
 }
 
+// Doubles in [-2^63, 2^63) convert to qint64 without overflow.
+constexpr double Int64Bound = 9223372036854775808.0;
+
+bool doubleFitsInt64(double value)
+{
+    return std::isfinite(value) && value >= -Int64Bound && value < Int64Bound;
+}
+
 std::optional<qint64> toInt64(__int128 value)
 {
     if (value < std::numeric_limits<qint64>::min() || value > std::numeric_limits<qint64>::max())
@@ -72,6 +81,29 @@ std::optional<qint64> toInt64(__int128 value)
 }
 
 } // namespace
+
+qint64 jsonToInt64(const QJsonValue &value)
+{
+    const QVariant number = value.toVariant();
+    if (number.typeId() == QMetaType::LongLong)
+        return number.toLongLong();
+    const double truncated = std::trunc(value.toDouble());
+    return doubleFitsInt64(truncated) ? qint64(truncated) : 0;
+}
+
+double int64ToJsonNumber(qint64 value)
+{
+    static const double largest = std::nextafter(Int64Bound, 0.0);
+    return std::min(double(value), largest);
+}
+
+qint64 variantToInt64(const QVariant &value)
+{
+    const int type = value.typeId();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && !doubleFitsInt64(std::round(value.toDouble())))
+        return 0;
+    return value.toLongLong();
+}
 
 std::optional<qint64> CentsSum::value() const
 {

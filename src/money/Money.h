@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <compare>
@@ -61,6 +63,17 @@ public:
 private:
     __int128 m_total = 0;
 };
+
+// A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
+// 64-bit range, reads 0.
+[[nodiscard]] qint64 jsonToInt64(const QJsonValue &value);
+
+// A 64-bit integer as the JSON number (a double) the stored rows carry. Values so near 2^63 that their double
+// would be 2^63 itself, which jsonToInt64 reads as 0, become the largest double below it.
+[[nodiscard]] double int64ToJsonNumber(qint64 value);
+
+// A 64-bit integer from a value handed over by the interface; a number outside the 64-bit range reads 0.
+[[nodiscard]] qint64 variantToInt64(const QVariant &value);
 
 // Amounts of money as text and back, and the currency symbols the interface shows. Amounts are signed 64-bit
 // integers of cents, shown with two decimals in every currency; no floating point is ever used for them.

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "money/Money.h"
-#include "spaces/ExpenseModel.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "money/Money.h"
-#include "spaces/ExpenseModel.h"
 
 namespace {
 

@@ -20,14 +20,6 @@ namespace {
 
 constexpr qint64 OneToOne = 1000000;
 
-// Doubles in [-2^63, 2^63) convert to qint64 without overflow.
-constexpr double Int64Bound = 9223372036854775808.0;
-
-bool doubleFitsInt64(double value)
-{
-    return std::isfinite(value) && value >= -Int64Bound && value < Int64Bound;
-}
-
 // Shares are stored as one position per member id. Ids are handed out one after another, so a real ledger
 // stays far below this; a larger id comes from outside (a crafted backup, a faulty peer), and a payment to it
 // cannot be recorded as a stored share list.
@@ -106,29 +98,6 @@ QList<qint64> centsFromVariants(const QVariantList &values)
 }
 
 } // namespace
-
-qint64 jsonToInt64(const QJsonValue &value)
-{
-    const QVariant number = value.toVariant();
-    if (number.typeId() == QMetaType::LongLong)
-        return number.toLongLong();
-    const double truncated = std::trunc(value.toDouble());
-    return doubleFitsInt64(truncated) ? qint64(truncated) : 0;
-}
-
-double int64ToJsonNumber(qint64 value)
-{
-    static const double largest = std::nextafter(Int64Bound, 0.0);
-    return std::min(double(value), largest);
-}
-
-qint64 variantToInt64(const QVariant &value)
-{
-    const int type = value.typeId();
-    if ((type == QMetaType::Double || type == QMetaType::Float) && !doubleFitsInt64(std::round(value.toDouble())))
-        return 0;
-    return value.toLongLong();
-}
 
 ExpenseModel::ExpenseModel(QObject *parent, bool seed)
     : QAbstractListModel(parent)

@@ -49,17 +49,6 @@ struct Expense
     friend bool operator==(const Expense &, const Expense &) = default;
 };
 
-// A 64-bit integer read from a JSON number, truncated toward zero; anything else, or a number outside the
-// 64-bit range, reads 0.
-[[nodiscard]] qint64 jsonToInt64(const QJsonValue &value);
-
-// A 64-bit integer as the JSON number (a double) the stored rows carry. Values so near 2^63 that their double
-// would be 2^63 itself, which jsonToInt64 reads as 0, become the largest double below it.
-[[nodiscard]] double int64ToJsonNumber(qint64 value);
-
-// A 64-bit integer from a value handed over by the interface; a number outside the 64-bit range reads 0.
-[[nodiscard]] qint64 variantToInt64(const QVariant &value);
-
 // The shared expenses of one space: rows newest first, the group spend and the split calculator.
 class ExpenseModel : public QAbstractListModel
 {
