@@ -115,6 +115,15 @@ private slots:
         QTest::addRow("three words") << "Jean Luc Picard" << "JL";
         QTest::addRow("spread out") << "  ada \t  lovelace  " << "AL";
         QTest::addRow("no letters") << "   " << "?";
+        // Whole characters as a reader sees them, never half of a surrogate pair or a letter without its mark.
+        QTest::addRow("emoji first") << "\U0001F363 club" << "\U0001F363C";
+        QTest::addRow("letter outside the BMP, upper-cased") << "\U00010428x sam" << "\U00010400S";
+        QTest::addRow("emoji with a skin tone") << "\U0001F44D\U0001F3FD ok" << "\U0001F44D\U0001F3FDO";
+        QTest::addRow("joined emoji") << "\U0001F469\u200D\U0001F469\u200D\U0001F467 home"
+                                      << "\U0001F469\u200D\U0001F469\u200D\U0001F467H";
+        QTest::addRow("flag") << "\U0001F1EE\U0001F1F9 trip" << "\U0001F1EE\U0001F1F9T";
+        QTest::addRow("combining mark") << "e\u0301mile zola" << "E\u0301Z";
+        QTest::addRow("vowel sign") << "\u0915\u093F\u0930\u0923" << "\u0915\u093F";
     }
 
     void initials()

@@ -583,7 +583,7 @@ private slots:
         QTest::addRow("no profile") << QJsonObject() << "Member" << "M" << "#64748B";
         QTest::addRow("profile of the wrong types") << QJsonObject{{"name", 5}, {"tint", true}} << "Member" << "M"
                                                     << "#64748B";
-        QTest::addRow("a name starting with an emoji") << QJsonObject{{"name", "🍣 club"}} << "🍣 club" << "🍣"
+        QTest::addRow("a name starting with an emoji") << QJsonObject{{"name", "🍣 club"}} << "🍣 club" << "🍣C"
                                                        << "#64748B";
     }
 

@@ -80,7 +80,7 @@ AppPopup {
                     objectName: "joinAvatar"
                     size: 34
                     tint: Style.primary
-                    initials: request.sender.charAt(0).toUpperCase()
+                    initials: AppManager.members.initialsFromName(request.sender)
                 }
 
                 ColumnLayout {

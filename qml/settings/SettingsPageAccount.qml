@@ -28,7 +28,7 @@ Card {
             objectName: "accountAvatar"
             size: 40
             tint: Style.primary
-            initials: root.page.accountName !== "" ? root.page.accountName.charAt(0).toUpperCase() : "?"
+            initials: AppManager.members.initialsFromName(root.page.accountName)
         }
 
         ColumnLayout {

@@ -275,7 +275,8 @@ AppPopup {
             Avatar {
                 visible: root.lookupState === "found"
                 size: 32
-                initials: (root.lookupName !== "" ? root.lookupName : root.lookupEmail).charAt(0).toUpperCase()
+                initials: AppManager.members.initialsFromName(root.lookupName !== "" ? root.lookupName
+                                                                                     : root.lookupEmail)
                 tint: root.lookupColor !== "" ? root.lookupColor : Style.primary
             }
 

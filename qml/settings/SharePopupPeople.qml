@@ -31,7 +31,7 @@ ColumnLayout {
 
             Avatar {
                 size: 30
-                initials: memberRow.displayName !== "" ? memberRow.displayName.charAt(0).toUpperCase() : "?"
+                initials: AppManager.members.initialsFromName(memberRow.displayName)
                 tint: (memberRow.modelData.color ?? "") !== "" ? memberRow.modelData.color : Style.primary
             }
 

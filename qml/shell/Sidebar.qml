@@ -19,7 +19,7 @@ Rectangle {
     property bool accountSynced: true
     property bool collapsed: false
 
-    readonly property string initials: root.accountName === "" ? "?" : root.accountName.charAt(0).toUpperCase()
+    readonly property string initials: AppManager.members.initialsFromName(root.accountName)
     readonly property var entries: [
         { page: "dashboard", label: qsTr("Dashboard"), icon: "\u{1F3E0}", name: "" },
         { page: "spaces", label: qsTr("Spaces"), icon: "\u{1F5C2}\uFE0F", name: "nav_spaces" },

@@ -1,6 +1,7 @@
 #include "account/MemberModel.h"
 
 #include <QSqlQuery>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -209,10 +210,11 @@ QString MemberModel::initialsFromName(const QString &name)
 {
     QString initials;
     const QStringList words = name.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &word : words) {
-        initials += word.left(1).toUpper();
-        if (initials.size() >= 2)
-            break;
+    for (const QString &word : words.first(std::min<qsizetype>(words.size(), 2))) {
+        // A word's first character as the reader sees it: an emoji or a letter outside the Basic Multilingual
+        // Plane is two UTF-16 units, a letter may carry combining marks.
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        initials += word.left(graphemes.toNextBoundary()).toUpper();
     }
     return initials.isEmpty() ? QStringLiteral("?") : initials;
 }

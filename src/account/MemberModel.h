@@ -61,7 +61,7 @@ public:
     void load();
     void save();
 
-    // The first letters of the first two words, upper-cased; "?" for a name without words.
+    // The first characters (whole graphemes) of the first two words, upper-cased; "?" for a name without words.
     Q_INVOKABLE [[nodiscard]] static QString initialsFromName(const QString &name);
 
 signals:

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "account/MemberModel.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "foundation/ItemIds.h"
@@ -47,15 +48,6 @@ bool sameEntryId(const QJsonValue &a, const QJsonValue &b)
     if (a.isDouble() && b.isDouble())
         return a.toDouble() == b.toDouble();
     return a == b;
-}
-
-// The first character of a name, a surrogate pair kept whole, in upper case.
-QString initialOf(const QString &name)
-{
-    if (name.isEmpty())
-        return {};
-    const qsizetype length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.left(length).toUpper();
 }
 
 QString textOr(const QJsonValue &value, const QString &fallback)
@@ -421,7 +413,7 @@ int SyncStore::ensureMember(const QString &uid, const QJsonObject &profile)
         statement(QStringLiteral("INSERT INTO members (id, name, initials, tint, position) VALUES (?, ?, ?, ?, ?)"));
     add.addBindValue(id);
     add.addBindValue(nonNullText(name));
-    add.addBindValue(nonNullText(textOr(profile.value(QLatin1String("initials")), initialOf(name))));
+    add.addBindValue(nonNullText(textOr(profile.value(QLatin1String("initials")), MemberModel::initialsFromName(name))));
     add.addBindValue(nonNullText(textOr(profile.value(QLatin1String("tint")), QStringLiteral("#64748B"))));
     add.addBindValue(position);
     if (!exec(add, "add member"))

@@ -65,7 +65,9 @@ Item {
             return [
                 { tag: "empty", name: "", initials: "?" },
                 { tag: "lower case", name: "ada", initials: "A" },
-                { tag: "capital", name: "Zoë Li", initials: "Z" }
+                { tag: "two words", name: "Zoë Li", initials: "ZL" },
+                // The members' rule: whole characters, never half of a surrogate pair.
+                { tag: "emoji first", name: "\u{1F363} club", initials: "\u{1F363}C" }
             ];
         }
 
