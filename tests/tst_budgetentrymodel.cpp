@@ -11,6 +11,7 @@
 
 #include "budget/BudgetEntryModel.h"
 #include "foundation/Clock.h"
+#include "foundation/ItemIds.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ QVariant role(const BudgetEntryModel &model, int row, int role)
     return model.index(row).data(role);
 }
 
-// An equal expense in the base currency: `payerId` pays, `members` share.
-void addExpense(BudgetEntryModel &model, const QString &title, qlonglong amount, int payerId,
-                const QVariantList &members, const QString &currency = {}, qlonglong rate = 0)
+// An equal expense in the base currency: `payerId` pays, `members` share. Its id, 0 when refused.
+int addExpense(BudgetEntryModel &model, const QString &title, qlonglong amount, int payerId,
+               const QVariantList &members, const QString &currency = {}, qlonglong rate = 0)
 {
-    model.addEntry(title, amount, payerId, members, QString(), false, QStringLiteral("equal"), {}, QString(), {},
-                   currency, rate);
+    return model.addEntry(title, amount, payerId, members, QString(), false, QStringLiteral("equal"), {}, QString(), {},
+                          currency, rate);
 }
 
 QList<std::tuple<int, QString, qlonglong>> currencyNets(const BudgetEntryModel &model)
@@ -345,14 +346,16 @@ private slots:
         QSignalSpy counts(&model, &BudgetEntryModel::countsChanged);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
-        model.addEntry(QStringLiteral("   "), 100, 0, ints({0}), QString());
-        model.addEntry(QStringLiteral("Zero"), 0, 0, ints({0}), QString());
+        QCOMPARE(model.addEntry(QStringLiteral("   "), 100, 0, ints({0}), QString()), 0);
+        QCOMPARE(model.addEntry(QStringLiteral("Zero"), 0, 0, ints({0}), QString()), 0);
         QCOMPARE(counts.count(), 0);
 
-        model.addEntry(QStringLiteral("  Bread  "), 300, 0, QVariantList{3, QStringLiteral("3"), 5, QStringLiteral("x")},
-                       QString(), false, QString(), {}, QString(), QVariantList{payer(4, 100)},
-                       QStringLiteral(" eur "), 1100000);
-        model.addEntry(QStringLiteral("Milk"), 120, 0, ints({0}), QString());
+        QCOMPARE(model.addEntry(QStringLiteral("  Bread  "), 300, 0,
+                                QVariantList{3, QStringLiteral("3"), 5, QStringLiteral("x")}, QString(), false,
+                                QString(), {}, QString(), QVariantList{payer(4, 100)}, QStringLiteral(" eur "),
+                                1100000),
+                 1);
+        QCOMPARE(model.addEntry(QStringLiteral("Milk"), 120, 0, ints({0}), QString()), 2);
         QCOMPARE(counts.count(), 2);
         QCOMPARE(role(model, 0, BudgetEntryModel::TitleRole).toString(), QStringLiteral("Milk"));
         QCOMPARE(role(model, 1, BudgetEntryModel::TitleRole).toString(), QStringLiteral("Bread"));
@@ -367,9 +370,9 @@ private slots:
         QCOMPARE(role(model, 1, BudgetEntryModel::PaidTextRole).toString(), QStringLiteral("Today"));
 
         counts.clear();
-        model.updateEntry(1, QStringLiteral("Rye bread"), 500, 2, ints({2}), QString());
-        model.updateEntry(5, QStringLiteral("x"), 500, 2, ints({2}), QString());
-        model.updateEntry(1, QStringLiteral(" "), 500, 2, ints({2}), QString());
+        QVERIFY(model.updateEntry(1, QStringLiteral("Rye bread"), 500, 2, ints({2}), QString()));
+        QVERIFY(!model.updateEntry(5, QStringLiteral("x"), 500, 2, ints({2}), QString()));
+        QVERIFY(!model.updateEntry(1, QStringLiteral(" "), 500, 2, ints({2}), QString()));
         QCOMPARE(counts.count(), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>());
@@ -700,12 +703,27 @@ private slots:
         addExpense(model, QStringLiteral("Small"), 1, 0, ints({0}));
         addExpense(model, QStringLiteral("Large"), Max64 - 1, 0, ints({0}));
         QSignalSpy counts(&model, &BudgetEntryModel::countsChanged);
-        addExpense(model, QStringLiteral("Refused"), 1, 0, ints({0}));
-        model.updateEntry(1, QStringLiteral("Small"), 2, 0, ints({0}), QString());
+        QCOMPARE(addExpense(model, QStringLiteral("Refused"), 1, 0, ints({0})), 0);
+        QVERIFY(!model.updateEntry(1, QStringLiteral("Small"), 2, 0, ints({0}), QString()));
         QVERIFY(!model.addSettlement(1, 0, 1, QStringLiteral("Refused")));
         QCOMPARE(counts.count(), 0);
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.totalAmount(), Max64);
+    }
+
+    // With the last id taken, an add is refused like one past the range.
+    void addWithoutAFreeIdIsRefused()
+    {
+        Watched watched;
+        BudgetEntryModel &model = watched.model;
+        QVERIFY(model.restoreEntry({{QStringLiteral("id"), MaxItemId},
+                                    {QStringLiteral("title"), QStringLiteral("Last")},
+                                    {QStringLiteral("amount"), 100},
+                                    {QStringLiteral("memberIds"), ints({0})}}));
+        QSignalSpy counts(&model, &BudgetEntryModel::countsChanged);
+        QCOMPARE(addExpense(model, QStringLiteral("Refused"), 100, 0, ints({0})), 0);
+        QCOMPARE(counts.count(), 0);
+        QCOMPARE(model.count(), 1);
     }
 
     void dueFlagsAndDayTexts_data()

@@ -279,6 +279,8 @@ AppPopup {
         return root.page.entryListId >= 0 ? root.page.listById(root.page.entryListId) : root.target;
     }
 
+    // Closes once saved, or when the list or the entry has gone; a change the list refuses (a total past its range,
+    // no id left) leaves the form open as typed.
     function save(): void {
         const title = fields.titleField.text.trim();
         if (root.amount <= 0 || title === "")
@@ -287,10 +289,13 @@ AppPopup {
         const row = list && root.editing ? list.rowOfId(root.page.editEntryId) : -1;
         if (root.editing && row < 0) {
             Dialogs.toast(qsTranslate("BudgetPage", "This expense no longer exists \u2014 your changes were not saved"));
+            root.close();
             return;
         }
-        if (!Dialogs.found(list))
+        if (!Dialogs.found(list)) {
+            root.close();
             return;
+        }
         const params = root.splitMode === "equal" ? [] : root.splitParamsAligned(root.splitIds);
         const payers = root.multiplePayers ? root.payerParamsAligned(root.payerIds) : [];
         const due = fields.dueIso();
@@ -298,16 +303,25 @@ AppPopup {
         const repeat = root.canRepeat ? fields.repeatWord() : "";
         const until = repeat !== "" ? fields.untilIso() : "";
         const every = fields.repeatEvery();
+        let savedRow = -1;
         if (root.editing) {
-            list.updateEntry(row, title, root.amount, root.payerId, root.splitIds.slice(), due, root.splitMode,
-                             params, paid, payers, root.currency, root.rateMicros, root.canRepeat ? repeat : "keep",
-                             every, until);
-            list.setCategory(row, root.category);
+            if (list.updateEntry(row, title, root.amount, root.payerId, root.splitIds.slice(), due, root.splitMode,
+                                 params, paid, payers, root.currency, root.rateMicros,
+                                 root.canRepeat ? repeat : "keep", every, until))
+                savedRow = row;
         } else {
-            list.addEntry(title, root.amount, root.payerId, root.splitIds.slice(), due, false, root.splitMode,
-                          params, paid, payers, root.currency, root.rateMicros, repeat, every, until);
-            list.setCategory(0, root.category);
+            const entryId = list.addEntry(title, root.amount, root.payerId, root.splitIds.slice(), due, false,
+                                          root.splitMode, params, paid, payers, root.currency, root.rateMicros,
+                                          repeat, every, until);
+            if (entryId > 0)
+                savedRow = list.rowOfId(entryId);
         }
+        if (savedRow < 0) {
+            Dialogs.toast(qsTranslate("BudgetPage", "Couldn't save this expense."));
+            return;
+        }
+        list.setCategory(savedRow, root.category);
+        root.close();
     }
 
     function deleteEntry(): void {
@@ -327,6 +341,7 @@ AppPopup {
     subtitle: qsTranslate("BudgetPage", "Choose who paid and who shares it.")
     acceptText: root.editing ? qsTranslate("BudgetPage", "Save changes") : qsTranslate("BudgetPage", "Add expense")
     acceptEnabled: root.formValid
+    closeOnAccept: false
 
     onAboutToShow: root.fill()
     onOpened: fields.titleField.forceActiveFocus()

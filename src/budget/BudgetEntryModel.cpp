@@ -226,15 +226,15 @@ void BudgetEntryModel::emitRowChanged(int row, const QList<int> &roles)
     emit dataChanged(index(row), index(row), roles);
 }
 
-void BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
-                                const QString &dateIso, bool done, const QString &splitMode,
-                                const QVariantList &splitParams, const QString &paidIso,
-                                const QVariantList &payerShares, const QString &currency, qlonglong rateMicros,
-                                const QString &repeat, int repeatEvery, const QString &repeatUntil)
+int BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
+                               const QString &dateIso, bool done, const QString &splitMode,
+                               const QVariantList &splitParams, const QString &paidIso,
+                               const QVariantList &payerShares, const QString &currency, qlonglong rateMicros,
+                               const QString &repeat, int repeatEvery, const QString &repeatUntil)
 {
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty() || amount < 1)
-        return;
+        return 0;
     BudgetEntry entry;
     entry.title = trimmed;
     entry.amount = amount;
@@ -246,18 +246,19 @@ void BudgetEntryModel::addEntry(const QString &title, qlonglong amount, int paye
     entry.createdAt = Clock::currentMSecsSinceEpoch();
     applyRepeat(entry, repeat, repeatEvery, repeatUntil, QDate());
     if (!fitsTotals(0, entry, true))
-        return;
+        return 0;
     entry.id = takeItemId(m_nextId);
     if (entry.id == 0)
-        return;
+        return 0;
     beginInsertRows(QModelIndex(), 0, 0);
     m_entries.prepend(entry);
     countChange(nullptr, 0);
     endInsertRows();
     emit countsChanged();
+    return entry.id;
 }
 
-void BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amount, int payerId,
+bool BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amount, int payerId,
                                    const QVariantList &memberIds, const QString &dateIso, const QString &splitMode,
                                    const QVariantList &splitParams, const QString &paidIso,
                                    const QVariantList &payerShares, const QString &currency, qlonglong rateMicros,
@@ -265,7 +266,7 @@ void BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amou
 {
     const QString trimmed = title.trimmed();
     if (!validRow(row) || trimmed.isEmpty() || amount < 1)
-        return;
+        return false;
     BudgetEntry entry = m_entries.at(row);
     entry.title = trimmed;
     entry.amount = amount;
@@ -294,11 +295,12 @@ void BudgetEntryModel::updateEntry(int row, const QString &title, qlonglong amou
     }
 
     if (!fitsTotals(row, entry, false))
-        return;
+        return false;
     const BudgetEntry leaving = std::exchange(m_entries[row], entry);
     countChange(&leaving, row);
     emit dataChanged(index(row), index(row));
     emit countsChanged();
+    return true;
 }
 
 QVariantMap BudgetEntryModel::commonMap(const BudgetEntry &entry)

@@ -144,15 +144,16 @@ public:
     // The entries in row order, for views that read many of them at once.
     [[nodiscard]] const QList<BudgetEntry> &entryList() const { return m_entries; }
 
-    // Entry operations of the budget page.
-    Q_INVOKABLE void addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
-                              const QString &dateIso, bool done = false,
-                              const QString &splitMode = QStringLiteral("equal"),
-                              const QVariantList &splitParams = {}, const QString &paidIso = {},
-                              const QVariantList &payerShares = {}, const QString &currency = {},
-                              qlonglong rateMicros = 0, const QString &repeat = {}, int repeatEvery = 1,
-                              const QString &repeatUntil = {});
-    Q_INVOKABLE void updateEntry(int row, const QString &title, qlonglong amount, int payerId,
+    // Entry operations of the budget page. An add gives the new entry's id, 0 when it was refused (a blank title, no
+    // amount, a total past 64 bits, no id left); an edit says whether it was saved.
+    Q_INVOKABLE int addEntry(const QString &title, qlonglong amount, int payerId, const QVariantList &memberIds,
+                             const QString &dateIso, bool done = false,
+                             const QString &splitMode = QStringLiteral("equal"),
+                             const QVariantList &splitParams = {}, const QString &paidIso = {},
+                             const QVariantList &payerShares = {}, const QString &currency = {},
+                             qlonglong rateMicros = 0, const QString &repeat = {}, int repeatEvery = 1,
+                             const QString &repeatUntil = {});
+    Q_INVOKABLE bool updateEntry(int row, const QString &title, qlonglong amount, int payerId,
                                  const QVariantList &memberIds, const QString &dateIso,
                                  const QString &splitMode = QStringLiteral("equal"),
                                  const QVariantList &splitParams = {}, const QString &paidIso = {},

@@ -3,7 +3,7 @@ import QtTest
 import Quillhaven
 
 // The budget page's expense editor over a real list: what a new expense starts from, several payers, the split modes and their
-// messages, every field saved, and lists or entries that go while it is open.
+// messages, every field saved, lists or entries that go while it is open, and a save the list refuses.
 Item {
     id: root
 
@@ -293,6 +293,42 @@ Item {
             compare(toastSpy.signalArguments[1][0], "Couldn't save \u2014 the item changed");
             verify(AppManager.budget.restoreList(listId));
             compare(page.listById(listId).count, 0);
+        }
+
+        // A save the list refuses keeps the form open as typed and says so; nothing is written, not even the
+        // category into another entry.
+        function test_refusedSaveKeepsTheForm_data() {
+            return [
+                { tag: "an add with no id left", row: -1 },
+                { tag: "an edit past 64 bits", row: 0 }
+            ];
+        }
+
+        function test_refusedSaveKeepsTheForm(data): void {
+            if (data.row < 0) {
+                verify(entries.restoreEntry({ id: 2147483646, title: "Last", amount: 100, payerId: 0, memberIds: [0] }));
+            } else {
+                // The list's total is within a few million of the 64-bit limit.
+                verify(entries.addEntry("Yacht", 9223372036000000000, 0, [0], "") > 0);
+                verify(entries.addEntry("Lunch", 1200, 0, [0, 1], "") > 0);
+            }
+            const stored = () => {
+                const rows = [];
+                for (let row = 0; row < entries.count; ++row)
+                    rows.push(JSON.stringify(entries.entryAt(row)));
+                return rows;
+            };
+            const before = stored();
+            openEditor(data.row);
+            fill("Snacks", "9000000");
+            click(field("categoryChip_food"));
+            editor.accept();
+            compare(toastSpy.count, 1);
+            compare(toastSpy.signalArguments[0][0], "Couldn't save this expense.");
+            verify(editor.isOpen);
+            compare(editor.titleField.text, "Snacks");
+            compare(editor.amountField.text, "9000000");
+            compare(stored(), before);
         }
 
         function test_deleteFromEditor(): void {
