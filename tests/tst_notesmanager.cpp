@@ -235,10 +235,10 @@ private slots:
         manager.cycle();
         QCOMPARE(manager.index(0).data(NotesManager::UpdatedTextRole).toString(), QStringLiteral("5 min ago"));
         Clock::advance(1000);
-        manager.updateNote(1, QStringLiteral("First"), QStringLiteral(" body "));
+        QVERIFY(manager.updateNote(1, QStringLiteral("First"), QStringLiteral(" body ")));
         QCOMPARE(visibleIds(manager), (QList<int>{1, 2}));
         QCOMPARE(manager.index(0).data(NotesManager::UpdatedTextRole).toString(), QStringLiteral("Just now"));
-        manager.updateNote(9, QStringLiteral("x"), QString());
+        QVERIFY(!manager.updateNote(9, QStringLiteral("x"), QString()));
         QCOMPARE(manager.count(), 2);
     }
 
@@ -255,6 +255,8 @@ private slots:
         Clock::advance(1000);
         QVERIFY(manager.archiveNote(2));
         QCOMPARE(manager.count(), 0);
+        // An archived note takes no edit: an editor left open on it is told so.
+        QVERIFY(!manager.updateNote(1, QStringLiteral("Lost"), QStringLiteral("lost")));
         const QVariantList items = manager.archivedItems();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0).toMap().value(QStringLiteral("id")).toInt(), 2);
@@ -262,8 +264,10 @@ private slots:
         QCOMPARE(items.at(1).toMap().value(QStringLiteral("archivedAt")).toString(), Start.toUTC().toString(Qt::ISODate));
         QVERIFY(manager.restoreNote(1));
         QCOMPARE(manager.bodyOf(1), QStringLiteral("untitled"));
+        QCOMPARE(manager.titleOf(1), QString());
         QVERIFY(manager.deleteNoteForever(2));
         QVERIFY(manager.archivedItems().isEmpty());
+        QVERIFY(!manager.updateNote(2, QStringLiteral("Lost"), QStringLiteral("lost")));
     }
 
     void saveAndLoadRoundTrip()

@@ -431,10 +431,10 @@ Item {
             }
             onContentEdited: newHtml => {
                 const notes = AppManager.notes;
-                if (note.linked)
-                    notes.updateNote(root.linkedNoteId, notes.titleOf(root.linkedNoteId), newHtml);
-                else
+                if (!note.linked)
                     root.blocks.setContent(root.index, newHtml);
+                else if (!notes.updateNote(root.linkedNoteId, notes.titleOf(root.linkedNoteId), newHtml))
+                    note.refuseSave();
             }
             onTitleEdited: newTitle => {
                 root.blocks.setTitle(root.index, newTitle);

@@ -19,11 +19,16 @@ Card {
     property bool editing: false
     readonly property real foldedHeight: 132
     readonly property bool longText: reader.implicitHeight > root.foldedHeight + 24
+    // What the sanitiser keeps of an inline note: "" for markup without text (an empty paragraph, a picture).
+    readonly property string keptHtml: root.plain ? root.html : fmt.sanitize(root.html)
+    readonly property bool blank: root.keptHtml.trim() === ""
     // What the reader and the editor show of an inline note: only the sanitiser's output, after our own rule for
     // the colour of links (rich text takes no link colour from its item).
     readonly property string shownHtml: root.plain ? root.html
                                                    : "<style>a { color: %1; }</style>".arg(Style.primaryText)
-                                                     + fmt.sanitize(root.html)
+                                                     + root.keptHtml
+    // Set by refuseSave() while the host handles contentEdited.
+    property bool saveRefused: false
     // The editor and its form, made on the first Edit and kept.
     property NoteBodyArea area: null
     property Item editorForm: null
@@ -48,9 +53,20 @@ Card {
     // in another form is rewritten on its first Save and an unchanged one reports nothing after that.
     function save(): void {
         const text = root.plain ? root.area.text : fmt.sanitize(root.area.text);
+        root.saveRefused = false;
         if (text !== root.html)
             root.contentEdited(text);
+        if (root.saveRefused) {
+            Dialogs.toast(qsTr("Couldn't save \u2014 the item changed"));
+            return;
+        }
         root.stopEditing();
+    }
+
+    // Called by the host from contentEdited when it could not write the text (the linked note was archived or
+    // deleted meanwhile): the editor stays open with what was typed.
+    function refuseSave(): void {
+        root.saveRefused = true;
     }
 
     function cancel(): void {
@@ -189,10 +205,10 @@ Card {
 
             objectName: "reader"
             width: readBox.width
-            text: root.html === "" ? qsTr("Nothing written yet.") : root.shownHtml
-            textFormat: root.plain || root.html === "" ? Text.PlainText : Text.RichText
+            text: root.blank ? qsTr("Nothing written yet.") : root.shownHtml
+            textFormat: root.plain || root.blank ? Text.PlainText : Text.RichText
             wrapMode: Text.Wrap
-            color: root.html === "" ? Style.textMuted : Style.textPrimary
+            color: root.blank ? Style.textMuted : Style.textPrimary
             font.pixelSize: Style.fs(15)
             lineHeight: 1.1
             onLinkActivated: link => LinkOpener.open(link)

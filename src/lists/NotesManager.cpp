@@ -172,16 +172,17 @@ int NotesManager::addNote(const QString &title, const QString &body)
     return note.id;
 }
 
-void NotesManager::updateNote(int id, const QString &title, const QString &body)
+bool NotesManager::updateNote(int id, const QString &title, const QString &body)
 {
     const int row = m_core.rowOf(id);
     if (row < 0)
-        return;
+        return false;
     Note &note = m_core.rows()[row];
     note.title = title.trimmed();
     note.body = body;
     note.updatedText = updatedTextFor(Clock::currentMSecsSinceEpoch());
     m_core.touch(row);
+    return true;
 }
 
 bool NotesManager::archiveNote(int id)

@@ -104,7 +104,8 @@ public:
     [[nodiscard]] QAbstractItemModel *visible() const { return m_filter; }
 
     Q_INVOKABLE int addNote(const QString &title, const QString &body);
-    Q_INVOKABLE void updateNote(int id, const QString &title, const QString &body);
+    // False when there is no active note with that id (archived or deleted meanwhile): nothing is written.
+    Q_INVOKABLE bool updateNote(int id, const QString &title, const QString &body);
     Q_INVOKABLE bool archiveNote(int id);
     Q_INVOKABLE bool restoreNote(int id);
     Q_INVOKABLE bool deleteNoteForever(int id);

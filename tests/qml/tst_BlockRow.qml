@@ -279,6 +279,41 @@ Item {
             compare(findChild(card, "noteEditButton").visible, false);
         }
 
+        // A Save after the linked note went keeps the editor open with the text, says so and writes nothing.
+        function test_saveAfterTheNoteWent_data() {
+            return [
+                { tag: "archived", forever: false },
+                { tag: "deleted for good", forever: true }
+            ];
+        }
+
+        function test_saveAfterTheNoteWent(data): void {
+            const notes = AppManager.notes;
+            const noteId = notes.addNote("Ideas", "Lots");
+            const grid = test.makeFeed([["note", "Kept title", "note:" + noteId]]);
+            const card = test.cardOf(grid, 0);
+            mouseClick(findChild(card, "noteEditButton"));
+            verify(card.editing);
+            card.area.text = "Lots more";
+            verify(notes.archiveNote(noteId));
+            if (data.forever)
+                verify(notes.deleteNoteForever(noteId));
+            const count = notes.count;
+            const save = findChild(card, "noteSaveButton");
+            tryVerify(() => save.visible && save.width > 0);
+            mouseClick(save);
+            compare(toastSpy.count, 1);
+            compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
+            verify(card.editing);
+            compare(card.area.text, "Lots more");
+            compare(grid.itemAtIndex(0).content, "note:" + noteId);
+            compare(notes.count, count);
+            if (!data.forever) {
+                verify(notes.restoreNote(noteId));
+                compare(notes.bodyOf(noteId), "Lots");
+            }
+        }
+
         function test_checklistRenameRenamesTheList(): void {
             const list = AppManager.todos.addList("Packing");
             const grid = test.makeFeed([["checklist", "Packing", "todo:" + AppManager.todos.idFor(list)]]);
