@@ -4,12 +4,12 @@ import QtQuick.Controls.Basic
 import Quillhaven
 
 // The "⋯" menu of the budget entry rows, one for a whole list of them: it holds the entry it was opened for (its
-// list's model and id, title and state), so a row made again or gone meanwhile cannot point it at another entry.
-// Editing and deleting are requests; the paid flag and the repetition it changes itself.
+// list's id and its own, title and state), so a row made again or gone meanwhile cannot point it at another entry.
+// Editing and deleting are requests; the paid flag and the repetition it changes itself, in the list found again.
 Menu {
     id: root
 
-    property var entries: null
+    property int listId: -1
     property int entryId: -1
     property string entryTitle
     property bool done: false
@@ -20,7 +20,7 @@ Menu {
     signal deleteRequested(int entryId)
 
     function openFor(anchor: Item, entries, entry): void {
-        root.entries = entries;
+        root.listId = entries ? AppManager.budget.idFor(entries) : -1;
         root.entryId = entry.entryId;
         root.entryTitle = entry.title;
         root.done = entry.done;
@@ -29,14 +29,20 @@ Menu {
         root.popup(anchor, 0, anchor.height);
     }
 
-    // Marks the entry paid or open with a toast whose Undo finds the list again by its id: a reload may have
-    // replaced the model, and only a live one is written.
+    // The entry's list as it is now, found by its id (a reload replaces the model, archiving takes it away), while
+    // the entry is still in it; else null, and the toast says so.
+    function currentList(): var {
+        const entries = root.listId >= 0 ? AppManager.budget.entriesForId(root.listId) : null;
+        return Dialogs.found(entries && entries.rowOfId(root.entryId) >= 0 ? entries : null);
+    }
+
+    // Marks the entry paid or open with a toast whose Undo finds the list again by its id, like the menu itself.
     function togglePaid(): void {
-        const entries = root.entries;
+        const entries = root.currentList();
         if (!entries)
             return;
         const entryId = root.entryId;
-        const listId = AppManager.budget.idFor(entries);
+        const listId = root.listId;
         const paid = !root.done;
         const title = root.entryTitle;
         entries.setDone(entryId, paid);
@@ -80,8 +86,9 @@ Menu {
         offered: root.recurring
         text: "\u{1F501}  " + qsTr("Stop repeating")
         onTriggered: {
-            if (root.entries)
-                root.entries.stopRepeating(root.entryId);
+            const entries = root.currentList();
+            if (entries)
+                entries.stopRepeating(root.entryId);
         }
     }
 

@@ -3,7 +3,7 @@ import QtTest
 import Quillhaven
 
 // The entry row over a real budget list, through the rows model that gives its texts: its detail line, the paid
-// toggle's Undo and stopping a repetition.
+// toggle's Undo, stopping a repetition, and the menu's entries once the list has gone.
 Item {
     id: root
 
@@ -142,6 +142,32 @@ Item {
             compare(root.entries.entryAt(0).repeat, "");
             tryVerify(() => !findChild(firstRow(), "entryRepeat").visible);
             compare(toastSpy.count, 0);
+        }
+
+        // The menu finds the list again when an entry is chosen: one archived while the menu was open takes no
+        // change, and the toast says so instead of claiming it.
+        function test_menuAfterTheListWent_data() {
+            return [
+                { tag: "mark as paid", entry: "entryMenuPaid" },
+                { tag: "stop repeating", entry: "entryMenuStop" }
+            ];
+        }
+
+        function test_menuAfterTheListWent(data): void {
+            root.entries.addEntry("Gym", 2500, 0, [0], "", false, "equal", [], "", [], "", 0, "monthly", 1, "");
+            const row = firstRow();
+            mouseClick(findChild(row, "entryMore"));
+            tryVerify(() => row.ownMenu.opened);
+            const item = findChild(row.ownMenu, data.entry);
+            tryVerify(() => item.visible && item.height > 0);
+            waitForRendering(item);
+            const archived = root.entries;
+            verify(AppManager.budget.archiveListFor(archived));
+            mouseClick(item);
+            compare(toastSpy.count, 1);
+            compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
+            compare(archived.entryAt(0).done, false);
+            compare(archived.entryAt(0).repeat, "monthly");
         }
     }
 }
