@@ -33,11 +33,12 @@ AppPopup {
         return shown.length > 0 ? shown.join(" \u00B7 ") : qsTranslate("BudgetPage", "settled");
     }
 
-    // The row's list is looked up again by id: a reload may have replaced its model since the rows were read.
+    // The row's list is looked up again by id: a reload may have replaced its model since the rows were read, and
+    // a list that has gone opens nothing and says so.
     function openRow(entries): void {
-        const listId = root.page.lists ? root.page.lists.idFor(entries) : -1;
+        const listId = root.page.lists && entries ? root.page.lists.idFor(entries) : -1;
         root.close();
-        const again = root.page.listById(listId);
+        const again = Dialogs.found(root.page.listById(listId));
         if (again)
             root.page.openList(again);
     }
