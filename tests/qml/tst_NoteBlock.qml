@@ -106,6 +106,24 @@ Item {
             compare(contentSpy.count, 0);
         }
 
+        // Markup that holds no text reads as an empty note, not as a blank card.
+        function test_noteWithoutTextReadsAsEmpty_data() {
+            return [
+                { tag: "empty paragraph", html: "<p></p>", plain: false },
+                { tag: "blank paragraphs", html: "<p>&nbsp;</p><p> </p><br>", plain: false },
+                { tag: "picture alone", html: "<p><img src=\"https://tracker.example/p.png\"></p>", plain: false },
+                { tag: "blank plain note", html: "  \n ", plain: true }
+            ];
+        }
+
+        function test_noteWithoutTextReadsAsEmpty(data): void {
+            const note = test.makeNote({ html: data.html, plain: data.plain });
+            const reader = findChild(note, "reader");
+            compare(reader.text, "Nothing written yet.");
+            compare(reader.textFormat, Text.PlainText);
+            compare(reader.color, Style.textMuted);
+        }
+
         // The reader shows only what the sanitiser lets through.
         function test_readerShowsTheSanitisedNote(): void {
             const note = test.makeNote({ html: "<p>Hi<img src=\"https://tracker.example/p.png\"></p>" });
