@@ -47,6 +47,11 @@ Rectangle {
     signal shareRequested()
     signal deleteRequested()
 
+    // Whole days from today to the start, never below 0: what the countdown counts.
+    function daysUntil(): int {
+        return TripSnapshot.daysUntil(root.startIso);
+    }
+
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);

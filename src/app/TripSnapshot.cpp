@@ -16,9 +16,14 @@ int TripSnapshot::daysFrom(const QDate &today, const QString &iso)
     return date.isValid() ? int(today.daysTo(date)) : 0;
 }
 
+int TripSnapshot::daysUntil(const QString &startIso)
+{
+    return std::max(0, daysFrom(Clock::today(), startIso));
+}
+
 QString TripSnapshot::countdownText(const QString &startIso)
 {
-    const int days = std::max(0, daysFrom(Clock::today(), startIso));
+    const int days = daysUntil(startIso);
     if (days == 0)
         return tr("Today");
     if (days == 1)

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantMap of(TripItineraryModel *itinerary, const QString &startIso,
                                                     const QString &endIso, int dayCount);
 
+    // Whole days from today to the start, never below 0 (also for no start or an unreadable one).
+    Q_INVOKABLE [[nodiscard]] static int daysUntil(const QString &startIso);
     // The overview card's countdown to an upcoming trip's start: "Today" (also for no start or one already
     // reached), "Tomorrow", then days, weeks from 14 days and months from 60, rounded half up.
     Q_INVOKABLE [[nodiscard]] static QString countdownText(const QString &startIso);
