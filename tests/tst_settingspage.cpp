@@ -325,18 +325,22 @@ private slots:
     }
 
     // The typed word, a refusal in the server's words, and the erase carried out by the window after the page is
-    // gone; closing before the answer keeps the data.
+    // gone; closing before the answer keeps the data. The pages rebuilt while the question is open leave the popup,
+    // and the answer to the question, as they were.
     void deleteAccount_data()
     {
         QTest::addColumn<bool>("closedBeforeTheAnswer");
+        QTest::addColumn<bool>("rebuiltWhileAsked");
 
-        QTest::addRow("answered") << false;
-        QTest::addRow("closed before the answer") << true;
+        QTest::addRow("answered") << false << false;
+        QTest::addRow("answered after the pages were rebuilt") << false << true;
+        QTest::addRow("closed before the answer") << true << false;
     }
 
     void deleteAccount()
     {
         QFETCH(bool, closedBeforeTheAnswer);
+        QFETCH(bool, rebuiltWhileAsked);
 
         openSettings(true);
         const int people = hub()->members()->count();
@@ -345,9 +349,11 @@ private slots:
         hub()->members()->addMember(QStringLiteral("Kept"), QString());
         QTRY_VERIFY_WITH_TIMEOUT(page() && page() != before && page()->parentItem()->property("status").toInt() == 1,
                                  10000);
-        // Goes with the signed-in layout once the session ends.
-        QPointer<QObject> popup = openPagePopup("openDeleteAccount", "deleteAccountPopup");
+        // The window's: it closes once the session ends.
+        QVERIFY(QMetaObject::invokeMethod(page(), "openDeleteAccount"));
+        QPointer<QObject> popup = m_program->named(QStringLiteral("deleteAccountPopup"));
         QVERIFY(popup);
+        QTRY_VERIFY(popup->property("isOpen").toBool());
         QCOMPARE(popup->property("subtitle").toString(), QStringLiteral("ada@example.com"));
         QQuickItem *field = promptItem(popup, QStringLiteral("deleteConfirmField"));
         field->setProperty("text", QStringLiteral("delete"));
@@ -363,7 +369,9 @@ private slots:
         if (!closedBeforeTheAnswer) {
             m_server->failNextRequest(QStringLiteral("/api/quillhaven/v1/account/delete"), 500,
                                       {{QStringLiteral("message"), QStringLiteral("boom")}});
-            confirmDeletion(popup, confirm);
+            confirmDeletion(popup, confirm, rebuiltWhileAsked);
+            if (QTest::currentTestFailed())
+                return;
             QTRY_COMPARE_WITH_TIMEOUT(popup->property("error").toString(), QStringLiteral("boom"), 10000);
             QVERIFY(popup->property("acceptEnabled").toBool());
             QVERIFY(hub()->profile()->signedIn());
@@ -438,12 +446,21 @@ private:
         return QTest::qWaitFor([share] { return share->property("isOpen").toBool(); }, 5000) ? share : nullptr;
     }
 
-    // Accept in the popup, then "Delete forever" in the window's question.
-    static void confirmDeletion(QObject *popup, QObject *confirm)
+    // Accept in the popup, then "Delete forever" in the window's question; with `rebuild`, the window first
+    // narrows to the phone layout while the question is open, which builds every page anew.
+    void confirmDeletion(const QPointer<QObject> &popup, QObject *confirm, bool rebuild = false)
     {
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
         QTRY_VERIFY(confirm->property("isOpen").toBool());
         QCOMPARE(confirm->property("acceptText").toString(), QStringLiteral("Delete forever"));
+        if (rebuild) {
+            const QPointer<QQuickItem> before = page();
+            m_window->setWidth(700);
+            QTRY_VERIFY_WITH_TIMEOUT(!before && page() && page()->parentItem()->property("status").toInt() == 1,
+                                     10000);
+            QVERIFY2(popup, "the popup went with the page");
+            QVERIFY(confirm->property("isOpen").toBool());
+        }
         QVERIFY(QMetaObject::invokeMethod(confirm, "accept"));
     }
 

@@ -3,9 +3,9 @@ import QtQuick.Layouts
 import Quillhaven
 
 // Deleting the signed-in account after a typed word and a second question, keeping or erasing this device's data.
-// The sign-in ends before the server's answer arrives, taking this popup along, so the erase is the window's to
-// carry out: `eraseChosen` tells it the choice when the deletion starts, and again (false) when the person closes
-// the popup before the answer.
+// The window holds it, so a rebuild of the pages leaves it open. The sign-in ends before the server's answer
+// arrives, and this popup closes with it, so the erase is the window's to carry out: `eraseChosen` tells it the
+// choice when the deletion starts, and again (false) when the person closes the popup before the answer.
 AppPopup {
     id: root
 
@@ -54,6 +54,11 @@ AppPopup {
 
     Connections {
         target: AppManager.profile
+
+        function onSignedInChanged(): void {
+            if (!AppManager.profile.signedIn)
+                root.close();
+        }
 
         function onAccountDeleted(): void {
             if (!root.isOpen)

@@ -49,7 +49,6 @@ Item {
     property SettingsPageResetPopup resetPopup: null
     property ImportPopup importPopup: null
     property LegalPopup legalPopup: null
-    property DeleteAccountPopup deleteAccountPopup: null
     readonly property alias scroller: scroller
 
     signal signOutRequested()
@@ -58,8 +57,8 @@ Item {
     signal archiveRequested()
     // A restore's success text, which the window hands to the page it builds next: the restore rebuilds it.
     signal restored(string message)
-    // Whether a starting account deletion erases this device's data once it succeeds; false when it is abandoned.
-    signal accountEraseChosen(bool erase)
+    // The account deletion popup is the window's: it and its question outlive a rebuild of the pages.
+    signal deleteAccountRequested()
 
     // `tick` only makes a binding that passes AppManager.tick ask again every second.
     function syncAgo(when, tick: int): string {
@@ -141,9 +140,7 @@ Item {
     }
 
     function openDeleteAccount(): void {
-        if (!root.deleteAccountPopup)
-            root.deleteAccountPopup = deleteAccountComponent.createObject(root);
-        root.deleteAccountPopup.open();
+        root.deleteAccountRequested();
     }
 
     function openConflicts(): void {
@@ -298,13 +295,5 @@ Item {
         id: legalComponent
 
         LegalPopup {}
-    }
-
-    Component {
-        id: deleteAccountComponent
-
-        DeleteAccountPopup {
-            onEraseChosen: erase => root.accountEraseChosen(erase)
-        }
     }
 }

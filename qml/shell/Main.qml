@@ -46,7 +46,7 @@ ApplicationWindow {
     readonly property string biometricKind: window.started ? AppManager.biometrics.kind : ""
     // A restore's success note, handed once to the settings page that the restore's rebuild makes.
     property string settingsNote
-    // Chosen in the delete-account popup, which goes with the signed-in layout before the server answers.
+    // Chosen in the delete-account popup, which closes as the session ends, before the server's answer comes.
     property bool eraseOnAccountDeleted: false
     property Timer joinPromptTimer: Timer {
         interval: 900
@@ -89,6 +89,10 @@ ApplicationWindow {
 
     function openExpenseSheet(spaceId: int, row): void {
         popups.openExpenseSheet(spaceId, row);
+    }
+
+    function openDeleteAccount(): void {
+        popups.openDeleteAccount();
     }
 
     function maybePromptJoinRequests(): void {

@@ -104,7 +104,7 @@ StackLayout {
             onLockNowRequested: root.shell.lockNow()
             onArchiveRequested: root.shell.openSubPage("archive")
             onRestored: message => root.shell.settingsNote = message
-            onAccountEraseChosen: erase => root.shell.eraseOnAccountDeleted = erase
+            onDeleteAccountRequested: root.shell.openDeleteAccount()
             Component.onCompleted: {
                 const note = root.shell.takeSettingsNote();
                 if (note !== "")

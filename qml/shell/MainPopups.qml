@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The window's shared popups and the requests pages send through Dialogs: the confirmation dialog, the toast,
-// the notification sheet, opening an item on its page, and the crash notice and join-requests prompt. It fills
-// the window above the layout and the tour; only the toast takes room in it, the popups sit on the overlay.
+// the notification sheet, opening an item on its page, the account deletion popup, and the crash notice and
+// join-requests prompt. It fills the window above the layout and the tour; only the toast takes room in it, the
+// popups sit on the overlay.
 Item {
     id: root
 
@@ -21,6 +22,9 @@ Item {
     readonly property alias notifications: notifications
     readonly property alias openItemTimer: openItemTimer
     readonly property alias crashNoticeTimer: crashNoticeTimer
+    // Made on first use. Here rather than on the settings page, so that a rebuild of the pages leaves it and its
+    // question open, and the deletion's answer has somewhere to show.
+    property DeleteAccountPopup deleteAccountPopup: null
 
     function openExpenseSheet(spaceId: int, row): void {
         const sheet = root.addSheet;
@@ -33,6 +37,12 @@ Item {
         sheet.includedIds = AppManager.spaces.memberIdsOf(id);
         sheet.editRow = row === undefined ? -1 : row;
         sheet.open();
+    }
+
+    function openDeleteAccount(): void {
+        if (!root.deleteAccountPopup)
+            root.deleteAccountPopup = deleteAccountComponent.createObject(root);
+        root.deleteAccountPopup.open();
     }
 
     // Once per account session, unlocked, when requests wait and the user reviews them.
@@ -248,6 +258,14 @@ Item {
 
     CrashNoticePopup {
         id: crashPopup
+    }
+
+    Component {
+        id: deleteAccountComponent
+
+        DeleteAccountPopup {
+            onEraseChosen: erase => root.shell.eraseOnAccountDeleted = erase
+        }
     }
 
     NotificationsSheet {
