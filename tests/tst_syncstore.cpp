@@ -199,6 +199,10 @@ private slots:
         QCOMPARE(changes.size(), 3);
         QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = 'A'"), 3);
         QCOMPARE(f->count("SELECT COUNT(*) FROM sync_records WHERE acct = 'B'"), 1);
+        // The groups each account holds here, which its status answers must still list.
+        QCOMPARE(f->store.heldGroups(), QSet<QString>({Personal, "shared"}));
+        f->store.setAccount("B");
+        QCOMPARE(f->store.heldGroups(), QSet<QString>({"personal-b"}));
     }
 
     void guestRowsGoToTheFirstAccount()

@@ -39,6 +39,7 @@ public:
     // that its "list" steps printed.
     bool run(const QStringList &steps, QStringList *notes = nullptr)
     {
+        m_output.clear();
         QProcess copy;
         copy.setProcessEnvironment(m_environment);
         copy.start(QStringLiteral(SYNC_COPY), QStringList{m_tag} + steps);
@@ -52,20 +53,31 @@ public:
             qWarning().noquote() << "the copy failed:" << steps.join(QLatin1Char(' ')) << errors;
             return false;
         }
-        if (notes) {
-            notes->clear();
-            for (const QString &line : QString::fromUtf8(copy.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-                if (line.startsWith(QLatin1String("note: ")))
-                    notes->append(line.mid(6));
-            }
-        }
+        m_output = QString::fromUtf8(copy.readAllStandardOutput()).split(QLatin1Char('\n'));
+        if (notes)
+            *notes = printed(QStringLiteral("note: "));
         return true;
     }
+
+    // What the last run printed on the lines that start with `prefix`, without it.
+    [[nodiscard]] QStringList printed(const QString &prefix) const
+    {
+        QStringList values;
+        for (const QString &line : m_output) {
+            if (line.startsWith(prefix))
+                values.append(line.mid(prefix.size()));
+        }
+        return values;
+    }
+
+    // A file in the copy's home.
+    [[nodiscard]] QString file(const QString &name) const { return m_root.filePath(name); }
 
 private:
     QTemporaryDir m_root;
     QString m_tag;
     QProcessEnvironment m_environment;
+    QStringList m_output;
 };
 
 // The items the account's personal group holds on the server: each item once, however often it changed.
@@ -94,6 +106,9 @@ private slots:
     void signingInAgainMakesNoDuplicates();
     void anotherAccountReceivesNothingOfTheFirst();
     void clockFarAheadEndsOnOneText();
+    void replacingTheDataSignedOutKeepsTheAccount_data();
+    void replacingTheDataSignedOutKeepsTheAccount();
+    void memberRemovedWhileClosedIsReleasedAtStart();
 };
 
 void SyncTwoCopiesTest::notesTravelBothWays()
@@ -213,6 +228,114 @@ void SyncTwoCopiesTest::clockFarAheadEndsOnOneText()
     QCOMPARE(seen, QStringList(3, seen.constFirst()));
     // The later edit wins: the month-ahead clock gains at most a day over the server's time.
     QCOMPARE(seen.constFirst(), QStringLiteral("LATER"));
+}
+
+void SyncTwoCopiesTest::replacingTheDataSignedOutKeepsTheAccount_data()
+{
+    QTest::addColumn<QString>("action");
+    // The notes of the backup that the action restores; none for the other actions.
+    QTest::addColumn<QStringList>("restored");
+    QTest::addRow("reset") << "reset" << QStringList();
+    QTest::addRow("restore of a backup made earlier") << "restore" << QStringList({"Old 1", "Old 2", "Old 3"});
+    QTest::addRow("forgotten-PIN erase") << "erase" << QStringList();
+}
+
+void SyncTwoCopiesTest::replacingTheDataSignedOutKeepsTheAccount()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, restored);
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    Copy a(server.baseUrl());
+    Copy b(server.baseUrl());
+    QStringList notes;
+
+    QStringList steps{"signup", Email, Password};
+    QStringList items;
+    for (int i = 1; i <= 10; ++i) {
+        items.append(QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0')));
+        steps << "add" << items.constLast();
+    }
+    QVERIFY(a.run(steps << "sync"));
+    QVERIFY(b.run({"signin", Email, Password, "keyless"}));
+    QVERIFY(a.run({"sync"}));
+    QVERIFY(b.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, items);
+
+    // The restored notes share their ids with notes of the account on B, and are none of them.
+    QStringList replace{action};
+    if (!restored.isEmpty()) {
+        Copy old(server.baseUrl());
+        const QString file = b.file(QStringLiteral("earlier.json"));
+        QVERIFY(old.run({"add", restored.at(0), "add", restored.at(1), "add", restored.at(2), "backup", file}));
+        replace << file;
+    }
+    QVERIFY(b.run(QStringList{"signout", "guest"} + replace));
+
+    // B's copy was replaced, the account's was not: B gets the items back and adds the restored ones as new items.
+    QStringList expected = items + restored;
+    expected.sort();
+    QVERIFY(b.run({"signin", Email, Password, "sync", "list"}, &notes));
+    QCOMPARE(notes, expected);
+    QVERIFY(a.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, expected);
+    QCOMPARE(itemsOnServer(server, Email), int(expected.size()));
+}
+
+void SyncTwoCopiesTest::memberRemovedWhileClosedIsReleasedAtStart()
+{
+    StandinServer server;
+    QVERIFY(server.listen(0));
+    const QString kim = QStringLiteral("kim@example.com");
+    Copy owner(server.baseUrl());
+    Copy k1(server.baseUrl());
+    Copy k2(server.baseUrl());
+    QStringList notes;
+
+    // Kim's two devices share her personal group.
+    QVERIFY(k1.run({"signup", kim, Password, "sync"}));
+    QVERIFY(k2.run({"signin", kim, Password, "keyless"}));
+    QVERIFY(k1.run({"sync"}));
+    QVERIFY(k2.run({"sync"}));
+
+    QVERIFY(owner.run({"signup", Email, Password, "add", "Trip plan", "sync", "share", "Trip plan", kim, "sync"}));
+    QString shared;
+    for (const ProgramStore::Group *group : server.program().groupsOf(server.accounts().userIdByAddress(Email))) {
+        if (group->kind == QLatin1String("note"))
+            shared = group->id;
+    }
+    QVERIFY(!shared.isEmpty());
+    // Accepted, the group is Kim's before its key reaches her devices.
+    QVERIFY(k1.run({"sync", "accept", "keyless"}));
+    QVERIFY(k2.run({"keyless"}));
+    QVERIFY(owner.run({"sync"}));
+    // A start with the group alive keeps the note in it.
+    for (Copy *device : {&k1, &k2}) {
+        QVERIFY(device->run({"sync", "list", "where", "Trip plan"}, &notes));
+        QCOMPARE(notes, QStringList({"Trip plan"}));
+        QCOMPARE(device->printed("group: "), QStringList({shared}));
+        QVERIFY(device->run({"sync", "where", "Trip plan", "key", shared}));
+        QCOMPARE(device->printed("group: "), QStringList({shared}));
+        QCOMPARE(device->printed("key: "), QStringList({"held"}));
+    }
+
+    // Removed while both of Kim's devices are closed: each releases the note at its next start.
+    QVERIFY(owner.run({"sync", "unshare", "Trip plan", kim, "sync"}));
+    for (Copy *device : {&k1, &k2}) {
+        QVERIFY(device->run({"sync", "where", "Trip plan", "key", shared}));
+        QCOMPARE(device->printed("group: "), QStringList({"personal"}));
+        QCOMPARE(device->printed("key: "), QStringList({"none"}));
+    }
+    // Both devices pushed the note into the personal group; one more run of each and they agree on one version.
+    QVERIFY(k2.run({"sync"}));
+    QVERIFY(k1.run({"sync"}));
+    // Kim's edits now travel between her own devices, and reach the owner no more.
+    QVERIFY(k1.run({"rename", "Trip plan", "Our trip", "sync"}));
+    QVERIFY(k2.run({"sync", "list"}, &notes));
+    QCOMPARE(notes, QStringList({"Our trip"}));
+    QVERIFY(owner.run({"sync", "list", "where", "Trip plan"}, &notes));
+    QCOMPARE(notes, QStringList({"Trip plan"}));
+    QCOMPARE(owner.printed("group: "), QStringList({shared}));
 }
 
 QTEST_GUILESS_MAIN(SyncTwoCopiesTest)

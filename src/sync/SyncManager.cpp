@@ -122,7 +122,9 @@ void SyncManager::retryNow()
 
 void SyncManager::forgetTables(const QSet<QString> &tables)
 {
-    if (!m_store || !m_profile || !m_profile->signedIn())
+    // Signed out too: the bookkeeping of every account that used this device must forget the replaced rows, or
+    // the next sign-in would send them as deletions and edits of the account's items.
+    if (!m_store)
         return;
     m_store->forgetTables(tables);
     refreshPending();

@@ -82,7 +82,7 @@ public:
     void setOfflineProbe(OfflineProbe probe) { m_offlineProbe = std::move(probe); }
     // Keeps this manager's credentials apart from another one's in the same credential store (test runs).
     void setCredentialNamespace(const QString &prefix) { m_credentialNamespace = prefix; }
-    // After a restore, reset or import replaced these tables on this device alone.
+    // After a restore, reset or erase replaced these tables on this device alone, whoever is signed in, if anyone.
     void forgetTables(const QSet<QString> &tables);
 
     [[nodiscard]] State state() const { return m_stateCode; }
@@ -192,7 +192,9 @@ private:
     // Devices, status and keys.
     void registerDevice(Next next);
     void fetchStatus(Next next);
-    void applyStatus(const QJsonObject &answer);
+    // `held`: the groups this device held for the account when the status was asked for; those the answer lacks
+    // are released.
+    void applyStatus(const QJsonObject &answer, const QSet<QString> &held);
     void createGroup(const QString &kind, GroupCallback done);
     void ensureKeys(Next next);
     [[nodiscard]] QByteArray openOwnKeyBox(const Group &group) const;

@@ -78,8 +78,12 @@ void SyncManager::registerDevice(Next next)
 void SyncManager::fetchStatus(Next next)
 {
     const quint64 generation = m_generation;
+    // The groups held when the question goes out: one made or joined while it travels is not yet in the answer.
+    QSet<QString> held = m_store ? m_store->heldGroups() : QSet<QString>();
+    for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it)
+        held.insert(it.key());
     call("GET", QStringLiteral("/status"), {},
-         [this, generation, next = std::move(next)](const QJsonObject &answer, int, const QString &error) {
+         [this, generation, held, next = std::move(next)](const QJsonObject &answer, int, const QString &error) {
              if (generation != m_generation)
                  return;
              if (!error.isEmpty()) {
@@ -89,7 +93,7 @@ void SyncManager::fetchStatus(Next next)
                      setLastError(error);
                  return;
              }
-             applyStatus(answer);
+             applyStatus(answer, held);
              if (!m_personalGroupId.isEmpty()) {
                  if (next)
                      next();
@@ -108,7 +112,7 @@ void SyncManager::fetchStatus(Next next)
          });
 }
 
-void SyncManager::applyStatus(const QJsonObject &answer)
+void SyncManager::applyStatus(const QJsonObject &answer, const QSet<QString> &held)
 {
     m_myUserId = text(answer.value(QStringLiteral("me")).toObject(), QStringLiteral("id"));
     if (!m_myUserId.isEmpty() && m_store)
@@ -140,10 +144,12 @@ void SyncManager::applyStatus(const QJsonObject &answer)
             group->outgoing.append(value);
     }
 
+    // A group the account no longer belongs to goes, however long ago it left the answers: the program may have
+    // been closed when it did.
     if (!m_personalGroupId.isEmpty()) {
-        for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it) {
-            if (it.key() != m_personalGroupId && !groups.contains(it.key()))
-                releaseGroupLocally(it.key());
+        for (const QString &groupId : held) {
+            if (groupId != m_personalGroupId && !groups.contains(groupId))
+                releaseGroupLocally(groupId);
         }
     }
     m_groups = groups;

@@ -526,6 +526,21 @@ void SyncStore::releaseGroup(const QString &groupId, const QString &intoGroupId)
     exec(drop, "drop cursor");
 }
 
+QSet<QString> SyncStore::heldGroups()
+{
+    QSet<QString> groups;
+    QSqlQuery &query = statement(QStringLiteral("SELECT grp FROM sync_records WHERE acct = ? AND grp <> '' "
+                                                "UNION SELECT grp FROM sync_cursors WHERE acct = ?"));
+    query.addBindValue(nonNullText(m_account));
+    query.addBindValue(nonNullText(m_account));
+    if (exec(query, "held groups")) {
+        while (query.next())
+            groups.insert(query.value(0).toString());
+    }
+    query.finish();
+    return groups;
+}
+
 // ---- cursors and metadata
 
 qint64 SyncStore::cursor(const QString &groupId)

@@ -84,6 +84,9 @@ public:
     QSet<QString> moveToGroup(const QString &table, int localId, const QString &groupId);
     // Every mapping of the group moves into another group and is pushed again; the group's cursor goes.
     void releaseGroup(const QString &groupId, const QString &intoGroupId);
+    // The groups this account's items, deletions or cursors name here: those it synced in, whatever the last
+    // status answer of this process said.
+    [[nodiscard]] QSet<QString> heldGroups();
 
     [[nodiscard]] qint64 cursor(const QString &groupId);
     void setCursor(const QString &groupId, qint64 seq);
@@ -96,9 +99,10 @@ public:
     void saveClock();
     [[nodiscard]] qint64 clock() const { return m_clock; }
 
-    // After a restore, reset or import that replaced `tables` on this device only: forgets the mappings of those
-    // tables (and the member uids when "members" is among them) without tombstones, and resets every group's
-    // cursor, so the next run pulls the account's items again and pushes the replaced rows as new items.
+    // After a restore, reset or erase that replaced `tables` on this device only: forgets every account's mappings
+    // of those tables (and the member uids when "members" is among them) without tombstones, and resets every
+    // account's cursors, so the next run of any account pulls its items again and pushes the replaced rows as new
+    // items.
     void forgetTables(const QSet<QString> &tables);
     [[nodiscard]] qint64 conflictRevision() const { return m_conflictRevision; }
 
