@@ -179,6 +179,15 @@ void PageBlockModelTest::onlyOneExpenseBlock()
     QCOMPARE(m_model->indexOfType(QStringLiteral("expense")), -1);
     QCOMPARE(m_model->addBlock(QStringLiteral("expense")), 1);
     QCOMPARE(ids(), QList<int>({2, 4}));
+
+    // Undoing a removed ledger once a new one was added would give the page two.
+    const QVariantMap ledger = m_model->removeBlock(1);
+    QCOMPARE(m_model->addBlock(QStringLiteral("expense")), 1);
+    QVERIFY(!m_model->restoreBlock(ledger));
+    QCOMPARE(ids(), QList<int>({2, 5}));
+    m_model->removeBlock(1);
+    QVERIFY(m_model->restoreBlock(ledger));
+    QCOMPARE(ids(), QList<int>({2, 4}));
 }
 
 void PageBlockModelTest::linkedBlocksAndLookups()

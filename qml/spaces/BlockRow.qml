@@ -167,7 +167,8 @@ Item {
             view.scheduleRelayout();
     }
 
-    // The Undo keeps only the space's id and the snapshot, and finds the blocks again when it runs.
+    // The Undo keeps only the space's id and the snapshot, and finds the blocks again when it runs; a space that
+    // has gone, or has a new ledger in place of the removed one, takes nothing back.
     function removeWithUndo(): void {
         if (!root.blocks)
             return;
@@ -179,9 +180,7 @@ Item {
         const snapshot = root.blocks.removeBlock(root.index);
         Dialogs.toast(qsTr("\u201C%1\u201D removed").arg(name), qsTr("Undo"), () => {
             const blocks = spaceId >= 0 ? spaces.blocksOf(spaceId) : null;
-            if (blocks)
-                blocks.restoreBlock(snapshot);
-            else
+            if (!blocks || !blocks.restoreBlock(snapshot))
                 bus.toast(failed);
         });
     }

@@ -158,19 +158,21 @@ QVariantMap PageBlockModel::removeBlock(int row)
     return snapshot;
 }
 
-void PageBlockModel::restoreBlock(const QVariantMap &snapshot)
+bool PageBlockModel::restoreBlock(const QVariantMap &snapshot)
 {
     const QString type = snapshot.value(QStringLiteral("type")).toString();
-    if (type.isEmpty())
-        return;
+    // The page's one ledger may have come back as a new block meanwhile.
+    if (type.isEmpty() || (type == QLatin1String("expense") && indexOfType(type) >= 0))
+        return false;
     const int id = restoredItemId(snapshot.value(QStringLiteral("id")), m_nextId,
                                   [this](int taken) { return hasId(taken); });
     if (id == 0)
-        return;
+        return false;
     const int row = qBound(0, snapshot.value(QStringLiteral("row")).toInt(), count());
     insertBlock(row,
                 {id, type, snapshot.value(QStringLiteral("title")).toString(),
                  snapshot.value(QStringLiteral("content")).toString()});
+    return true;
 }
 
 void PageBlockModel::setTitle(int row, const QString &title)

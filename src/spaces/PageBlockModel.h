@@ -49,7 +49,8 @@ public:
     Q_INVOKABLE int addBlock(const QString &type);
     Q_INVOKABLE int addLinkedBlock(const QString &type, const QString &title, const QString &content);
     Q_INVOKABLE QVariantMap removeBlock(int row);
-    Q_INVOKABLE void restoreBlock(const QVariantMap &snapshot);
+    // Puts a removed block back at its row; false when the snapshot holds no block or the page cannot take it.
+    Q_INVOKABLE bool restoreBlock(const QVariantMap &snapshot);
     Q_INVOKABLE void setTitle(int row, const QString &title);
     Q_INVOKABLE void setContent(int row, const QString &html);
     [[nodiscard]] Q_INVOKABLE int indexOfType(const QString &type) const;

@@ -241,6 +241,18 @@ Item {
             compare(test.titles(grid), ["First", "", "Last"]);
         }
 
+        // A space shows one ledger: once a new one is added, the removed one's Undo says it cannot come back.
+        function test_ledgerUndoAfterANewLedger(): void {
+            const grid = test.makeFeed([["expense", "Ledger", ""]]);
+            grid.itemAtIndex(0).confirmRemove();
+            compare(grid.model.count, 0);
+            compare(grid.model.addBlock("expense"), 0);
+            toastSpy.signalArguments[0][2]();
+            compare(grid.model.count, 1);
+            compare(toastSpy.count, 2);
+            compare(toastSpy.signalArguments[1][0], "Couldn't undo \u2014 the item changed");
+        }
+
         // The list goes and comes back; its card's Remove block removes with Undo, never silently for good.
         function test_missingList(): void {
             const list = AppManager.todos.addList("Packing");
