@@ -483,6 +483,7 @@ Item {
         }
     }
 
+    // In a shared space the item may never have been shared with this person: the block can still be unlinked.
     Component {
         id: notArrivedCard
 
@@ -490,6 +491,8 @@ Item {
             objectName: "notArrivedCard"
             width: root.cardW
             message: qsTr("\u201C%1\u201D has not arrived on this device yet.").arg(root.blockTitle)
+            actionText: root.removeText
+            onActionRequested: root.confirmRemove()
         }
     }
 

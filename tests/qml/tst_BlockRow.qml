@@ -157,15 +157,18 @@ Item {
             compare(row.removeText, data.linked ? "Unlink from space" : "Remove block");
         }
 
-        // A link still naming the record it came with: the card says so, offers no removal, and turns into the
-        // block's own card once the link resolves.
+        // A link still naming the record it came with (in a shared space it may never come): the card says so and
+        // offers to unlink it after asking, and turns into the block's own card once the link resolves.
         function test_notArrived_data() {
             return [
                 { tag: "a checklist", type: "checklist", content: "todo:rec:abc", resolved: "list",
-                  card: "checklistBlock" },
-                { tag: "a note", type: "note", content: "note:rec:abc", resolved: "note", card: "noteBlock" },
-                { tag: "a budget", type: "budget", content: "budget:rec:abc", resolved: "", card: "" },
-                { tag: "a trip", type: "trip", content: "rec:abc", resolved: "", card: "" }
+                  card: "checklistBlock", stays: "The list itself stays in To Do Lists." },
+                { tag: "a note", type: "note", content: "note:rec:abc", resolved: "note", card: "noteBlock",
+                  stays: "The note itself stays in Notes." },
+                { tag: "a budget", type: "budget", content: "budget:rec:abc", resolved: "", card: "",
+                  stays: "The budget itself stays on the Budget page." },
+                { tag: "a trip", type: "trip", content: "rec:abc", resolved: "", card: "",
+                  stays: "The trip itself stays in Trip Planner." }
             ];
         }
 
@@ -174,9 +177,19 @@ Item {
             const card = test.cardOf(grid, 0);
             compare(card.objectName, "notArrivedCard");
             compare(findChild(card, "blockNoticeText").text, "\u201CLisbon\u201D has not arrived on this device yet.");
-            compare(findChild(card, "removeMissingBlock").visible, false);
-            if (data.resolved === "")
+            const unlink = findChild(card, "removeMissingBlock");
+            compare(unlink.text, "Unlink from space");
+            mouseClick(unlink);
+            compare(confirmSpy.count, 1);
+            compare(confirmSpy.signalArguments[0][0], "Unlink from space?");
+            compare(confirmSpy.signalArguments[0][1],
+                    "\u201CLisbon\u201D will be removed from this space. " + data.stays);
+            compare(grid.model.count, 1);
+            if (data.resolved === "") {
+                confirmSpy.signalArguments[0][3]();
+                compare(grid.model.count, 0);
                 return;
+            }
             const content = data.resolved === "list"
                             ? "todo:" + AppManager.todos.idFor(AppManager.todos.addList("Lisbon"))
                             : "note:" + AppManager.notes.addNote("Lisbon", "Pack light");
