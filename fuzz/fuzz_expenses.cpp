@@ -192,6 +192,18 @@ QUILLHAVEN_FUZZ_TARGET(expenses)
         (void)calculator.netBalance(member);
     checkSettlements(calculator);
 
+    // A ledger filled row by row, as the spaces manager fills one at a start and at a pull, shows the balances
+    // of one filled at once.
+    ExpenseModel reloaded(nullptr, false);
+    reloaded.setBaseCurrency(QStringLiteral("EUR"));
+    BalanceCalculator reloadedCalculator(nullptr);
+    reloadedCalculator.setMembers(&members);
+    reloadedCalculator.setExpenses(&reloaded);
+    reloaded.reloadJson(DatabaseManager::parseJsonArray(text));
+    FUZZ_CHECK(Name, reloadedCalculator.nets() == calculator.nets()
+                         && reloadedCalculator.settlements() == calculator.settlements(),
+               QStringLiteral("a reload shows other balances than a load"));
+
     // An undo round trip of the first row leaves the ledger as it was.
     if (model->count() > 0) {
         const QString before = model->toJsonText();

@@ -2,12 +2,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <limits>
 #include <memory>
 
+#include "TestSupport.h"
 #include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
 #include "spaces/BalanceCalculator.h"
 
 using Cents = QList<qint64>;
@@ -65,6 +68,20 @@ QJsonObject storedPayment(int id, int from, int to, qint64 amount)
             {"mode", "exact"}, {"shares", shares}, {"settlement", true}};
 }
 
+// A stored expense paid by one person and owed by others, as {member id, cents} pairs.
+QJsonObject storedExpense(int id, int payer, qint64 amount, const QList<std::pair<int, qint64>> &owed)
+{
+    QJsonArray shares;
+    for (const auto &[member, cents] : owed) {
+        while (shares.size() <= member)
+            shares.append(0);
+        shares[member] = cents;
+    }
+    return {{"id", id},         {"title", "Row"},     {"payerId", payer},
+            {"amount", amount}, {"currency", "EUR"},  {"mode", "exact"},
+            {"shares", shares}, {"payers", QJsonArray{QJsonObject{{"memberId", payer}, {"amount", amount}}}}};
+}
+
 } // namespace
 
 class TestBalanceCalculator : public QObject
@@ -100,6 +117,7 @@ private:
 private slots:
     void initTestCase()
     {
+        TestSupport::useTestFolders();
         qunsetenv("QUILLHAVEN_SAMPLE_DATA");
         Clock::setNow(QDateTime(QDate(2026, 12, 1), QTime(10, 0)));
     }
@@ -218,18 +236,83 @@ private slots:
         QCOMPARE(describe(space.calc.settlements()), (QStringList{"1→2 300 EUR", "0→3 700 CHF"}));
     }
 
-    // Ids the member list does not know count per currency but not in the base-currency nets.
+    // A hidden member keeps its balance, and so does an id the member list does not know.
     void unknownAndHiddenMembers()
     {
         Space space(QStringLiteral("EUR"));
         QVERIFY(space.members->removeMember(3));
         QVERIFY(space.add(900, 0, {0, 0, 0, 300, 0, 0, 600}));
-        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:900", "1:0", "2:0", "3:-300"}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:900", "1:0", "2:0", "3:-300", "6:-600"}));
         QCOMPARE(nets(space.calc.netsByCurrency()), (QStringList{"EUR 0:900", "EUR 3:-300", "EUR 6:-600"}));
         const QVariantMap stranger = space.calc.netsByCurrency().last().toMap();
         QCOMPARE(stranger.value(QStringLiteral("name")).toString(), QString());
-        QCOMPARE(space.calc.netBalance(6), 0);
+        QCOMPARE(space.calc.netBalance(6), -600);
         QCOMPARE(describe(space.calc.settlements()), (QStringList{"6→0 600 EUR", "3→0 300 EUR"}));
+    }
+
+    // Whatever ids the people have, everyone a row names has a balance once the ledger is read as a sync or a
+    // start reads it: people a sync brought may have ids past the list's last one, a list read from its table
+    // need not hold its ids in order, and a person may be named by rows alone.
+    void everyoneInTheRowsHasABalance_data()
+    {
+        QTest::addColumn<QStringList>("people"); // "id name" in the list's order
+        QTest::addColumn<QJsonArray>("rows");
+        QTest::addColumn<QStringList>("expectedNets");
+        QTest::addColumn<QStringList>("expectedPayments");
+
+        QTest::addRow("ids in order") << QStringList{"0 You", "1 Maya", "2 Leo"}
+                                      << QJsonArray{storedExpense(1, 0, 900, {{1, 300}, {2, 600}})}
+                                      << QStringList{"0:900", "1:-300", "2:-600"}
+                                      << QStringList{"2→0 600 EUR", "1→0 300 EUR"};
+        QTest::addRow("the list's ids out of order")
+            << QStringList{"0 You", "7 Pat", "2 Bo"}
+            << QJsonArray{storedExpense(1, 0, 1000, {{7, 1000}}), storedExpense(2, 2, 500, {{7, 500}})}
+            << QStringList{"0:1000", "2:500", "7:-1500"} << QStringList{"7→0 1000 EUR", "7→2 500 EUR"};
+        QTest::addRow("a payer past the list's last id")
+            << QStringList{"0 You", "1 Maya"}
+            << QJsonArray{storedExpense(1, 0, 1000, {{1, 1000}}), storedExpense(2, 4, 500, {{1, 500}})}
+            << QStringList{"0:1000", "1:-1500", "4:500"} << QStringList{"1→0 1000 EUR", "1→4 500 EUR"};
+        QTest::addRow("a person named by rows alone, with the largest id")
+            << QStringList{"0 You"} << QJsonArray{storedExpense(1, 2147483647, 500, {{0, 500}})}
+            << QStringList{"0:-500", "2147483647:500"} << QStringList{"0→2147483647 500 EUR"};
+    }
+
+    void everyoneInTheRowsHasABalance()
+    {
+        QFETCH(QStringList, people);
+        QFETCH(QJsonArray, rows);
+        QFETCH(QStringList, expectedNets);
+        QFETCH(QStringList, expectedPayments);
+
+        TestSupport::clearAppData();
+        DatabaseManager db;
+        QVERIFY(db.ready());
+        QSqlQuery insert(db.database());
+        for (qsizetype position = 0; position < people.size(); ++position) {
+            insert.prepare(
+                QStringLiteral("INSERT INTO members (id, name, initials, tint, position) VALUES (?, ?, '', '', ?)"));
+            insert.addBindValue(people.at(position).section(QLatin1Char(' '), 0, 0).toInt());
+            insert.addBindValue(people.at(position).section(QLatin1Char(' '), 1));
+            insert.addBindValue(int(position));
+            QVERIFY(insert.exec());
+        }
+        MemberModel members;
+        members.setDatabase(&db);
+        members.load();
+        ExpenseModel expenses(nullptr, false);
+        expenses.setBaseCurrency(QStringLiteral("EUR"));
+        BalanceCalculator calc;
+        calc.setExpenses(&expenses);
+        calc.setMembers(&members);
+
+        // As the spaces manager fills a ledger, at a start and at every pull.
+        QVERIFY(expenses.reloadJson(rows));
+        QCOMPARE(nets(calc.nets()), expectedNets);
+        QCOMPARE(describe(calc.settlements()), expectedPayments);
+        for (const QString &net : expectedNets) {
+            const int id = net.section(QLatin1Char(':'), 0, 0).toInt();
+            QCOMPARE(calc.netBalance(id), net.section(QLatin1Char(':'), 1).toLongLong());
+        }
     }
 
     // A payer id from outside (a restored backup, a peer) has no share position a payment could be stored in:

@@ -376,6 +376,55 @@ private slots:
         QCOMPARE(model->totalSpend(), 5340);
     }
 
+    // A reload announces its rows with the totals of the rows it ends with already in place: the balances
+    // recompute inside each row signal, at a start as at a pull.
+    void reloadCountsBeforeItsRowsGoOut_data()
+    {
+        QTest::addColumn<QJsonArray>("before");
+        QTest::addColumn<QJsonArray>("after");
+
+        const QJsonObject first = storedRow(1, 1000, {0, 1000}, "EUR", false);
+        const QJsonObject second = storedRow(2, 500, {0, 0, 500}, "EUR", false);
+        const QJsonObject foreign = storedRow(3, 800, {0, 800}, "USD", false);
+        QJsonObject edited = second;
+        edited.insert("amount", 700);
+        edited.insert("shares", QJsonArray{0, 700});
+        QTest::addRow("into an empty ledger") << QJsonArray() << QJsonArray{second, first, foreign};
+        QTest::addRow("a row added") << QJsonArray{first} << QJsonArray{second, first};
+        QTest::addRow("a row changed") << QJsonArray{second, first} << QJsonArray{edited, first};
+        QTest::addRow("a row removed") << QJsonArray{second, first, foreign} << QJsonArray{first, foreign};
+        QTest::addRow("rows moved and one changed") << QJsonArray{second, first} << QJsonArray{first, edited};
+        QTest::addRow("every row gone") << QJsonArray{second, first} << QJsonArray();
+    }
+
+    void reloadCountsBeforeItsRowsGoOut()
+    {
+        QFETCH(QJsonArray, before);
+        QFETCH(QJsonArray, after);
+        auto model = newModel();
+        model->loadJson(before);
+        auto expected = newModel();
+        expected->loadJson(after);
+
+        // Row signals that went out, and those among them that came before the totals of the reloaded rows.
+        int announced = 0;
+        int early = 0;
+        const auto countSignal = [&] {
+            ++announced;
+            early += model->totalSpend() != expected->totalSpend() || model->memberNets() != expected->memberNets()
+                     || model->currencyNets() != expected->currencyNets();
+        };
+        connect(model.get(), &QAbstractItemModel::rowsInserted, this, countSignal);
+        connect(model.get(), &QAbstractItemModel::rowsRemoved, this, countSignal);
+        connect(model.get(), &QAbstractItemModel::rowsMoved, this, countSignal);
+        connect(model.get(), &QAbstractItemModel::dataChanged, this, countSignal);
+        QVERIFY(model->reloadJson(after));
+        QVERIFY(announced > 0);
+        QCOMPARE(early, 0);
+        QCOMPARE(model->toJson(), expected->toJson());
+        QVERIFY(!model->reloadJson(after));
+    }
+
     void baseCurrencyChange()
     {
         ExpenseModel model(nullptr, false);

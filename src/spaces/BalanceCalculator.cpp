@@ -220,17 +220,15 @@ QMap<int, qint64> BalanceCalculator::computeNets() const
     QMap<int, qint64> nets;
     if (!m_members)
         return nets;
-    const QList<int> memberIds = m_members->ids();
-    for (int id : memberIds)
+    for (int id : m_members->ids())
         nets.insert(id, 0);
-    if (!m_expenses || memberIds.isEmpty())
+    if (!m_expenses)
         return nets;
-    // Ids in rows up to the highest member id count, so a gap in the ids still shows its balance.
+    // Everyone the rows name counts, whatever the member list holds: a sync or a restore brings people by ids
+    // of their own, and the ledger may arrive before the list does.
     const QMap<int, qint64> rowNets = m_expenses->memberNets();
-    for (auto it = rowNets.cbegin(); it != rowNets.cend() && it.key() <= memberIds.last(); ++it) {
-        if (it.key() >= 0)
-            nets.insert(it.key(), it.value());
-    }
+    for (auto it = rowNets.lowerBound(0); it != rowNets.cend(); ++it)
+        nets.insert(it.key(), it.value());
     return nets;
 }
 

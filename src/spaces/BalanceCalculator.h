@@ -78,8 +78,8 @@ public:
     Q_INVOKABLE [[nodiscard]] qlonglong netBalance(int memberId) const;
     Q_INVOKABLE int settleUp(int memberId);
 
-    // Nets in the base currency by member id: every member of the list (hidden ones included), and every
-    // other id up to the highest member id that a row names.
+    // Nets in the base currency by member id: every member of the list (hidden ones included), and everyone
+    // else a row names.
     [[nodiscard]] QMap<int, qint64> computeNets() const;
     // Nets of every row in its own currency, without conversion; zero entries left out.
     [[nodiscard]] CurrencyNets netsByCurrencyMap() const;

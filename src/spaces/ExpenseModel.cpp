@@ -420,10 +420,14 @@ void ExpenseModel::loadJson(const QJsonArray &array)
 
 bool ExpenseModel::reloadJson(const QJsonArray &array)
 {
-    const bool changed = RowUpdate::applyById(*this, m_rows, expensesFromJson(array, m_nextId));
-    if (!changed)
+    QList<Expense> rows = expensesFromJson(array, m_nextId);
+    if (rows == m_rows)
         return false;
-    recount();
+    // The balances recompute inside the row signals, so the totals of the rows read are in place before the
+    // first goes out. Counting them also marks which count, as the rows they replace are marked.
+    m_totals = totalsOf(rows);
+    if (!RowUpdate::applyById(*this, m_rows, rows))
+        return false;
     emit countChanged();
     emit totalsChanged();
     return true;
@@ -678,11 +682,15 @@ bool ExpenseModel::fitsTotals(int row, const Expense &expense, bool inserting) c
                          [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); });
 }
 
+CentsTotals ExpenseModel::totalsOf(QList<Expense> &rows) const
+{
+    return countRows(
+        rows, [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); }, "ExpenseModel", "spaces");
+}
+
 void ExpenseModel::recount()
 {
-    m_totals = countRows(
-        m_rows, [this](const Expense &e, CentsParts &parts) { return addParts(e, parts); }, "ExpenseModel",
-        "spaces");
+    m_totals = totalsOf(m_rows);
 }
 
 void ExpenseModel::countChange(const Expense *leaving, int comingAt)

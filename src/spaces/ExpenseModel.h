@@ -165,6 +165,8 @@ private:
     bool addParts(const Expense &expense, CentsParts &parts) const;
     // Whether the ledger, with `expense` inserted at or replacing `row`, counts it and every row it counts now.
     [[nodiscard]] bool fitsTotals(int row, const Expense &expense, bool inserting) const;
+    // The totals of `rows`, marking which of them count.
+    [[nodiscard]] CentsTotals totalsOf(QList<Expense> &rows) const;
     // Recomputes the totals and which rows count in them.
     void recount();
     // Brings the totals up to date after one row changed: `leaving` is the row as it was (null for a row added),
