@@ -12,6 +12,8 @@ AppPopup {
     property var trips
     // The open space; set by its page.
     property int spaceId: -1
+    // The space and the block as openFor() found them: the page may open another space while the editor shows.
+    property int blockSpaceId: -1
     property int row: -1
     property int blockId: -1
     property bool isNew: false
@@ -65,8 +67,15 @@ AppPopup {
         picker.hasValue = true;
     }
 
+    // The linked item's own title in the title field; an empty one leaves the block's.
+    function takeStoredTitle(stored: string): void {
+        if (stored !== "")
+            titleField.text = stored;
+    }
+
     function openFor(blocks, row: int, isNew): void {
         root.blocks = blocks;
+        root.blockSpaceId = root.spaceId;
         root.row = row;
         root.isNew = isNew === true;
         const index = blocks ? blocks.index(row, 0) : null;
@@ -84,18 +93,21 @@ AppPopup {
         }
         const it = root.itinerary;
         if (it) {
-            const stored = root.trips.titleFor(it);
-            if (stored !== "")
-                titleField.text = stored;
+            root.takeStoredTitle(root.trips.titleFor(it));
             destinationField.text = root.trips.destinationFor(it);
             root.setIso(startPicker, root.trips.startIsoFor(it));
             root.setIso(endPicker, root.trips.endIsoFor(it));
+        } else if (root.type === "checklist" && root.linkedId >= 0) {
+            // A list made with a new block has its own name, which the block's default title must not replace.
+            const list = AppManager.todos.tasksForId(root.linkedId);
+            if (list)
+                root.takeStoredTitle(AppManager.todos.titleFor(list));
         }
         root.open();
     }
 
     function save(): void {
-        const blocks = root.spaceId >= 0 ? AppManager.spaces.blocksOf(root.spaceId) : null;
+        const blocks = root.blockSpaceId >= 0 ? AppManager.spaces.blocksOf(root.blockSpaceId) : null;
         const row = blocks && root.blockId >= 0 ? blocks.rowOfId(root.blockId) : -1;
         if (row < 0) {
             Dialogs.found(null);

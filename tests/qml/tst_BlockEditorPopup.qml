@@ -109,6 +109,19 @@ Item {
             compare(AppManager.todos.titleFor(list), "Groceries");
         }
 
+        // A checklist added from a space names its new list "<space> checklist"; the block still has the default
+        // title, which Done must not give the list.
+        function test_checklistTitleFromItsList(): void {
+            const list = AppManager.todos.addList("Flat checklist");
+            const row = test.blocks.addBlock("checklist");
+            test.blocks.setContent(row, "todo:" + AppManager.todos.idFor(list));
+            test.editor.openFor(test.blocks, row, true);
+            compare(test.editor.titleText, "Flat checklist");
+            test.editor.accept();
+            compare(test.titleAt(row), "Flat checklist");
+            compare(AppManager.todos.titleFor(list), "Flat checklist");
+        }
+
         function test_firstExpenseOffer_data() {
             return [
                 { tag: "new, ticked", isNew: true, ticked: true, asks: 1 },
@@ -149,6 +162,22 @@ Item {
             compare(test.titleAt(0), "Above");
             compare(test.blocks.count, 1);
             compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
+        }
+
+        // Another space opened while the editor shows: Save still goes to the block it was opened on, not to the
+        // block of the same id in the space now open.
+        function test_keepsItsSpace(): void {
+            test.blocks.addLinkedBlock("note", "Plans", "");
+            const other = AppManager.spaces.addSpace("Club", "", "", []);
+            const otherBlocks = AppManager.spaces.blocksOf(other);
+            otherBlocks.addLinkedBlock("note", "Rules", "");
+            test.editor.openFor(test.blocks, 0, false);
+            test.editor.spaceId = other;
+            test.editor.titleText = "Renamed";
+            test.editor.accept();
+            compare(test.titleAt(0), "Renamed");
+            compare(otherBlocks.data(otherBlocks.index(0, 0), Qt.UserRole + 3), "Rules");
+            AppManager.spaces.archiveSpace(other);
         }
     }
 }
