@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillhaven
 
 // The themed drop-down of sort boxes, form choices and settings. Selection, keys and the pointer are the
 // standard combo box's; the look, the capped list and the optional avatar are ours.
@@ -14,11 +15,12 @@ ComboBox {
     property string accessibleName
     property string accessibleDescription
     // The choices as texts, in place of `model`: a language switch translates them anew and the box keeps its
-    // choice, where a new model would reset it to the first.
+    // choice, where a new model would reset it to the first. The rows change in place and carry the texts, so
+    // textAt, find and type-ahead read them as with a model of texts.
     property var texts: null
 
-    model: root.texts ? root.texts.length : undefined
-    displayText: root.texts ? (root.texts[root.currentIndex] ?? "") : root.currentText
+    model: root.texts ? textRows : undefined
+    textRole: root.texts ? "modelData" : ""
 
     implicitWidth: 170
     implicitHeight: Math.max(36, Style.fs(13) + 20)
@@ -31,6 +33,13 @@ ComboBox {
 
     Accessible.name: root.accessibleName !== "" ? root.accessibleName : root.displayText
     Accessible.description: root.accessibleDescription
+
+    TextRowsModel {
+        id: textRows
+
+        // Not `??`: Qt 6.4's compiled code takes an array held in a `var` for null there.
+        texts: root.texts ? root.texts : []
+    }
 
     // The border shows focus after a click too, not only during keyboard navigation.
     background: Rectangle {
@@ -94,7 +103,7 @@ ComboBox {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             textFormat: Text.PlainText
-            text: root.texts ? (root.texts[row.index] ?? "") : String(row.modelData)
+            text: String(row.modelData)
             color: row.lit ? Style.primaryText : Style.textPrimary
             font.pixelSize: Style.fs(13)
         }

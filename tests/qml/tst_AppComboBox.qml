@@ -78,6 +78,41 @@ Item {
             compare(findChild(combo, "comboText").text, "2");
         }
 
+        // Choices given as texts answer as a model of texts does: textAt, find, type-ahead, the shown text and
+        // the rows; new texts (another language) keep the choice.
+        function test_texts(): void {
+            const combo = createTemporaryObject(comboComponent, root,
+                                                { texts: ["Recently updated", "Name (A\u2013Z)", "Start date"] });
+            compare(combo.count, 3);
+            compare(combo.textAt(1), "Name (A\u2013Z)");
+            compare(combo.find("Start date"), 2);
+            compare(combo.currentText, "Recently updated");
+            combo.forceActiveFocus();
+            keyClick(Qt.Key_S);
+            compare(combo.currentIndex, 2, "type-ahead");
+            compare(findChild(combo, "comboText").text, "Start date");
+            combo.texts = ["Zuletzt bearbeitet", "Name (A\u2013Z)", "Startdatum"];
+            compare(combo.currentIndex, 2);
+            compare(combo.currentText, "Startdatum");
+            compare(findChild(combo, "comboText").text, "Startdatum");
+            compare(combo.Accessible.name, "Startdatum");
+            combo.popup.open();
+            tryVerify(() => combo.popup.opened);
+            const list = listOf(combo);
+            tryVerify(() => list.itemAtIndex(0) !== null);
+            compare(list.itemAtIndex(0).contentItem.text, "Zuletzt bearbeitet");
+            combo.popup.close();
+            tryVerify(() => !combo.popup.visible);
+            // Fewer or more texts (the people of a list) drop or add rows at the end.
+            combo.currentIndex = 1;
+            combo.texts = ["Select person", "Maya"];
+            compare(combo.count, 2);
+            compare(combo.currentText, "Maya");
+            combo.texts = ["Select person", "Maya", "Leo"];
+            compare(combo.find("Leo"), 2);
+            compare(combo.currentIndex, 1);
+        }
+
         function test_avatar_data() {
             return [
                 { tag: "no initials", initials: "", shown: false },
