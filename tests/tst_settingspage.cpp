@@ -236,6 +236,7 @@ private slots:
         QObject *popup = openPagePopup("openReset", "resetPopup");
         QCOMPARE(popup->property("title").toString(), QStringLiteral("Reset all data?"));
         QVERIFY(!promptItem(popup, QStringLiteral("resetSignedInNote"))->isVisible());
+        QVERIFY(promptItem(popup, QStringLiteral("resetSignedOutNote"))->isVisible());
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
         QVERIFY(db.open());
         QCOMPARE(note->property("text").toString(), QStringLiteral("Reset failed — your data was not changed."));
@@ -250,6 +251,7 @@ private slots:
         openSettings(true);
         QObject *popup = openPagePopup("openReset", "resetPopup");
         QVERIFY(promptItem(popup, QStringLiteral("resetSignedInNote"))->isVisible());
+        QVERIFY(!promptItem(popup, QStringLiteral("resetSignedOutNote"))->isVisible());
         QCOMPARE(popup->property("acceptText").toString(), QStringLiteral("Reset and restart"));
         QVERIFY(QMetaObject::invokeMethod(popup, "accept"));
         QCOMPARE(m_restarts, 1);

@@ -10,7 +10,7 @@ import Quillhaven
 Item {
     id: root
 
-    // While an account is signed in the restore stays on this device, which the preview says.
+    // The restore stays on this device whether an account is signed in or not; the preview words it for each.
     property bool signedIn: false
     property var preview: ({})
     property url chosenFile
@@ -155,6 +155,18 @@ Item {
             visible: root.signedIn
             textFormat: Text.PlainText
             text: qsTr("You stay signed in: items in your account come back with the next sync, next to the restored ones.")
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+
+        // Signed out, the restore changes this device alone too: an account that used it keeps its items.
+        Text {
+            objectName: "restoreSignedOutNote"
+            Layout.fillWidth: true
+            visible: !root.signedIn
+            textFormat: Text.PlainText
+            text: qsTr("If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.")
             wrapMode: Text.Wrap
             color: Style.textSecondary
             font.pixelSize: Style.fs(12)

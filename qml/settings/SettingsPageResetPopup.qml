@@ -43,6 +43,18 @@ AppPopup {
         font.pixelSize: Style.fs(13)
     }
 
+    // Signed out, the reset changes this device alone too: an account that used it keeps its items.
+    Text {
+        objectName: "resetSignedOutNote"
+        Layout.fillWidth: true
+        visible: !root.page.showSync
+        textFormat: Text.PlainText
+        text: qsTranslate("SettingsPage", "If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.")
+        wrapMode: Text.Wrap
+        color: Style.textPrimary
+        font.pixelSize: Style.fs(13)
+    }
+
     Text {
         Layout.fillWidth: true
         textFormat: Text.PlainText

@@ -388,6 +388,9 @@ Item {
             verify(test.popupItem(preview, "previewExported").visible);
             for (const key of ["spaces", "budget_lists", "trips", "todo_lists", "notes", "members"])
                 verify(!test.popupItem(preview, "previewCount_" + key).visible, key);
+            // Signed out, the preview says what becomes of an account's items.
+            verify(test.popupItem(preview, "restoreSignedOutNote").visible);
+            verify(!test.popupItem(preview, "restoreSignedInNote").visible);
             preview.close();
             tryVerify(() => !preview.isOpen);
             compare(page.exportNote, "Earlier note");
