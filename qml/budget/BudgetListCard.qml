@@ -20,7 +20,7 @@ Rectangle {
     property var members
     readonly property Item shownLayout: layouts.shown
     // Made the first time it is asked for: most cards never open their menu.
-    property Menu menu: null
+    property ItemMenu menu: null
 
     readonly property string totalText: Money.formatIn(root.totalAmount, root.currency)
     readonly property string entriesText: root.entryCount === 1 ? qsTr("1 entry")
@@ -30,15 +30,17 @@ Rectangle {
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu?.opened ?? false
 
+    // The menu's entries name the list the menu was opened on: the host may show another list in this card by the
+    // time one is chosen.
     signal opened()
-    signal edited()
-    signal shareRequested()
-    signal deleteRequested()
+    signal edited(int listId)
+    signal shareRequested(int listId)
+    signal deleteRequested(int listId)
 
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);
-        root.menu.popup(anchor, 0, anchor.height);
+        root.menu.openFor(root.itemId, anchor, 0, anchor.height);
     }
 
     implicitHeight: !root.gridMode ? 84 : Style.isMobile ? (root.shownLayout ? root.shownLayout.implicitHeight : 0) + 28
@@ -301,13 +303,15 @@ Rectangle {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
+            id: menu
+
             objectName: "menu"
 
             AppMenuEntry {
                 objectName: "menuRename"
                 text: "\u270F\uFE0F  " + qsTr("Rename")
-                onTriggered: root.edited()
+                onTriggered: root.edited(menu.itemId)
             }
 
             AppMenuEntry {
@@ -319,7 +323,7 @@ Rectangle {
                 enabled: Dialogs.shareAvailable
                 height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
                 text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-                onTriggered: root.shareRequested()
+                onTriggered: root.shareRequested(menu.itemId)
             }
 
             MenuSeparator {}
@@ -327,7 +331,7 @@ Rectangle {
             AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive budget")
-                onTriggered: root.deleteRequested()
+                onTriggered: root.deleteRequested(menu.itemId)
             }
         }
     }

@@ -166,7 +166,7 @@ Item {
         model: GridRowsModel {
             sourceModel: root.page.lists ? root.page.lists.visible : null
             columns: root.page.columns
-            roles: ["listId", "entries", "title", "displayTitle", "memberIds", "entryCount", "totalAmount", "currency"]
+            roles: ["listId", "entries", "displayTitle", "memberIds", "entryCount", "totalAmount", "currency"]
         }
 
         ScrollBar.vertical: ScrollBar {
@@ -227,7 +227,6 @@ Item {
                     required property int index
                     readonly property var cell: cardRow.cells[card.index] ?? {}
                     readonly property var entries: card.cell.entries ?? null
-                    readonly property string title: card.cell.title ?? ""
 
                     objectName: "budgetCard_" + card.displayTitle
                     x: root.columnX + card.index * (root.cardW + 16)
@@ -241,9 +240,23 @@ Item {
                     currency: card.cell.currency ?? ""
                     members: root.page.members
                     onOpened: root.page.openList(card.entries)
-                    onShareRequested: Dialogs.share("budget_lists", card.itemId, card.displayTitle)
-                    onEdited: root.page.startRename(card.entries, card.title)
-                    onDeleteRequested: root.page.archiveList(card.entries, card.displayTitle)
+                    // The menu's entries act on the list the menu was opened on, found again by its id; one that
+                    // has gone meanwhile is reported.
+                    onShareRequested: listId => {
+                        const entries = Dialogs.found(root.page.listById(listId));
+                        if (entries)
+                            Dialogs.share("budget_lists", listId, root.page.displayTitleOf(entries));
+                    }
+                    onEdited: listId => {
+                        const entries = Dialogs.found(root.page.listById(listId));
+                        if (entries)
+                            root.page.startRename(entries, root.page.lists.titleFor(entries));
+                    }
+                    onDeleteRequested: listId => {
+                        const entries = Dialogs.found(root.page.listById(listId));
+                        if (entries)
+                            root.page.archiveList(entries, root.page.displayTitleOf(entries));
+                    }
                     onImplicitHeightChanged: cardRow.measure()
                     Component.onCompleted: cardRow.measure()
                 }

@@ -18,20 +18,32 @@ FocusScope {
     readonly property int membersRevision: root.members && root.members.revision !== undefined
                                            ? root.members.revision : 0
     // Made on the first right click: a list or a card of many rows would otherwise make a menu for each.
-    property Menu menu: null
+    property ItemMenu menu: null
 
     signal editRequested(int row)
     signal deleteRequested(int row)
 
     // The task's row in `todos` now; -1 once it has gone.
-    function rowNow(): int {
-        return root.todos ? root.todos.rowOfId(root.model.taskId) : -1;
+    function rowOf(taskId: int): int {
+        return root.todos ? root.todos.rowOfId(taskId) : -1;
     }
 
+    function rowNow(): int {
+        return root.rowOf(root.model.taskId);
+    }
+
+    // The menu keeps the task it was opened on: a re-sorted view shows another task in this row by the time an
+    // entry is chosen.
     function openMenu(x: real, y: real): void {
         if (!root.menu)
-            root.menu = menuComponent.createObject(root) as Menu;
-        root.menu.popup(rowMouse, x, y);
+            root.menu = menuComponent.createObject(root) as ItemMenu;
+        root.menu.openFor(root.model.taskId, rowMouse, x, y);
+    }
+
+    // The menu's task, or the toast when it has gone meanwhile.
+    function menuRow(): int {
+        const row = root.rowOf(root.menu.itemId);
+        return Dialogs.found(row >= 0) ? row : -1;
     }
 
     function requestEdit(): void {
@@ -172,19 +184,27 @@ FocusScope {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
             objectName: "taskMenu"
 
             AppMenuEntry {
                 objectName: "taskMenuEdit"
                 text: qsTr("Edit task")
-                onTriggered: root.requestEdit()
+                onTriggered: {
+                    const row = root.menuRow();
+                    if (row >= 0)
+                        root.editRequested(row);
+                }
             }
 
             AppMenuEntry {
                 objectName: "taskMenuDelete"
                 text: qsTr("Delete task")
-                onTriggered: root.requestDelete()
+                onTriggered: {
+                    const row = root.menuRow();
+                    if (row >= 0)
+                        root.deleteRequested(row);
+                }
             }
         }
     }

@@ -19,7 +19,7 @@ Rectangle {
     property var members
     readonly property Item shownLayout: layouts.shown
     // Made the first time it is asked for: most cards never open their menu.
-    property Menu menu: null
+    property ItemMenu menu: null
 
     readonly property real ratio: root.taskCount > 0 ? root.doneCount / root.taskCount : 0
     readonly property bool allDone: root.taskCount > 0 && root.openCount === 0
@@ -31,14 +31,16 @@ Rectangle {
     readonly property bool menuOpen: root.menu?.opened ?? false
 
     signal opened()
-    signal edited()
-    signal shareRequested()
-    signal deleteRequested()
+    // The menu's entries name the list the menu was opened on: the host may show another one in this card by the
+    // time one is chosen.
+    signal edited(int listId)
+    signal shareRequested(int listId)
+    signal deleteRequested(int listId)
 
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);
-        root.menu.popup(anchor, 0, anchor.height);
+        root.menu.openFor(root.itemId, anchor, 0, anchor.height);
     }
 
     implicitHeight: !root.gridMode ? 82 : Style.isMobile ? (root.shownLayout ? root.shownLayout.implicitHeight : 0) + 28
@@ -355,13 +357,15 @@ Rectangle {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
+            id: menu
+
             objectName: "menu"
 
             AppMenuEntry {
                 objectName: "menuRename"
                 text: "\u270F\uFE0F  " + qsTr("Rename")
-                onTriggered: root.edited()
+                onTriggered: root.edited(menu.itemId)
             }
 
             AppMenuEntry {
@@ -373,7 +377,7 @@ Rectangle {
                 enabled: Dialogs.shareAvailable
                 height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
                 text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-                onTriggered: root.shareRequested()
+                onTriggered: root.shareRequested(menu.itemId)
             }
 
             MenuSeparator {}
@@ -381,7 +385,7 @@ Rectangle {
             AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive list")
-                onTriggered: root.deleteRequested()
+                onTriggered: root.deleteRequested(menu.itemId)
             }
         }
     }

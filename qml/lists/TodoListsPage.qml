@@ -259,7 +259,6 @@ Item {
                             required property int index
                             readonly property var cell: cardRow.cells[card.index] ?? {}
                             readonly property var tasks: card.cell.tasks ?? null
-                            readonly property string title: card.cell.title ?? ""
 
                             objectName: "todoCard_" + card.displayTitle
                             x: overview.columnX + card.index * (overview.cardW + 16)
@@ -274,10 +273,23 @@ Item {
                             gridMode: root.viewMode === "grid"
                             members: root.members
                             onOpened: root.openList(card.tasks)
-                            onShareRequested: Dialogs.share("todo_lists", AppManager.todos.idFor(card.tasks),
-                                                            card.displayTitle)
-                            onEdited: popups.openRename(card.tasks, card.title)
-                            onDeleteRequested: root.archiveList(card.tasks, card.displayTitle)
+                            // The menu's entries act on the list the menu was opened on, found again by its id; one
+                            // that has gone meanwhile is reported.
+                            onShareRequested: listId => {
+                                const tasks = popups.resolve(listId);
+                                if (tasks)
+                                    Dialogs.share("todo_lists", listId, root.lists.displayTitleFor(tasks));
+                            }
+                            onEdited: listId => {
+                                const tasks = popups.resolve(listId);
+                                if (tasks)
+                                    popups.openRename(tasks, root.lists.titleFor(tasks));
+                            }
+                            onDeleteRequested: listId => {
+                                const tasks = popups.resolve(listId);
+                                if (tasks)
+                                    root.archiveList(tasks, root.lists.displayTitleFor(tasks));
+                            }
                             onImplicitHeightChanged: cardRow.measure()
                             Component.onCompleted: cardRow.measure()
                         }

@@ -28,7 +28,7 @@ Item {
     function openCardMenu(anchor: Item, noteId: int, title: string, label: string): void {
         if (!menuHost.menu)
             menuHost.menu = cardMenuComponent.createObject(root);
-        menuHost.menu.openFor(anchor, noteId, title, label);
+        menuHost.menu.openForNote(anchor, noteId, title, label);
     }
 
     function openNewNote(): void {
@@ -287,6 +287,7 @@ Item {
         id: cardMenuComponent
 
         NoteCardMenu {
+            notes: root.notes
             onEditRequested: noteId => {
                 const card = root.cardFor(noteId);
                 if (card)

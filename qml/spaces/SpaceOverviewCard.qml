@@ -41,20 +41,22 @@ Rectangle {
     readonly property string blockCountText: root.blockCount === 1 ? qsTr("1 block")
                                                                     : qsTr("%n blocks", "", root.blockCount)
     // Made on the first ⋯: a card that is only scrolled past never pays for it.
-    property Menu menu: null
+    property ItemMenu menu: null
     // A page that builds only the cards on screen keeps this one while its menu is open.
     readonly property bool menuOpen: root.menu !== null && root.menu.opened
 
     signal opened()
-    signal editRequested()
-    signal membersRequested()
-    signal shareRequested()
-    signal deleteRequested()
+    // The menu's entries name the space the menu was opened on: the host may show another one in this card by the
+    // time one is chosen.
+    signal editRequested(int spaceId)
+    signal membersRequested(int spaceId)
+    signal shareRequested(int spaceId)
+    signal deleteRequested(int spaceId)
 
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);
-        root.menu.popup(anchor, 0, anchor.height);
+        root.menu.openFor(root.itemId, anchor, 0, anchor.height);
     }
 
     implicitHeight: !root.gridMode ? 88
@@ -414,26 +416,28 @@ Rectangle {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
+            id: menu
+
             objectName: "menu"
 
             AppMenuEntry {
                 objectName: "menuEdit"
                 text: "\u270F\uFE0F  " + qsTr("Edit space")
-                onTriggered: root.editRequested()
+                onTriggered: root.editRequested(menu.itemId)
             }
 
             AppMenuEntry {
                 objectName: "menuMembers"
                 text: "\u{1F465}  " + qsTr("Manage members")
-                onTriggered: root.membersRequested()
+                onTriggered: root.membersRequested(menu.itemId)
             }
 
             AppMenuEntry {
                 objectName: "menuShare"
                 offered: Dialogs.shareAvailable
                 text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-                onTriggered: root.shareRequested()
+                onTriggered: root.shareRequested(menu.itemId)
             }
 
             MenuSeparator {}
@@ -441,7 +445,7 @@ Rectangle {
             AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive space")
-                onTriggered: root.deleteRequested()
+                onTriggered: root.deleteRequested(menu.itemId)
             }
         }
     }

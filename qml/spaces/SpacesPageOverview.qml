@@ -201,10 +201,24 @@ Item {
                     currency: card.cell.currency ?? ""
                     updatedLabel: card.cell.updatedLabel ?? ""
                     onOpened: root.page.spaceSelected(card.itemId)
-                    onEditRequested: root.page.beginEdit(card.itemId)
-                    onMembersRequested: root.page.beginMembers(card.itemId)
-                    onShareRequested: Dialogs.share("spaces", card.itemId, card.spaceName)
-                    onDeleteRequested: root.page.beginDelete(card.itemId)
+                    // The menu's entries act on the space the menu was opened on; one that has gone meanwhile is
+                    // reported.
+                    onEditRequested: spaceId => {
+                        if (root.page.stillActive(spaceId))
+                            root.page.beginEdit(spaceId);
+                    }
+                    onMembersRequested: spaceId => {
+                        if (root.page.stillActive(spaceId))
+                            root.page.beginMembers(spaceId);
+                    }
+                    onShareRequested: spaceId => {
+                        if (root.page.stillActive(spaceId))
+                            Dialogs.share("spaces", spaceId, root.page.spaces.nameOfId(spaceId));
+                    }
+                    onDeleteRequested: spaceId => {
+                        if (root.page.stillActive(spaceId))
+                            root.page.beginDelete(spaceId);
+                    }
                 }
             }
         }

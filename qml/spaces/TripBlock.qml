@@ -257,9 +257,10 @@ Card {
 
             width: timeline.width
             selectedDay: root.selectedDay
+            itinerary: root.itinerary
             showMenu: true
-            onEditRequested: root.openEditor(dayModel.itineraryRow(tripCard.index))
-            onDeleteRequested: root.deleteActivity(dayModel.itineraryRow(tripCard.index))
+            onEditRequested: row => root.openEditor(row)
+            onDeleteRequested: row => root.deleteActivity(row)
         }
     }
 

@@ -6,12 +6,14 @@ import Quillhaven
 
 // One activity of a trip as a stop on the day's timeline: the rail with a dot in the kind's colour, and a card
 // with the time, kind, title, place and booking that unfolds the notes when tapped. It only signals; the host
-// edits or removes the activity.
+// edits or removes the activity. Its menu keeps the activity it was opened on and names that activity's row in
+// `itinerary` when an entry is chosen: a day re-sorted meanwhile shows another activity in this card.
 Item {
     id: root
 
     required property int index
     required property var model
+    property var itinerary: null
     property int selectedDay: 1
     property bool expanded: false
     property bool showMenu: false
@@ -19,12 +21,13 @@ Item {
     readonly property color accent: Style.kindColor(root.model.kind)
     readonly property bool shown: root.model.day === root.selectedDay
     // Made on first use: a day of many activities would otherwise make a menu for each.
-    property Menu menu: null
+    property ItemMenu menu: null
     // A host that builds only what shows keeps this card while its menu is open.
     readonly property bool menuOpen: root.menu !== null && root.menu.opened
 
-    signal editRequested()
-    signal deleteRequested()
+    // `row`: the activity's row in `itinerary`.
+    signal editRequested(int row)
+    signal deleteRequested(int row)
 
     function toggle(): void {
         root.expanded = !root.expanded;
@@ -32,8 +35,14 @@ Item {
 
     function openMenu(): void {
         if (!root.menu)
-            root.menu = menuComponent.createObject(root) as Menu;
-        root.menu.popup(moreChip, 0, moreChip.height);
+            root.menu = menuComponent.createObject(root) as ItemMenu;
+        root.menu.openFor(root.model.itemId, moreChip, 0, moreChip.height);
+    }
+
+    // The row of the menu's activity now, or -1 with the toast when it has gone meanwhile.
+    function menuRow(): int {
+        const row = root.itinerary ? root.itinerary.rowOfId(root.menu.itemId) : -1;
+        return Dialogs.found(row >= 0) ? row : -1;
     }
 
     visible: root.shown
@@ -240,13 +249,17 @@ Item {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
             objectName: "cardMenu"
 
             AppMenuEntry {
                 objectName: "menuEditActivity"
                 text: "\u270F\uFE0F  " + qsTr("Edit activity")
-                onTriggered: root.editRequested()
+                onTriggered: {
+                    const row = root.menuRow();
+                    if (row >= 0)
+                        root.editRequested(row);
+                }
             }
 
             MenuSeparator {}
@@ -254,7 +267,11 @@ Item {
             AppMenuEntry {
                 objectName: "menuDeleteActivity"
                 text: "\u{1F5D1}\uFE0F  " + qsTr("Delete activity")
-                onTriggered: root.deleteRequested()
+                onTriggered: {
+                    const row = root.menuRow();
+                    if (row >= 0)
+                        root.deleteRequested(row);
+                }
             }
         }
     }

@@ -229,9 +229,10 @@ Item {
 
                         width: timeline.width
                         selectedDay: root.selectedDay
+                        itinerary: root.itinerary
                         showMenu: true
-                        onEditRequested: root.editItemRequested(dayModel.itineraryRow(tripCard.index))
-                        onDeleteRequested: root.deleteItemRequested(dayModel.itineraryRow(tripCard.index))
+                        onEditRequested: row => root.editItemRequested(row)
+                        onDeleteRequested: row => root.deleteItemRequested(row)
                     }
                 }
 

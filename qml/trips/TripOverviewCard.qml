@@ -22,7 +22,7 @@ Rectangle {
     property var members
     readonly property Item shownLayout: layouts.shown
     // Made the first time it is asked for: most cards never open their menu.
-    property Menu menu: null
+    property ItemMenu menu: null
 
     readonly property string emoji: root.status === "ongoing" ? "\u{1F9F3}"
                                     : root.status === "past" ? "\u{1F4F8}" : "\u{1F5FA}\uFE0F"
@@ -43,9 +43,11 @@ Rectangle {
     readonly property bool menuOpen: root.menu?.opened ?? false
 
     signal opened()
-    signal edited()
-    signal shareRequested()
-    signal deleteRequested()
+    // The menu's entries name the trip the menu was opened on: the host may show another one in this card by the
+    // time one is chosen.
+    signal edited(int tripId)
+    signal shareRequested(int tripId)
+    signal deleteRequested(int tripId)
 
     // Whole days from today to the start, never below 0: what the countdown counts.
     function daysUntil(): int {
@@ -55,7 +57,7 @@ Rectangle {
     function openMenu(anchor: Item): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root);
-        root.menu.popup(anchor, 0, anchor.height);
+        root.menu.openFor(root.itemId, anchor, 0, anchor.height);
     }
 
     implicitHeight: root.gridMode ? 178 : 84
@@ -333,13 +335,15 @@ Rectangle {
     Component {
         id: menuComponent
 
-        Menu {
+        ItemMenu {
+            id: menu
+
             objectName: "menu"
 
             AppMenuEntry {
                 objectName: "menuEdit"
                 text: "\u270F\uFE0F  " + qsTr("Edit trip")
-                onTriggered: root.edited()
+                onTriggered: root.edited(menu.itemId)
             }
 
             AppMenuEntry {
@@ -351,7 +355,7 @@ Rectangle {
                 enabled: Dialogs.shareAvailable
                 height: Dialogs.shareAvailable ? shareEntry.implicitHeight : 0
                 text: "\u2601\uFE0F  " + qsTr("Share with people\u2026")
-                onTriggered: root.shareRequested()
+                onTriggered: root.shareRequested(menu.itemId)
             }
 
             MenuSeparator {}
@@ -359,7 +363,7 @@ Rectangle {
             AppMenuEntry {
                 objectName: "menuArchive"
                 text: "\u{1F4E6}  " + qsTr("Archive trip")
-                onTriggered: root.deleteRequested()
+                onTriggered: root.deleteRequested(menu.itemId)
             }
         }
     }

@@ -367,9 +367,23 @@ Item {
                             gridMode: root.viewMode === "grid"
                             members: root.members
                             onOpened: root.openTrip(card.itinerary)
-                            onShareRequested: Dialogs.share("trips", card.itemId, card.displayTitle)
-                            onEdited: popups.openTripPopup(card.itinerary)
-                            onDeleteRequested: root.archiveTrip(card.itinerary, card.displayTitle)
+                            // The menu's entries act on the trip the menu was opened on, found again by its id; one
+                            // that has gone meanwhile is reported.
+                            onShareRequested: tripId => {
+                                const itinerary = popups.resolve(tripId);
+                                if (itinerary)
+                                    Dialogs.share("trips", tripId, root.trips.displayTitleFor(itinerary));
+                            }
+                            onEdited: tripId => {
+                                const itinerary = popups.resolve(tripId);
+                                if (itinerary)
+                                    popups.openTripPopup(itinerary);
+                            }
+                            onDeleteRequested: tripId => {
+                                const itinerary = popups.resolve(tripId);
+                                if (itinerary)
+                                    root.archiveTrip(itinerary, root.trips.displayTitleFor(itinerary));
+                            }
                         }
                     }
                 }

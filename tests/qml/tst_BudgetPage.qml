@@ -25,6 +25,10 @@ Item {
         }
     }
 
+    CardMenuCases {
+        id: cardMenus
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -33,6 +37,8 @@ Item {
     }
 
     TestCase {
+        id: test
+
         name: "BudgetPage"
         when: windowShown
 
@@ -54,6 +60,8 @@ Item {
                     AppManager.budget.archiveListFor(entries);
             }
             made = [];
+            AppManager.budget.sortMode = 0;
+            Dialogs.shareAvailable = false;
             AppManager.settings.currency = "EUR";
             styleInputs.reset();
         }
@@ -391,6 +399,44 @@ Item {
             page.renamePopup.accept();
             compare(AppManager.budget.titleFor(entries), "");
             compare(page.openListTitle, "");
+        }
+
+        // The cards' menus act on the list they were opened on, whatever the grid shows in their place by then.
+        function test_cardMenuKeepsItsList_data() {
+            return cardMenus.rows;
+        }
+
+        function test_cardMenuKeepsItsList(data): void {
+            const lists = AppManager.budget;
+            const first = list("Menu 2", [0], "EUR");
+            const second = list("Menu 3", [0], "EUR");
+            lists.sortMode = 1;
+            const page = makePage();
+            const flow = findChild(page, "flow");
+            const cards = () => {
+                const found = [];
+                const rows = flow.contentItem.children;
+                for (let i = 0; i < rows.length; ++i) {
+                    for (let j = 0; j < rows[i].children.length; ++j) {
+                        if (rows[i].children[j].objectName.startsWith("budgetCard_"))
+                            found.push(rows[i].children[j]);
+                    }
+                }
+                return found;
+            };
+            tryVerify(() => cards().length >= 2);
+            cardMenus.check(test, data, {
+                table: "budget_lists",
+                id: lists.idFor(first),
+                entries: { edit: "menuRename", share: "menuShare", archive: "menuArchive" },
+                card: title => cards().find(card => card.displayTitle === title) ?? null,
+                shown: card => card.displayTitle,
+                renameSecond: title => lists.setTitleFor(second, title),
+                archiveFirst: () => lists.archiveListFor(first),
+                editPopup: () => page.renamePopup,
+                editField: () => findChild(page.renamePopup.dlg.contentItem, "renameField"),
+                titles: () => [first, second].map(entries => lists.idFor(entries) >= 0 ? lists.titleFor(entries) : null)
+            });
         }
 
         function test_personTotals_data() {

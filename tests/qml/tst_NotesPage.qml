@@ -326,6 +326,28 @@ Item {
             compare([shares.count, links.count, AppManager.notes.hasNote(id) ? 0 : 1], reached[data.second]);
         }
 
+        // A note archived elsewhere while its menu is open: every entry says so and does nothing.
+        function test_menuOfANoteThatWent_data() {
+            return ["noteMenuEdit", "noteMenuShare", "noteMenuSpaces", "noteMenuArchive"].map(entry => ({ tag: entry, entry: entry }));
+        }
+
+        function test_menuOfANoteThatWent(data): void {
+            Dialogs.shareAvailable = true;
+            Dialogs.spaceLinkAvailable = true;
+            const id = test.addNote("Gone", "body");
+            test.addNote("Stays", "body");
+            const page = test.page(1000);
+            const menu = test.openMenuOf(page, test.card(page, id));
+            verify(AppManager.notes.archiveNote(id));
+            verify(menu.opened);
+            mouseClick(findChild(menu, data.entry));
+            compare(toasts.count, 1);
+            compare(test.lastToast(), "Couldn't save \u2014 the item changed");
+            compare(shares.count + links.count, 0);
+            verify(!AppManager.notes.hasNote(id));
+            compare(AppManager.notes.count, 1);
+        }
+
         function test_spacesEntryCountsTheLinkingSpaces(): void {
             Dialogs.spaceLinkAvailable = true;
             const id = test.addNote("Shared", "");

@@ -29,6 +29,10 @@ Item {
         }
     }
 
+    CardMenuCases {
+        id: cardMenus
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -51,6 +55,8 @@ Item {
             while (AppManager.spaces.count > 0)
                 AppManager.spaces.archiveSpace(AppManager.spaces.idAt(0));
             Dialogs.pendingCreate = "";
+            AppManager.spaces.sortMode = 0;
+            Dialogs.shareAvailable = false;
             styleInputs.reset();
         }
 
@@ -99,6 +105,46 @@ Item {
             compare(page.columns, data.columns);
             page.viewMode = "list";
             compare(page.columns, 1);
+        }
+
+        // The cards' menus act on the space they were opened on, whatever the grid shows in their place by then.
+        function test_cardMenuKeepsItsSpace_data() {
+            return cardMenus.rows;
+        }
+
+        function test_cardMenuKeepsItsSpace(data): void {
+            const spaces = AppManager.spaces;
+            const first = spaces.addSpace("Menu 2", "\u{1F3E0}", "", []);
+            const second = spaces.addSpace("Menu 3", "\u{1F3E0}", "", []);
+            spaces.sortMode = 1;
+            const page = test.makePage(1280);
+            tryVerify(() => test.cardNames(page).length === 2);
+            const card = name => {
+                const rows = page.cardArea.contentItem.children;
+                for (let i = 0; i < rows.length; ++i) {
+                    for (let j = 0; !rows[i].pooled && j < rows[i].children.length; ++j) {
+                        if (rows[i].children[j].objectName === "spaceCard_" + name)
+                            return rows[i].children[j];
+                    }
+                }
+                return null;
+            };
+            cardMenus.check(test, data, {
+                table: "spaces",
+                id: first,
+                entries: { edit: "menuEdit", share: "menuShare", archive: "menuArchive" },
+                card: card,
+                shown: card => card.spaceName,
+                // A renamed space moves once the spaces are sorted again (another space added or restored).
+                renameSecond: name => {
+                    spaces.updateSpace(second, name, spaces.iconOfId(second), "", []);
+                    spaces.refreshSort();
+                },
+                archiveFirst: () => spaces.archiveSpace(first),
+                editPopup: () => page.dialogs?.editPopup ?? null,
+                editField: () => page.dialogs.editName,
+                titles: () => [first, second].map(id => spaces.rowOfId(id) >= 0 ? spaces.nameOfId(id) : null)
+            });
         }
 
         function test_createOpensTheSpace(): void {

@@ -12,7 +12,7 @@ Item {
         id: styleInputs
     }
 
-    // The model as the row reads it: task 7 at row 2 until it goes, and the toggles it asks for.
+    // The model as the row reads it: task 7 at row 2 until it goes, task 8 at row 5, and the toggles it asks for.
     QtObject {
         id: fakeTodos
 
@@ -20,6 +20,8 @@ Item {
         property bool taskGone: false
 
         function rowOfId(taskId: int): int {
+            if (taskId === 8)
+                return 5;
             return taskId === 7 && !fakeTodos.taskGone ? 2 : -1;
         }
 
@@ -35,6 +37,13 @@ Item {
             width: 560
             todos: fakeTodos
         }
+    }
+
+    SignalSpy {
+        id: toastSpy
+
+        target: Dialogs
+        signalName: "toastRequested"
     }
 
     SignalSpy {
@@ -65,6 +74,7 @@ Item {
             styleInputs.reset();
             editSpy.clear();
             deleteSpy.clear();
+            toastSpy.clear();
         }
 
         function makeRow(task, extra) {
@@ -127,6 +137,33 @@ Item {
             compare(fakeTodos.toggled, []);
             compare(editSpy.count, 0);
             compare(deleteSpy.count, 0);
+        }
+
+        // The menu keeps the task it was opened on: a re-sorted view shows another task in the row by the time an
+        // entry is chosen, or the task has gone, which the toast says.
+        function test_menuKeepsItsTask_data() {
+            return [
+                { tag: "edit, another task shown", entry: 0, gone: false },
+                { tag: "delete, another task shown", entry: 1, gone: false },
+                { tag: "edit, the task gone", entry: 0, gone: true },
+                { tag: "delete, the task gone", entry: 1, gone: true }
+            ];
+        }
+
+        function test_menuKeepsItsTask(data): void {
+            const row = test.makeRow({});
+            mouseClick(findChild(row, "taskTitle"), 4, 4, Qt.RightButton);
+            tryVerify(() => row.menu !== null && row.menu.opened);
+            row.model = Object.assign({}, row.model, { taskId: 8, title: "Bread" });
+            fakeTodos.taskGone = data.gone;
+            mouseClick(row.menu.itemAt(data.entry));
+            const spy = data.entry === 0 ? editSpy : deleteSpy;
+            compare(editSpy.count + deleteSpy.count, data.gone ? 0 : 1);
+            if (!data.gone)
+                compare(spy.signalArguments[0][0], 2);
+            compare(toastSpy.count, data.gone ? 1 : 0);
+            if (data.gone)
+                compare(toastSpy.signalArguments[0][0], "Couldn't save \u2014 the item changed");
         }
 
         function test_phoneLongPressEditsOnce(): void {

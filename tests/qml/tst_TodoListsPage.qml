@@ -23,6 +23,10 @@ Item {
         }
     }
 
+    CardMenuCases {
+        id: cardMenus
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -63,6 +67,8 @@ Item {
         function cleanup(): void {
             while (AppManager.todos.count > 0)
                 AppManager.todos.archiveListFor(AppManager.todos.primaryTasks);
+            AppManager.todos.sortMode = 0;
+            Dialogs.shareAvailable = false;
             styleInputs.reset();
         }
 
@@ -184,6 +190,32 @@ Item {
                 findChild(first, "menu").close();
         }
 
+        // The cards' menus act on the list they were opened on, whatever the grid shows in their place by then.
+        function test_cardMenuKeepsItsList_data() {
+            return cardMenus.rows;
+        }
+
+        function test_cardMenuKeepsItsList(data): void {
+            const lists = AppManager.todos;
+            const first = lists.addList("Menu 2", []);
+            const second = lists.addList("Menu 3", []);
+            lists.sortMode = 1;
+            const page = test.makePage(1000);
+            tryVerify(() => test.cardsOf(page).length === 2);
+            cardMenus.check(test, data, {
+                table: "todo_lists",
+                id: lists.idFor(first),
+                entries: { edit: "menuRename", share: "menuShare", archive: "menuArchive" },
+                card: title => test.card(page, title),
+                shown: card => card.displayTitle,
+                renameSecond: title => lists.setTitleFor(second, title),
+                archiveFirst: () => lists.archiveListFor(first),
+                editPopup: () => page.popups.renamePopup,
+                editField: () => page.popups.dialogs.renameField,
+                titles: () => [first, second].map(tasks => lists.idFor(tasks) >= 0 ? lists.titleFor(tasks) : null)
+            });
+        }
+
         function test_openAndBack(): void {
             const tasks = AppManager.todos.addList("Home", [0]);
             const page = test.makePage(1000);
@@ -204,13 +236,13 @@ Item {
             tryVerify(() => test.card(page, "Home") !== null);
             // The detail is closed before the list leaves the active lists.
             archiveWatch.page = page;
-            test.card(page, "Home").deleteRequested();
+            test.card(page, "Home").deleteRequested(AppManager.todos.idFor(home));
             archiveWatch.page = null;
             compare(archiveWatch.openAtArchive, [false]);
             verify(!page.detailOpen);
             compare(AppManager.todos.idFor(home), -1);
             compare(test.lastToast()[0], "\u201CHome\u201D archived");
-            test.card(page, "Trip").deleteRequested();
+            test.card(page, "Trip").deleteRequested(AppManager.todos.idFor(trip));
             compare(toastSpy.count, 2);
             compare(test.lastToast()[0], "\u201CTrip\u201D archived");
             // The newer toast's Undo brings back its own list only.

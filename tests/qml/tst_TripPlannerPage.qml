@@ -24,6 +24,10 @@ Item {
         }
     }
 
+    CardMenuCases {
+        id: cardMenus
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -56,6 +60,8 @@ Item {
         function cleanup(): void {
             while (AppManager.trips.count > 0)
                 AppManager.trips.archiveTripFor(AppManager.trips.primaryItinerary);
+            AppManager.trips.sortMode = 0;
+            Dialogs.shareAvailable = false;
             styleInputs.reset();
         }
 
@@ -348,7 +354,9 @@ Item {
             tryVerify(() => test.timelineCards(page).length === 2);
             const cards = test.timelineCards(page).sort((a, b) => a.y - b.y);
             compare(cards.map(c => c.model.title), ["Museum", "Beach"]);
-            cards[1].editRequested();
+            cards[1].openMenu();
+            tryVerify(() => cards[1].menu.opened);
+            mouseClick(findChild(cards[1].menu, "menuEditActivity"));
             compare(editSpy.signalArguments[0][0], 3);
             page.detail.selectedDay = 4;
             tryVerify(() => test.timelineCards(page).length === 0);
@@ -360,6 +368,32 @@ Item {
             id: signalSpyComponent
 
             SignalSpy {}
+        }
+
+        // The cards' menus act on the trip they were opened on, whatever the grid shows in their place by then.
+        function test_cardMenuKeepsItsTrip_data() {
+            return cardMenus.rows;
+        }
+
+        function test_cardMenuKeepsItsTrip(data): void {
+            const trips = AppManager.trips;
+            const first = trips.addTrip("Menu 2", "", "", "");
+            const second = trips.addTrip("Menu 3", "", "", "");
+            trips.sortMode = 1;
+            const page = test.makePage(1000);
+            tryVerify(() => test.cardsOf(page).length === 2);
+            cardMenus.check(test, data, {
+                table: "trips",
+                id: trips.idFor(first),
+                entries: { edit: "menuEdit", share: "menuShare", archive: "menuArchive" },
+                card: title => test.card(page, title),
+                shown: card => card.displayTitle,
+                renameSecond: title => trips.setTitleFor(second, title),
+                archiveFirst: () => trips.archiveTripFor(first),
+                editPopup: () => page.popups.tripPopup,
+                editField: () => page.popups.dialogs.tripName,
+                titles: () => [first, second].map(it => trips.idFor(it) >= 0 ? trips.titleFor(it) : null)
+            });
         }
 
         function test_archiveTheOpenTripAndUndo(): void {
