@@ -79,7 +79,7 @@ RowLayout {
             selectedTextColor: "white"
             font.pixelSize: Style.fs(17)
             font.weight: Font.DemiBold
-            activeFocusOnTab: root.editableTitle
+            TabStop.when: root.editableTitle
 
             // A title that cannot be edited reads as text; an editable one is named after its block.
             Accessible.role: root.editableTitle ? Accessible.EditableText : Accessible.StaticText

@@ -190,7 +190,7 @@ Card {
         Layout.fillWidth: true
         implicitHeight: 24
         visible: root.count > 6
-        activeFocusOnTab: showAllToggle.visible
+        TabStop.when: showAllToggle.visible
 
         Accessible.role: Accessible.Button
         Accessible.name: toggleText.text

@@ -250,7 +250,7 @@ Card {
 
             objectName: "noteFoldToggle"
             visible: root.longText
-            activeFocusOnTab: root.longText
+            TabStop.when: root.longText
             textFormat: Text.PlainText
             text: root.expanded ? qsTr("Show less") : qsTr("Show more")
             color: Style.primaryText

@@ -97,6 +97,21 @@ Item {
             compare(renameSpy.signalArguments[0][0], "b");
         }
 
+        // A title field that stops being editable while it has the focus hands the focus on to the next stop first:
+        // Qt would keep the stop of a focused item, and warn.
+        function test_titleLosingItsStopHandsTheFocusOn(): void {
+            const header = test.makeHeader({});
+            const field = findChild(header, "blockTitleField");
+            verify(field.activeFocusOnTab);
+            field.forceActiveFocus();
+            header.editableTitle = false;
+            verify(findChild(header, "blockMenuButton").activeFocus);
+            compare(field.activeFocusOnTab, false);
+            compare(renameSpy.count, 0);
+            header.editableTitle = true;
+            compare(field.activeFocusOnTab, true);
+        }
+
         // A title longer than its room reads from its start with an ellipsis, and in full while it is edited.
         function test_longTitle(): void {
             const header = test.makeHeader({ title: "Summer in Porto with the whole family and the dog" });

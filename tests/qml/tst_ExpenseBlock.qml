@@ -115,6 +115,22 @@ Item {
             compare(test.rowsMade(card).length, 6);
         }
 
+        // "Show fewer" that goes while it has the focus (a row was taken out) hands the focus on first: Qt would
+        // keep the stop of a focused item, and warn.
+        function test_showAllToggleHandsTheFocusOn(): void {
+            const card = test.makeCard("EUR");
+            for (let i = 0; i < 7; ++i)
+                test.spend(card, "Item " + i, 1000, 0, [500, 500]);
+            const toggle = findChild(card, "showAllToggle");
+            toggle.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            card.expenses.takeExpense(0);
+            compare(toggle.visible, false);
+            verify(!toggle.activeFocus);
+            verify(root.Window.activeFocusItem !== null);
+            compare(toggle.activeFocusOnTab, false);
+        }
+
         function test_yourBalance_data() {
             return [
                 { tag: "owed", currency: "EUR", spends: [[24690, 0, [12345, 12345]]], value: "+\u20AC123.45",

@@ -106,6 +106,19 @@ Item {
             compare(contentSpy.count, 0);
         }
 
+        // A fold toggle that goes while it has the focus (the note got shorter) hands the focus on to Edit first:
+        // Qt would keep the stop of a focused item, and warn.
+        function test_foldToggleHandsTheFocusOn(): void {
+            const note = test.makeNote({ html: root.longNote });
+            const toggle = findChild(note, "noteFoldToggle");
+            verify(toggle.activeFocusOnTab);
+            toggle.forceActiveFocus();
+            note.html = "<p>Short now</p>";
+            compare(note.longText, false);
+            verify(findChild(note, "noteEditButton").activeFocus);
+            compare(toggle.activeFocusOnTab, false);
+        }
+
         // Markup that holds no text reads as an empty note, not as a blank card.
         function test_noteWithoutTextReadsAsEmpty_data() {
             return [
