@@ -306,7 +306,8 @@ Item {
     }
 
     // The open list and the history's list are kept by id: a restore or a change from another device can take
-    // them away (then their view closes; nothing typed is lost) or replace their models (then they are found again).
+    // them away (then their view closes; nothing typed is lost) or replace their models (then they are found again,
+    // and the open list's title and members read afresh).
     Connections {
         target: root.lists
         enabled: root.detailOpen || root.historyOpen
@@ -314,10 +315,18 @@ Item {
         function onRevisionChanged(): void {
             if (root.openListId >= 0) {
                 const open = root.lists.entriesForId(root.openListId);
-                if (!open)
+                if (!open) {
                     root.closeList();
-                else if (open !== root.openListModel)
-                    root.openListModel = open;
+                } else {
+                    if (open !== root.openListModel)
+                        root.openListModel = open;
+                    // A rename or new members can come with the reload. The ids are compared first: this runs
+                    // after every edit of the list, and a new array would make every balance count again.
+                    root.openListTitle = root.lists.titleFor(open);
+                    const memberIds = root.lists.membersFor(open);
+                    if (String(memberIds) !== String(root.openMemberIds))
+                        root.openMemberIds = memberIds;
+                }
             }
             if (root.historyOpen && root.historyScopeId >= 0) {
                 const scope = root.lists.entriesForId(root.historyScopeId);

@@ -153,6 +153,26 @@ Item {
             verify(!page.historyOpen);
         }
 
+        // A rename and new members that come with a sync reach the open list's header, the balance panel's order
+        // and settle-up's people; the popups are not shown (see tst_BudgetPageEntryEditor on drawing after a reload).
+        function test_openListFollowsAReload(): void {
+            const entries = list("Trip", [0, 1], "EUR");
+            const id = AppManager.budget.idFor(entries);
+            const page = makePage();
+            page.openList(entries);
+            AppManager.budget.setTitleFor(entries, "Coast trip");
+            AppManager.budget.setMembersFor(entries, [2, 0]);
+            AppManager.testReload();
+            const open = AppManager.budget.entriesForId(id);
+            made.push(open);
+            compare(page.openListModel, open);
+            compare(findChild(page.detail, "detailTitle").text, "Coast trip");
+            compare(findChild(page.detail, "memberNames").text, "Sam, You");
+            const panel = findChild(page.entryPopups("balancePopup").dlg.contentItem, "balancePanel");
+            compare(panel.nets.map(row => row.memberId), [2, 0]);
+            compare(page.entryPopups("settlePopup").settleOtherPeople(), [{ id: 2, name: "Sam" }]);
+        }
+
         function test_renameOfAListThatWent(): void {
             const entries = list("Kept", [0], "EUR");
             const id = AppManager.budget.idFor(entries);
