@@ -76,6 +76,13 @@ Item {
         root.relayout();
     }
 
+    // A focused button that hides (Back on the first step, Skip on the last) hands the focus to Next, which
+    // always shows, so the keyboard never rests on a control nobody sees.
+    function keepFocusFrom(button: Item): void {
+        if (root.active && !button.visible && button.activeFocus)
+            nextButton.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     // Breadth-first, one whole walk per name, never entering hidden subtrees.
     function findTarget(names): var {
         if (!root.scope || !names)
@@ -117,6 +124,10 @@ Item {
     opacity: root.active ? 1 : 0
     visible: root.opacity > 0.01
     focus: root.active
+    // Modal: Tab and Shift+Tab go round the card's buttons and never reach the page behind. A hidden button is
+    // passed over to the next one in the same direction.
+    KeyNavigation.tab: skipButton
+    KeyNavigation.backtab: nextButton
 
     Accessible.role: Accessible.Dialog
     Accessible.name: root.current.title
@@ -125,8 +136,14 @@ Item {
     onWidthChanged: relayoutTimer.restart()
     onHeightChanged: relayoutTimer.restart()
     onActiveChanged: {
-        if (root.active)
+        if (root.active) {
             root.forceActiveFocus();
+            return;
+        }
+        // A button pressed from the keyboard holds the focus: the faded tour must not keep it.
+        const held = [skipButton, backButton, nextButton].find(button => button.activeFocus);
+        if (held)
+            held.focus = false;
     }
 
     Keys.onPressed: event => {
@@ -356,12 +373,17 @@ Item {
                 spacing: Style.s1
 
                 AppButton {
+                    id: skipButton
+
                     objectName: "tourSkip"
                     visible: !root.isLast
                     compact: true
                     primary: false
                     text: qsTr("Skip")
+                    KeyNavigation.tab: backButton
+                    KeyNavigation.backtab: nextButton
                     onClicked: root.finish()
+                    onVisibleChanged: root.keepFocusFrom(skipButton)
                 }
 
                 Item {
@@ -369,18 +391,27 @@ Item {
                 }
 
                 AppButton {
+                    id: backButton
+
                     objectName: "tourBack"
                     visible: root.step > 0
                     compact: true
                     primary: false
                     text: qsTr("Back")
+                    KeyNavigation.tab: nextButton
+                    KeyNavigation.backtab: skipButton
                     onClicked: root.back()
+                    onVisibleChanged: root.keepFocusFrom(backButton)
                 }
 
                 AppButton {
+                    id: nextButton
+
                     objectName: "tourNext"
                     compact: true
                     text: root.isLast ? qsTr("Done") : qsTr("Next")
+                    KeyNavigation.tab: skipButton
+                    KeyNavigation.backtab: backButton
                     onClicked: root.next()
                 }
             }

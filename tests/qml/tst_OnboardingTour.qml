@@ -27,6 +27,14 @@ Item {
                 objectName: "scope"
                 anchors.fill: parent
 
+                // A control of the page behind the tour, which Tab must not reach while the tour shows.
+                Rectangle {
+                    objectName: "pageControl"
+                    width: 20
+                    height: 20
+                    activeFocusOnTab: true
+                }
+
                 Item {
                     visible: false
 
@@ -85,6 +93,13 @@ Item {
 
                 anchors.fill: parent
                 scope: scope
+            }
+
+            Rectangle {
+                objectName: "controlAfterTour"
+                width: 20
+                height: 20
+                activeFocusOnTab: true
             }
         }
     }
@@ -195,6 +210,59 @@ Item {
             compare(finishedSpy.count, data.finished);
             if (data.active)
                 compare(tour.step, data.step);
+        }
+
+        // From the tour itself, a whole round of the card's shown buttons and back to the first: the page's controls
+        // before and after the tour in the item tree are never reached.
+        function test_tabStaysInside_data() {
+            return [
+                { tag: "Tab on the first step", from: 0, key: Qt.Key_Tab,
+                  visits: ["tourSkip", "tourNext", "tourSkip"] },
+                { tag: "Shift+Tab on the first step", from: 0, key: Qt.Key_Backtab,
+                  visits: ["tourNext", "tourSkip", "tourNext"] },
+                { tag: "Tab on a middle step", from: 3, key: Qt.Key_Tab,
+                  visits: ["tourSkip", "tourBack", "tourNext", "tourSkip"] },
+                { tag: "Shift+Tab on a middle step", from: 3, key: Qt.Key_Backtab,
+                  visits: ["tourNext", "tourBack", "tourSkip", "tourNext"] },
+                { tag: "Tab on the last step", from: 7, key: Qt.Key_Tab, visits: ["tourBack", "tourNext", "tourBack"] },
+                { tag: "Shift+Tab on the last step", from: 7, key: Qt.Key_Backtab,
+                  visits: ["tourNext", "tourBack", "tourNext"] }
+            ];
+        }
+
+        function test_tabStaysInside(data): void {
+            const tour = test.makeTour();
+            tour.start();
+            for (let i = 0; i < data.from; ++i)
+                tour.next();
+            test.settle(tour);
+            verify(tour.activeFocus);
+            const visited = [];
+            for (let i = 0; i < data.visits.length; ++i) {
+                // Shift+Tab arrives as Backtab with Shift held, as the platforms send it.
+                keyClick(data.key, data.key === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier);
+                visited.push(tour.Window.activeFocusItem ? tour.Window.activeFocusItem.objectName : "");
+            }
+            compare(visited, data.visits);
+        }
+
+        // A button that hides while it has the focus hands it to Next; a finished tour keeps none.
+        function test_focusOfHiddenButtons(): void {
+            const tour = test.makeTour();
+            tour.start();
+            tour.next();
+            test.settle(tour);
+            const back = findChild(tour, "tourBack");
+            back.forceActiveFocus(Qt.TabFocusReason);
+            keyClick(Qt.Key_Return);
+            compare(tour.step, 0);
+            verify(!back.visible);
+            verify(findChild(tour, "tourNext").activeFocus);
+            keyClick(Qt.Key_Tab);
+            verify(findChild(tour, "tourSkip").activeFocus);
+            keyClick(Qt.Key_Return);
+            compare(finishedSpy.count, 1);
+            verify(!["tourSkip", "tourBack", "tourNext"].some(name => findChild(tour, name).activeFocus));
         }
 
         function test_lastStepButtons(): void {
