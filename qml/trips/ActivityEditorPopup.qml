@@ -233,32 +233,41 @@ AppPopup {
         text: qsTr("NOTES")
     }
 
-    TextArea {
-        id: itemDetails
-
-        objectName: "itemDetails"
+    // The box keeps its height; longer notes scroll inside it, following the caret.
+    ScrollView {
+        objectName: "itemDetailsBox"
         Layout.fillWidth: true
         Layout.preferredHeight: 80
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.Wrap
-        placeholderText: qsTr("Anything worth remembering (optional)")
-        // A text area names itself by its placeholder only while empty.
-        Accessible.name: itemDetails.placeholderText
-        color: Style.textPrimary
-        placeholderTextColor: Style.textMuted
-        selectionColor: Style.primary
-        selectedTextColor: "white"
-        font.pixelSize: Style.fs(13)
-        leftPadding: 12
-        rightPadding: 12
-        topPadding: 9
-        bottomPadding: 9
+        clip: true
+        ScrollBar.vertical.Accessible.name: qsTr("Scroll the notes")
+        // The text wraps: there is never anything to the side.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
-        background: Rectangle {
-            radius: Style.radiusControl
-            color: Style.cardAlt
-            border.width: 1
-            border.color: itemDetails.activeFocus ? Style.primary : Style.border
+        TextArea {
+            id: itemDetails
+
+            objectName: "itemDetails"
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            placeholderText: qsTr("Anything worth remembering (optional)")
+            // A text area names itself by its placeholder only while empty.
+            Accessible.name: itemDetails.placeholderText
+            color: Style.textPrimary
+            placeholderTextColor: Style.textMuted
+            selectionColor: Style.primary
+            selectedTextColor: "white"
+            font.pixelSize: Style.fs(13)
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 9
+            bottomPadding: 9
+
+            background: Rectangle {
+                radius: Style.radiusControl
+                color: Style.cardAlt
+                border.width: 1
+                border.color: itemDetails.activeFocus ? Style.primary : Style.border
+            }
         }
     }
 

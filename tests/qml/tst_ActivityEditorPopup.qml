@@ -132,6 +132,26 @@ Item {
             compare(toastSpy.count, 0);
         }
 
+        // Notes longer than the box keep its height and scroll inside it, so what is typed at the end is in sight.
+        function test_longNotesScrollToTheCaret(): void {
+            const it = test.fiveDayTrip();
+            it.addItem(1, "", "activity", "Walk", "", "", Array.from({ length: 12 }, (_, i) => "Note " + i).join("\n"));
+            editor.openFor(it, 0, 1);
+            tryVerify(() => editor.isOpen);
+            const notes = test.field("itemDetails");
+            notes.forceActiveFocus();
+            keyClick(Qt.Key_End, Qt.ControlModifier);
+            keyClick(Qt.Key_Return);
+            keyClick(Qt.Key_X);
+            let box = notes;
+            while (box && !box.clip)
+                box = box.parent;
+            compare(box.height, 80);
+            const caret = notes.mapToItem(box, notes.cursorRectangle.x, notes.cursorRectangle.y);
+            verify(caret.y >= 0 && caret.y + notes.cursorRectangle.height <= box.height,
+                   "the caret at " + caret.y + " is out of the notes box");
+        }
+
         function test_unknownKindIsKept(): void {
             const it = test.fiveDayTrip();
             it.addItem(1, "", "cruise", "Boat");
