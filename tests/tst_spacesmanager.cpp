@@ -312,6 +312,51 @@ private slots:
         QCOMPARE(m_manager->spacesLinking(QStringLiteral("checklist"), todo), QVariantList());
     }
 
+    // Unlinking hands back what it removed; the Undo puts every copy back in its place, unless the space has gone
+    // or holds the link again meanwhile.
+    void undoUnlink_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("restored");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addRow("nothing") << QString() << true << QStringList{"Kyoto", "Between", "Kyoto again", "After"};
+        QTest::addRow("linked again") << QStringLiteral("link") << false << QStringList{"Between", "After", "Kyoto"};
+        QTest::addRow("space archived") << QStringLiteral("archive") << false << QStringList();
+    }
+
+    void undoUnlink()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, restored);
+        QFETCH(QStringList, titles);
+        const QString trip = QStringLiteral("12");
+        const int id = m_manager->addSpace(QStringLiteral("A"), {}, {}, {});
+        PageBlockModel *blocks = m_manager->blocksOf(id);
+        blocks->addLinkedBlock(QStringLiteral("trip"), QStringLiteral("Kyoto"), trip);
+        blocks->addLinkedBlock(QStringLiteral("note"), QStringLiteral("Between"), QStringLiteral("x"));
+        blocks->addLinkedBlock(QStringLiteral("trip"), QStringLiteral("Kyoto again"), trip);
+        blocks->addLinkedBlock(QStringLiteral("note"), QStringLiteral("After"), QStringLiteral("y"));
+
+        const QVariantList removed = m_manager->unlinkFromSpace(id, QStringLiteral("trip"), trip);
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(m_manager->unlinkFromSpace(id, QStringLiteral("trip"), trip), QVariantList());
+        if (meanwhile == QLatin1String("link"))
+            QVERIFY(m_manager->linkToSpace(id, QStringLiteral("trip"), QStringLiteral("Kyoto"), trip));
+        else if (meanwhile == QLatin1String("archive"))
+            QVERIFY(m_manager->archiveSpace(id));
+
+        QCOMPARE(m_manager->restoreLinks(id, removed), restored);
+        // An archived space lends out no page.
+        QStringList found;
+        if (const PageBlockModel *now = m_manager->blocksOf(id)) {
+            for (int row = 0; row < now->count(); ++row)
+                found << now->index(row).data(PageBlockModel::TitleRole).toString();
+        }
+        QCOMPARE(found, titles);
+        if (restored)
+            QCOMPARE(blocks->idAt(2), removed.at(1).toMap().value(QStringLiteral("id")).toInt());
+    }
+
     void updatedLabels_data()
     {
         QTest::addColumn<qint64>("age");

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Quillhaven
 
 // Links an item of another page (a to-do list, trip, budget or note) into spaces, or unlinks it, from that page's
-// side: one row per active space, each press changing that space at once. Unlinking removes only the block; "+ Add"
-// puts it back, so nothing is asked.
+// side: one row per active space, each press changing that space at once. Unlinking removes only the block and
+// offers Undo, which puts it back in its place with its own title, so nothing is asked.
 AppPopup {
     id: root
 
@@ -29,6 +29,20 @@ AppPopup {
 
     function isLinked(spaceId: int): bool {
         return root.linkedIds.indexOf(spaceId) >= 0;
+    }
+
+    // The Undo keeps the space's id and the removed blocks, and finds the space again when it runs.
+    function unlink(spaceId: int): void {
+        const spaces = AppManager.spaces;
+        const removed = spaces.unlinkFromSpace(spaceId, root.blockType, root.linkContent);
+        if (removed.length === 0)
+            return;
+        const bus = Dialogs;
+        const failed = qsTr("Couldn't undo \u2014 the item changed");
+        Dialogs.toast(qsTr("\u201C%1\u201D unlinked").arg(root.itemTitle), qsTr("Undo"), () => {
+            if (!spaces.restoreLinks(spaceId, removed))
+                bus.toast(failed);
+        });
     }
 
     objectName: "spaceLinkPopup"
@@ -112,7 +126,7 @@ AppPopup {
                                                     : qsTr("Add to %1").arg(spaceRow.name)
                     onClicked: {
                         if (spaceRow.linked)
-                            root.spaces.unlinkFromSpace(spaceRow.spaceId, root.blockType, root.linkContent);
+                            root.unlink(spaceRow.spaceId);
                         else
                             root.spaces.linkToSpace(spaceRow.spaceId, root.blockType, root.itemTitle,
                                                     root.linkContent);

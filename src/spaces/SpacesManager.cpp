@@ -403,14 +403,36 @@ bool SpacesManager::linkToSpace(int spaceId, const QString &type, const QString 
     return space->blocks->addLinkedBlock(type, title, content) >= 0;
 }
 
-void SpacesManager::unlinkFromSpace(int spaceId, const QString &type, const QString &content)
+QVariantList SpacesManager::unlinkFromSpace(int spaceId, const QString &type, const QString &content)
 {
+    QVariantList removed;
     const Space *space = findSpace(spaceId);
     if (!space)
-        return;
+        return removed;
     PageBlockModel *blocks = space->blocks;
     for (int row = blocks->indexOfLink(type, content); row >= 0; row = blocks->indexOfLink(type, content))
-        blocks->removeBlock(row);
+        removed.append(blocks->removeBlock(row));
+    return removed;
+}
+
+bool SpacesManager::restoreLinks(int spaceId, const QVariantList &snapshots)
+{
+    const Space *space = findSpace(spaceId);
+    if (!space || snapshots.isEmpty())
+        return false;
+    PageBlockModel *blocks = space->blocks;
+    const auto linkedAgain = [blocks](const QVariant &snapshot) {
+        const QVariantMap block = snapshot.toMap();
+        return blocks->indexOfLink(block.value(QStringLiteral("type")).toString(),
+                                   block.value(QStringLiteral("content")).toString())
+               >= 0;
+    };
+    if (std::any_of(snapshots.cbegin(), snapshots.cend(), linkedAgain))
+        return false;
+    // Each row was taken after the removals before it: the last removed goes back first.
+    for (auto it = snapshots.crbegin(); it != snapshots.crend(); ++it)
+        blocks->restoreBlock(it->toMap());
+    return true;
 }
 
 // Edits announced their rows already (`touch`); only the "… ago" labels may have moved on since.

@@ -150,7 +150,11 @@ public:
     Q_INVOKABLE void setMembersOf(int id, const QVariantList &memberIds);
     Q_INVOKABLE [[nodiscard]] QVariantList spacesLinking(const QString &type, const QString &content) const;
     Q_INVOKABLE bool linkToSpace(int spaceId, const QString &type, const QString &title, const QString &content);
-    Q_INVOKABLE void unlinkFromSpace(int spaceId, const QString &type, const QString &content);
+    // Removes every block of that link from the space; gives their snapshots, in the order they were removed.
+    Q_INVOKABLE QVariantList unlinkFromSpace(int spaceId, const QString &type, const QString &content);
+    // Undoes an unlink: the blocks back in their places, or false and no change when the space has gone or shows
+    // one of the links again.
+    Q_INVOKABLE bool restoreLinks(int spaceId, const QVariantList &snapshots);
     Q_INVOKABLE void refreshSort();
 
     // The accent a space of this id gets from the palette.

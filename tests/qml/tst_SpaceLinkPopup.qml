@@ -3,7 +3,7 @@ import QtTest
 import Quillhaven
 
 // The space link popup against the real spaces service in a fresh home: its subtitle by the number of spaces that
-// hold the link, and Unlink removing every block of that link.
+// hold the link, and Unlink removing every block of that link, with Undo.
 Item {
     id: root
 
@@ -14,6 +14,13 @@ Item {
         id: popup
     }
 
+    SignalSpy {
+        id: toastSpy
+
+        target: Dialogs
+        signalName: "toastRequested"
+    }
+
     TestCase {
         id: test
 
@@ -22,6 +29,7 @@ Item {
 
         function init(): void {
             failOnWarning(/.*/);
+            toastSpy.clear();
         }
 
         function cleanup(): void {
@@ -73,6 +81,37 @@ Item {
             mouseClick(findChild(test.rowOf("Club"), "spaceLinkButton"));
             compare(AppManager.spaces.spacesLinking("trip", "12"), [club]);
             verify(popup.isOpen);
+        }
+
+        // Undo puts every copy back in its place under its own title; once the link is back by "+ Add", it says
+        // it cannot.
+        function test_unlinkUndo(): void {
+            const flat = AppManager.spaces.addSpace("Flat", "", "", []);
+            const blocks = AppManager.spaces.blocksOf(flat);
+            blocks.addLinkedBlock("trip", "Kyoto", "12");
+            blocks.addLinkedBlock("note", "Between", "");
+            blocks.addLinkedBlock("trip", "Our own name", "12");
+            const titles = () => Array.from({ length: blocks.count },
+                                            (_, row) => blocks.data(blocks.index(row, 0), Qt.UserRole + 3));
+            popup.openFor("trip", "12", "Kyoto");
+            tryVerify(() => test.rowOf("Flat") !== null);
+            const flatRow = test.rowOf("Flat");
+            const button = findChild(flatRow, "spaceLinkButton");
+            mouseClick(button);
+            compare(titles(), ["Between"]);
+            compare(toastSpy.count, 1);
+            compare(toastSpy.signalArguments[0][0], "\u201CKyoto\u201D unlinked");
+            compare(toastSpy.signalArguments[0][1], "Undo");
+            toastSpy.signalArguments[0][2]();
+            compare(titles(), ["Kyoto", "Between", "Our own name"]);
+            verify(flatRow.linked);
+
+            mouseClick(button);
+            mouseClick(button);
+            compare(titles(), ["Between", "Kyoto"]);
+            toastSpy.signalArguments[1][2]();
+            compare(titles(), ["Between", "Kyoto"]);
+            compare(toastSpy.signalArguments[2][0], "Couldn't undo \u2014 the item changed");
         }
 
         function test_noSpaces(): void {
