@@ -223,6 +223,12 @@ Item {
         x: root.dragOffsetX
         y: root.dragOffset
     }
+
+    // The row holds its card's controls, so a screen reader entering the card hears how the keyboard moves it.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: root.blockTitle
+    Accessible.description: qsTr("Alt+Up and Alt+Down move the block")
+
     onNearChanged: {
         if (root.near)
             card.build();

@@ -261,8 +261,9 @@ Item {
                 objectName: "reorderHint"
                 visible: root.detail.blockCount > 1
                 textFormat: Text.PlainText
+                // The keys that move a block are said where a pointer drags; a phone is held.
                 text: Style.isMobile ? qsTranslate("SpaceDetail", "Press and hold to reorder")
-                                     : qsTranslate("SpaceDetail", "Drag to reorder")
+                                     : qsTranslate("SpaceDetail", "Drag or press Alt+\u2191/\u2193 to reorder")
                 color: Style.textMuted
                 font.pixelSize: Style.fs(11)
             }

@@ -380,9 +380,16 @@ Item {
             compare(grid.dragIndex, -1);
         }
 
-        // The keyboard's drag moves the block whose control has the focus, and stops at the ends.
+        // The keyboard's drag moves the block whose control has the focus, and stops at the ends; every row tells a
+        // screen reader so.
         function test_altArrowsMoveTheBlock(): void {
             const grid = test.dragFeed();
+            for (let i = 0; i < grid.count; ++i) {
+                const row = grid.itemAtIndex(i);
+                compare(row.Accessible.role, Accessible.Grouping);
+                compare(row.Accessible.name, test.titles(grid)[i]);
+                compare(row.Accessible.description, "Alt+Up and Alt+Down move the block");
+            }
             const chip = findChild(grid.itemAtIndex(0), "blockMenuButton");
             chip.forceActiveFocus();
             keyClick(Qt.Key_Up, Qt.AltModifier);

@@ -221,6 +221,30 @@ Item {
             compare(belowBuiltAtReady, false);
         }
 
+        // The hint says how to move a block, the keys included where a pointer drags, once there are two to order.
+        function test_reorderHint_data() {
+            return [
+                { tag: "desktop, one block", width: 1000, blocks: 1, shown: false },
+                { tag: "desktop, two blocks", width: 1000, blocks: 2, shown: true,
+                  text: "Drag or press Alt+\u2191/\u2193 to reorder" },
+                { tag: "phone, two blocks", width: 400, phone: true, blocks: 2, shown: true,
+                  text: "Press and hold to reorder" }
+            ];
+        }
+
+        function test_reorderHint(data): void {
+            if (data.phone)
+                Style.rootWidth = data.width;
+            const id = AppManager.spaces.addSpace("Hints", "", "", [0]);
+            const blocks = AppManager.spaces.blocksOf(id);
+            for (let i = 0; i < data.blocks; ++i)
+                blocks.addBlock("note");
+            const hint = findChild(test.makeDetail(data.width, id), "reorderHint");
+            compare(hint.visible, data.shown);
+            if (data.shown)
+                compare(hint.text, data.text);
+        }
+
         function test_countersWithoutModels(): void {
             const detail = test.makeDetail(1000, -1);
             compare(findChild(detail, "blocksTile").hint, "nothing added yet");
