@@ -27,6 +27,56 @@ Shown shown(const BudgetDetailRows &rows, const BudgetEntryModel &entries)
     return result;
 }
 
+// What a view keeps of each row's "sectionStart": read when a row comes and when the role is announced.
+class SectionStarts final
+{
+public:
+    explicit SectionStarts(const BudgetDetailRows &rows)
+        : m_rows(rows)
+    {
+        QObject::connect(&rows, &QAbstractItemModel::modelReset, &m_context, [this] {
+            m_starts.clear();
+            for (int row = 0; row < m_rows.rowCount(); ++row)
+                m_starts.append(read(row));
+        });
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &m_context,
+                         [this](const QModelIndex &, int first, int last) {
+                             for (int row = first; row <= last; ++row)
+                                 m_starts.insert(row, read(row));
+                         });
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &m_context,
+                         [this](const QModelIndex &, int first, int last) { m_starts.remove(first, last - first + 1); });
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged, &m_context,
+                         [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                             if (!roles.isEmpty() && !roles.contains(BudgetDetailRows::SectionStartRole))
+                                 return;
+                             for (int row = from.row(); row <= to.row(); ++row)
+                                 m_starts[row] = read(row);
+                         });
+    }
+
+    // The rows a view believes open their section.
+    [[nodiscard]] QList<int> starts() const
+    {
+        QList<int> result;
+        for (int row = 0; row < m_starts.size(); ++row) {
+            if (m_starts.at(row))
+                result.append(row);
+        }
+        return result;
+    }
+
+private:
+    [[nodiscard]] bool read(int row) const
+    {
+        return m_rows.data(m_rows.index(row), BudgetDetailRows::SectionStartRole).toBool();
+    }
+
+    const BudgetDetailRows &m_rows;
+    QObject m_context;
+    QList<bool> m_starts;
+};
+
 void addExpense(BudgetEntryModel &entries, const QString &title, const QString &repeat = {})
 {
     entries.addEntry(title, 1200, 0, {0, 1}, QString(), false, QStringLiteral("equal"), {}, QString(), {}, QString(),
@@ -53,8 +103,10 @@ private slots:
 
         BudgetDetailRows rows;
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        SectionStarts view(rows);
         rows.setSource(&entries);
         QCOMPARE(shown(rows, entries), (Shown{{"upcoming", "Rent"}, {"expense", "Dinner"}, {"expense", "Rent"}}));
+        QCOMPARE(view.starts(), (QList<int>{0, 1}));
 
         QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
@@ -66,6 +118,8 @@ private slots:
         addExpense(entries, QStringLiteral("Gym"), QStringLiteral("weekly"));
         QCOMPARE(shown(rows, entries), (Shown{{"upcoming", "Gym"}, {"upcoming", "Rent"}, {"expense", "Gym"},
                                               {"expense", "Dinner"}, {"expense", "Rent"}, {"settlement", "Payment"}}));
+        // The rows that opened a section before give the opening to the new ones.
+        QCOMPARE(view.starts(), (QList<int>{0, 2, 5}));
 
         entries.stopRepeating(1);
         QCOMPARE(shown(rows, entries), (Shown{{"upcoming", "Gym"}, {"expense", "Gym"}, {"expense", "Dinner"},
@@ -82,6 +136,7 @@ private slots:
         const int gym = entries.data(entries.index(0), BudgetEntryModel::IdRole).toInt();
         QVERIFY(!entries.removeEntryById(gym).isEmpty());
         QCOMPARE(shown(rows, entries), (Shown{{"expense", "Dinner"}, {"expense", "Rent"}, {"settlement", "Payment"}}));
+        QCOMPARE(view.starts(), (QList<int>{0, 2}));
 
         rows.setSettledOpen(false);
         QCOMPARE(shown(rows, entries), (Shown{{"expense", "Dinner"}, {"expense", "Rent"}}));

@@ -35,7 +35,6 @@ ListView {
 
     // The header, the footer and the section headings are not the view's components: Qt 6.4 makes those in a
     // context of their own, which a bound component refuses. The header and footer sit in the margins instead.
-    section.property: "section"
     topMargin: bodyHeader.height
     bottomMargin: bodyFooter.height
     // A view at its top stays there while the header above its rows grows.
@@ -66,6 +65,9 @@ ListView {
 
         required property var model
         required property string section
+        // The model's word, not the view's: the view sets a row's previous section while it lays the rows out,
+        // and a height that follows it loops.
+        required property bool sectionStart
         required property int entryRow
         required property string title
         required property string detailText
@@ -77,13 +79,16 @@ ListView {
         required property bool done
         required property bool settlement
         readonly property bool upcoming: slot.section === "upcoming"
+        // An unloaded Loader keeps its last item's size: a row that gave its heading to a new first row would keep
+        // the heading's room.
+        readonly property real headingHeight: heading.item ? heading.height : 0
         // Set while the view keeps the row aside for reuse.
         property bool pooled: false
 
         // A pooled row is only culled: hidden, it leaves the accessibility tree with the name of a row gone.
         visible: !slot.pooled
         width: root.width
-        implicitHeight: heading.height + rowSlice.height
+        implicitHeight: slot.headingHeight + rowSlice.height
 
         ListView.onPooled: slot.pooled = true
         ListView.onReused: slot.pooled = false
@@ -93,7 +98,7 @@ ListView {
         Loader {
             id: heading
 
-            active: slot.ListView.section !== slot.ListView.previousSection
+            active: slot.sectionStart
             // The body is given at creation, each time the heading is made again.
             Component.onCompleted: heading.setSource("BudgetListDetailSection.qml", { "body": root })
 
@@ -109,7 +114,7 @@ ListView {
             id: rowSlice
 
             body: root
-            y: heading.height
+            y: slot.headingHeight
             height: slot.upcoming ? upcomingRow.implicitHeight + 16 : entryRow.implicitHeight
 
             UpcomingRow {

@@ -123,6 +123,8 @@ QVariant BudgetDetailRows::data(const QModelIndex &index, int role) const
             return QStringLiteral("settlement");
         }
         return {};
+    case SectionStartRole:
+        return startsSection(index.row());
     case EntryRowRole:
         return row.entryRow;
     case DetailTextRole:
@@ -146,6 +148,7 @@ QHash<int, QByteArray> BudgetDetailRows::roleNames() const
     static const QHash<int, QByteArray> names = [] {
         QHash<int, QByteArray> all = BudgetEntryModel().roleNames();
         all.insert(SectionRole, "section");
+        all.insert(SectionStartRole, "sectionStart");
         all.insert(EntryRowRole, "entryRow");
         all.insert(DetailTextRole, "detailText");
         all.insert(AmountTextRole, "amountText");
@@ -194,19 +197,32 @@ qsizetype BudgetDetailRows::positionOf(Section section, int entryRow) const
     return at - m_rows.cbegin();
 }
 
+bool BudgetDetailRows::startsSection(qsizetype at) const
+{
+    return at == 0 || m_rows.at(at - 1).section != m_rows.at(at).section;
+}
+
 void BudgetDetailRows::addRow(Section section, int entryRow)
 {
     const qsizetype at = positionOf(section, entryRow);
     beginInsertRows(QModelIndex(), int(at), int(at));
     m_rows.insert(at, {section, entryRow, m_source->data(m_source->index(entryRow), BudgetEntryModel::IdRole).toInt()});
     endInsertRows();
+    // The row that opened the section no longer does.
+    if (startsSection(at) && at + 1 < m_rows.size() && m_rows.at(at + 1).section == section)
+        emit dataChanged(index(int(at) + 1), index(int(at) + 1), {SectionStartRole});
 }
 
 void BudgetDetailRows::removeRowAt(qsizetype at)
 {
+    const bool opened = startsSection(at);
+    const Section section = m_rows.at(at).section;
     beginRemoveRows(QModelIndex(), int(at), int(at));
     m_rows.remove(at);
     endRemoveRows();
+    // The next row of the section opens it now.
+    if (opened && at < m_rows.size() && m_rows.at(at).section == section)
+        emit dataChanged(index(int(at)), index(int(at)), {SectionStartRole});
 }
 
 void BudgetDetailRows::shiftFrom(int first, int by)
@@ -285,6 +301,9 @@ void BudgetDetailRows::entriesMoved()
     RowUpdate::apply(
         *this, m_rows, allRows(), [](const Row &row) { return qint64(row.entryId) * 4 + row.section; },
         [](const Row &a, const Row &b) { return a == b; });
+    // A moved row keeps its delegate, which does not read its roles again.
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {SectionStartRole});
 }
 
 void BudgetDetailRows::reset()

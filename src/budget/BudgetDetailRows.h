@@ -12,8 +12,9 @@
 
 // The rows of a budget list's detail over its entry model, in the order the detail shows them: the recurring
 // entries (section "upcoming"), then the expenses ("expense"), then, while `settledOpen`, the settlement
-// payments ("settlement"). A recurring entry is in two sections. Each row carries its section, the entry's row
-// in the entry model ("entryRow") and every role of that entry; a change of the entries changes only the rows
+// payments ("settlement"). A recurring entry is in two sections. Each row carries its section, whether it opens
+// it ("sectionStart", announced when a row comes or goes above it), the entry's row in the entry model
+// ("entryRow") and every role of that entry; a change of the entries changes only the rows
 // it touches, so a view of an 800-entry list makes only the delegates that show. The texts a row shows
 // (BudgetRowTexts) are roles too, built once per entry and again when it, a name or the theme changes.
 class BudgetDetailRows : public QAbstractListModel
@@ -32,6 +33,7 @@ public:
     // Beyond the entry model's roles, whose numbers the rows keep.
     enum Roles {
         SectionRole = Qt::UserRole + 1000,
+        SectionStartRole,
         EntryRowRole,
         DetailTextRole,
         AmountTextRole,
@@ -79,6 +81,7 @@ private:
     [[nodiscard]] QList<Row> allRows() const;
     // Where a row of `section` for `entryRow` is or would go.
     [[nodiscard]] qsizetype positionOf(Section section, int entryRow) const;
+    [[nodiscard]] bool startsSection(qsizetype at) const;
     void addRow(Section section, int entryRow);
     void removeRowAt(qsizetype at);
     // Moves the entry rows from `first` on by `by`, announcing the rows whose entryRow changed.

@@ -247,6 +247,20 @@ Item {
             verify(made < 40, "rows made: " + made);
         }
 
+        // A new first expense takes the Expenses card's top; the row that had it gives its room back at once.
+        function test_addedRowTakesTheSectionHeading(): void {
+            entries.addEntry("Dinner", 3000, 0, [0, 1], "");
+            const detail = makeDetail();
+            tryVerify(() => findChild(detail, "entryRow_0") !== null);
+            entries.addEntry("Taxi", 1000, 0, [0, 1], "");
+            tryVerify(() => findChild(detail, "entryRow_1") !== null && findChild(detail, "entryRow_0") !== null);
+            const first = findChild(detail, "entryRow_0");
+            const second = findChild(detail, "entryRow_1");
+            compare(first.title, "Taxi");
+            const firstBottom = first.mapToItem(detail, 0, first.height).y;
+            compare(second.mapToItem(detail, 0, 0).y, firstBottom);
+        }
+
         function test_settlementEditPassesItsModelRow(): void {
             entries.addEntry("Dinner", 3000, 0, [0, 1], "");
             entries.addSettlement(1, 0, 500, "Payment");
