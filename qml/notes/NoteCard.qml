@@ -124,24 +124,11 @@ Rectangle {
     color: Style.card
     border.width: 1
     border.color: card.editing ? Style.primary : hover.hovered ? Style.borderStrong : Style.border
-    // A Tab stop while it has something to unfold: Return or Space folds and unfolds it, as its press action does.
-    activeFocusOnTab: card.longText && !card.editing
 
-    Accessible.role: Accessible.Button
+    // The note's group, named by its title; its one button to fold and unfold is the fold toggle, which the
+    // keyboard reaches, so the card's background is no second one.
+    Accessible.role: Accessible.Grouping
     Accessible.name: card.title
-    Accessible.description: !card.longText ? "" : card.expanded ? qsTr("Expanded") : qsTr("Collapsed")
-    Accessible.focusable: card.activeFocusOnTab
-    Accessible.onPressAction: card.toggleFold()
-
-    // Only its own keys: a text field of the inline edit lets Return pass up to here.
-    Keys.onPressed: event => {
-        if (!card.activeFocus
-                || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space))
-            return;
-        event.accepted = true;
-        if (!event.isAutoRepeat)
-            card.toggleFold();
-    }
 
     Behavior on border.color {
         ColorAnimation { duration: 120 }
@@ -153,6 +140,8 @@ Rectangle {
 
     // Beneath the content: a click that no control takes unfolds a long card; it never folds.
     MouseArea {
+        readonly property Item keyboardAlternative: foldToggle
+
         anchors.fill: parent
         enabled: !card.editing
         cursorShape: card.longText && !card.expanded ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -161,8 +150,6 @@ Rectangle {
                 card.setExpanded(true);
         }
     }
-
-    FocusRing {}
 
     // The tap arrives before the tapped control reacts, so a tap on another card folds this one and unfolds
     // that one; the card's own border counts as inside.
@@ -282,6 +269,7 @@ Rectangle {
                 Accessible.role: Accessible.Button
                 Accessible.name: card.expanded ? qsTr("Show less of %1").arg(card.title)
                                                : qsTr("Show more of %1").arg(card.title)
+                Accessible.description: card.expanded ? qsTr("Expanded") : qsTr("Collapsed")
                 Accessible.focusable: true
                 Accessible.onPressAction: card.toggleFold()
 

@@ -255,6 +255,36 @@ Item {
                 compare(bodyText.text, data.body);
         }
 
+        // The shown items of a card that are buttons to a screen reader: each is a Tab stop, and none is there twice.
+        function test_oneButtonEach_data() {
+            return [
+                { tag: "short", body: "one\ntwo", names: ["More options for Lines", "Edit Lines"] },
+                { tag: "long, folded", body: "one\ntwo\nthree\nfour",
+                  names: ["More options for Lines", "Show more of Lines", "Edit Lines"] },
+                { tag: "long, unfolded", body: "one\ntwo\nthree\nfour", unfold: true,
+                  names: ["More options for Lines", "Show less of Lines", "Edit Lines"] }
+            ];
+        }
+
+        function test_oneButtonEach(data): void {
+            const card = test.card(test.page(1000), test.addNote("Lines", data.body));
+            if (data.unfold)
+                card.setExpanded(true);
+            const names = [];
+            const walk = item => {
+                if (!item.visible)
+                    return;
+                if (item.Accessible.role === Accessible.Button) {
+                    verify(item.activeFocusOnTab, item.Accessible.name + " is no Tab stop");
+                    names.push(item.Accessible.name);
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i]);
+            };
+            walk(card);
+            compare(names, data.names);
+        }
+
         function test_archive_data() {
             return [
                 { tag: "untitled", title: "   ", message: "\u201CUntitled note\u201D archived" },
