@@ -70,7 +70,7 @@ Item {
                 id: sortCombo
 
                 objectName: "sortCombo"
-                Layout.preferredWidth: Style.isMobile ? 124 : 178
+                Layout.preferredWidth: Style.isMobile ? sortCombo.fitWidth : Math.max(178, sortCombo.fitWidth)
                 texts: [qsTranslate("BudgetPage", "Recently updated"), qsTranslate("BudgetPage", "Name (A\u2013Z)"),
                     qsTranslate("BudgetPage", "Amount"), qsTranslate("BudgetPage", "Due soon")]
                 Component.onCompleted: sortCombo.currentIndex = root.page.lists ? root.page.lists.sortMode : 0

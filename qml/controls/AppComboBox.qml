@@ -18,6 +18,18 @@ ComboBox {
     // choice, where a new model would reset it to the first. The rows change in place and carry the texts, so
     // textAt, find and type-ahead read them as with a model of texts.
     property var texts: null
+    // The width that shows the longest of `texts` whole in the language shown, with the avatar and the chevron:
+    // a sort box takes it where a fixed width would cut its entries.
+    readonly property real fitWidth: {
+        let widest = 0;
+        // Read so that the width follows a new font size as well as new texts.
+        if (metrics.font.pixelSize <= 0)
+            return root.implicitWidth;
+        for (const text of root.texts ? root.texts : [])
+            widest = Math.max(widest, metrics.advanceWidth(String(text)));
+        // Rounded up with a pixel to spare: the shown text measures itself to the pixel and elides past it.
+        return Math.ceil(widest) + 1 + 10 + 26 + (root.avatarInitials !== "" ? 22 + 8 : 0);
+    }
 
     model: root.texts ? textRows : undefined
     textRole: root.texts ? "modelData" : ""
@@ -33,6 +45,12 @@ ComboBox {
 
     Accessible.name: root.accessibleName !== "" ? root.accessibleName : root.displayText
     Accessible.description: root.accessibleDescription
+
+    FontMetrics {
+        id: metrics
+
+        font: root.font
+    }
 
     TextRowsModel {
         id: textRows

@@ -114,7 +114,7 @@ Item {
                         id: sortBox
 
                         objectName: "sortBox"
-                        Layout.preferredWidth: Style.isMobile ? 132 : 178
+                        Layout.preferredWidth: Style.isMobile ? sortBox.fitWidth : Math.max(178, sortBox.fitWidth)
                         texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Progress"), qsTr("Due soon")]
                         Component.onCompleted: sortBox.currentIndex = root.lists ? root.lists.sortMode : 0
                         onActivated: index => {

@@ -104,9 +104,10 @@ Item {
                 }
 
                 AppComboBox {
+                    id: noteSortBox
+
                     objectName: "noteSortBox"
-                    // 150 rather than 132 on the phone: "Recently edited" fits without an ellipsis.
-                    Layout.preferredWidth: Style.isMobile ? 150 : 178
+                    Layout.preferredWidth: Style.isMobile ? noteSortBox.fitWidth : Math.max(178, noteSortBox.fitWidth)
                     accessibleDescription: qsTr("Sort notes")
                     texts: [qsTr("Recently edited"), qsTr("Name (A\u2013Z)"), qsTr("Oldest first")]
                     // Set once: the box shows the manager's mode when the page is built.

@@ -44,7 +44,7 @@ Item {
                 id: sortCombo
 
                 objectName: "sortCombo"
-                Layout.preferredWidth: Style.isMobile ? 138 : 186
+                Layout.preferredWidth: Style.isMobile ? sortCombo.fitWidth : Math.max(186, sortCombo.fitWidth)
                 texts: [qsTranslate("SpacesPage", "Recently updated"), qsTranslate("SpacesPage", "Name (A\u2013Z)"), qsTranslate("SpacesPage", "Most blocks"),
                     qsTranslate("SpacesPage", "Most members")]
                 Component.onCompleted: sortCombo.currentIndex = root.page.hasSpaces ? root.page.spaces.sortMode : 0

@@ -229,7 +229,7 @@ Item {
                         id: sortCombo
 
                         objectName: "sortCombo"
-                        Layout.preferredWidth: Style.isMobile ? 132 : 178
+                        Layout.preferredWidth: Style.isMobile ? sortCombo.fitWidth : Math.max(178, sortCombo.fitWidth)
                         texts: [qsTr("Recently updated"), qsTr("Name (A\u2013Z)"), qsTr("Start date"),
                             qsTr("Trip length")]
                         Component.onCompleted: sortCombo.currentIndex = root.trips ? root.trips.sortMode : 0

@@ -113,6 +113,35 @@ Item {
             compare(combo.currentIndex, 1);
         }
 
+        // A box given its fitWidth shows its longest entry whole, in whichever language the texts are.
+        function test_fitWidthShowsTheLongestEntry_data() {
+            return [
+                { tag: "English", texts: ["Name (A\u2013Z)", "Recently updated", "Most blocks"], longest: 1,
+                  initials: "" },
+                { tag: "German", texts: ["Name (A\u2013Z)", "Zuletzt aktualisiert", "Meiste Bl\u00F6cke"],
+                  longest: 1, initials: "" },
+                { tag: "Hindi", texts: ["\u0928\u093E\u092E", "\u0939\u093E\u0932 \u092E\u0947\u0902 \u0905\u092A\u0921\u0947\u091F \u0915\u093F\u090F \u0917\u090F"],
+                  longest: 1, initials: "" },
+                { tag: "with an avatar", texts: ["Maya", "Alexandra Montgomery"], longest: 1, initials: "AM" }
+            ];
+        }
+
+        function test_fitWidthShowsTheLongestEntry(data): void {
+            const combo = createTemporaryObject(comboComponent, root, { texts: data.texts,
+                                                                         avatarInitials: data.initials });
+            combo.width = Qt.binding(() => combo.fitWidth);
+            combo.currentIndex = data.longest;
+            const shown = findChild(combo, "comboText");
+            compare(shown.text, data.texts[data.longest]);
+            verify(!shown.truncated, `${shown.text} is cut at ${combo.width}`);
+            verify(combo.fitWidth < 170 + shown.implicitWidth, "no wider than it needs");
+            // A larger text grows it with the text.
+            const before = combo.fitWidth;
+            combo.font.pixelSize = combo.font.pixelSize * 1.5;
+            verify(combo.fitWidth > before);
+            verify(!shown.truncated);
+        }
+
         function test_avatar_data() {
             return [
                 { tag: "no initials", initials: "", shown: false },
