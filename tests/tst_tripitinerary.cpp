@@ -363,6 +363,7 @@ void TestTripItinerary::removeAllOnDayKeepsLaterDays()
     QCOMPARE(titles(model), (QStringList{"A", "D"}));
     QCOMPARE(model.itemAt(1).value("day").toInt(), 3);
     QCOMPARE(model.plannedDayCount(), 3);
+    QCOMPARE(model.activeDayCount(), 2);
     QCOMPARE(model.dayCounts(), (QList<int>{1, 0, 1}));
     QCOMPARE(model.countOfDay(2), 0);
 }
@@ -373,6 +374,7 @@ void TestTripItinerary::dayFlagsAndCounts()
     TripItineraryModel &model = checked.model;
     QCOMPARE(model.dayCounts(), QList<int>{0});
     QCOMPARE(model.plannedDayCount(), 0);
+    QCOMPARE(model.activeDayCount(), 0);
     QVERIFY(model.isEmpty());
 
     addAll(model, {"1 |A", "1 |B", "2 |C", "4 |D"});
@@ -386,6 +388,7 @@ void TestTripItinerary::dayFlagsAndCounts()
     QCOMPARE(flags(3), qMakePair(true, true));
     QCOMPARE(model.dayCounts(), (QList<int>{2, 1, 0, 1}));
     QCOMPARE(model.plannedDayCount(), 4);
+    QCOMPARE(model.activeDayCount(), 3);
     QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
 
     const QHash<int, QByteArray> roles = model.roleNames();

@@ -34,6 +34,8 @@ Item {
     }
     readonly property int plannedDays: root.itinerary ? root.itinerary.plannedDayCount : 0
     readonly property int shownDays: Math.max(root.dayCount, root.plannedDays)
+    // The days that hold an activity: what the tiles count, where an empty day between planned ones is not planned.
+    readonly property int activeDays: root.itinerary ? root.itinerary.activeDayCount : 0
     readonly property string displayTitle: root.listTitle.trim() !== "" ? root.listTitle
                                            : root.destination.trim() !== "" ? root.destination
                                            : qsTr("Untitled trip")

@@ -215,18 +215,18 @@ ColumnLayout {
             objectName: "daysTile"
             label: qsTranslate("TripDetail", "Days")
             value: String(root.detail.dayCount)
-            hint: root.detail.plannedDays === root.detail.dayCount
+            hint: root.detail.activeDays === root.detail.shownDays
                   ? qsTranslate("TripDetail", "every day planned")
-                  : qsTranslate("TripDetail", "%n planned", "", root.detail.plannedDays)
+                  : qsTranslate("TripDetail", "%n planned", "", root.detail.activeDays)
         }
 
         StatTile {
             objectName: "activitiesTile"
             label: qsTranslate("TripDetail", "Activities")
             value: String(root.detail.itemCount)
-            hint: root.detail.plannedDays === 1
+            hint: root.detail.activeDays === 1
                   ? qsTranslate("TripDetail", "across 1 day")
-                  : qsTranslate("TripDetail", "across %n days", "", root.detail.plannedDays)
+                  : qsTranslate("TripDetail", "across %n days", "", root.detail.activeDays)
             valueColor: Style.primaryText
             tint: Style.primarySoft
         }

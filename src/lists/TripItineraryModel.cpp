@@ -88,6 +88,19 @@ int TripItineraryModel::plannedDayCount() const
     return highest;
 }
 
+int TripItineraryModel::activeDayCount() const
+{
+    // The items are in itinerary order, so each day's items stand together.
+    int days = 0;
+    int previous = 0;
+    for (const ItineraryItem &item : m_items) {
+        if (days == 0 || item.day != previous)
+            ++days;
+        previous = item.day;
+    }
+    return days;
+}
+
 QList<int> TripItineraryModel::dayCounts() const
 {
     QMap<int, int> perDay;

@@ -32,6 +32,7 @@ class TripItineraryModel : public QAbstractListModel
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countsChanged)
     Q_PROPERTY(int plannedDayCount READ plannedDayCount NOTIFY countsChanged)
+    Q_PROPERTY(int activeDayCount READ activeDayCount NOTIFY countsChanged)
     Q_PROPERTY(QList<int> dayCounts READ dayCounts NOTIFY countsChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY countsChanged)
 
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] int count() const { return int(m_items.size()); }
     [[nodiscard]] bool isEmpty() const { return m_items.isEmpty(); }
     [[nodiscard]] int plannedDayCount() const;
+    // The days that hold at least one activity; a day left empty before the last planned one is not counted.
+    [[nodiscard]] int activeDayCount() const;
     // Items per day from day 1 up to the planned days, at most MaxDay of them.
     [[nodiscard]] QList<int> dayCounts() const;
 
