@@ -744,8 +744,8 @@
     <message numerus="yes">
         <source>%n open</source>
         <translation>
-            <numerusform>%n बाकी</numerusform>
-            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n प्रविष्टि बाकी</numerusform>
+            <numerusform>%n प्रविष्टियाँ बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -2288,8 +2288,8 @@
     <message numerus="yes">
         <source>%n completed</source>
         <translation>
-            <numerusform>%n पूरा हुआ</numerusform>
-            <numerusform>%n पूरे हुए</numerusform>
+            <numerusform>%n काम पूरा हुआ</numerusform>
+            <numerusform>%n काम पूरे हुए</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2333,8 +2333,8 @@
     <message numerus="yes">
         <source>%n open</source>
         <translation>
-            <numerusform>%n बाकी</numerusform>
-            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -3399,7 +3399,7 @@
     </message>
     <message>
         <source>1 unread</source>
-        <translation>1 बिना पढ़ी</translation>
+        <translation>1 बिना पढ़ी सूचना</translation>
     </message>
     <message>
         <source>Your spaces at a glance</source>
@@ -3436,15 +3436,15 @@
     <message numerus="yes">
         <source>%n open</source>
         <translation>
-            <numerusform>%n बाकी</numerusform>
-            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n due soon</source>
         <translation>
-            <numerusform>%n की तारीख़ क़रीब</numerusform>
-            <numerusform>%n की तारीख़ क़रीब</numerusform>
+            <numerusform>%n काम की तारीख़ क़रीब</numerusform>
+            <numerusform>%n कामों की तारीख़ क़रीब</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3478,8 +3478,8 @@
     <message numerus="yes">
         <source>%n upcoming</source>
         <translation>
-            <numerusform>%n आने वाली</numerusform>
-            <numerusform>%n आने वाली</numerusform>
+            <numerusform>%n आने वाली यात्रा</numerusform>
+            <numerusform>%n आने वाली यात्राएँ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3492,8 +3492,8 @@
     <message numerus="yes">
         <source>%n unread</source>
         <translation>
-            <numerusform>%n बिना पढ़ी</numerusform>
-            <numerusform>%n बिना पढ़ी</numerusform>
+            <numerusform>%n बिना पढ़ी सूचना</numerusform>
+            <numerusform>%n बिना पढ़ी सूचनाएँ</numerusform>
         </translation>
     </message>
 </context>
@@ -3876,7 +3876,7 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>1 unread</source>
-        <translation>1 बिना पढ़ी</translation>
+        <translation>1 बिना पढ़ी सूचना</translation>
     </message>
     <message>
         <source>Mark all read</source>
@@ -3885,8 +3885,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n unread</source>
         <translation>
-            <numerusform>%n बिना पढ़ी</numerusform>
-            <numerusform>%n बिना पढ़ी</numerusform>
+            <numerusform>%n बिना पढ़ी सूचना</numerusform>
+            <numerusform>%n बिना पढ़ी सूचनाएँ</numerusform>
         </translation>
     </message>
 </context>
@@ -5494,8 +5494,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n completed</source>
         <translation>
-            <numerusform>%n पूरा हुआ</numerusform>
-            <numerusform>%n पूरे हुए</numerusform>
+            <numerusform>%n काम पूरा हुआ</numerusform>
+            <numerusform>%n काम पूरे हुए</numerusform>
         </translation>
     </message>
     <message>
@@ -6239,7 +6239,7 @@ Let the others know before inviting guests over for the night.</source>
     <name>TodoListCard</name>
     <message>
         <source>1 due soon</source>
-        <translation>1 की तारीख़ क़रीब</translation>
+        <translation>1 काम की तारीख़ क़रीब</translation>
     </message>
     <message>
         <source>%1/%2</source>
@@ -6276,8 +6276,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n due soon</source>
         <translation>
-            <numerusform>%n की तारीख़ क़रीब</numerusform>
-            <numerusform>%n की तारीख़ क़रीब</numerusform>
+            <numerusform>%n काम की तारीख़ क़रीब</numerusform>
+            <numerusform>%n कामों की तारीख़ क़रीब</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6297,8 +6297,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n open</source>
         <translation>
-            <numerusform>%n बाकी</numerusform>
-            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -6418,7 +6418,7 @@ Let the others know before inviting guests over for the night.</source>
     </message>
     <message>
         <source>1 open</source>
-        <translation>1 बाकी</translation>
+        <translation>1 काम बाकी</translation>
     </message>
     <message>
         <source>No tasks yet</source>
@@ -6455,8 +6455,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n open</source>
         <translation>
-            <numerusform>%n बाकी</numerusform>
-            <numerusform>%n बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
+            <numerusform>%n काम बाकी</numerusform>
         </translation>
     </message>
 </context>
@@ -6881,8 +6881,8 @@ Let the others know before inviting guests over for the night.</source>
     <message numerus="yes">
         <source>%n planned</source>
         <translation>
-            <numerusform>%n प्लान हुआ</numerusform>
-            <numerusform>%n प्लान हुए</numerusform>
+            <numerusform>%n दिन प्लान हुआ</numerusform>
+            <numerusform>%n दिन प्लान हुए</numerusform>
         </translation>
     </message>
     <message>
