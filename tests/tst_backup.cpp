@@ -497,6 +497,27 @@ private slots:
         QCOMPARE(readJson(secondCopy).value("tables").toObject().value("notes").toArray().size(), 0);
     }
 
+    // The restore in steps (the window shows each): a step out of its order, or after a refused file, changes
+    // nothing and says that no file was chosen.
+    void restoreStepsOutOfOrderChangeNothing()
+    {
+        AppManager hub;
+        hub.stopLoop();
+        seedEveryTable(hub);
+        const Snapshot before = snapshot(hub);
+        const QVariantMap noFile{{"ok", false}, {"error", "No file was chosen."}};
+        QCOMPARE(hub.finishImport(), noFile);
+        QCOMPARE(hub.backUpBeforeImport(), noFile);
+
+        QTemporaryDir dir;
+        QVERIFY(hub.beginImport(writeFile(dir, backupText({{"notes", QJsonArray()}}))).value("ok").toBool());
+        QVERIFY(!hub.beginImport(writeFile(dir, QByteArray("not json"))).value("ok").toBool());
+        QCOMPARE(hub.backUpBeforeImport(), noFile);
+        QCOMPARE(hub.finishImport(), noFile);
+        QCOMPARE(snapshot(hub), before);
+        QVERIFY(!QFile::exists(documents() + "/Quillhaven-pre-restore-" + Stamp + ".json"));
+    }
+
     void restoreBindsValuesIntoRealColumns()
     {
         AppManager hub;

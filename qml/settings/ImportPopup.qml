@@ -16,6 +16,11 @@ Item {
     property url chosenFile
     // What the last restore answered.
     property var outcome: ({})
+    // The work under way, shown in the frame before it starts: "reading" (the preview) or "restoring"; "" when idle.
+    property string busyState
+    // The restore's step under way (0 to restoreSteps - 1): checking the file, saving the current data, replacing.
+    property int restoreStep: 0
+    readonly property int restoreSteps: 3
     readonly property var tableLabels: [
         { key: "spaces", label: qsTr("Spaces") },
         { key: "budget_lists", label: qsTr("Budgets") },
@@ -33,15 +38,23 @@ Item {
         fileDialog.open();
     }
 
-    // The way in after a file was chosen; tests hand a file here as if the dialog had.
+    // The way in after a file was chosen; tests hand a file here as if the dialog had. The file is read once the
+    // window shows that it is being read.
     function chooseFile(url: url): void {
         root.chosenFile = url;
-        root.preview = AppManager.previewImport(url);
-        if (!root.preview.ok) {
-            root.finished(false, root.preview.error ?? "");
-            return;
-        }
-        previewPopup.open();
+        root.busyState = "reading";
+        FrameGate.afterFrame(root, () => {
+            // Gone with its page meanwhile: nobody would see the preview.
+            if (!root)
+                return;
+            root.preview = AppManager.previewImport(url);
+            root.busyState = "";
+            if (!root.preview.ok) {
+                root.finished(false, root.preview.error ?? "");
+                return;
+            }
+            previewPopup.open();
+        });
     }
 
     function confirmRestore(): void {
@@ -49,20 +62,45 @@ Item {
         const file = root.chosenFile;
         const hub = AppManager;
         const bus = Dialogs;
+        const gate = FrameGate;
+        // The window outlives the page and this flow: the steps wait for its frames.
+        const host = root.Window.window;
         const restored = qsTr("Backup restored. Your previous data was saved to %1");
+        const restoring = qsTr("Restoring your backup…");
         Dialogs.confirm(qsTr("Replace your data?"),
                         qsTr("Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first."),
                         qsTr("Restore"), () => {
-            const outcome = hub.importData(file);
-            const message = outcome.ok ? restored.arg(outcome.backupPath) : outcome.error ?? "";
-            // The window may have rebuilt the settings page, and this flow with it, while the question was open:
-            // its id then reads null, and a toast tells the outcome instead of the page's note.
-            if (!root) {
-                bus.toast(message);
-                return;
-            }
-            root.outcome = outcome;
-            root.finished(outcome.ok, message);
+            // The window may have rebuilt the settings page, and this flow with it, while the question was open,
+            // or does so during the steps: its id then reads null, and toasts tell the progress and the outcome
+            // instead of the page.
+            const report = outcome => {
+                const message = outcome.ok ? restored.arg(outcome.backupPath) : outcome.error ?? "";
+                if (!root) {
+                    bus.toast(message);
+                    return;
+                }
+                root.busyState = "";
+                root.outcome = outcome;
+                root.finished(outcome.ok, message);
+            };
+            const steps = [() => hub.beginImport(file), () => hub.backUpBeforeImport(), () => hub.finishImport()];
+            // Each step runs after a frame that shows it under way.
+            const run = index => {
+                if (root)
+                    root.restoreStep = index;
+                gate.afterFrame(host, () => {
+                    const outcome = steps[index]();
+                    if (!outcome.ok || index + 1 === steps.length)
+                        report(outcome);
+                    else
+                        run(index + 1);
+                });
+            };
+            if (root)
+                root.busyState = "restoring";
+            else
+                bus.toast(restoring);
+            run(0);
         });
     }
 

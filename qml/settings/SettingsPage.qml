@@ -23,6 +23,11 @@ Item {
     // The page-wide status note of the file actions; hidden while empty.
     property string exportNote
     property bool exportOk: true
+    // The file action under way ("backup" or "download"), shown in the frame before its work starts; the restore's
+    // own state is the import flow's `busyState`. While any runs, no other file action starts.
+    property string busyTask
+    readonly property string importBusy: root.importPopup ? root.importPopup.busyState : ""
+    readonly property bool fileWorkBusy: root.busyTask !== "" || root.importBusy !== ""
 
     readonly property bool guestSession: root.accountProvider === "guest"
     readonly property string providerLabel: root.accountProvider === "account" ? qsTranslate("SettingsPage", "Quillhaven")
@@ -114,6 +119,22 @@ Item {
     function showNote(ok: bool, message: string): void {
         root.exportOk = ok;
         root.exportNote = message;
+    }
+
+    // Marks the page busy with `task` and runs `work` once the window shows it; `work` answers {ok, message} for
+    // the note, or for a toast when the page was rebuilt meanwhile.
+    function runBusy(task: string, work): void {
+        root.busyTask = task;
+        const bus = Dialogs;
+        FrameGate.afterFrame(root, () => {
+            const outcome = work();
+            if (!root) {
+                bus.toast(outcome.message);
+                return;
+            }
+            root.busyTask = "";
+            root.showNote(outcome.ok, outcome.message);
+        });
     }
 
     function openReset(): void {

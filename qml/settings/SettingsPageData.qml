@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Quillhaven
 
 // The Data card: export a backup, open the archive, restore a backup file and reset, each reporting through the
@@ -23,13 +24,17 @@ Card {
         AppButton {
             objectName: "exportButton"
             primary: false
-            text: qsTranslate("SettingsPage", "Export")
-            onClicked: {
+            enabled: !root.page.fileWorkBusy
+            text: root.page.busyTask === "backup" ? qsTranslate("SettingsPage", "Exporting…")
+                                                  : qsTranslate("SettingsPage", "Export")
+            onClicked: root.page.runBusy("backup", () => {
                 const path = AppManager.exportBackup();
-                root.page.showNote(path !== "", path !== ""
-                                   ? qsTranslate("SettingsPage", "Backup saved to %1").arg(path)
-                                   : qsTranslate("SettingsPage", "Couldn’t write the backup file."));
-            }
+                return {
+                    ok: path !== "",
+                    message: path !== "" ? qsTranslate("SettingsPage", "Backup saved to %1").arg(path)
+                                         : qsTranslate("SettingsPage", "Couldn’t write the backup file.")
+                };
+            })
         }
     }
 
@@ -58,8 +63,47 @@ Card {
         AppButton {
             objectName: "importButton"
             primary: false
-            text: qsTranslate("SettingsPage", "Import")
+            enabled: !root.page.fileWorkBusy
+            text: root.page.importBusy === "reading" ? qsTranslate("SettingsPage", "Reading…")
+                : root.page.importBusy === "restoring" ? qsTranslate("SettingsPage", "Restoring…")
+                : qsTranslate("SettingsPage", "Import")
             onClicked: root.page.pickRestore()
+        }
+    }
+
+    // How far a restore got; each step shows here before its work starts.
+    Column {
+        objectName: "restoreProgress"
+        Layout.fillWidth: true
+        visible: root.page.importBusy === "restoring"
+        spacing: Style.s1
+
+        Text {
+            objectName: "restoreStepText"
+            width: parent.width
+            textFormat: Text.PlainText
+            text: [qsTranslate("SettingsPage", "Checking the backup…"),
+                   qsTranslate("SettingsPage", "Saving a copy of your data…"),
+                   qsTranslate("SettingsPage", "Replacing your data…")][root.page.importPopup ? root.page.importPopup.restoreStep : 0]
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(12)
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 6
+            radius: 3
+            color: Style.border
+
+            Rectangle {
+                objectName: "restoreBar"
+                width: root.page.importPopup ? parent.width * (root.page.importPopup.restoreStep + 1)
+                                               / (root.page.importPopup.restoreSteps + 1) : 0
+                height: parent.height
+                radius: 3
+                color: Style.primary
+            }
         }
     }
 

@@ -57,13 +57,17 @@ Card {
         AppButton {
             objectName: "downloadButton"
             primary: false
-            text: qsTranslate("SettingsPage", "Download")
-            onClicked: {
+            enabled: !root.page.fileWorkBusy
+            text: root.page.busyTask === "download" ? qsTranslate("SettingsPage", "Saving…")
+                                                    : qsTranslate("SettingsPage", "Download")
+            onClicked: root.page.runBusy("download", () => {
                 const path = AppManager.exportMyData();
-                root.page.showNote(path !== "", path !== ""
-                                   ? qsTranslate("SettingsPage", "Your data was saved to %1").arg(path)
-                                   : qsTranslate("SettingsPage", "Couldn’t write the file."));
-            }
+                return {
+                    ok: path !== "",
+                    message: path !== "" ? qsTranslate("SettingsPage", "Your data was saved to %1").arg(path)
+                                         : qsTranslate("SettingsPage", "Couldn’t write the file.")
+                };
+            })
         }
     }
 

@@ -132,6 +132,12 @@ public:
     Q_INVOKABLE QString exportMyData();
     Q_INVOKABLE [[nodiscard]] QVariantMap previewImport(const QUrl &url) const;
     Q_INVOKABLE QVariantMap importData(const QUrl &url);
+    // The same restore in three steps, each a call of its own, so the window can show how far it got between
+    // them: the file checked and read, the copy of the current data written, the tables replaced and every manager
+    // reloaded. Each answers {ok, error}; the last also backupPath and counts, as importData does.
+    Q_INVOKABLE QVariantMap beginImport(const QUrl &url);
+    Q_INVOKABLE QVariantMap backUpBeforeImport();
+    Q_INVOKABLE QVariantMap finishImport();
     Q_INVOKABLE bool resetToSampleData();
     Q_INVOKABLE bool eraseEverythingAndUnlock();
 
@@ -188,4 +194,7 @@ private:
     int m_tick = 0;
     bool m_restarting = false;
     bool m_saveFailed = false;
+    // The restore under way: the checked file's content, then the path of the copy made before it.
+    QJsonObject m_importDocument;
+    QString m_importBackupPath;
 };

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/Clock.h"
 
@@ -382,23 +383,59 @@ QVariantMap AppManager::previewImport(const QUrl &url) const
 
 QVariantMap AppManager::importData(const QUrl &url)
 {
+    QVariantMap result = beginImport(url);
+    if (result.value(QStringLiteral("ok")).toBool())
+        result = backUpBeforeImport();
+    if (result.value(QStringLiteral("ok")).toBool())
+        result = finishImport();
+    return result;
+}
+
+QVariantMap AppManager::beginImport(const QUrl &url)
+{
+    m_importDocument = {};
+    m_importBackupPath.clear();
     QJsonObject document;
     QString error;
     if (!validateBackup(url, document, error))
         return failure(error);
     if (!m_database || !m_database->ready())
         return failure(tr("The database is not available."));
+    m_importDocument = document;
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("error"), QString()}};
+}
+
+QVariantMap AppManager::backUpBeforeImport()
+{
+    if (m_importDocument.isEmpty())
+        return failure(QCoreApplication::translate("QObject", "No file was chosen."));
     // The copy of the current data must be complete before anything is replaced; it also flushes every manager.
     // Each copy keeps its own name: a second restore within the same second must not replace the first copy.
-    const QString backupPath = writeExport(QStringLiteral("Quillhaven-pre-restore-"), {}, true);
-    if (backupPath.isEmpty())
+    m_importBackupPath = writeExport(QStringLiteral("Quillhaven-pre-restore-"), {}, true);
+    if (m_importBackupPath.isEmpty()) {
+        m_importDocument = {};
         return failure(tr("Could not back up your current data first, so nothing was changed."));
+    }
+    return {{QStringLiteral("ok"), true}, {QStringLiteral("error"), QString()}};
+}
+
+QVariantMap AppManager::finishImport()
+{
+    const QJsonObject document = std::exchange(m_importDocument, {});
+    const QString backupPath = std::exchange(m_importBackupPath, {});
+    if (document.isEmpty() || backupPath.isEmpty())
+        return failure(QCoreApplication::translate("QObject", "No file was chosen."));
+    if (!m_database || !m_database->ready())
+        return failure(tr("The database is not available."));
+    // Saved again: a heartbeat between the steps may have changed the managers, and the reload below drops them.
+    flushAll();
 
     const QJsonObject tables = document.value(QStringLiteral("tables")).toObject();
     QSqlDatabase db = m_database->database();
     if (!db.transaction())
         return failure(tr("The database is busy. Try again."));
 
+    QString error;
     bool restored = true;
     for (const QString &table : dataTables()) {
         if (!tables.contains(table))

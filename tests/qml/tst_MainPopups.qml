@@ -166,7 +166,9 @@ Item {
                     flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
                     tryVerify(() => flow.previewPopup.isOpen);
                     flow.previewPopup.accept();
+                    // The restore runs in steps, each after a frame; a toast tells its progress, then its outcome.
                     return () => {
+                        tryVerify(() => win.toast.message.startsWith("Backup restored. "), 5000, win.toast.message);
                         compare(AppManager.members.nameOf(1), "Robin Restored");
                         verify(win.toast.message.startsWith("Backup restored. Your previous data was saved to "),
                                win.toast.message);

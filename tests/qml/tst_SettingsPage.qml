@@ -356,6 +356,74 @@ Item {
             tryVerify(() => AppManager.members.count === 1, 5000);
         }
     
+        // Long work shows that it runs in the frame before it starts: its button off and saying so, nothing done yet.
+        function test_longWorkShowsItselfFirst_data() {
+            return [
+                { tag: "backup", button: "exportButton", busyText: "Exporting…",
+                  start: page => findChild(page, "exportButton").clicked(),
+                  done: page => page.exportNote.startsWith("Backup saved to ") },
+                { tag: "data export", button: "downloadButton", busyText: "Saving…",
+                  start: page => findChild(page, "downloadButton").clicked(),
+                  done: page => page.exportNote.startsWith("Your data was saved to ") },
+                { tag: "restore preview", button: "importButton", busyText: "Reading…",
+                  start: page => page.makeImportPopup().chooseFile(Qt.resolvedUrl("data/backup-people.json")),
+                  done: page => page.importPopup.previewPopup.isOpen }
+            ];
+        }
+
+        function test_longWorkShowsItselfFirst(data): void {
+            const page = test.makePage();
+            const button = findChild(page, data.button);
+            const frames = [];
+            const watch = () => frames.push({ enabled: button.enabled, text: button.text, done: data.done(page),
+                                              exportEnabled: findChild(page, "exportButton").enabled });
+            const window = root.Window.window;
+            window.frameSwapped.connect(watch);
+            data.start(page);
+            tryVerify(() => data.done(page), 5000);
+            window.frameSwapped.disconnect(watch);
+            verify(frames.length > 0);
+            compare(frames[0], { enabled: false, text: data.busyText, done: false, exportEnabled: false });
+            tryVerify(() => button.enabled);
+            if (page.importPopup)
+                page.importPopup.previewPopup.close();
+        }
+
+        // The restore shows each of its steps in a frame before the step runs, then its outcome.
+        function test_restoreShowsItsSteps(): void {
+            const win = test.guestSettings();
+            const page = test.settingsOf(win);
+            const flow = page.makeImportPopup();
+            flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
+            tryVerify(() => flow.previewPopup.isOpen);
+            flow.previewPopup.accept();
+            tryVerify(() => win.confirmPopup.isOpen);
+            // The backup holds two people; the guest has one.
+            compare(AppManager.members.count, 1);
+            const steps = [];
+            const watch = () => {
+                const progress = findChild(page, "restoreProgress");
+                if (progress && progress.visible)
+                    steps.push({ step: flow.restoreStep, text: findChild(page, "restoreStepText").text,
+                                 button: findChild(page, "importButton").text,
+                                 restored: AppManager.members.count !== 1 });
+            };
+            win.frameSwapped.connect(watch);
+            win.confirmPopup.accept();
+            tryVerify(() => { const rebuilt = test.settingsOf(win); return rebuilt && rebuilt !== page; }, 5000);
+            win.frameSwapped.disconnect(watch);
+            const first = steps.findIndex(seen => seen.step === 0);
+            verify(first >= 0, JSON.stringify(steps));
+            compare(JSON.stringify(steps[first]),
+                    JSON.stringify({ step: 0, text: "Checking the backup…", button: "Restoring…", restored: false }));
+            verify(steps.some(seen => seen.step === 1 && seen.text === "Saving a copy of your data…" && !seen.restored),
+                   JSON.stringify(steps));
+            verify(steps.some(seen => seen.step === 2 && seen.text === "Replacing your data…" && !seen.restored),
+                   JSON.stringify(steps));
+            verify(test.settingsOf(win).exportNote.startsWith("Backup restored. Your previous data was saved to "));
+            compare(AppManager.members.nameOf(1), "Robin Restored");
+        }
+
         // Items of a popup's body live on the window's overlay.
         function popupItem(popup, name: string) {
             return findChild(popup.dlg.contentItem, name);
@@ -368,7 +436,7 @@ Item {
             const flow = page.makeImportPopup();
             flow.chooseFile(Qt.resolvedUrl("data/backup-refused.json"));
             const note = findChild(page, "dataNote");
-            compare(note.text, "This is not a Quillhaven backup.");
+            tryCompare(note, "text", "This is not a Quillhaven backup.");
             compare(note.color, Style.negative);
             compare(findChild(page, "helpNote").text, note.text);
             verify(!flow.previewPopup.isOpen);
