@@ -1,6 +1,6 @@
 import QtQuick
 
-// One page of a page stack, built in the background the first time it is shown and kept from then on.
+// One page of a page stack, built the first time it is shown and kept from then on.
 Item {
     id: root
 
@@ -8,11 +8,15 @@ Item {
     default property Component page
     readonly property alias item: loader.item
 
+    // The page shown when the stack is made is built with it: in the background when the stack is, at once when
+    // the window builds its layout at once (a rebuild). A page shown later is built in the background.
+    Component.onCompleted: loader.asynchronous = true
+
     Loader {
         id: loader
 
         anchors.fill: parent
-        asynchronous: true
+        asynchronous: false
         active: false
         sourceComponent: root.page
     }

@@ -46,6 +46,11 @@ ApplicationWindow {
     readonly property string biometricKind: window.started ? AppManager.biometrics.kind : ""
     // A restore's success note, handed once to the settings page that the restore's rebuild makes.
     property string settingsNote
+    // Where the shown page was scrolled to when its layout was replaced: {page, y, frames}, until it is back there.
+    property var keptPlace: null
+    // The layout the loader builds, set by start() and by crossing 768 px (onPhoneLayoutChanged), so that the page's
+    // place is kept before the old layout goes.
+    property bool layoutPhone: false
     // Chosen in the delete-account popup, which closes as the session ends, before the server's answer comes.
     property bool eraseOnAccountDeleted: false
     property Timer joinPromptTimer: Timer {
@@ -191,8 +196,91 @@ ApplicationWindow {
 
     // Pages, built anew: amounts are formatted by calls, and names and colours are read once per page. The old
     // layout goes only after the handler that changed the data has finished: it may still be running in a page.
+    // The page shown comes back where it was scrolled to.
     function rebuildLayout(): void {
+        window.keepPlace();
         unloadTimer.start();
+    }
+
+    // The shown page's item (its cell holds it under "page_" and its id).
+    function shownPage(): var {
+        const name = "page_" + window.currentPage;
+        const visit = function (item) {
+            if (!item || !item.visible)
+                return null;
+            if (item.objectName === name)
+                return item;
+            const children = item.children ?? [];
+            for (let i = 0; i < children.length; ++i) {
+                const found = visit(children[i]);
+                if (found)
+                    return found;
+            }
+            return null;
+        };
+        return visit(layoutLoader.item);
+    }
+
+    // The list a person scrolls on a page: its visible flickable named "longestList", else the visible one with
+    // the most to scroll.
+    function pageScroller(page): var {
+        let best = null;
+        let bestRange = 0;
+        const visit = function (item) {
+            if (!item || !item.visible)
+                return null;
+            const flickable = item.contentY !== undefined && item.contentHeight !== undefined
+                && item.flickableDirection !== undefined;
+            if (flickable && item.objectName === "longestList")
+                return item;
+            if (flickable && item.contentHeight - item.height > bestRange) {
+                best = item;
+                bestRange = item.contentHeight - item.height;
+            }
+            const children = item.children ?? [];
+            for (let i = 0; i < children.length; ++i) {
+                const named = visit(children[i]);
+                if (named)
+                    return named;
+            }
+            return null;
+        };
+        return visit(page) ?? best;
+    }
+
+    function keepPlace(): void {
+        const scroller = window.pageScroller(window.shownPage());
+        // Between one layout's going and the next's coming nothing shows: the place kept before stays.
+        if (!scroller)
+            return;
+        window.keptPlace = scroller.contentY > 0 ? { page: window.currentPage, y: scroller.contentY, frames: 0 } : null;
+    }
+
+    // Scrolls the rebuilt page to the kept place once it can scroll that far (its content may grow over its first
+    // frames), or as far as it goes after a second's worth of frames; true when done.
+    function restorePlace(): bool {
+        const place = window.keptPlace;
+        if (!place || place.page !== window.currentPage)
+            return true;
+        const scroller = window.pageScroller(window.shownPage());
+        place.frames += 1;
+        if (!scroller)
+            return place.frames > 60;
+        const range = scroller.contentHeight - scroller.height;
+        if (range < place.y && place.frames <= 60)
+            return false;
+        scroller.contentY = Math.max(0, Math.min(place.y, range));
+        return true;
+    }
+
+    // A layout replaced while the window shows one is built at once, with its shown page: in the background it took
+    // twice as long, sharing each frame with the loading view's spinner. The first build stays in the background.
+    function buildAtOnce(change): void {
+        layoutLoader.asynchronous = false;
+        change();
+        layoutLoader.asynchronous = true;
+        if (window.keptPlace && window.restorePlace())
+            window.keptPlace = null;
     }
 
     function selectPage(page: string): void {
@@ -324,6 +412,10 @@ ApplicationWindow {
             window.currentPage = window.subPageReturn !== "" ? window.subPageReturn : "dashboard";
             window.subPageReturn = "";
         }
+        if (!window.started)
+            return;
+        window.keepPlace();
+        window.buildAtOnce(() => { window.layoutPhone = window.phoneLayout; });
     }
     onActiveFocusItemChanged: focusScrollTimer.restart()
     onHeightChanged: focusScrollTimer.restart()
@@ -331,6 +423,7 @@ ApplicationWindow {
     function start(): void {
         if (window.started)
             return;
+        window.layoutPhone = window.phoneLayout;
         window.started = true;
         AppManager.watchTaps(window);
         window.restoreSession();
@@ -451,7 +544,18 @@ ApplicationWindow {
         id: rebuildTimer
 
         interval: 0
-        onTriggered: layoutLoader.active = true
+        onTriggered: window.buildAtOnce(() => { layoutLoader.active = true; })
+    }
+
+    // The kept place, tried again on each frame until the rebuilt page can scroll that far.
+    Connections {
+        target: window
+        enabled: window.keptPlace !== null && layoutLoader.status === Loader.Ready
+
+        function onFrameSwapped(): void {
+            if (window.restorePlace())
+                window.keptPlace = null;
+        }
     }
 
     Timer {
@@ -493,7 +597,7 @@ ApplicationWindow {
         // The window's own width, not Style.rootWidth: that binding lands after creation and would build the
         // desktop layout first on a narrow window.
         sourceComponent: !window.started ? null : !window.signedIn ? loginComponent
-                                                 : window.phoneLayout ? phoneComponent : desktopComponent
+                                                 : window.layoutPhone ? phoneComponent : desktopComponent
     }
 
     LoadingView {

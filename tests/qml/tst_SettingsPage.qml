@@ -356,6 +356,33 @@ Item {
             tryVerify(() => AppManager.members.count === 1, 5000);
         }
     
+        // A rebuild of the workspace brings the settings page back where it was scrolled to.
+        function test_rebuildKeepsThePageAndItsPlace_data() {
+            return [
+                { tag: "a person added", change: win => {
+                    const page = test.settingsOf(win);
+                    page.openPerson(-1);
+                    page.personPopup.nameField.text = "Kim";
+                    page.personPopup.accept();
+                } },
+                { tag: "the currency changed", change: () => { AppManager.settings.currency = "USD"; } },
+                { tag: "the window narrowed past 768 px", change: win => { win.width = 700; } }
+            ];
+        }
+
+        function test_rebuildKeepsThePageAndItsPlace(data): void {
+            const currency = AppManager.settings.currency;
+            const win = test.guestSettings();
+            const before = test.settingsOf(win);
+            tryVerify(() => before.scroller.contentHeight - before.scroller.height > 500);
+            before.scroller.contentY = 500;
+            data.change(win);
+            tryVerify(() => { const page = test.settingsOf(win); return page && page !== before; }, 5000);
+            compare(win.currentPage, "settings");
+            tryCompare(test.settingsOf(win).scroller, "contentY", 500);
+            AppManager.settings.currency = currency;
+        }
+
         // Long work shows that it runs in the frame before it starts: its button off and saying so, nothing done yet.
         function test_longWorkShowsItselfFirst_data() {
             return [
