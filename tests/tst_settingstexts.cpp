@@ -120,21 +120,28 @@ private slots:
     void leftText_data()
     {
         QTest::addColumn<QString>("archivedAt");
+        QTest::addColumn<int>("days");
         QTest::addColumn<QString>("expected");
 
         const auto ago = [](qint64 seconds) { return Now.addSecs(-seconds).toUTC().toString(Qt::ISODateWithMs); };
-        QTest::addRow("29 d 23 h ago") << ago((29 * 24 + 23) * 3600) << QStringLiteral("Deleted automatically in 1 day");
-        QTest::addRow("30 d ago") << ago(30 * 24 * 3600) << QStringLiteral("Deleted automatically today");
-        QTest::addRow("40 d ago") << ago(40 * 24 * 3600) << QStringLiteral("Deleted automatically today");
-        QTest::addRow("just now") << ago(0) << QStringLiteral("Deleted automatically in 30 days");
-        QTest::addRow("garbage") << "garbage" << QStringLiteral("Deleted automatically in 30 days");
+        QTest::addRow("29 d 23 h ago") << ago((29 * 24 + 23) * 3600) << 1
+                                       << QStringLiteral("Deleted automatically in 1 day");
+        QTest::addRow("30 d ago") << ago(30 * 24 * 3600) << 0 << QStringLiteral("Deleted automatically today");
+        QTest::addRow("40 d ago") << ago(40 * 24 * 3600) << 0 << QStringLiteral("Deleted automatically today");
+        QTest::addRow("10 d 1 h ago") << ago((10 * 24 + 1) * 3600) << 20
+                                      << QStringLiteral("Deleted automatically in 20 days");
+        QTest::addRow("just now") << ago(0) << 30 << QStringLiteral("Deleted automatically in 30 days");
+        QTest::addRow("an hour ahead") << ago(-3600) << 31 << QStringLiteral("Deleted automatically in 31 days");
+        QTest::addRow("garbage") << "garbage" << 30 << QStringLiteral("Deleted automatically in 30 days");
     }
 
     void leftText()
     {
         QFETCH(QString, archivedAt);
+        QFETCH(int, days);
         QFETCH(QString, expected);
 
+        QCOMPARE(SettingsTexts::daysLeft(archivedAt), days);
         QCOMPARE(SettingsTexts::leftText(archivedAt), expected);
     }
 

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Quillhaven
 
 // The design tokens: colours as dark/light pairs, spacing, radii, text scale and the phone breakpoint.
 // The shell binds the six inputs; everything else is a constant or follows them live.
@@ -91,6 +92,11 @@ QtObject {
         case "other": return qsTr("Other");
         }
         return key === undefined || key === null ? "" : String(key);
+    }
+
+    // A recurring entry's rhythm, "Every 3 months"; the entry rows make the same text in C++.
+    function everyText(repeat, n): string {
+        return BudgetTexts.everyText(repeat === undefined || repeat === null ? "" : String(repeat), n);
     }
 
     function kindIcon(kind): string {

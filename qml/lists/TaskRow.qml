@@ -13,6 +13,10 @@ FocusScope {
     required property var model
     property var todos: null
     property var members: null
+    // The section the row stands in: a host that lists both states in one view leaves it following the task,
+    // one with a view per state sets it, and the row of a task in the other state takes no room.
+    property bool showDone: root.model.done
+    readonly property bool shown: root.model.done === root.showDone
     readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.model.assigneeId >= 0
     // Renames of people reach the avatar: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
@@ -59,7 +63,8 @@ FocusScope {
     }
 
     objectName: "taskRow_" + root.index + (root.model.done ? "_done" : "")
-    implicitHeight: 40
+    visible: root.shown
+    implicitHeight: root.shown ? 40 : 0
 
     // Beneath the content: the check and the chips take their own left clicks, and a right click anywhere ends
     // up here. Only the phone has a press-and-hold. The keyboard edits and deletes through the chips.

@@ -32,11 +32,20 @@ Item {
             for (let i = 0; i < items.length; ++i) {
                 const item = items[i];
                 all.push({ kind: String(kind), itemId: item.id, title: item.title,
-                           daysLeft: SettingsTexts.leftText(item.archivedAt) });
+                           daysLeft: root.leftText(item.archivedAt) });
             }
         }
         rows.clear();
         rows.append(all);
+    }
+
+    // The whole days an item archived at `iso` keeps before it goes for good, and their words.
+    function daysLeft(iso: string): int {
+        return SettingsTexts.daysLeft(iso);
+    }
+
+    function leftText(iso: string): string {
+        return SettingsTexts.leftText(iso);
     }
 
     function restore(kind: int, id: int): void {

@@ -91,7 +91,7 @@ QString SettingsTexts::personNameFrom(const QString &email)
     return words.join(QLatin1Char(' '));
 }
 
-QString SettingsTexts::leftText(const QString &iso)
+int SettingsTexts::daysLeft(const QString &iso)
 {
     constexpr qint64 retentionDays = 30;
     constexpr qint64 dayMs = 24 * 60 * 60 * 1000;
@@ -99,12 +99,17 @@ QString SettingsTexts::leftText(const QString &iso)
     const qint64 passed = at.isValid() ? at.msecsTo(Clock::now()) : 0;
     // Whole days from the archiving moment, not calendar midnights.
     const qint64 wholeDays = passed >= 0 ? passed / dayMs : -((-passed + dayMs - 1) / dayMs);
-    const qint64 days = std::max<qint64>(0, retentionDays - wholeDays);
+    return int(std::max<qint64>(0, retentionDays - wholeDays));
+}
+
+QString SettingsTexts::leftText(const QString &iso)
+{
+    const int days = daysLeft(iso);
     if (days == 0)
         return QCoreApplication::translate("ArchivePage", "Deleted automatically today");
     if (days == 1)
         return QCoreApplication::translate("ArchivePage", "Deleted automatically in 1 day");
-    return QCoreApplication::translate("ArchivePage", "Deleted automatically in %n days", nullptr, int(days));
+    return QCoreApplication::translate("ArchivePage", "Deleted automatically in %n days", nullptr, days);
 }
 
 QString SettingsTexts::qtVersion()

@@ -28,8 +28,10 @@ public:
     // A person's name from an address: the local part's words split at dots, underscores and hyphens, each
     // capitalised; the whole address when no word is left.
     Q_INVOKABLE [[nodiscard]] static QString personNameFrom(const QString &email);
-    // "Deleted automatically in …" for an item archived at `iso` (ISO 8601), kept for 30 days from that moment;
-    // a text that does not parse counts as archived just now.
+    // The whole days an item archived at `iso` (ISO 8601) has left of its 30, counted from the archiving moment,
+    // never below 0; a text that does not parse counts as archived just now.
+    Q_INVOKABLE [[nodiscard]] static int daysLeft(const QString &iso);
+    // "Deleted automatically in …" with daysLeft(iso).
     Q_INVOKABLE [[nodiscard]] static QString leftText(const QString &iso);
     // The Qt the program was built with, for the About card.
     Q_INVOKABLE [[nodiscard]] static QString qtVersion();

@@ -90,6 +90,25 @@ Item {
             verify(test.rowOf(page, 3, id));
         }
 
+        function test_daysLeft_data() {
+            const hour = 3600 * 1000;
+            const ago = ms => new Date(Date.now() - ms).toISOString();
+            return [
+                { tag: "just now", iso: ago(0), days: 30, text: "Deleted automatically in 30 days" },
+                { tag: "10 d 1 h ago", iso: ago((10 * 24 + 1) * hour), days: 20,
+                  text: "Deleted automatically in 20 days" },
+                { tag: "29 d 23 h ago", iso: ago((29 * 24 + 23) * hour), days: 1, text: "Deleted automatically in 1 day" },
+                { tag: "40 d ago", iso: ago(40 * 24 * hour), days: 0, text: "Deleted automatically today" },
+                { tag: "no date", iso: "garbage", days: 30, text: "Deleted automatically in 30 days" }
+            ];
+        }
+
+        function test_daysLeft(data): void {
+            const page = createTemporaryObject(pageComponent, root);
+            compare(page.daysLeft(data.iso), data.days);
+            compare(page.leftText(data.iso), data.text);
+        }
+
         function test_deleteForeverAsksFirst(): void {
             const id = AppManager.notes.addNote("Old packing list", "socks");
             verify(AppManager.notes.archiveNote(id));

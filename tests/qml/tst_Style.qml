@@ -112,6 +112,24 @@ Item {
             compare(Style.categoryLabel(data.key), data.label);
         }
 
+        function test_everyText_data() {
+            return [
+                { tag: "monthly 1", repeat: "monthly", n: 1, text: "Every month" },
+                { tag: "monthly as text", repeat: "monthly", n: "3", text: "Every 3 months" },
+                { tag: "weekly 2", repeat: "weekly", n: 2, text: "Every 2 weeks" },
+                { tag: "weekly 0", repeat: "weekly", n: 0, text: "Every week" },
+                { tag: "weekly -2", repeat: "weekly", n: -2, text: "Every week" },
+                { tag: "yearly without count", repeat: "yearly", n: undefined, text: "Every year" },
+                { tag: "count no number", repeat: "yearly", n: "often", text: "Every year" },
+                { tag: "empty word", repeat: "", n: 3, text: "" },
+                { tag: "other word", repeat: "daily", n: 1, text: "" }
+            ];
+        }
+
+        function test_everyText(data) {
+            compare(Style.everyText(data.repeat, data.n), data.text);
+        }
+
         function test_categoryIcon_data() {
             return [
                 { tag: "transport is a train", key: "transport", icon: "\u{1F686}" },

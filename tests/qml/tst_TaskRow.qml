@@ -109,6 +109,26 @@ Item {
             }
         }
 
+        // A host with a view per state sets showDone; left alone, the row follows its task and always shows.
+        function test_showDone_data() {
+            return [
+                { tag: "open task, open section", done: false, showDone: false, shown: true },
+                { tag: "open task, completed section", done: false, showDone: true, shown: false },
+                { tag: "done task, completed section", done: true, showDone: true, shown: true },
+                { tag: "done task, open section", done: true, showDone: false, shown: false },
+                { tag: "open task, one view", done: false, shown: true },
+                { tag: "done task, one view", done: true, shown: true }
+            ];
+        }
+
+        function test_showDone(data): void {
+            const row = test.makeRow({ done: data.done }, data.showDone === undefined ? {} : { showDone: data.showDone });
+            compare(row.showDone, data.showDone ?? data.done);
+            compare(row.shown, data.shown);
+            compare(row.visible, data.shown);
+            compare(row.implicitHeight, data.shown ? 40 : 0);
+        }
+
         function test_checkToggles(): void {
             const row = test.makeRow({});
             mouseClick(findChild(row, "taskCheck"));
