@@ -49,6 +49,11 @@ Rectangle {
         return root.members && root.membersRevision >= 0 ? root.members.nameOf(id) : "";
     }
 
+    // The name the balance words follow: "You" for the user, whose words are in the second person.
+    function subjectOf(id: int): string {
+        return id === (root.members ? root.members.currentUserId : 0) ? qsTr("You") : root.nameOf(id);
+    }
+
     function initialsOf(id: int): string {
         return root.members && root.membersRevision >= 0 ? root.members.initialsOf(id) : "";
     }
@@ -134,7 +139,7 @@ Rectangle {
                         objectName: "balanceName"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: root.nameOf(line.modelData.memberId)
+                        text: root.subjectOf(line.modelData.memberId)
                         elide: Text.ElideRight
                         color: Style.textPrimary
                         font.pixelSize: Style.fs(14)

@@ -131,6 +131,13 @@ Item {
                 .map(row => root.page.memberName(Number(row.memberId)));
         }
 
+        // The names as a sentence lists them: "Maya", "Maya and Leo", "Maya, Leo and Sofia".
+        function namesInSentence(names): string {
+            if (names.length < 2)
+                return names.join("");
+            return qsTranslate("BudgetPage", "%1 and %2").arg(names.slice(0, -1).join(", ")).arg(names[names.length - 1]);
+        }
+
         objectName: "membersPopup"
         icon: "\u{1F465}"
         title: qsTranslate("BudgetPage", "Budget members")
@@ -160,8 +167,11 @@ Item {
             visible: membersPopup.owing.length > 0
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            text: qsTranslate("BudgetPage", "%1 still has an open balance here. They stay in balances and Settle up until it is settled.")
-                  .arg(membersPopup.owing.join(", "))
+            text: (membersPopup.owing.length === 1
+                   ? qsTranslate("BudgetPage", "%1 still has an open balance here. They stay in balances and Settle up until it is settled.")
+                   : qsTranslate("BudgetPage", "%1 still have open balances here. They stay in balances and Settle up until these are settled.",
+                                 "", membersPopup.owing.length))
+                  .arg(membersPopup.namesInSentence(membersPopup.owing))
             color: Style.amber
             font.pixelSize: Style.fs(12)
         }

@@ -96,7 +96,9 @@ Card {
                 width: parent?.width ?? 0
                 withAvatar: true
                 topLine: personRow.index > 0
-                title: root.membersRevision >= 0 ? root.page.memberName(personRow.memberId) : ""
+                // The user's balance words are in the second person ("are owed"), so the name beside them is "You".
+                title: personRow.memberId === root.page.meId ? qsTranslate("BudgetPage", "You")
+                     : root.membersRevision >= 0 ? root.page.memberName(personRow.memberId) : ""
                 subtitle: Number(personRow.modelData.budgetCount) === 1
                           ? qsTranslate("BudgetPage", "in 1 budget")
                           : qsTranslate("BudgetPage", "in %n budgets", "", Number(personRow.modelData.budgetCount))

@@ -37,10 +37,20 @@ Item {
         function cleanup(): void {
             AppManager.budget.archiveListFor(entries);
             entries = null;
+            AppManager.members.updateMember(0, "You", "");
         }
 
         function words(panel): var {
             return panel.nets.map(row => panel.balanceLabel(row.memberId, row.net, row.currency));
+        }
+
+        // The user's words are in the second person, so the name beside them is "You", whatever the account's.
+        function test_userReadsYou(): void {
+            verify(AppManager.members.updateMember(0, "Walker", ""));
+            entries.addEntry("Dinner", 9000, 0, [0, 1, 2], "");
+            const panel = createTemporaryObject(panelComponent, root, { entries: entries, memberIds: [0, 1, 2] });
+            const line = index => findChild(findChild(panel, "balanceLine_" + index), "balanceName").text;
+            compare([line(0), line(1)], ["You", "Alex"]);
         }
 
         function test_settleAll(): void {

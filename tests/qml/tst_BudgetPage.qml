@@ -63,6 +63,7 @@ Item {
             AppManager.budget.sortMode = 0;
             Dialogs.shareAvailable = false;
             AppManager.settings.currency = "EUR";
+            AppManager.members.updateMember(0, "You", "");
             styleInputs.reset();
         }
 
@@ -287,6 +288,21 @@ Item {
             compare(alexRows(card), ["is owed €13.00 / in 2 budgets", "owes $5.00 / in 1 budget"]);
         }
 
+        // The user's row says "You" beside its second-person words, whatever the account's name.
+        function test_peopleCardUserReadsYou(): void {
+            verify(AppManager.members.updateMember(0, "Walker", ""));
+            list("Lunch", [0, 1], "EUR").addEntry("Soup", 1000, 0, [0, 1], "");
+            const page = makePage();
+            const card = findChild(page, "peopleCard");
+            tryVerify(() => card.visible);
+            const rows = [];
+            for (let i = 0; i < card.rows.length; ++i) {
+                const row = findChild(card, "personRow_" + i);
+                rows.push(row.title + " " + row.balance);
+            }
+            verify(rows.indexOf("You are owed \u20AC5.00") >= 0, rows.join("; "));
+        }
+
         // Far below the cards, the people card makes its rows only once scrolled near, and then shows them.
         function test_peopleCardBelowManyCards(): void {
             for (let i = 0; i < 24; ++i)
@@ -393,7 +409,16 @@ Item {
             page.newListPopup.close();
         }
 
-        function test_membersPopupWarnsOfOpenBalances(): void {
+        function test_membersPopupWarnsOfOpenBalances_data() {
+            return [
+                { tag: "one", chosen: [0, 1],
+                  text: "Sam still has an open balance here. They stay in balances and Settle up until it is settled." },
+                { tag: "two", chosen: [0],
+                  text: "Alex and Sam still have open balances here. They stay in balances and Settle up until these are settled." }
+            ];
+        }
+
+        function test_membersPopupWarnsOfOpenBalances(data): void {
             const entries = list("Shared", [0, 1, 2], "EUR");
             entries.addEntry("Dinner", 3000, 0, [0, 1, 2], "");
             const page = makePage();
@@ -403,11 +428,11 @@ Item {
             const picker = findChild(page.membersPopup.dlg.contentItem, "memberPicker");
             const warning = findChild(page.membersPopup.dlg.contentItem, "owingWarning");
             verify(!warning.visible);
-            picker.selectedIds = [0];
+            picker.selectedIds = data.chosen;
             verify(warning.visible);
-            compare(warning.text, "Alex, Sam still has an open balance here. They stay in balances and Settle up until it is settled.");
+            compare(warning.text, data.text);
             page.membersPopup.accept();
-            compare(page.openMemberIds, [0]);
+            compare(page.openMemberIds, data.chosen);
         }
 
         function test_blankRenameStoresNothing(): void {
