@@ -90,6 +90,8 @@ Rectangle {
     }
 
     objectName: "budgetBalancePanel"
+    // All of it; a host with less room gives it less height, and it scrolls.
+    implicitHeight: balanceScroller.contentHeight
     color: Style.card
     radius: Style.radiusCard
     border.width: 1
@@ -106,6 +108,8 @@ Rectangle {
         contentHeight: column.implicitHeight + 32
         ScrollBar.vertical: ScrollBar {
             Accessible.name: qsTr("Scroll balances")
+            // Shown while rows are out of sight, not only while scrolling: a cut row must not look like the last.
+            policy: balanceScroller.contentHeight > balanceScroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         ColumnLayout {

@@ -40,7 +40,8 @@ AppPopup {
 
         objectName: "balancePanel"
         Layout.fillWidth: true
-        Layout.preferredHeight: 360
+        // As tall as its rows while the dialog has room (the body's padding is 12), then it scrolls.
+        Layout.preferredHeight: Math.min(panel.implicitHeight, root.maxBodyHeight - 12)
         entries: root.page.openListModel
         members: root.page.members
         memberIds: root.page.openMemberIds

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Quillhaven
 
@@ -84,6 +85,29 @@ Item {
             compare(entries.settlementCount, 2);
             verify(!popup.acceptEnabled);
             compare(toastSpy.count, 0);
+        }
+
+        // The balances show whole while the dialog has room; past it they scroll, and the bar says so.
+        function test_panelTakesTheRoomItNeeds_data() {
+            return [
+                { tag: "one currency", currencies: [], scrolls: false },
+                { tag: "six currencies", currencies: ["USD", "GBP", "CHF", "JPY", "SEK"], scrolls: true }
+            ];
+        }
+
+        function test_panelTakesTheRoomItNeeds(data): void {
+            for (const code of data.currencies)
+                entries.addEntry("Taxi", 2000, 1, [0, 1, 2], "", false, "equal", [], "", [], code, 800000);
+            page.simplifyDebts = true;
+            closedAndDrawn(popup);
+            page.openBalances();
+            tryVerify(() => popup.dlg.opened);
+            const panel = findChild(popup.dlg.contentItem, "balancePanel");
+            const scroller = findChild(panel, "balanceScroller");
+            compare(panel.height < panel.implicitHeight, data.scrolls);
+            compare(scroller.ScrollBar.vertical.policy === ScrollBar.AlwaysOn, data.scrolls);
+            if (!data.scrolls)
+                compare(panel.height, scroller.contentHeight);
         }
 
         // The page closes its open list when the list goes, so the popup has nothing left to settle: Simplify
