@@ -66,6 +66,41 @@ private slots:
         QTEST(titles(model), "expected");
         QCOMPARE(model.rows(), next);
     }
+
+    // The count of rows whose flag is true follows every new list; a missing or false flag does not count.
+    void flaggedCount_data()
+    {
+        QTest::addColumn<QVariantList>("unread");
+        QTest::addColumn<int>("expected");
+
+        QTest::addRow("none flagged") << QVariantList{false, false} << 0;
+        QTest::addRow("one of three, one missing") << QVariantList{true, false, QVariant()} << 1;
+        QTest::addRow("all") << QVariantList{true, true, true} << 3;
+        QTest::addRow("no rows") << QVariantList{} << 0;
+    }
+
+    void flaggedCount()
+    {
+        QFETCH(QVariantList, unread);
+        QVariantList rows;
+        for (const QVariant &flag : std::as_const(unread)) {
+            QVariantMap row = record(QString::number(rows.size()), QStringLiteral("R"));
+            if (flag.isValid())
+                row.insert(QStringLiteral("unread"), flag);
+            rows.append(row);
+        }
+        KeyedRowsModel model;
+        model.setRows({record("old", "Old")});
+        model.setRows(rows);
+        QCOMPARE(model.flaggedCount(), 0);
+        QSignalSpy counted(&model, &KeyedRowsModel::flaggedCountChanged);
+        model.setFlagField(QStringLiteral("unread"));
+        QTEST(model.flaggedCount(), "expected");
+        model.setRows({});
+        QCOMPARE(model.flaggedCount(), 0);
+        QFETCH(int, expected);
+        QCOMPARE(int(counted.count()), expected > 0 ? 2 : 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKeyedRowsModel)

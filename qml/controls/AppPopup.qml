@@ -40,6 +40,10 @@ Item {
     // Header and footer (64) are taken off even when the footer is hidden.
     readonly property real maxBodyHeight: popup.windowOverlay ? Math.max(180, popup.usableHeight - header.height - 64)
                                                               : 360
+    // The header's width with its title and subtitle each on one line beside the extras: an anchored popup whose
+    // extras leave its title too little room widens to it.
+    readonly property real headerImplicitWidth: headerRow.implicitWidth + headerRow.anchors.leftMargin
+                                                + headerRow.anchors.rightMargin
     // Held as a property, not a child, so that every child the caller declares lands in the body.
     property Popup dlg: Popup {
         id: popup
@@ -145,6 +149,8 @@ Item {
                 height: Math.max(60, headerTexts.implicitHeight + 16)
 
                 RowLayout {
+                    id: headerRow
+
                     anchors.fill: parent
                     anchors.leftMargin: 20
                     anchors.rightMargin: 12

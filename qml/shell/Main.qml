@@ -64,6 +64,8 @@ ApplicationWindow {
     readonly property var reminders: window.reminderList ? window.reminderList.reminders : []
     readonly property var readReminderKeys: window.reminderList ? window.reminderList.readReminderKeys : []
     readonly property KeyedRowsModel reminderRowModel: window.reminderList ? window.reminderList.rowModel : null
+    // The reminder rows under their designed name: only the notification lists read them, as a model.
+    readonly property KeyedRowsModel reminderRows: window.reminderRowModel
     readonly property int unreadCount: window.reminderList ? window.reminderList.unreadCount : 0
 
     // The shared popups and the requests of the pages (MainPopups.qml).

@@ -129,7 +129,6 @@ StackLayout {
         NotificationsPage {
             objectName: "page_notifications"
             rows: root.shell.reminderRowModel
-            unreadCount: root.shell.unreadCount
             onPageRequested: page => root.shell.selectPage(page)
             onMarkReadRequested: key => root.shell.markReminderRead(key)
             onMarkAllReadRequested: root.shell.markAllRemindersRead()

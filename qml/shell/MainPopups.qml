@@ -272,7 +272,6 @@ Item {
         id: notifications
 
         rows: root.shell.reminderRowModel
-        unreadCount: root.shell.unreadCount
         onPageRequested: page => root.shell.selectPage(page)
         onMarkReadRequested: key => root.shell.markReminderRead(key)
         onMarkAllReadRequested: root.shell.markAllRemindersRead()

@@ -11,6 +11,8 @@ ListView {
 
     // The reminder rows, keyed: a change of one reminder among many remakes only its row.
     property KeyedRowsModel rows: null
+    // The rows under their designed name.
+    property alias items: root.rows
     // The height it grows to before it scrolls; no limit while negative.
     property real maxHeight: -1
 

@@ -6,9 +6,11 @@ import Quillhaven
 Item {
     id: root
 
+    // The reminder rows, counting their `unread` flags (flagField "unread"), as the window's do; `items` is their
+    // designed name.
     property KeyedRowsModel rows: null
-    // The host's count of the rows' unread flags.
-    property int unreadCount: 0
+    property alias items: root.rows
+    readonly property int unreadCount: root.rows ? root.rows.flaggedCount : 0
 
     signal pageRequested(string page)
     signal markReadRequested(string key)

@@ -3,13 +3,15 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The desktop's notification popup, hung under the header bell (a bottom sheet on phones): the reminder rows,
-// under "Mark all read" while any is unread.
+// and "Mark all read" in the title row while any is unread.
 AppPopup {
     id: root
 
+    // The reminder rows, counting their `unread` flags (flagField "unread"), as the window's do; `items` is their
+    // designed name.
     property KeyedRowsModel rows: null
-    // The host's count of the rows' unread flags.
-    property int unreadCount: 0
+    property alias items: root.rows
+    readonly property int unreadCount: root.rows ? root.rows.flaggedCount : 0
 
     signal pageRequested(string page)
     signal markReadRequested(string key)
@@ -17,7 +19,8 @@ AppPopup {
 
     objectName: "notificationsSheet"
     anchored: true
-    anchoredWidth: 360
+    // Wider only where the title and the button do not fit whole beside each other (German, for one).
+    anchoredWidth: Math.max(360, Math.ceil(root.headerImplicitWidth))
     dimBackground: !Style.isMobile
     showFooter: false
     title: qsTr("Notifications")
@@ -27,15 +30,13 @@ AppPopup {
             : root.unreadCount === 1 ? qsTr("1 unread")
             : qsTr("%n unread", "", root.unreadCount)
 
-    // Under the header rather than beside the title, which a 360 px sheet would cut short.
-    AppButton {
-        id: markAll
-
+    // A long label takes two lines rather than widening the sheet further.
+    extraHeader: AppButton {
         objectName: "notificationsMarkAll"
-        Layout.alignment: Qt.AlignRight
+        Layout.maximumWidth: 140
         visible: root.unreadCount > 0
         compact: true
-        primary: false
+        wrap: true
         text: qsTr("Mark all read")
         onClicked: root.markAllReadRequested()
     }
@@ -43,8 +44,8 @@ AppPopup {
     NotificationList {
         objectName: "notificationsSheetList"
         Layout.fillWidth: true
-        // The body's room less the button and the body's padding (12): the list scrolls, not the body.
-        maxHeight: root.maxBodyHeight - 12 - (markAll.visible ? markAll.implicitHeight + Style.s2 : 0)
+        // The body's room less its padding (12): the list scrolls, not the body.
+        maxHeight: root.maxBodyHeight - 12
         rows: root.rows
         onActivated: (page, key) => {
             root.markReadRequested(key);

@@ -8,6 +8,7 @@ ReminderList::ReminderList(QObject *parent)
     : QObject(parent)
     , m_rowModel(this)
 {
+    m_rowModel.setFlagField(QStringLiteral("unread"));
     // Every row is worded here; one pass on the next turn, after the sources have worded theirs.
     LanguageChange::follow(this, [this] { scheduleRecompute(); });
 }
@@ -183,11 +184,6 @@ void ReminderList::recomputeRows()
     if (rows == m_rowModel.rows() && readKeys == m_readKeys)
         return;
     m_readKeys = readKeys;
-    m_unreadCount = 0;
-    for (const QVariant &row : rows) {
-        if (row.toMap().value(QStringLiteral("unread")).toBool())
-            ++m_unreadCount;
-    }
     m_rowModel.setRows(rows);
     emit rowsChanged();
 }

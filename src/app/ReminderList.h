@@ -57,7 +57,7 @@ public:
     [[nodiscard]] QVariantList reminders() const { return m_reminders; }
     [[nodiscard]] QStringList readReminderKeys() const { return m_readKeys; }
     [[nodiscard]] QVariantList rows() const { return m_rowModel.rows(); }
-    [[nodiscard]] int unreadCount() const { return m_unreadCount; }
+    [[nodiscard]] int unreadCount() const { return m_rowModel.flaggedCount(); }
     [[nodiscard]] KeyedRowsModel *rowModel() { return &m_rowModel; }
 
     // Stores the given keys that belong to reminders showing now; stale keys drop out with every write.
@@ -111,5 +111,4 @@ private:
     QVariantList m_reminders;
     QStringList m_readKeys;
     KeyedRowsModel m_rowModel;
-    int m_unreadCount = 0;
 };

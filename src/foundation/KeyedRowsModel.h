@@ -16,6 +16,9 @@ class KeyedRowsModel : public QAbstractListModel
     Q_PROPERTY(QVariantList rows READ rows WRITE setRows NOTIFY rowsChanged)
     Q_PROPERTY(QString keyField READ keyField WRITE setKeyField NOTIFY keyFieldChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The field whose true values `flaggedCount` counts ("unread" for reminders); none while empty.
+    Q_PROPERTY(QString flagField READ flagField WRITE setFlagField NOTIFY flagFieldChanged)
+    Q_PROPERTY(int flaggedCount READ flaggedCount NOTIFY flaggedCountChanged)
 
 public:
     enum Roles { RecordRole = Qt::UserRole + 1 };
@@ -28,6 +31,9 @@ public:
     [[nodiscard]] QString keyField() const { return m_keyField; }
     void setKeyField(const QString &field);
     [[nodiscard]] int count() const { return int(m_rows.size()); }
+    [[nodiscard]] QString flagField() const { return m_flagField; }
+    void setFlagField(const QString &field);
+    [[nodiscard]] int flaggedCount() const { return m_flaggedCount; }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -37,10 +43,16 @@ signals:
     void rowsChanged();
     void keyFieldChanged();
     void countChanged();
+    void flagFieldChanged();
+    void flaggedCountChanged();
 
 private:
+    void countFlagged();
+
     QVariantList m_rows;
     QString m_keyField = QStringLiteral("key");
+    QString m_flagField;
+    int m_flaggedCount = 0;
 
     friend struct RowUpdate;
 };

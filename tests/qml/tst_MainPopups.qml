@@ -429,6 +429,9 @@ Item {
             compare(sheet.anchorY, corner.y + 8);
             compare(sheet.rows, win.reminderRowModel);
             compare(sheet.unreadCount, win.unreadCount);
+            // The designed names reach the same rows.
+            compare(win.reminderRows, win.reminderRowModel);
+            compare(sheet.items, win.reminderRows);
             sheet.close();
         }
 

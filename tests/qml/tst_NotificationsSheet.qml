@@ -31,6 +31,14 @@ Item {
     }
 
     Component {
+        id: listComponent
+
+        NotificationList {
+            width: 336
+        }
+    }
+
+    Component {
         id: pageComponent
 
         NotificationsPage {
@@ -56,12 +64,13 @@ Item {
             styleInputs.reset();
         }
 
-        // What the window hands a host: the rows as a keyed model and their unread count.
+        // What the window hands a host: the rows as a keyed model that counts their unread flags.
         function hosting(items: var, extra: var): var {
-            const props = Object.assign({ rows: createTemporaryObject(rowsComponent, root, { rows: items }) },
-                                        extra ?? {});
-            props.unreadCount = items.filter(row => row.unread).length;
-            return props;
+            return Object.assign({ rows: test.rows(items) }, extra ?? {});
+        }
+
+        function rows(items: var): KeyedRowsModel {
+            return createTemporaryObject(rowsComponent, root, { flagField: "unread", rows: items });
         }
 
         function record(host): void {
@@ -114,8 +123,9 @@ Item {
             ];
         }
 
+        // All read, so no button widens the header.
         function test_anchorNearTheLeftEdge(data): void {
-            const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.unreadRow]));
+            const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.readRow]));
             sheet.anchorX = data.anchorX;
             sheet.anchorY = 60;
             sheet.open();
@@ -133,7 +143,7 @@ Item {
             mouseClick(findChild(page, "notificationRow_0"));
             compare(test.calls, ["all", "read overdue:2", "page todos"]);
             page.rows.rows = [root.readRow];
-            page.unreadCount = 0;
+            compare(page.unreadCount, 0);
             verify(!findChild(page, "notificationsPageMarkAll").visible);
         }
 
@@ -151,7 +161,8 @@ Item {
             verify(!findChild(page, "notificationsEmpty").visible);
         }
 
-        // In the 360 px sheet the title shows whole beside its tile, with "Mark all read" under the header.
+        // In the 360 px sheet the title shows whole beside its tile, with "Mark all read", a compact primary
+        // button, in the title row left of the close button.
         function test_sheetHeaderFits(): void {
             const sheet = createTemporaryObject(sheetComponent, root, test.hosting([root.unreadRow, root.unreadRow]));
             sheet.anchorX = 1200;
@@ -161,11 +172,43 @@ Item {
             const title = findChild(sheet.dlg.contentItem, "appPopupTitle");
             compare(title.text, "Notifications");
             verify(!title.truncated, "the title is cut to fit");
+            compare(title.lineCount, 1);
             const markAll = findChild(sheet.dlg.contentItem, "notificationsMarkAll");
             verify(markAll.visible);
+            verify(markAll.primary && markAll.compact);
+            verify(!findChild(markAll, "appButtonLabel").truncated, "the button's text is cut");
             const header = findChild(sheet.dlg.contentItem, "appPopupHeader");
-            verify(markAll.mapToItem(header, 0, 0).y >= header.height, "Mark all read is in the title row");
+            const close = findChild(sheet.dlg.contentItem, "appPopupClose");
+            const at = markAll.mapToItem(header, 0, 0);
+            verify(at.y >= 0 && at.y + markAll.height <= header.height, "Mark all read is not in the title row");
+            verify(at.x + markAll.width <= close.mapToItem(header, 0, 0).x, "Mark all read is not left of Close");
+            verify(title.mapToItem(header, title.width, 0).x <= at.x, "the title runs under the button");
             sheet.close();
+        }
+
+        // The designed names: `items` is the rows the list shows, `unreadCount` counts the items whose `unread`
+        // is true (a missing flag is read), on the sheet, the page and the list alike.
+        function test_designedNames_data() {
+            const noFlag = { key: "join:1", icon: "👋", page: "spaces", title: "Maya joined", body: "" };
+            return [
+                { tag: "sheet, none", host: sheetComponent, items: [], unread: 0 },
+                { tag: "sheet, one of three", host: sheetComponent, items: [root.unreadRow, root.readRow, noFlag],
+                  unread: 1 },
+                { tag: "page, two", host: pageComponent, items: [root.unreadRow, root.unreadRow], unread: 2 },
+                { tag: "page, all read", host: pageComponent, items: [root.readRow, noFlag], unread: 0 },
+                { tag: "list", host: listComponent, items: [root.unreadRow, root.readRow] }
+            ];
+        }
+
+        function test_designedNames(data): void {
+            const items = test.rows(data.items);
+            const host = createTemporaryObject(data.host, root, { items: items });
+            compare(host.items, items);
+            compare(host.rows, items);
+            if (data.unread !== undefined)
+                compare(host.unreadCount, data.unread);
+            else
+                compare(host.count, data.items.length);
         }
 
         function test_bodyWrapsToTwoLines_data() {
