@@ -13,7 +13,8 @@ import Quillhaven
 // frame, with every page and listener alive; times the popups of the largest space (and those of the largest
 // budget list, opened above), each from the request to the first frame that shows it; builds each block card of
 // the largest space's feed and times "Show all" on its ledger, the same way; builds the detail of the largest
-// budget list the same way and scrolls its rows; and at last times a rebuild of the whole workspace. Everything
+// budget list the same way and scrolls its rows; times a rebuild of the whole workspace; and at last times the long
+// work of the settings page (backup, data export, restore preview and restore). Everything
 // it finds it finds by shape, not by name, so new pages are measured without changes here. `report` holds the
 // figures as JSON once `finished` is true.
 Item {
@@ -925,7 +926,131 @@ Item {
             root.figures.rebuildMs = time - started;
             root.figures.rebuildCpuMs = cpu - startedCpu;
             return true;
-        }, root.finish);
+        }, root.timeLongWork);
+    }
+
+    // The settings page once its cell shows it built.
+    function settingsPage(): var {
+        const cell = root.pageCells()[root.shell.pageOrder.indexOf("settings")] ?? null;
+        return root.cellReady(cell) ? cell.item : null;
+    }
+
+    function visibleNamed(item, name: string): var {
+        let found = null;
+        root.eachVisible(item, function (it) {
+            if (it.objectName === name)
+                found = it;
+            return found !== null;
+        });
+        return found;
+    }
+
+    // The long work of the settings page as a person starts it: a backup, the data export, the preview of that
+    // backup and its restore (the whole set replaced by itself). Each from the request to the first swapped frame
+    // showing its outcome (the page's note, the preview, the rebuilt page's note), with the time to the first
+    // frame after the request (the one showing it busy) and the longest time between two frames meanwhile;
+    // frames are asked for throughout, so a gap is the GUI thread at work. The outcome's text is kept.
+    function timeLongWork(): void {
+        root.startPhase("opening the settings for the long work");
+        root.figures.longWork = [];
+        root.navigate("settings");
+        root.pollUntil(function () {
+            return root.settingsPage() !== null;
+        }, function () {
+            root.runLongWork(0, "");
+        });
+    }
+
+    function longWorkSteps(backupPath: string): var {
+        const page = root.settingsPage();
+        const flow = page.makeImportPopup();
+        const noteBefore = page.exportNote;
+        const noteChanged = function () {
+            return page.exportNote !== noteBefore ? page.exportNote : null;
+        };
+        return [{
+            "id": "backup",
+            "start": function () {
+                root.visibleNamed(page, "exportButton").clicked();
+            },
+            "outcome": noteChanged
+        }, {
+            "id": "data export",
+            "start": function () {
+                root.visibleNamed(page, "downloadButton").clicked();
+            },
+            "outcome": noteChanged
+        }, {
+            "id": "restore preview",
+            "start": function () {
+                flow.chooseFile("file://" + backupPath);
+            },
+            "outcome": function () {
+                return flow.previewPopup.isOpen ? "preview: " + JSON.stringify(flow.preview.counts ?? {})
+                                                : flow.busyState === "" && noteChanged();
+            }
+        }, {
+            "id": "restore",
+            // Continue and the question come first, untimed: the restore starts when the question is answered.
+            "prepare": function () {
+                flow.previewPopup.accept();
+            },
+            "ready": function () {
+                return root.shell.confirmPopup.isOpen;
+            },
+            "start": function () {
+                root.shell.confirmPopup.accept();
+            },
+            // The restore reloads the people, so the window builds the page again and hands it the outcome.
+            "outcome": function () {
+                const now = root.settingsPage();
+                return now && now !== page && now.exportNote !== "" ? now.exportNote
+                                                                    : root.shell.toast.message.startsWith("Backup restored") ? root.shell.toast.message : null;
+            }
+        }];
+    }
+
+    function runLongWork(index: int, backupPath: string): void {
+        const steps = root.longWorkSteps(backupPath);
+        if (index >= steps.length) {
+            root.finish();
+            return;
+        }
+        const step = steps[index];
+        root.startPhase("timing the long work: " + step.id);
+        if (step.prepare)
+            step.prepare();
+        root.pollUntil(function () {
+            return !step.ready || step.ready();
+        }, function () {
+            const figures = { "id": step.id };
+            root.figures.longWork.push(figures);
+            const started = root.probe.now();
+            const startedCpu = root.probe.cpuNow();
+            let last = started;
+            let gap = 0;
+            step.start();
+            root.shell.update();
+            root.awaitFrame(function (time, cpu) {
+                if (figures.firstFrameMs === undefined)
+                    figures.firstFrameMs = time - started;
+                gap = Math.max(gap, time - last);
+                last = time;
+                const outcome = step.outcome();
+                if (!outcome) {
+                    root.shell.update();
+                    return false;
+                }
+                figures.ms = time - started;
+                figures.cpuMs = cpu - startedCpu;
+                figures.longestGapMs = gap;
+                figures.outcome = String(outcome);
+                return true;
+            }, function () {
+                const saved = /(\/\S*\.json)$/.exec(figures.outcome);
+                root.runLongWork(index + 1, index === 0 && saved ? saved[1] : backupPath);
+            });
+        });
     }
 
     objectName: "interfaceTour"

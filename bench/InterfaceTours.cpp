@@ -110,6 +110,22 @@ void addTimed(std::vector<EditFigures> &figures, const QJsonArray &timed)
     }
 }
 
+// Adds one tour's long work to that of the earlier tours.
+void addLongWork(std::vector<LongWorkFigures> &figures, const QJsonArray &work)
+{
+    for (qsizetype i = 0; i < work.size(); ++i) {
+        const QJsonObject one = work.at(i).toObject();
+        if (size_t(i) >= figures.size())
+            figures.emplace_back().id = one.value(QStringLiteral("id")).toString();
+        LongWorkFigures &into = figures[size_t(i)];
+        addTimeIfPresent(into.ms, one, "ms");
+        addTimeIfPresent(into.cpuMs, one, "cpuMs");
+        addTimeIfPresent(into.firstFrameMs, one, "firstFrameMs");
+        addTimeIfPresent(into.longestGapMs, one, "longestGapMs");
+        into.outcomes.append(one.value(QStringLiteral("outcome")).toString());
+    }
+}
+
 // Adds one tour's scroll through a list to those of the earlier tours.
 void addList(ListFigures &into, const QJsonObject &list)
 {
@@ -151,6 +167,7 @@ void addReport(TourFigures &figures, const QJsonObject &report)
     addTimeIfPresent(figures.peakMB, memory, "peakMB");
     addTimeIfPresent(figures.rebuildMs, report, "rebuildMs");
     addTimeIfPresent(figures.rebuildCpuMs, report, "rebuildCpuMs");
+    addLongWork(figures.longWork, report.value(QStringLiteral("longWork")).toArray());
 }
 
 // Runs one tour; its report, or an empty object with the reason in `error`.

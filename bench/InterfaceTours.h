@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <vector>
@@ -44,6 +45,19 @@ struct EditFigures
     std::vector<double> cpuMs;
 };
 
+// One piece of long work of the settings page (a backup, the data export, a restore's preview, the restore) from the
+// request to the frame showing its outcome, pooled over the tours: the time to the first frame after the request,
+// the longest time between two frames meanwhile, and each outcome's text.
+struct LongWorkFigures
+{
+    QString id;
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::vector<double> firstFrameMs;
+    std::vector<double> longestGapMs;
+    QStringList outcomes;
+};
+
 // The figures of the tours of one data set.
 struct TourFigures
 {
@@ -59,6 +73,7 @@ struct TourFigures
     std::vector<double> peakMB;
     std::vector<double> rebuildMs;
     std::vector<double> rebuildCpuMs;
+    std::vector<LongWorkFigures> longWork;
     std::vector<double> tourSeconds;
     // Why a tour failed; empty when they all finished.
     QString error;

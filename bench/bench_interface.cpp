@@ -12,8 +12,8 @@
 
 // The interface at a heavy user's scale, each figure beside the same figure on the sample data of the same run:
 // the start to the first frame, and from the tours of the running program (InterfaceTours) the opening of every
-// page, the scrolling of each page's longest list, the memory with every page opened, the edits a user makes most
-// and a rebuild of the workspace. Tables under the rows give every page.
+// page, the scrolling of each page's longest list, the memory with every page opened, the edits a user makes most,
+// a rebuild of the workspace and the long work of the settings page. Tables under the rows give every page.
 
 namespace {
 
@@ -404,6 +404,57 @@ void BudgetDetailToFrame(benchmark::State &state)
                     + scrollRow(QStringLiteral("budget detail"), heavy, sample));
 }
 
+// The long work of the settings page (backup, data export, restore preview, restore), each from the request to
+// the frame showing its outcome, with the first frame after the request and the longest time between two frames;
+// the outcomes' texts follow the table.
+void LongWorkToFrame(benchmark::State &state)
+{
+    const TourFigures *heavy = toursOf(state, StartData::Heavy);
+    const TourFigures *sample = heavy ? toursOf(state, StartData::Sample) : nullptr;
+    for (auto _ : state) {
+        if (!sample)
+            break;
+        double slowest = std::nan("");
+        double longestGap = std::nan("");
+        for (const LongWorkFigures &work : heavy->longWork) {
+            const double ms = medianOf(work.ms);
+            const double gap = medianOf(work.longestGapMs);
+            if (!std::isnan(ms) && (std::isnan(slowest) || ms > slowest))
+                slowest = ms;
+            if (!std::isnan(gap) && (std::isnan(longestGap) || gap > longestGap))
+                longestGap = gap;
+        }
+        state.SetIterationTime(std::isnan(slowest) ? 0 : slowest / 1e3);
+        state.counters["slowest_ms"] = value(slowest);
+        state.counters["longest_gap_ms"] = value(longestGap);
+    }
+    if (!sample)
+        return;
+    const std::vector<int> widths{18, 9, 9, 10, 12, 10, 12, 13};
+    QString table = QStringLiteral("  Long work of the settings page, median of %1 tours, ms: the request to the frame "
+                                   "showing the outcome; first frame: the one after the request; gap: the longest "
+                                   "time between two frames\n")
+                        .arg(heavy->tourSeconds.size());
+    table += row({"work", "heavy", "sample", "CPU heavy", "first heavy", "gap heavy", "gap sample", "first sample"},
+                 widths);
+    QString outcomes;
+    for (const LongWorkFigures &work : heavy->longWork) {
+        const auto other = std::find_if(sample->longWork.begin(), sample->longWork.end(),
+                                        [&](const LongWorkFigures &w) { return w.id == work.id; });
+        const LongWorkFigures none;
+        const LongWorkFigures &s = other == sample->longWork.end() ? none : *other;
+        table += row({work.id, number(medianOf(work.ms)), number(medianOf(s.ms)), number(medianOf(work.cpuMs)),
+                      number(medianOf(work.firstFrameMs)), number(medianOf(work.longestGapMs)),
+                      number(medianOf(s.longestGapMs)), number(medianOf(s.firstFrameMs))},
+                     widths);
+        QStringList texts = work.outcomes + s.outcomes;
+        texts.removeDuplicates();
+        for (const QString &text : std::as_const(texts))
+            outcomes += QStringLiteral("    %1: %2\n").arg(work.id, text);
+    }
+    BenchNotes::add(table + QStringLiteral("  Outcomes (heavy and sample):\n") + outcomes);
+}
+
 } // namespace
 
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BenchRun::iterations(5));
@@ -415,3 +466,4 @@ BENCHMARK(EditToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(PopupToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BlockCardToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BudgetDetailToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LongWorkToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
