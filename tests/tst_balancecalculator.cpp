@@ -212,6 +212,28 @@ private slots:
         QCOMPARE(space.calc.netBalance(4), 0);
     }
 
+    // A space's balances list its own people, also once everyone is square, and anyone its rows name besides;
+    // not everyone the user knows.
+    void listsTheSpacesPeople()
+    {
+        Space space(QStringLiteral("EUR"));
+        space.calc.setPeople({0, 1});
+        QVERIFY(space.add(3000, 0, {1500, 1500}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:1500", "1:-1500"}));
+        QCOMPARE(space.calc.settleUp(0), 1);
+        QVERIFY(space.calc.netsByCurrency().isEmpty());
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0"}));
+
+        QSignalSpy changed(&space.calc, &BalanceCalculator::changed);
+        space.calc.setPeople({0, 1});
+        QCOMPARE(changed.count(), 0);
+        space.calc.setPeople({0, 3});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0", "3:0"}));
+        space.calc.setPeople({});
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0"}));
+    }
+
     void foreignCurrency()
     {
         Space space(QStringLiteral("EUR"));

@@ -429,6 +429,18 @@ private slots:
         QCOMPARE(second.primaryId(), a);
     }
 
+    // A space's balances list its own people, as its members change, not everyone the user knows.
+    void balancesListTheSpacesPeople()
+    {
+        const int id = m_manager->addSpace(QStringLiteral("Flat"), {}, {}, {0, 1});
+        BalanceCalculator *calc = m_manager->calcOf(id);
+        QCOMPARE(calc->people(), (QList<int>{0, 1}));
+        m_manager->setMembersOf(id, {0, 2});
+        QCOMPARE(calc->people(), (QList<int>{0, 2}));
+        m_manager->updateSpace(id, QStringLiteral("Flat"), {}, {}, {3});
+        QCOMPARE(calc->people(), QList<int>{3});
+    }
+
     void saveAndLoadRoundTrip()
     {
         DatabaseManager db;
@@ -469,6 +481,7 @@ private slots:
         QCOMPARE(second.tasksOf(id)->toJson(), m_manager->tasksOf(id)->toJson());
         QCOMPARE(second.expensesOf(id)->toJson(), m_manager->expensesOf(id)->toJson());
         QCOMPARE(second.calcOf(id)->netBalance(0), 500);
+        QCOMPARE(second.calcOf(id)->people(), (QList<int>{0, 1}));
         QCOMPARE(second.archivedItems().size(), 1);
         QCOMPARE(second.archivedItems().first().toMap().value(QStringLiteral("id")).toInt(), gone);
 

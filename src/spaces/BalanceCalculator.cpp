@@ -119,6 +119,17 @@ void BalanceCalculator::setMembers(MemberModel *members)
     recalculate();
 }
 
+void BalanceCalculator::setPeople(const QVariantList &memberIds)
+{
+    QList<int> people;
+    for (const QVariant &id : memberIds)
+        people.append(id.toInt());
+    if (m_people == people)
+        return;
+    m_people = people;
+    recalculate();
+}
+
 void BalanceCalculator::recalculate()
 {
     if (!m_expenses || !m_members)
@@ -220,7 +231,7 @@ QMap<int, qint64> BalanceCalculator::computeNets() const
     QMap<int, qint64> nets;
     if (!m_members)
         return nets;
-    for (int id : m_members->ids())
+    for (int id : m_people ? *m_people : m_members->ids())
         nets.insert(id, 0);
     if (!m_expenses)
         return nets;

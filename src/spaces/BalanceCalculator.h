@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 #include "account/MemberModel.h"
 #include "spaces/ExpenseModel.h"
 
@@ -65,6 +67,10 @@ public:
     void setExpenses(ExpenseModel *expenses);
     [[nodiscard]] MemberModel *members() const { return m_members; }
     void setMembers(MemberModel *members);
+    // The people whose balances are listed, square or not: a space's members. Until set, everyone in the member
+    // list.
+    [[nodiscard]] QList<int> people() const { return m_people.value_or(QList<int>()); }
+    void setPeople(const QVariantList &memberIds);
 
     [[nodiscard]] QVariantList nets() const { return m_nets; }
     [[nodiscard]] QVariantList settlements() const { return m_settlements; }
@@ -78,8 +84,8 @@ public:
     Q_INVOKABLE [[nodiscard]] qlonglong netBalance(int memberId) const;
     Q_INVOKABLE int settleUp(int memberId);
 
-    // Nets in the base currency by member id: every member of the list (hidden ones included), and everyone
-    // else a row names.
+    // Nets in the base currency by member id: the people (unset: every member of the list, hidden ones
+    // included), and everyone else a row names.
     [[nodiscard]] QMap<int, qint64> computeNets() const;
     // Nets of every row in its own currency, without conversion; zero entries left out.
     [[nodiscard]] CurrencyNets netsByCurrencyMap() const;
@@ -98,6 +104,7 @@ private:
 
     QPointer<ExpenseModel> m_expenses;
     QPointer<MemberModel> m_members;
+    std::optional<QList<int>> m_people;
     QVariantList m_nets;
     QVariantList m_netsByCurrency;
     QVariantList m_settlements;

@@ -371,6 +371,7 @@ void SpacesManager::updateSpace(int id, const QString &name, const QString &icon
     space.icon = icon;
     space.description = description.trimmed();
     space.memberIds = normalizedMemberIds(memberIds);
+    space.calc->setPeople(space.memberIds);
     touch(id);
     if (id == m_primaryId)
         emit primaryNameChanged();
@@ -381,7 +382,9 @@ void SpacesManager::setMembersOf(int id, const QVariantList &memberIds)
     const int row = rowOfId(id);
     if (row < 0)
         return;
-    m_core.rows()[row].memberIds = normalizedMemberIds(memberIds);
+    Space &space = m_core.rows()[row];
+    space.memberIds = normalizedMemberIds(memberIds);
+    space.calc->setPeople(space.memberIds);
     touch(id);
 }
 
@@ -468,6 +471,7 @@ void SpacesManager::load(const ListStore::Fetched &table)
             space.expenses = previous->expenses;
             space.calc = previous->calc;
             space.expenses->setBaseCurrency(space.currency);
+            space.calc->setPeople(space.memberIds);
         } else {
             createModels(space);
             wireSpace(space);
@@ -608,6 +612,7 @@ void SpacesManager::createModels(Space &space)
     space.expenses = new ExpenseModel(this, false);
     space.expenses->setBaseCurrency(space.currency);
     space.calc = new BalanceCalculator(this);
+    space.calc->setPeople(space.memberIds);
     space.calc->setExpenses(space.expenses);
     if (m_members)
         space.calc->setMembers(m_members);
