@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quillhaven
 
 // The window's shared popups and the requests pages send through Dialogs: the confirmation dialog, the toast,
@@ -277,9 +278,17 @@ Item {
         onMarkAllReadRequested: root.shell.markAllRemindersRead()
     }
 
+    ModalCover {
+        id: modalCover
+
+        overlay: root.T.Overlay.overlay
+    }
+
     Toast {
         id: toast
 
+        // Every popup covers the toast, so its Undo waits until the modal ones have closed.
+        held: modalCover.covered
         bottomOffset: (Style.isMobile && !root.shell.keyboardVisible
                        ? Math.max(64, Style.fs(10) * 1.4 + Style.fs(19) + 24) : 0) + Style.keyboardOverlap
     }

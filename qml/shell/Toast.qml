@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The program's one transient message: a dark bar at the bottom centre with a short text and at most one
-// action (nearly always Undo). A new toast replaces the one showing; hovering holds the countdown.
+// action (nearly always Undo). A new toast replaces the one showing; hovering holds the countdown, and so does a
+// modal popup over it: its time counts only while it can be seen.
 Rectangle {
     id: root
 
@@ -13,6 +14,8 @@ Rectangle {
     property int timeoutMs: 6000
     // Height covered at the bottom of the parent (the phone's tab bar, the on-screen keyboard).
     property real bottomOffset: 0
+    // Set by the host while a modal popup covers the window content; once it is clear the whole time-out starts.
+    property bool held: false
     readonly property bool shown: root.opacity > 0.01 && timer.running
 
     function show(text: string, action, onAction, ms): void {
@@ -22,7 +25,10 @@ Rectangle {
         root.timeoutMs = ms > 0 ? ms : 6000;
         timer.interval = root.timeoutMs;
         root.visible = true;
-        timer.restart();
+        if (root.held)
+            timer.stop();
+        else
+            timer.restart();
     }
 
     function dismiss(): void {
@@ -52,6 +58,12 @@ Rectangle {
     border.width: 1
     border.color: Style.darkMode ? Style.borderStrong : "#111827"
     opacity: root.visible ? 1 : 0
+    onHeldChanged: {
+        if (root.held)
+            timer.stop();
+        else if (root.visible && !hover.hovered)
+            timer.restart();
+    }
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: root.message
@@ -73,7 +85,7 @@ Rectangle {
         onHoveredChanged: {
             if (hover.hovered)
                 timer.stop();
-            else if (root.visible)
+            else if (root.visible && !root.held)
                 timer.restart();
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Quillhaven
 
@@ -20,6 +21,18 @@ Item {
         id: titlesComponent
 
         MainTitles {}
+    }
+
+    Component {
+        id: modelessComponent
+
+        T.Popup {
+            readonly property bool isOpen: visible
+
+            modal: false
+            width: 120
+            height: 40
+        }
     }
 
     TestCase {
@@ -308,6 +321,50 @@ Item {
             compare(win.currentPage, "dashboard");
             compare(win.accountStatus, "Signed out");
             tryVerify(() => test.named(win, "loginPage") !== null, 5000);
+        }
+
+        // Every popup covers the toast, so a modal one holds its time: an Undo offered with the space link popup
+        // open outlasts its time there and gets its whole time once the popup has closed. A popup that is not
+        // modal, like none at all, leaves the toast counting.
+        function test_toastWaitsForModalPopups_data() {
+            return [
+                { tag: "desktop, space link popup", width: 1280, popup: "link", held: true },
+                { tag: "phone, space link sheet", width: 390, popup: "link", held: true },
+                { tag: "desktop, popup not modal", width: 1280, popup: "modeless", held: false },
+                { tag: "desktop, no popup", width: 1280, popup: "", held: false }
+            ];
+        }
+
+        function test_toastWaitsForModalPopups(data): void {
+            const win = test.guestWindow(data.width);
+            let popup = null;
+            if (data.popup === "link") {
+                Dialogs.linkToSpaces("trip", "12", "Kyoto");
+                popup = test.named(win, "spaceLinkPopup");
+            } else if (data.popup === "modeless") {
+                popup = createTemporaryObject(modelessComponent, win.contentItem);
+                popup.open();
+            }
+            if (popup)
+                tryVerify(() => popup.isOpen);
+            let undone = false;
+            Dialogs.toast("\u201CKyoto\u201D unlinked", "Undo", () => { undone = true; }, 250);
+            const toast = win.toast;
+            if (!data.held) {
+                tryVerify(() => !toast.visible, 1000, "the toast outlasted its time");
+                return;
+            }
+            wait(450);
+            verify(toast.visible, "the toast went behind the popup");
+            verify(!toast.shown);
+            compare(toast.actionText, "Undo");
+            popup.close();
+            tryVerify(() => toast.shown, 1000);
+            verify(!popup.isOpen);
+            wait(150);
+            verify(toast.visible, "the toast took only what was left of its time");
+            tryVerify(() => !toast.visible, 2000);
+            verify(!undone);
         }
 
         function test_systemThemeFollowsTheDesktop(): void {

@@ -135,6 +135,32 @@ Item {
             tryVerify(() => !toast.visible, 2000);
         }
 
+        // A modal popup over the toast holds it (the host sets held): it outlasts its time with its action, and
+        // once clear it gets its whole time again, not what was left.
+        function test_heldWaits_data() {
+            return [
+                { tag: "offered while held", heldFirst: true },
+                { tag: "held while showing", heldFirst: false }
+            ];
+        }
+
+        function test_heldWaits(data): void {
+            const toast = test.hostedToast();
+            toast.held = data.heldFirst;
+            toast.show("Unlinked", "Undo", () => {}, 200);
+            wait(120);
+            toast.held = true;
+            wait(300);
+            verify(toast.visible, "the toast went while held");
+            verify(!toast.shown);
+            compare(toast.actionText, "Undo");
+            toast.held = false;
+            verify(toast.shown);
+            wait(130);
+            verify(toast.visible, "the toast took only what was left of its time");
+            tryVerify(() => !toast.visible, 2000);
+        }
+
         function test_runActionDismissesFirst(): void {
             const toast = test.hostedToast();
             let seen = null;
