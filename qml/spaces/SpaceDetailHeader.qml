@@ -269,8 +269,12 @@ Item {
             }
 
             Text {
+                id: feedSummary
+
                 objectName: "feedSummary"
-                Layout.maximumWidth: headerCol.width / 2
+                // Where the row is short it gives way to the hint: the Blocks tile shows the same counts.
+                Layout.fillWidth: true
+                Layout.maximumWidth: Math.min(feedSummary.implicitWidth, headerCol.width / 2)
                 visible: !Style.isMobile && root.detail.summary !== ""
                 textFormat: Text.PlainText
                 text: root.detail.summary

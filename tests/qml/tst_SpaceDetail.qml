@@ -221,13 +221,16 @@ Item {
             compare(belowBuiltAtReady, false);
         }
 
-        // The hint says how to move a block, the keys included where a pointer drags, once there are two to order.
+        // The hint says how to move a block, the keys included where a pointer drags, once there are two to order;
+        // in the narrowest desktop page it shows whole and the counts beside it give way within the row.
         function test_reorderHint_data() {
             return [
-                { tag: "desktop, one block", width: 1000, blocks: 1, shown: false },
-                { tag: "desktop, two blocks", width: 1000, blocks: 2, shown: true,
+                { tag: "desktop, one block", width: 1000, blocks: ["note"], shown: false },
+                { tag: "desktop, two blocks", width: 1000, blocks: ["note", "note"], shown: true,
                   text: "Drag or press Alt+\u2191/\u2193 to reorder" },
-                { tag: "phone, two blocks", width: 400, phone: true, blocks: 2, shown: true,
+                { tag: "narrowest desktop, many kinds", width: 526, blocks: ["note", "checklist", "trip", "expense"],
+                  shown: true, text: "Drag or press Alt+\u2191/\u2193 to reorder" },
+                { tag: "phone, two blocks", width: 400, phone: true, blocks: ["note", "note"], shown: true,
                   text: "Press and hold to reorder" }
             ];
         }
@@ -237,12 +240,18 @@ Item {
                 Style.rootWidth = data.width;
             const id = AppManager.spaces.addSpace("Hints", "", "", [0]);
             const blocks = AppManager.spaces.blocksOf(id);
-            for (let i = 0; i < data.blocks; ++i)
-                blocks.addBlock("note");
-            const hint = findChild(test.makeDetail(data.width, id), "reorderHint");
+            for (const type of data.blocks)
+                blocks.addBlock(type);
+            const detail = test.makeDetail(data.width, id);
+            const hint = findChild(detail, "reorderHint");
             compare(hint.visible, data.shown);
-            if (data.shown)
-                compare(hint.text, data.text);
+            if (!data.shown)
+                return;
+            compare(hint.text, data.text);
+            verify(hint.width >= Math.floor(hint.implicitWidth), "the hint is cut");
+            // The row grows past the header when its parts do not fit.
+            const row = hint.parent;
+            verify(row.width <= detail.headerW, "the row is " + row.width + " wide in a header of " + detail.headerW);
         }
 
         function test_countersWithoutModels(): void {
