@@ -217,21 +217,23 @@ private slots:
     void listsTheSpacesPeople()
     {
         Space space(QStringLiteral("EUR"));
-        space.calc.setPeople({0, 1});
-        QVERIFY(space.add(3000, 0, {1500, 1500}));
-        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:1500", "1:-1500"}));
+        space.calc.setPeople({0, 2});
+        // Member 1's share of 0 is no balance: they are not listed.
+        QVERIFY(space.add(3000, 0, {1500, 0, 1500}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:1500", "2:-1500"}));
         QCOMPARE(space.calc.settleUp(0), 1);
         QVERIFY(space.calc.netsByCurrency().isEmpty());
-        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0"}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "2:0"}));
 
         QSignalSpy changed(&space.calc, &BalanceCalculator::changed);
-        space.calc.setPeople({0, 1});
+        space.calc.setPeople({0, 2});
         QCOMPARE(changed.count(), 0);
         space.calc.setPeople({0, 3});
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0", "3:0"}));
-        space.calc.setPeople({});
-        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:0"}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "3:0"}));
+        // Someone who left with a balance still shows.
+        QVERIFY(space.add(500, 1, {0, 0, 0, 500}));
+        QCOMPARE(nets(space.calc.nets()), (QStringList{"0:0", "1:500", "3:-500"}));
     }
 
     void foreignCurrency()

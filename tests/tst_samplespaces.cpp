@@ -116,10 +116,11 @@ private slots:
         QTest::addColumn<QList<Payment>>("payments");
         QTest::addRow("Japan Trip 2026") << 1 << qint64(411370) << QList<qint64>{32890, 143990, -85600, -91280}
                                          << QList<Payment>{{3, 1, 91280}, {2, 1, 52710}, {2, 0, 32890}};
+        // Each space's own people only.
         QTest::addRow("Apartment 4B, odd cent to member 0")
-            << 2 << qint64(103259) << QList<qint64>{37369, -37369, 0, 0} << QList<Payment>{{1, 0, 37369}};
+            << 2 << qint64(103259) << QList<qint64>{37369, -37369} << QList<Payment>{{1, 0, 37369}};
         QTest::addRow("Book Club, member 1 left out")
-            << 3 << qint64(9560) << QList<qint64>{-3187, 0, 1313, 1874}
+            << 3 << qint64(9560) << QList<qint64>{-3187, 1313, 1874}
             << QList<Payment>{{0, 3, 1874}, {0, 2, 1313}};
     }
 

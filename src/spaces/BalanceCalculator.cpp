@@ -236,10 +236,13 @@ QMap<int, qint64> BalanceCalculator::computeNets() const
     if (!m_expenses)
         return nets;
     // Everyone the rows name counts, whatever the member list holds: a sync or a restore brings people by ids
-    // of their own, and the ledger may arrive before the list does.
+    // of their own, and the ledger may arrive before the list does. Beside a space's people, only those with a
+    // balance: a split leaves a zero share for everyone up to its last id.
     const QMap<int, qint64> rowNets = m_expenses->memberNets();
-    for (auto it = rowNets.lowerBound(0); it != rowNets.cend(); ++it)
-        nets.insert(it.key(), it.value());
+    for (auto it = rowNets.lowerBound(0); it != rowNets.cend(); ++it) {
+        if (!m_people || it.value() != 0 || nets.contains(it.key()))
+            nets.insert(it.key(), it.value());
+    }
     return nets;
 }
 
