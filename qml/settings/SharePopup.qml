@@ -275,8 +275,10 @@ AppPopup {
             Avatar {
                 visible: root.lookupState === "found"
                 size: 32
-                initials: AppManager.members.initialsFromName(root.lookupName !== "" ? root.lookupName
-                                                                                     : root.lookupEmail)
+                // Read only once found: the window holds this popup from its first frame, before the hub exists.
+                initials: root.lookupState !== "found" ? ""
+                          : AppManager.members.initialsFromName(root.lookupName !== "" ? root.lookupName
+                                                                                       : root.lookupEmail)
                 tint: root.lookupColor !== "" ? root.lookupColor : Style.primary
             }
 
