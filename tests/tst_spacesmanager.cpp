@@ -12,6 +12,7 @@
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "foundation/ListStore.h"
+#include "lists/TodoManager.h"
 #include "spaces/SpacesManager.h"
 #include "TestSupport.h"
 
@@ -429,6 +430,89 @@ private slots:
         QCOMPARE(second.primaryId(), a);
     }
 
+    // A space's open tasks are those its checklists show: each linked list once, the space's own tasks only while
+    // a checklist of its own shows them, and nothing for a list that has not arrived or has gone.
+    void openTasksCountWhatThePageShows_data()
+    {
+        QTest::addColumn<QStringList>("checklists");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("done");
+        QTest::addRow("no checklist") << QStringList() << 0 << 0;
+        QTest::addRow("its own checklist") << QStringList{QString()} << 3 << 0;
+        QTest::addRow("a linked list") << QStringList{QStringLiteral("todo:A")} << 2 << 1;
+        QTest::addRow("own and linked, one list twice")
+            << QStringList{QStringLiteral("todo:A"), QString(), QStringLiteral("todo:A"), QStringLiteral("todo:B")}
+            << 6 << 1;
+        QTest::addRow("not arrived and gone")
+            << QStringList{QStringLiteral("todo:rec:7f3a9c"), QStringLiteral("todo:999")} << 0 << 0;
+    }
+
+    void openTasksCountWhatThePageShows()
+    {
+        QFETCH(QStringList, checklists);
+        QFETCH(int, open);
+        QFETCH(int, done);
+        TodoManager lists(nullptr);
+        TodoTaskModel *a = lists.addList(QStringLiteral("A"));
+        for (const char *title : {"Pack", "Book", "Pay"})
+            a->addTask(QString::fromLatin1(title), -1, QString());
+        a->toggle(0);
+        TodoTaskModel *b = lists.addList(QStringLiteral("B"));
+        b->addTask(QStringLiteral("Call"), -1, QString());
+        m_manager->setTodos(&lists);
+
+        const int id = m_manager->addSpace(QStringLiteral("Flat"), {}, {}, {0});
+        for (const char *title : {"Mop", "Dust", "Shop"})
+            m_manager->tasksOf(id)->addTask(QString::fromLatin1(title), -1, QString());
+        PageBlockModel *blocks = m_manager->blocksOf(id);
+        blocks->addBlock(QStringLiteral("note"));
+        for (QString content : std::as_const(checklists)) {
+            content.replace(QStringLiteral("todo:A"), QStringLiteral("todo:%1").arg(lists.idFor(a)));
+            content.replace(QStringLiteral("todo:B"), QStringLiteral("todo:%1").arg(lists.idFor(b)));
+            blocks->addLinkedBlock(QStringLiteral("checklist"), QStringLiteral("Chores"), content);
+        }
+
+        SpaceTaskCounts counts;
+        counts.setBlocks(blocks);
+        counts.setTasks(m_manager->tasksOf(id));
+        counts.setLists(&lists);
+        QCOMPARE(counts.openCount(), open);
+        QCOMPARE(counts.doneCount(), done);
+        QCOMPARE(counts.listCount() > 0, open + done > 0);
+        QCOMPARE(m_manager->index(0).data(SpacesManager::OpenTaskCountRole).toInt(), open);
+    }
+
+    // The count follows a task ticked in a linked list, a block removed and a list archived, and the overview's
+    // row says so.
+    void openTasksFollowTheShownLists()
+    {
+        TodoManager lists(nullptr);
+        TodoTaskModel *a = lists.addList(QStringLiteral("A"));
+        a->addTask(QStringLiteral("Pack"), -1, QString());
+        a->addTask(QStringLiteral("Book"), -1, QString());
+        m_manager->setTodos(&lists);
+        const int id = m_manager->addSpace(QStringLiteral("Flat"), {}, {}, {0});
+        m_manager->tasksOf(id)->addTask(QStringLiteral("Mop"), -1, QString());
+        PageBlockModel *blocks = m_manager->blocksOf(id);
+        blocks->addLinkedBlock(QStringLiteral("checklist"), QStringLiteral("Trip"),
+                               QStringLiteral("todo:%1").arg(lists.idFor(a)));
+        const auto open = [this] { return m_manager->index(0).data(SpacesManager::OpenTaskCountRole).toInt(); };
+        QCOMPARE(open(), 2);
+
+        QSignalSpy changed(m_manager.get(), &QAbstractItemModel::dataChanged);
+        a->toggle(0);
+        QCOMPARE(open(), 1);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(2).value<QList<int>>(), QList<int>{SpacesManager::OpenTaskCountRole});
+
+        blocks->addBlock(QStringLiteral("checklist"));
+        QCOMPARE(open(), 2);
+        QVERIFY(lists.archiveListFor(a));
+        QCOMPARE(open(), 1);
+        blocks->removeBlock(1);
+        QCOMPARE(open(), 0);
+    }
+
     // A space's balances list its own people, as its members change, not everyone the user knows.
     void balancesListTheSpacesPeople()
     {
@@ -475,7 +559,8 @@ private slots:
         QCOMPARE(second.accentOfId(id), SpacesManager::paletteAccent(id));
         const QModelIndex row = second.index(0);
         QCOMPARE(row.data(SpacesManager::ChecklistCountRole).toInt(), 1);
-        QCOMPARE(row.data(SpacesManager::OpenTaskCountRole).toInt(), 1);
+        // The checklist shows list 3, which this manager has not got: the space's own task is on no block.
+        QCOMPARE(row.data(SpacesManager::OpenTaskCountRole).toInt(), 0);
         QCOMPARE(row.data(SpacesManager::SpendRole).toLongLong(), 1000);
         QCOMPARE(second.blocksOf(id)->toJson(), m_manager->blocksOf(id)->toJson());
         QCOMPARE(second.tasksOf(id)->toJson(), m_manager->tasksOf(id)->toJson());

@@ -31,7 +31,10 @@ Item {
                                              root.contentW + (Style.isMobile ? 0 : 120))
     readonly property int blockCount: root.blocks ? root.blocks.count : 0
     readonly property string summary: root.blocks ? root.blocks.summary : ""
-    readonly property int openTasks: root.tasks ? root.tasks.openCount : 0
+    // What the checklists show: each linked list once, the space's own tasks only while a checklist shows them.
+    readonly property int openTasks: shownTasks.openCount
+    readonly property int doneTasks: shownTasks.doneCount
+    readonly property bool hasChecklist: shownTasks.listCount > 0
     readonly property real spend: root.expenses ? root.expenses.totalSpend : 0
     readonly property color accentSoft: Qt.rgba(root.accent.r, root.accent.g, root.accent.b,
                                                 Style.darkMode ? 0.30 : 0.12)
@@ -157,6 +160,15 @@ Item {
         repeat: true
         running: true
         onTriggered: root.pollReady()
+    }
+
+    SpaceTaskCounts {
+        id: shownTasks
+
+        // Not `??`: Qt 6.4's compiled code takes an object held in a `var` for null there.
+        blocks: root.blocks ? root.blocks : null
+        tasks: root.tasks ? root.tasks : null
+        lists: AppManager.todos
     }
 
     SpaceDetailHeader {

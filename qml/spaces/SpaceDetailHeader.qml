@@ -215,8 +215,8 @@ Item {
                 Layout.preferredWidth: 1
                 label: qsTranslate("SpaceDetail", "Open tasks")
                 value: String(root.detail.openTasks)
-                hint: root.detail.tasks ? qsTranslate("SpaceDetail", "%n completed", "", root.detail.tasks.doneCount)
-                                        : qsTranslate("SpaceDetail", "no checklist yet")
+                hint: root.detail.hasChecklist ? qsTranslate("SpaceDetail", "%n completed", "", root.detail.doneTasks)
+                                               : qsTranslate("SpaceDetail", "no checklist yet")
             }
 
             StatTile {

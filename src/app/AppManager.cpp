@@ -120,6 +120,7 @@ AppManager::AppManager(QObject *parent)
 
     m_todos = new TodoManager(this);
     m_todos->setDatabase(m_database);
+    m_spaces->setTodos(m_todos);
 
     m_notes = new NotesManager(this);
     m_notes->setDatabase(m_database);

@@ -107,7 +107,7 @@ QVariant SpacesManager::data(const QModelIndex &index, int role) const
     case ExpenseCountRole:
         return blockCountOfType(space.blocks, ExpenseType);
     case OpenTaskCountRole:
-        return space.tasks->openCount();
+        return space.shownTasks->openCount();
     case SpendRole:
         return space.expenses->totalSpend();
     case UpdatedLabelRole:
@@ -184,6 +184,13 @@ void SpacesManager::setMembers(MemberModel *members)
         space.calc->setMembers(members);
     emit membersChanged();
     emit primaryChanged();
+}
+
+void SpacesManager::setTodos(TodoManager *todos)
+{
+    m_todos = todos;
+    for (const Space &space : std::as_const(m_core.rows()))
+        space.shownTasks->setLists(todos);
 }
 
 void SpacesManager::setSearchQuery(const QString &query)
@@ -470,6 +477,7 @@ void SpacesManager::load(const ListStore::Fetched &table)
             space.tasks = previous->tasks;
             space.expenses = previous->expenses;
             space.calc = previous->calc;
+            space.shownTasks = previous->shownTasks;
             space.expenses->setBaseCurrency(space.currency);
             space.calc->setPeople(space.memberIds);
         } else {
@@ -616,6 +624,10 @@ void SpacesManager::createModels(Space &space)
     space.calc->setExpenses(space.expenses);
     if (m_members)
         space.calc->setMembers(m_members);
+    space.shownTasks = new SpaceTaskCounts(this);
+    space.shownTasks->setTasks(space.tasks);
+    space.shownTasks->setLists(m_todos);
+    space.shownTasks->setBlocks(space.blocks);
 }
 
 void SpacesManager::wireSpace(const Space &space)
@@ -626,6 +638,12 @@ void SpacesManager::wireSpace(const Space &space)
     connect(space.tasks, &TodoTaskModel::countsChanged, this, touchSpace);
     connect(space.expenses, &ExpenseModel::totalsChanged, this, touchSpace);
     connect(space.expenses, &ExpenseModel::countChanged, this, touchSpace);
+    // A task ticked in a linked list is no edit of the space: only its count is announced.
+    connect(space.shownTasks, &SpaceTaskCounts::countsChanged, this, [this, id] {
+        const int row = rowOfId(id);
+        if (row >= 0 && row < count())
+            emit dataChanged(index(row), index(row), {OpenTaskCountRole});
+    });
 }
 
 void SpacesManager::releaseSpace(const Space &space)
@@ -634,6 +652,7 @@ void SpacesManager::releaseSpace(const Space &space)
     releaseLater(space.tasks, this);
     releaseLater(space.expenses, this);
     releaseLater(space.calc, this);
+    releaseLater(space.shownTasks, this);
 }
 
 void SpacesManager::touch(int id)

@@ -14,6 +14,7 @@
 #include "spaces/BalanceCalculator.h"
 #include "spaces/ExpenseModel.h"
 #include "spaces/PageBlockModel.h"
+#include "spaces/SpaceTaskCounts.h"
 
 class DatabaseManager;
 
@@ -31,6 +32,8 @@ struct Space
     TodoTaskModel *tasks = nullptr;
     ExpenseModel *expenses = nullptr;
     BalanceCalculator *calc = nullptr;
+    // The tasks the page's checklists show, which the open-task count counts.
+    SpaceTaskCounts *shownTasks = nullptr;
     qint64 updatedAt = 0;
     QString updatedLabel; // as last published by the heartbeat; not stored
     QString archivedAt;
@@ -113,6 +116,8 @@ public:
     [[nodiscard]] QVariantList archivedItems() const;
     [[nodiscard]] MemberModel *members() const { return m_members; }
     void setMembers(MemberModel *members);
+    // The to-do lists that checklist blocks link, for the open tasks a space shows.
+    void setTodos(TodoManager *todos);
     [[nodiscard]] int primaryId() const { return m_primaryId; }
     [[nodiscard]] QString primaryName() const { return nameOfId(m_primaryId); }
     [[nodiscard]] ExpenseModel *primaryExpenses() const { return expensesOf(m_primaryId); }
@@ -197,6 +202,7 @@ private:
 
     ListCore<SpacesManager, Space> m_core;
     MemberModel *m_members = nullptr;
+    TodoManager *m_todos = nullptr;
     int m_primaryId = -1;
     QString m_searchQuery;
     TextFilterModel *m_visible = nullptr;

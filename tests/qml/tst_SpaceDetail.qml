@@ -254,6 +254,26 @@ Item {
             verify(row.width <= detail.headerW, "the row is " + row.width + " wide in a header of " + detail.headerW);
         }
 
+        // "Open tasks" counts what the checklists show: a linked list, not the space's own tasks beside it that
+        // no block shows; a task ticked in the list moves the count.
+        function test_openTasksCountWhatTheChecklistsShow(): void {
+            const id = AppManager.spaces.addSpace("Tasks", "", "", [0]);
+            AppManager.spaces.tasksOf(id).addTask("Take the bins out", 0);
+            AppManager.spaces.tasksOf(id).addTask("Water the plants");
+            const list = AppManager.todos.addList("Tasks checklist");
+            list.addTask("Buy bulbs");
+            AppManager.spaces.blocksOf(id).addLinkedBlock("checklist", "Checklist", "todo:" + AppManager.todos.idFor(list));
+            const detail = test.makeDetail(1000, id);
+            const tile = findChild(detail, "tasksTile");
+            compare(tile.value, "1");
+            compare(tile.hint, "0 completed");
+            list.toggle(0);
+            compare(tile.value, "0");
+            compare(tile.hint, "1 completed");
+            AppManager.todos.archiveListFor(list);
+            compare(tile.hint, "no checklist yet");
+        }
+
         function test_countersWithoutModels(): void {
             const detail = test.makeDetail(1000, -1);
             compare(findChild(detail, "blocksTile").hint, "nothing added yet");
