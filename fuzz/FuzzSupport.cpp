@@ -73,10 +73,11 @@ void removePrivateHome()
 }
 
 // A libFuzzer run has no tests/run-isolated.sh around it: it gets a home of its own, so that two runs at once
-// and the user's own data never meet.
+// and the user's own data never meet. The processes of a merge inherit the environment of the one that starts
+// them: they make a home of their own too, or each would find the fixture the one before had made.
 void usePrivateHome()
 {
-    if (qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE"))
+    if (qEnvironmentVariableIsSet("QUILLHAVEN_TEST_MODE") && !qEnvironmentVariableIsSet("QUILLHAVEN_FUZZ_HOME"))
         return;
     QByteArray folder = QDir::tempPath().toLocal8Bit() + "/quillhaven-fuzz-XXXXXX";
     if (!mkdtemp(folder.data())) {
@@ -95,6 +96,7 @@ void usePrivateHome()
     }
     QFile::setPermissions(QString::fromLocal8Bit(folder + "/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("QUILLHAVEN_TEST_MODE", "1");
+    qputenv("QUILLHAVEN_FUZZ_HOME", folder);
 }
 
 void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
