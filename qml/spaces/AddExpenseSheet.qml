@@ -315,100 +315,131 @@ Popup {
         radius: root.sheet ? 20 : 16
     }
 
-    // Held as a property: an id inside the deferred contentItem would undo the deferral.
-    readonly property Item layout: Flickable {
-        id: flick
-
-        objectName: "addSheetFlick"
-        implicitHeight: column.implicitHeight + 48
-        contentWidth: flick.width
-        contentHeight: column.implicitHeight + 48
-        interactive: flick.contentHeight > flick.height
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.VerticalFlick
-        clip: true
+    // Held as a property: an id inside the deferred contentItem would undo the deferral. The title and the buttons
+    // stay in view; the form between them scrolls, so on a phone they stay above the keyboard too.
+    readonly property Item layout: ColumnLayout {
+        spacing: 0
 
         Accessible.role: Accessible.Dialog
         Accessible.name: root.editing ? qsTr("Edit expense") : qsTr("Add expense")
 
-        ScrollBar.vertical: ScrollBar {
-            Accessible.name: qsTr("Scroll the expense")
-            policy: flick.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        RowLayout {
+            objectName: "addSheetHeader"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: 24
+            Layout.bottomMargin: Style.s2 - 4
+            spacing: Style.s1
+
+            Text {
+                objectName: "addSheetTitle"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: root.editing ? qsTr("Edit expense") : qsTr("Add expense")
+                elide: Text.ElideRight
+                color: Style.textPrimary
+                font.pixelSize: Style.fs(20)
+                font.bold: true
+            }
+
+            IconChip {
+                objectName: "addSheetClose"
+                label: "\u2715"
+                outlined: true
+                labelSize: 16
+                implicitWidth: 32
+                implicitHeight: 32
+                tooltip: qsTr("Close")
+                onClicked: root.close()
+            }
         }
 
-        ColumnLayout {
-            id: column
+        // A line marks where the form runs on under the title and the buttons.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: flick.interactive && !flick.atYBeginning ? Style.border : "transparent"
+        }
 
-            x: 24
-            y: 24
-            width: flick.width - 48
-            spacing: Style.s2
+        Flickable {
+            id: flick
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Style.s1
+            objectName: "addSheetFlick"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // 4 around the form: room for the focus ring of its first and last control.
+            implicitHeight: column.implicitHeight + 8
+            contentWidth: flick.width
+            contentHeight: column.implicitHeight + 8
+            interactive: flick.contentHeight > flick.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            clip: true
 
-                Text {
-                    objectName: "addSheetTitle"
+            ScrollBar.vertical: ScrollBar {
+                Accessible.name: qsTr("Scroll the expense")
+                policy: flick.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            }
+
+            ColumnLayout {
+                id: column
+
+                x: 24
+                y: 4
+                width: flick.width - 48
+                spacing: Style.s2
+
+                AddExpenseSheetDetails {
+                    id: details
+
                     Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: root.editing ? qsTr("Edit expense") : qsTr("Add expense")
-                    elide: Text.ElideRight
-                    color: Style.textPrimary
-                    font.pixelSize: Style.fs(20)
-                    font.bold: true
+                    sheet: root
                 }
 
-                IconChip {
-                    objectName: "addSheetClose"
-                    label: "\u2715"
-                    outlined: true
-                    labelSize: 16
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    tooltip: qsTr("Close")
-                    onClicked: root.close()
-                }
-            }
-
-            AddExpenseSheetDetails {
-                id: details
-
-                Layout.fillWidth: true
-                sheet: root
-            }
-
-            AddExpenseSheetPayers {
-                Layout.fillWidth: true
-                sheet: root
-            }
-
-            AddExpenseSheetSplit {
-                Layout.fillWidth: true
-                sheet: root
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                Item {
+                AddExpenseSheetPayers {
                     Layout.fillWidth: true
+                    sheet: root
                 }
 
-                AppButton {
-                    objectName: "addSheetCancel"
-                    primary: false
-                    text: qsTr("Cancel")
-                    onClicked: root.close()
+                AddExpenseSheetSplit {
+                    Layout.fillWidth: true
+                    sheet: root
                 }
+            }
+        }
 
-                AppButton {
-                    objectName: "addSheetSave"
-                    text: root.editing ? qsTr("Save changes") : qsTr("Save expense")
-                    enabled: root.valid
-                    onClicked: root.save()
-                }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: flick.interactive && !flick.atYEnd ? Style.border : "transparent"
+        }
+
+        RowLayout {
+            objectName: "addSheetFooter"
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: Style.s2 - 4
+            Layout.bottomMargin: 24
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            AppButton {
+                objectName: "addSheetCancel"
+                primary: false
+                text: qsTr("Cancel")
+                onClicked: root.close()
+            }
+
+            AppButton {
+                objectName: "addSheetSave"
+                text: root.editing ? qsTr("Save changes") : qsTr("Save expense")
+                enabled: root.valid
+                onClicked: root.save()
             }
         }
     }

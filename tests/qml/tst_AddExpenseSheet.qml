@@ -339,8 +339,19 @@ Item {
             compare(sheet.width, root.width);
             tryVerify(() => Math.abs(sheet.y - (root.height - 300 - sheet.height)) < 0.5);
             verify(sheet.height <= (root.height - 300) * 0.9 + 0.5);
-            compare(sheet.contentItem.objectName, "addSheetFlick");
-            verify(sheet.contentItem.interactive);
+            const flick = test.part(sheet, "addSheetFlick");
+            verify(flick.interactive);
+            // The form scrolls between the title and the buttons, which stay in the sheet above the keyboard.
+            flick.contentY = flick.contentHeight - flick.height;
+            for (const name of ["addSheetTitle", "addSheetClose", "addSheetCancel", "addSheetSave"]) {
+                const item = test.part(sheet, name);
+                const top = item.mapToItem(sheet.contentItem, 0, 0).y;
+                verify(top >= 0 && top + item.height <= sheet.height, `${name} is out of view at ${top}`);
+                let up = item.parent;
+                while (up && up !== flick)
+                    up = up.parent;
+                verify(up !== flick, `${name} scrolls with the form`);
+            }
         }
 
         function test_lockedSheetTakesNoInput(): void {
