@@ -77,8 +77,14 @@ QUILLHAVEN_FUZZ_TARGET(blocks)
         bool idFree = true;
         for (int row = 0; row < model.count(); ++row)
             idFree = idFree && model.data(model.index(row), PageBlockModel::BlockIdRole) != snapshot.value(QStringLiteral("id"));
-        model.restoreBlock(snapshot);
-        FUZZ_CHECK(Name, !idFree || model.toJsonText() == before,
+        // The page's one ledger does not come back while a stored page's second ledger still shows.
+        const QString removed = model.toJsonText();
+        const bool ledgerShown = snapshot.value(QStringLiteral("type")).toString() == QLatin1String("expense")
+                                 && model.indexOfType(QStringLiteral("expense")) >= 0;
+        const bool restored = model.restoreBlock(snapshot);
+        FUZZ_CHECK(Name, !(restored && ledgerShown), QStringLiteral("a second ledger came back"));
+        FUZZ_CHECK(Name, restored ? (!idFree || model.toJsonText() == before)
+                                  : (ledgerShown || !idFree) && model.toJsonText() == removed,
                    QStringLiteral("removing and restoring a block changed the page"));
         checkIds(model);
     }
