@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quillhaven
 
@@ -34,8 +33,9 @@ Item {
 
     signal finished(bool ok, string message)
 
+    // Starts where backups are written.
     function pick(): void {
-        fileDialog.open();
+        fileDialog.openIn(AppManager.backupFolder());
     }
 
     // The way in after a file was chosen; tests hand a file here as if the dialog had. The file is read once the
@@ -113,13 +113,18 @@ Item {
     implicitWidth: 0
     implicitHeight: 0
 
-    FileDialog {
+    // A picker of our own: Qt's fallback dialog keeps Qt's plain look in both themes.
+    ImportPopupPicker {
         id: fileDialog
 
+        objectName: "fileDialog"
+        icon: "\u{1F4C2}"
         title: qsTr("Choose a Quillhaven backup")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Quillhaven backup (*.json)"), qsTr("All files (*)")]
-        onAccepted: root.chooseFile(fileDialog.selectedFile)
+        filters: [
+            { label: qsTr("Quillhaven backup (*.json)"), patterns: ["*.json"] },
+            { label: qsTr("All files (*)"), patterns: ["*"] }
+        ]
+        onFileChosen: file => root.chooseFile(file)
     }
 
     AppPopup {

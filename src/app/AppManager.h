@@ -130,6 +130,11 @@ public:
     // Backup, data export, restore, reset and erase (AppManagerBackup.cpp).
     Q_INVOKABLE QString exportBackup();
     Q_INVOKABLE QString exportMyData();
+    // Where backups and data exports are written (Documents, else the application data folder), made when missing:
+    // the restore's file picker starts there.
+    Q_INVOKABLE [[nodiscard]] static QUrl backupFolder();
+    // A file URL as the system writes its path; other URLs in full.
+    Q_INVOKABLE [[nodiscard]] static QString pathOf(const QUrl &url);
     Q_INVOKABLE [[nodiscard]] QVariantMap previewImport(const QUrl &url) const;
     Q_INVOKABLE QVariantMap importData(const QUrl &url);
     // The same restore in three steps, each a call of its own, so the window can show how far it got between

@@ -37,11 +37,6 @@ const QStringList &backupTables()
     return tables;
 }
 
-QString pathOf(const QUrl &url)
-{
-    return url.isLocalFile() ? url.toLocalFile() : url.toString();
-}
-
 // Member 0 is the user; every other row starts at 1.
 bool isUsableId(const QJsonValue &id, const QString &table)
 {
@@ -202,6 +197,20 @@ QString AppManager::exportMyData()
     return writeExport(QStringLiteral("Quillhaven-my-data-"), account);
 }
 
+QUrl AppManager::backupFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return QUrl::fromLocalFile(folder);
+}
+
+QString AppManager::pathOf(const QUrl &url)
+{
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
 QString AppManager::writeExport(const QString &prefix, const QJsonObject &account, bool unique)
 {
     if (!m_database || !m_database->ready())
@@ -242,10 +251,7 @@ QString AppManager::writeExport(const QString &prefix, const QJsonObject &accoun
     if (!account.isEmpty())
         document.insert(QStringLiteral("account"), account);
 
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    const QString folder = backupFolder().toLocalFile();
     const QString name = prefix + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString path = unique ? unusedPath(folder, name) : QStringLiteral("%1/%2.json").arg(folder, name);
 

@@ -456,6 +456,38 @@ Item {
             return findChild(popup.dlg.contentItem, name);
         }
 
+        // The restore's picker opens where backups are written, newest first and backups only; a folder opens on a
+        // click, the Up button comes back, and Open hands the chosen file to the preview.
+        function test_restorePickerStartsAmongTheBackups(): void {
+            const path = AppManager.exportBackup();
+            verify(path !== "");
+            const name = path.split("/").pop();
+            const page = test.makePage();
+            const flow = page.makeImportPopup();
+            const picker = flow.fileDialog;
+            flow.pick();
+            tryVerify(() => picker.isOpen);
+            compare(String(picker.folder), String(AppManager.backupFolder()));
+            const list = test.popupItem(picker, "pickerList");
+            const folderName = String(AppManager.backupFolder()).split("/").pop();
+            mouseClick(test.popupItem(picker, "pickerUp"));
+            tryVerify(() => findChild(list, "pickerRow_" + folderName) !== null);
+            mouseClick(findChild(list, "pickerRow_" + folderName));
+            compare(String(picker.folder), String(AppManager.backupFolder()));
+            tryVerify(() => findChild(list, "pickerRow_" + name) !== null);
+            verify(!picker.acceptEnabled);
+            mouseClick(findChild(list, "pickerRow_" + name));
+            verify(picker.acceptEnabled);
+            // The rows of the first listing go at the next turn of the event loop.
+            tryVerify(() => String(findChild(findChild(list, "pickerRow_" + name), "pickerName").color)
+                            === String(Style.primaryText));
+            picker.accept();
+            tryVerify(() => flow.previewPopup.isOpen);
+            compare(flow.previewPopup.subtitle, name);
+            flow.previewPopup.close();
+            tryVerify(() => !flow.previewPopup.isOpen);
+        }
+
         // The back end's words reach the note unchanged, in red, and no preview opens.
         function test_restoreRefusedFile(): void {
             const page = test.makePage();
