@@ -43,7 +43,7 @@ ListView {
 
         objectName: "notificationRow_" + row.index
         width: root.width - root.leftMargin - root.rightMargin
-        // Taller than 62 only while a body wraps onto its second line.
+        // Taller than 62 only while a title or body wraps onto its second line.
         implicitHeight: Math.max(62, rowContent.implicitHeight + 20)
         radius: Style.radiusControl
         color: mouse.containsMouse ? Style.hover : Style.cardAlt
@@ -100,8 +100,11 @@ ListView {
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
                     text: row.modelData.title
+                    // Long titles (German ones, for a start) take a second line before they are cut: their end
+                    // says whether something is overdue or due soon.
+                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                     color: row.unread ? Style.textPrimary : Style.textSecondary
                     font.weight: row.unread ? Font.DemiBold : Font.Normal
                     font.pixelSize: Style.fs(14)

@@ -211,28 +211,33 @@ Item {
                 compare(host.count, data.items.length);
         }
 
-        function test_bodyWrapsToTwoLines_data() {
+        function test_textWrapsToTwoLines_data() {
             return [
-                { tag: "short", body: "Due Mar 8 · Household", lines: 1, height: 62 },
-                { tag: "long", body: "Across your to do lists and space checklists", lines: 2 },
-                { tag: "longer still", body: "Across your to do lists and space checklists. ".repeat(5), lines: 2,
-                  truncated: true }
+                { tag: "short", part: "body", text: "Due Mar 8 · Household", lines: 1, height: 62 },
+                { tag: "long", part: "body", text: "Across your to do lists and space checklists", lines: 2 },
+                { tag: "longer still", part: "body", text: "Across your to do lists and space checklists. ".repeat(5),
+                  lines: 2, truncated: true },
+                { tag: "long title", part: "title", text: "2 Rechnungen sind überfällig, 3 bald fällig", lines: 2 },
+                { tag: "longer title still", part: "title", text: "2 Rechnungen sind überfällig. ".repeat(5),
+                  lines: 2, truncated: true }
             ];
         }
 
-        // A body takes a second line in the sheet's width, and the row grows with it; beyond that it is cut.
-        function test_bodyWrapsToTwoLines(data): void {
-            const row = Object.assign({}, root.unreadRow, { body: data.body });
+        // A title or body takes a second line in the sheet's width, and the row grows with it; beyond that it is
+        // cut.
+        function test_textWrapsToTwoLines(data): void {
+            const row = Object.assign({}, root.unreadRow, { [data.part]: data.text });
             const page = createTemporaryObject(pageComponent, root, test.hosting([row], { width: 336 }));
             const item = findChild(page, "notificationRow_0");
-            const body = findChild(item, "notificationBody");
-            // The layout gives the body its width before the next frame.
-            tryCompare(body, "lineCount", data.lines);
-            compare(body.truncated, data.truncated ?? false);
+            const text = findChild(item, data.part === "title" ? "notificationTitle" : "notificationBody");
+            // The layout gives the text its width before the next frame.
+            tryCompare(text, "lineCount", data.lines);
+            compare(text.truncated, data.truncated ?? false);
             if (data.height !== undefined)
                 compare(item.height, data.height);
             else
                 verify(item.height > 62);
+            const body = findChild(item, "notificationBody");
             verify(body.mapToItem(item, 0, body.height).y <= item.height - 8, "the body leaves its row");
         }
 
