@@ -233,7 +233,8 @@ void HubSyncTest::sharedSpaceShowsTheSameBalancesEverywhere()
     QVERIFY(syncOnce(ada.start(bo)));
     hub = &bo.start(ada);
     QVERIFY(syncOnce(*hub));
-    QCOMPARE(balances(*hub), (QStringList{"Ada 1000", "Bo 0", "Pat -1000"}));
+    // As on the sharer's copy: nobody with nothing to pay or get is listed beside the space's people.
+    QCOMPARE(balances(*hub), (QStringList{"Ada 1000", "Pat -1000"}));
     const int patHere = memberNamed(*hub->members(), QStringLiteral("Pat"));
     QVERIFY(patHere > 0);
     QVERIFY(hub->spaces()->expensesOf(hub->spaces()->idAt(0))->addExpense(

@@ -221,13 +221,14 @@ private slots:
         openSettings(false);
         QQuickItem *note = pageItem(QStringLiteral("dataNote"));
         {
+            // The backup runs a frame after the click, once the button shows it is busy.
             TestSupport::BlockedDocuments blocked;
             QVERIFY(QMetaObject::invokeMethod(pageItem(QStringLiteral("exportButton")), "clicked"));
+            QTRY_COMPARE(note->property("text").toString(), QStringLiteral("Couldn’t write the backup file."));
         }
-        QCOMPARE(note->property("text").toString(), QStringLiteral("Couldn’t write the backup file."));
         QVERIFY(!page()->property("exportOk").toBool());
         QVERIFY(QMetaObject::invokeMethod(pageItem(QStringLiteral("exportButton")), "clicked"));
-        QVERIFY(note->property("text").toString().startsWith(QStringLiteral("Backup saved to ")));
+        QTRY_VERIFY(note->property("text").toString().startsWith(QStringLiteral("Backup saved to ")));
         QVERIFY(page()->property("exportOk").toBool());
 
         const int people = hub()->members()->count();
