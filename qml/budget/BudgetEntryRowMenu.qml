@@ -6,7 +6,7 @@ import Quillhaven
 // The "⋯" menu of the budget entry rows, one for a whole list of them: it holds the entry it was opened for (its
 // list's id and its own, title and state), so a row made again or gone meanwhile cannot point it at another entry.
 // Editing and deleting are requests; the paid flag and the repetition it changes itself, in the list found again.
-Menu {
+AppMenu {
     id: root
 
     property int listId: -1
@@ -26,7 +26,7 @@ Menu {
         root.done = entry.done;
         root.settlement = entry.settlement;
         root.recurring = entry.isRecurring;
-        root.popup(anchor, 0, anchor.height);
+        root.openUnder(anchor);
     }
 
     // The entry's list as it is now, found by its id (a reload replaces the model, archiving takes it away), while

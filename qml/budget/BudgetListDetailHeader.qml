@@ -11,14 +11,14 @@ Item {
 
     required property var detail
     // Made the first time Share is pressed.
-    property Menu shareMenu: null
+    property AppMenu shareMenu: null
     readonly property string entriesText: root.detail.total === 1 ? qsTranslate("BudgetListDetail", "1 entry")
                                           : qsTranslate("BudgetListDetail", "%n entries", "", root.detail.total)
 
     function openShareMenu(): void {
         if (!root.shareMenu)
             root.shareMenu = shareMenuComponent.createObject(root);
-        root.shareMenu.popup(shareButton, 0, shareButton.height);
+        root.shareMenu.openUnder(shareButton);
     }
 
     objectName: "fixedHeader"
@@ -324,7 +324,7 @@ Item {
     Component {
         id: shareMenuComponent
 
-        Menu {
+        AppMenu {
             id: menu
 
             readonly property string linkContent: "budget:" + root.detail.listId

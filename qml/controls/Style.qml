@@ -47,6 +47,10 @@ QtObject {
     readonly property int radiusCard: 12
     readonly property int radiusControl: 8
     readonly property int focusRingWidth: 2
+    // Raised surfaces (menus) cast a soft shadow: `shadowDepth` one-pixel rings of `shadow`, `shadowY` lower.
+    readonly property color shadow: root.darkMode ? Qt.rgba(0, 0, 0, 0.16) : Qt.rgba(0.07, 0.09, 0.15, 0.035)
+    readonly property int shadowDepth: 6
+    readonly property int shadowY: 2
     // Tabular figures. Qt 6.4 has no font.features, so this is never assigned to a font: the fonts we rely on
     // (DejaVu Sans, Noto Sans) have tabular digits by default.
     readonly property var tnum: ({ "tnum": 1 })

@@ -18,7 +18,7 @@ RowLayout {
     property string removeText: qsTr("Remove block")
     default property alias extra: extraRow.data
     // Made the first time it is asked for: most cards never open their menu.
-    property Menu menu: null
+    property AppMenu menu: null
 
     signal titleEdited(string newTitle)
     signal editRequested()
@@ -37,7 +37,7 @@ RowLayout {
     function openMenu(): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(menuChip);
-        root.menu.popup(menuChip, 0, menuChip.height);
+        root.menu.openUnder(menuChip);
     }
 
     spacing: Style.s1
@@ -133,7 +133,7 @@ RowLayout {
     Component {
         id: menuComponent
 
-        Menu {
+        AppMenu {
             objectName: "blockMenu"
 
             AppMenuEntry {

@@ -17,7 +17,7 @@ Item {
     property bool showAll: false
     property string baseCurrency
     // Made the first time it is asked for: most rows never open their menu.
-    property Menu menu: null
+    property AppMenu menu: null
 
     readonly property bool payment: root.model.isSettlement === true
     readonly property var payers: {
@@ -44,7 +44,7 @@ Item {
     function openMenu(): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(moreButton);
-        root.menu.popup(moreButton, 0, moreButton.height);
+        root.menu.openUnder(moreButton);
     }
 
     visible: root.index < 6 || root.showAll
@@ -199,7 +199,7 @@ Item {
     Component {
         id: menuComponent
 
-        Menu {
+        AppMenu {
             objectName: "expenseMenu"
 
             AppMenuEntry {

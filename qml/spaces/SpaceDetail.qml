@@ -54,7 +54,7 @@ Item {
     readonly property alias feed: feed
     readonly property alias header: fixedHeader
     // The add menu, the block editor and the link picker, each made when first opened.
-    property Menu addMenu: null
+    property AppMenu addMenu: null
     property BlockEditorPopup editor: null
     property LinkPickerPopup picker: null
     readonly property alias readyTimer: readyTimer
@@ -129,12 +129,12 @@ Item {
     // The menu under its button, or where the pointer is; a phone has no pointer and gets it centred.
     function openAddMenu(anchor: Item, x: real, y: real): void {
         if (!root.addMenu)
-            root.addMenu = addMenuComponent.createObject(root) as Menu;
+            root.addMenu = addMenuComponent.createObject(root) as AppMenu;
         const menu = root.addMenu;
         if (anchor)
-            menu.popup(anchor, x, y);
+            menu.openAt(anchor, x, y);
         else if (Style.isMobile)
-            menu.popup(root, (root.width - menu.width) / 2, (root.height - menu.height) / 2);
+            menu.popup(root, (root.width - menu.width) / 2, (root.height - Math.max(menu.height, menu.entriesHeight())) / 2);
         else
             menu.popup();
     }
@@ -310,7 +310,7 @@ Item {
     Component {
         id: addMenuComponent
 
-        Menu {
+        AppMenu {
             objectName: "addMenu"
 
             AppMenuEntry {

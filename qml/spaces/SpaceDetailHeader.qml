@@ -12,13 +12,13 @@ Item {
 
     required property var detail
     // Made on the first press of ⋯.
-    property Menu headerMenu: null
+    property AppMenu headerMenu: null
     readonly property alias addButton: addButton
 
     function openMenu(): void {
         if (!root.headerMenu)
-            root.headerMenu = headerMenuComponent.createObject(root) as Menu;
-        root.headerMenu.popup(moreChip, 0, moreChip.height);
+            root.headerMenu = headerMenuComponent.createObject(root) as AppMenu;
+        root.headerMenu.openUnder(moreChip);
     }
 
     objectName: "fixedHeader"
@@ -288,7 +288,7 @@ Item {
     Component {
         id: headerMenuComponent
 
-        Menu {
+        AppMenu {
             objectName: "headerMenu"
 
             AppMenuEntry {

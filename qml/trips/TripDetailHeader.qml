@@ -139,7 +139,7 @@ ColumnLayout {
                 label: "\u22EF"
                 implicitWidth: 34
                 implicitHeight: 34
-                onClicked: headerMenu.popup(headerMore, 0, headerMore.height)
+                onClicked: headerMenu.openUnder(headerMore)
             }
         }
     }
@@ -346,7 +346,7 @@ ColumnLayout {
         }
     }
 
-    Menu {
+    AppMenu {
         id: headerMenu
 
         objectName: "headerMenu"

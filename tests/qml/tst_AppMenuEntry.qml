@@ -34,6 +34,33 @@ Item {
         }
     }
 
+    Component {
+        id: appMenuComponent
+
+        AppMenu {
+            AppMenuEntry {
+                text: "\u270F\uFE0F  Edit"
+            }
+
+            AppMenuEntry {
+                text: "\u{1F4E6}  Archive"
+            }
+
+            MenuSeparator {}
+
+            AppMenuEntry {
+                text: "Delete"
+            }
+        }
+    }
+
+    Rectangle {
+        id: button
+
+        width: 34
+        height: 34
+    }
+
     TestCase {
         name: "AppMenuEntry"
         when: windowShown
@@ -63,6 +90,39 @@ Item {
                 compare(menu.width, 200);
             }
             verify(!menu.shortEntry.contentItem.truncated);
+        }
+
+        // A menu opens under its button, also at the window's right edge, where it ends with the button instead of
+        // being pushed over its neighbours, and above it at the bottom edge; it is a card of the design system.
+        function test_menuOpensUnderItsButton_data() {
+            return [
+                { tag: "top left", x: 20, y: 20, endsRight: false, above: false },
+                { tag: "right edge", x: 800 - 34 - 10, y: 20, endsRight: true, above: false },
+                { tag: "bottom right corner", x: 800 - 34 - 10, y: 600 - 34 - 10, endsRight: true, above: true }
+            ];
+        }
+
+        function test_menuOpensUnderItsButton(data): void {
+            button.x = data.x;
+            button.y = data.y;
+            const menu = createTemporaryObject(appMenuComponent, root);
+            menu.openUnder(button);
+            tryVerify(() => menu.opened);
+            const card = menu.background.mapToItem(root, 0, 0);
+            if (data.endsRight)
+                fuzzyCompare(card.x + menu.width, button.x + button.width, 0.5);
+            else
+                fuzzyCompare(card.x, button.x, 0.5);
+            if (data.above)
+                verify(card.y + menu.height <= button.y, `the menu ends at ${card.y + menu.height}`);
+            else
+                fuzzyCompare(card.y, button.y + button.height + 4, 0.5);
+            verify(card.x >= 0 && card.x + menu.width <= root.width);
+            const face = menu.background.children[menu.background.children.length - 1];
+            compare(face.radius, Style.radiusCard);
+            compare(face.border.color, Style.border);
+            compare(face.color, Style.card);
+            menu.close();
         }
 
         // The entry shows its emoji; a screen reader hears only the words.

@@ -165,8 +165,9 @@ Item {
             const menu = header.menu;
             tryVerify(() => menu.opened);
             const chip = findChild(header, "blockMenuButton");
-            compare(menu.x, 0);
-            compare(menu.y, chip.height);
+            // Under the chip: from its left edge, or ending at its right one where the window has no room.
+            verify(menu.x === 0 || Math.abs(menu.x + menu.width - chip.width) < 0.5, `the menu is at ${menu.x}`);
+            compare(menu.y, chip.height + 4);
             const edit = findChild(header, "blockMenuEdit");
             compare(edit.visible, data.showEdit);
             compare(edit.height > 0, data.showEdit);
