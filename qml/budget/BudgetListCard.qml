@@ -205,7 +205,8 @@ Rectangle {
                 large: true
             }
 
-            // The title and counts give way to the total, the avatars and the buttons on a narrow row.
+            // The title and counts give way to the total, the avatars and the buttons on a narrow row. On a phone the
+            // total joins the line under the title, which so gets the row's room first.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -228,6 +229,16 @@ Rectangle {
                     objectName: "rowCounts"
                     Layout.fillWidth: true
                     spacing: 6
+
+                    Text {
+                        objectName: "rowTotalLine"
+                        visible: Style.isMobile
+                        textFormat: Text.PlainText
+                        text: root.totalText
+                        color: Style.textPrimary
+                        font.pixelSize: Style.fs(12)
+                        font.bold: true
+                    }
 
                     Text {
                         objectName: "rowEntries"
@@ -261,6 +272,7 @@ Rectangle {
 
             Text {
                 objectName: "rowTotal"
+                visible: !Style.isMobile
                 textFormat: Text.PlainText
                 text: root.totalText
                 color: Style.textPrimary

@@ -107,6 +107,13 @@ Rectangle {
         }
     }
 
+    // The tasks due soon, where there are any.
+    component DuePill: Pill {
+        text: root.dueSoonText
+        bg: Style.negativeSoft
+        fg: Style.negative
+    }
+
     // The grid card.
     Component {
         id: gridLayout
@@ -227,11 +234,8 @@ Rectangle {
                     Layout.fillWidth: true
                 }
 
-                Pill {
+                DuePill {
                     objectName: "gridDuePill"
-                    text: root.dueSoonText
-                    bg: Style.negativeSoft
-                    fg: Style.negative
                     visible: root.dueSoonCount > 0
                 }
 
@@ -263,7 +267,8 @@ Rectangle {
                 large: true
             }
 
-            // The title and figures give way to the pill, the avatars and the buttons on a narrow row.
+            // The title and figures give way to the pill, the avatars and the buttons on a narrow row. On a phone the
+            // pill joins the line under the title, which so gets the row's room first.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -294,6 +299,11 @@ Rectangle {
                         font.pixelSize: Style.fs(11)
                     }
 
+                    DuePill {
+                        objectName: "rowDuePillLine"
+                        visible: Style.isMobile && root.dueSoonCount > 0
+                    }
+
                     Text {
                         visible: root.memberIds.length > 0
                         textFormat: Text.PlainText
@@ -315,16 +325,13 @@ Rectangle {
                 }
             }
 
-            Pill {
+            DuePill {
                 objectName: "rowDuePill"
-                text: root.dueSoonText
-                bg: Style.negativeSoft
-                fg: Style.negative
-                visible: root.dueSoonCount > 0
+                visible: !Style.isMobile && root.dueSoonCount > 0
             }
 
             MemberAvatarRow {
-                visible: root.memberIds.length > 0
+                visible: !Style.isMobile && root.memberIds.length > 0
                 members: root.members
                 ids: root.memberIds
                 size: 24

@@ -323,7 +323,8 @@ Rectangle {
                 side: 40
             }
 
-            // The name and its line give way to the figures and buttons on a narrow row.
+            // The name and its line give way to the figures and buttons on a narrow row. On a phone the figures
+            // join the line under the name, which so gets the row's room first.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
@@ -333,16 +334,31 @@ Rectangle {
 
                 NameText {}
 
-                SmallText {
-                    objectName: "rowSubtitle"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: root.spaceDescription !== "" ? root.spaceDescription : root.blockCountText
-                    color: Style.textSecondary
+                    spacing: 6
+
+                    Text {
+                        objectName: "rowSpendLine"
+                        visible: Style.isMobile && root.spend > 0
+                        textFormat: Text.PlainText
+                        text: root.spendText
+                        color: Style.textPrimary
+                        font.pixelSize: Style.fs(12)
+                        font.weight: Font.DemiBold
+                    }
+
+                    SmallText {
+                        objectName: "rowSubtitle"
+                        Layout.fillWidth: true
+                        text: root.spaceDescription !== "" ? root.spaceDescription : root.blockCountText
+                        color: Style.textSecondary
+                    }
                 }
             }
 
             Row {
-                visible: root.chips.length > 0
+                visible: !Style.isMobile && root.chips.length > 0
                 spacing: 4
 
                 Repeater {
@@ -367,7 +383,7 @@ Rectangle {
 
             Text {
                 objectName: "rowSpend"
-                visible: root.spend > 0
+                visible: !Style.isMobile && root.spend > 0
                 textFormat: Text.PlainText
                 text: root.spendText
                 color: Style.textPrimary

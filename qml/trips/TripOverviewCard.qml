@@ -268,7 +268,8 @@ Rectangle {
                 large: true
             }
 
-            // The title and subtitle give way to the figures and buttons on a narrow row.
+            // The title and subtitle give way to the figures and buttons on a narrow row. On a phone the figures
+            // join the line under the title, which so gets the row's room first.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -287,11 +288,32 @@ Rectangle {
                     font.weight: Font.DemiBold
                 }
 
-                SubtitleText {}
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    StatusPill {
+                        objectName: "statusPillLine"
+                        visible: Style.isMobile
+                    }
+
+                    Text {
+                        objectName: "rowLengthLine"
+                        visible: Style.isMobile
+                        textFormat: Text.PlainText
+                        text: root.lengthText
+                        color: Style.textPrimary
+                        font.pixelSize: Style.fs(11)
+                        font.weight: Font.DemiBold
+                    }
+
+                    SubtitleText {}
+                }
             }
 
             Text {
                 objectName: "rowLength"
+                visible: !Style.isMobile
                 textFormat: Text.PlainText
                 text: root.lengthText
                 color: Style.textPrimary
@@ -299,7 +321,9 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
 
-            StatusPill {}
+            StatusPill {
+                visible: !Style.isMobile
+            }
 
             MemberAvatarRow {
                 visible: !Style.isMobile && root.memberIds.length > 0
