@@ -5,14 +5,14 @@ namespace {
 const QString ChecklistType = QStringLiteral("checklist");
 const QString TodoLink = QStringLiteral("todo:");
 
-// Connects every change of the model's rows to `slot`: a block added, removed, moved, edited or reloaded can
-// change which lists the page shows, as can a list that arrives or goes.
+// Connects the model's rows coming and going to `slot`: a block added, removed or reloaded can change which
+// lists the page shows, as can a list that arrives or goes. A move changes neither (the lists re-sort at every
+// ticked task).
 template<typename Slot>
 void followRows(QAbstractItemModel *model, SpaceTaskCounts *counts, Slot slot)
 {
     QObject::connect(model, &QAbstractItemModel::rowsInserted, counts, slot);
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, counts, slot);
-    QObject::connect(model, &QAbstractItemModel::rowsMoved, counts, slot);
     QObject::connect(model, &QAbstractItemModel::modelReset, counts, slot);
 }
 
@@ -32,6 +32,7 @@ void SpaceTaskCounts::setBlocks(PageBlockModel *blocks)
     m_blocks = blocks;
     if (blocks) {
         followRows(blocks, this, &SpaceTaskCounts::rewire);
+        // A block's content may link another list.
         connect(blocks, &QAbstractItemModel::dataChanged, this, &SpaceTaskCounts::rewire);
     }
     emit blocksChanged();
