@@ -76,8 +76,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: root.detail.subtitle
-                wrapMode: Style.isMobile ? Text.WordWrap : Text.NoWrap
-                elide: Style.isMobile ? Text.ElideNone : Text.ElideRight
+                // The dates show whole: beside a long button (German) the line wraps rather than cut them.
+                wrapMode: Text.Wrap
                 color: Style.textSecondary
                 font.pixelSize: Style.fs(12)
             }

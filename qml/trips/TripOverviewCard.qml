@@ -129,15 +129,42 @@ Rectangle {
         fg: root.statusFg
     }
 
+    // The destination and the dates: the dates show whole, the destination gives way to them, and where even the
+    // dates leave it no room (a phone's row) they go alone, on two lines if need be.
     component SubtitleText: Text {
+        id: subtitleText
+
+        readonly property string shownDestination: destinationMetrics.elidedText === "\u2026" ? ""
+                                                   : destinationMetrics.elidedText
+
         objectName: "cardSubtitle"
         Layout.fillWidth: true
         textFormat: Text.PlainText
-        text: root.subtitle
+        text: root.destination === "" || root.dateText === "" ? root.subtitle
+            : subtitleText.shownDestination === "" ? root.dateText
+            : qsTr("%1 \u00B7 %2").arg(subtitleText.shownDestination).arg(root.dateText)
+        wrapMode: Text.Wrap
         elide: Text.ElideRight
-        maximumLineCount: 1
+        maximumLineCount: 2
         color: Style.textSecondary
         font.pixelSize: Style.fs(11)
+
+        // What the dates and the joining take.
+        TextMetrics {
+            id: datesMetrics
+
+            font: subtitleText.font
+            text: qsTr("%1 \u00B7 %2").arg("").arg(root.dateText)
+        }
+
+        TextMetrics {
+            id: destinationMetrics
+
+            font: subtitleText.font
+            text: root.destination
+            elide: Text.ElideRight
+            elideWidth: Math.max(0, subtitleText.width - Math.ceil(datesMetrics.advanceWidth) - 1)
+        }
     }
 
     Component {
@@ -269,7 +296,7 @@ Rectangle {
             }
 
             // The title and subtitle give way to the figures and buttons on a narrow row. On a phone the figures
-            // join the line under the title, which so gets the row's room first.
+            // take the line under the title, which so gets the row's room first, and the subtitle the next.
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 0
@@ -290,25 +317,24 @@ Rectangle {
 
                 RowLayout {
                     Layout.fillWidth: true
+                    visible: Style.isMobile
                     spacing: 6
 
                     StatusPill {
                         objectName: "statusPillLine"
-                        visible: Style.isMobile
                     }
 
                     Text {
                         objectName: "rowLengthLine"
-                        visible: Style.isMobile
                         textFormat: Text.PlainText
                         text: root.lengthText
                         color: Style.textPrimary
                         font.pixelSize: Style.fs(11)
                         font.weight: Font.DemiBold
                     }
-
-                    SubtitleText {}
                 }
+
+                SubtitleText {}
             }
 
             Text {

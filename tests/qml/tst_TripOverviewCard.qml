@@ -53,5 +53,38 @@ Item {
             compare(card.daysUntil(), data.days);
             compare(card.statusText, data.text);
         }
+
+        // The dates show whole in a card or a row; a destination too long for the rest gives way to them.
+        function test_subtitleKeepsTheDates_data() {
+            return [
+                { tag: "grid", grid: true, destination: "Porto", cut: false },
+                { tag: "grid, long destination", grid: true, destination: "Lisbon & Porto", cut: true },
+                { tag: "row", grid: false, destination: "Lisbon & Porto", cut: false },
+                { tag: "row, long destination", grid: false,
+                  destination: "Lisbon, Porto, Coimbra, Braga, Aveiro, Évora, Faro and the whole Douro valley",
+                  cut: true },
+                { tag: "no destination", grid: true, destination: "", cut: false },
+                { tag: "no room for the destination", grid: true, width: 210, destination: "Lisbon & Porto",
+                  cut: false, alone: true }
+            ];
+        }
+
+        function test_subtitleKeepsTheDates(data): void {
+            const dates = "Dec 17 \u2013 Dec 21, 2026";
+            const card = createTemporaryObject(cardComponent, root, {
+                gridMode: data.grid, width: data.width ?? (data.grid ? 300 : 600), destination: data.destination,
+                dateText: dates
+            });
+            const subtitle = findChild(card, "cardSubtitle");
+            tryVerify(() => subtitle.width > 0);
+            verify(subtitle.text.endsWith(dates), subtitle.text);
+            // A second line takes a layout pass.
+            tryVerify(() => !subtitle.truncated, 1000, subtitle.text);
+            compare(subtitle.text.indexOf("\u2026") >= 0, data.cut);
+            if (data.alone)
+                compare(subtitle.text, dates);
+            else if (data.destination !== "" && !data.cut)
+                compare(subtitle.text, data.destination + " \u00B7 " + dates);
+        }
     }
 }

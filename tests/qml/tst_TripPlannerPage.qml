@@ -256,6 +256,19 @@ Item {
             verify(!page.goBack());
         }
 
+        // Beside the header's buttons the dates show whole: a long destination takes a second line rather than cut
+        // them.
+        function test_detailSubtitleShowsTheDates(): void {
+            const it = AppManager.trips.addTrip("Coast road", "Lisbon, Porto, Coimbra and the whole Algarve coast",
+                                                test.isoInDays(1), test.isoInDays(3));
+            const page = test.makePage(760);
+            page.openTrip(it);
+            const subtitle = findChild(page.detail, "detailSubtitle");
+            tryVerify(() => subtitle.width > 0 && subtitle.text !== "");
+            verify(!subtitle.truncated, subtitle.text);
+            verify(subtitle.lineCount > 1, subtitle.text);
+        }
+
         // The page opens without the trip detail, the activity editor and the cards' menus; each is made when
         // first asked for and then works.
         function test_partsMadeOnFirstUse(): void {
