@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>Alles, was du dir merken willst (optional)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Notizen scrollen</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>„%1“ ist noch nicht auf diesem Gerät angekommen.</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Mit Alt+Pfeil nach oben und Alt+Pfeil nach unten verschiebst du den Block</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>Salden scrollen</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>Diesen Eintrag löschen: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>Diese Ausgabe konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>%1 hat hier noch offene Salden. Die Person bleibt in den Salden und beim Ausgleichen, bis sie ausgeglichen sind.</numerusform>
+            <numerusform>%1 haben hier noch offene Salden. Sie bleiben in den Salden und beim Ausgleichen, bis diese ausgeglichen sind.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>Du bleibst angemeldet: Die Elemente in deinem Konto kommen mit der nächsten Synchronisierung zurück, neben den wiederhergestellten.</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Deine Sicherung wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>Wenn du auf diesem Gerät ein Konto benutzt hast, bleiben dessen Elemente im Konto und kommen zurück, wenn du dich wieder anmeldest, neben den wiederhergestellten.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Einen Ordner nach oben</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>In diesem Ordner gibt es nichts auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>Dateien scrollen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>Angezeigte Dateien</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>Speichern nicht möglich – das Element wurde geändert</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Sicherung wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>Eine Kopie deiner Daten wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>Deine Daten werden ersetzt…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>Wenn du auf diesem Gerät ein Konto benutzt hast, bleiben dessen Elemente im Konto und kommen zurück, wenn du dich wieder anmeldest; noch nicht hochgeladene Änderungen gehen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
         <translation>Gedrückt halten zum Neuanordnen</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Ziehen zum Neuanordnen</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>Bereich bearbeiten</translation>
     </message>
@@ -5512,6 +5606,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Scroll the space</source>
         <translation>Bereich scrollen</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>Ziehen oder Alt+↑/↓ drücken zum Neuanordnen</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Add to %1</source>
         <translation>Zu %1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>Rückgängig nicht möglich – das Element wurde geändert</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>Verknüpfung mit „%1“ gelöst</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>Algo que quieras recordar (opcional)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Desplazar las notas</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>“%1” aún no ha llegado a este dispositivo.</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Alt+Flecha arriba y Alt+Flecha abajo mueven el bloque</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>Desplazar los saldos</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>ti</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>Eliminar este movimiento: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>No se pudo guardar este gasto.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>%1 aún tiene saldos pendientes aquí. Seguirá en los saldos y en Saldar cuentas hasta que se salden.</numerusform>
+            <numerusform>%1 aún tienen saldos pendientes aquí. Seguirán en los saldos y en Saldar cuentas hasta que se salden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>Sigues con la sesión iniciada: los elementos de tu cuenta vuelven con la próxima sincronización, junto a los restaurados.</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Restaurando tu copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>Si usaste una cuenta en este dispositivo, sus elementos se quedan en la cuenta y vuelven cuando inicies sesión de nuevo, junto a los restaurados.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>No hay nada que elegir en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>Desplazar los archivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>Archivos mostrados</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>No se pudo guardar: el elemento cambió</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
         <source>Remove %1</source>
         <translation>Quitar a %1</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Leyendo…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Restaurando…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Comprobando la copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>Guardando una copia de tus datos…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>Reemplazando tus datos…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>Si usaste una cuenta en este dispositivo, sus elementos se quedan en la cuenta y vuelven cuando inicies sesión de nuevo; los cambios que aún no se subieron se pierden.</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
         <translation>Mantén pulsado para reordenar</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Arrastra para reordenar</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>Editar espacio</translation>
     </message>
@@ -5512,6 +5606,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Scroll the space</source>
         <translation>Desplazar el espacio</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>Arrastra o pulsa Alt+↑/↓ para reordenar</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Add to %1</source>
         <translation>Añadir a %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>No se pudo deshacer: el elemento cambió</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>Se desvinculó “%1”</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>

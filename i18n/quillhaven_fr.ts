@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>Tout ce qui mérite d’être retenu (facultatif)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Faire défiler les notes</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas encore arrivé sur cet appareil.</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Alt+Flèche haut et Alt+Flèche bas déplacent le bloc</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>Faire défiler les soldes</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Toi</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>Supprimer cette opération&#xa0;: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>Impossible d’enregistrer cette dépense.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>%1 a encore des soldes ouverts ici. Cette personne reste dans les soldes et dans Régler les comptes jusqu’à ce qu’ils soient réglés.</numerusform>
+            <numerusform>%1 ont encore des soldes ouverts ici. Ces personnes restent dans les soldes et dans Régler les comptes jusqu’à ce qu’ils soient réglés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>Tu restes connecté&#xa0;: les éléments de ton compte reviennent à la prochaine synchronisation, à côté de ceux restaurés.</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Restauration de ta sauvegarde…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>Si tu as utilisé un compte sur cet appareil, ses éléments restent dans le compte et reviennent quand tu te reconnectes, à côté de ceux restaurés.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Remonter d’un dossier</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>Rien à choisir dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>Faire défiler les fichiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>Fichiers affichés</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>Enregistrement impossible — l’élément a changé</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
         <source>Remove %1</source>
         <translation>Retirer %1</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportation…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lecture…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Restauration…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Vérification de la sauvegarde…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>Enregistrement d’une copie de tes données…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>Remplacement de tes données…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>Si tu as utilisé un compte sur cet appareil, ses éléments restent dans le compte et reviennent quand tu te reconnectes&#xa0;; les modifications pas encore envoyées sont perdues.</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
         <translation>Appuie longuement pour réorganiser</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Fais glisser pour réorganiser</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>Modifier l’espace</translation>
     </message>
@@ -5512,6 +5606,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>Scroll the space</source>
         <translation>Faire défiler l’espace</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>Fais glisser ou appuie sur Alt+↑/↓ pour réorganiser</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>Add to %1</source>
         <translation>Ajouter à %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>Annulation impossible — l’élément a changé</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>«&#xa0;%1&#xa0;» délié</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>याद रखने लायक कुछ भी (वैकल्पिक)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>नोट स्क्रॉल करें</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>“%1” अभी इस डिवाइस पर नहीं पहुँचा है।</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Alt+ऊपर ऐरो और Alt+नीचे ऐरो से ब्लॉक खिसकाएँ</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>बकाया स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>यह प्रविष्टि मिटाएँ: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>यह ख़र्च सेव नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>यहाँ %1 का बकाया अभी बाकी है। हिसाब बराबर होने तक वे बकाया और “हिसाब चुकाएँ” में बने रहेंगे।</numerusform>
+            <numerusform>यहाँ %1 का बकाया अभी बाकी है। हिसाब बराबर होने तक वे बकाया और “हिसाब चुकाएँ” में बने रहेंगे।</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>आप साइन इन रहेंगे: आपके खाते के आइटम अगले सिंक के साथ लौट आएँगे, वापस लाए गए आइटम के साथ-साथ।</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>आपका बैकअप वापस लाया जा रहा है…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>अगर आपने इस डिवाइस पर किसी खाते का इस्तेमाल किया है, तो उसके आइटम खाते में रहेंगे और दोबारा साइन इन करने पर लौट आएँगे, वापस लाए गए आइटम के साथ-साथ।</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>एक फ़ोल्डर ऊपर</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>इस फ़ोल्डर में चुनने के लिए कुछ नहीं है।</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>फ़ाइलें स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>दिखाई गई फ़ाइलें</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>%1 बदलें</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>सेव नहीं हो सका — आइटम बदल गया है</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Let the others know before inviting guests over for the night.</source>
         <source>Remove %1</source>
         <translation>%1 को हटाएँ</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>एक्सपोर्ट हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>पढ़ा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>वापस लाया जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>बैकअप जाँचा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>आपके डेटा की एक कॉपी सेव की जा रही है…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>आपका डेटा बदला जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>सेव हो रहा है…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>अगर आपने इस डिवाइस पर किसी खाते का इस्तेमाल किया है, तो उसके आइटम खाते में रहेंगे और दोबारा साइन इन करने पर लौट आएँगे; जो बदलाव अभी अपलोड नहीं हुए, वे खो जाएँगे।</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Let the others know before inviting guests over for the night.</source>
         <translation>क्रम बदलने के लिए दबाकर रखें</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>क्रम बदलने के लिए खींचें</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>स्पेस बदलें</translation>
     </message>
@@ -5512,6 +5606,10 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Scroll the space</source>
         <translation>स्पेस स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>क्रम बदलने के लिए खींचें या Alt+↑/↓ दबाएँ</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Add to %1</source>
         <translation>%1 में जोड़ें</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>पूर्ववत नहीं हो सका — आइटम बदल गया है</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>“%1” का जोड़ हटाया गया</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>पूर्ववत करें</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>Qualcosa da ricordare (facoltativo)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Scorri le note</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>“%1” non è ancora arrivato su questo dispositivo.</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Alt+Freccia su e Alt+Freccia giù spostano il blocco</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>Scorri i saldi</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>Elimina questa voce: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>Impossibile salvare questa spesa.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>%1 ha ancora dei saldi aperti qui. Resta nei saldi e in Salda i conti finché non sono saldati.</numerusform>
+            <numerusform>%1 hanno ancora dei saldi aperti qui. Restano nei saldi e in Salda i conti finché non sono saldati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>Resti connesso: gli elementi del tuo account tornano con la prossima sincronizzazione, accanto a quelli ripristinati.</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Ripristino del tuo backup…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>Se hai usato un account su questo dispositivo, i suoi elementi restano nell&apos;account e tornano quando accedi di nuovo, accanto a quelli ripristinati.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Su di una cartella</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>Niente da scegliere in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>Scorri i file</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>File mostrati</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>Impossibile salvare: l&apos;elemento è cambiato</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
         <source>Remove %1</source>
         <translation>Rimuovi %1</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Esportazione…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lettura…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Ripristino…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Controllo del backup…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>Salvataggio di una copia dei tuoi dati…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>Sostituzione dei tuoi dati…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>Se hai usato un account su questo dispositivo, i suoi elementi restano nell&apos;account e tornano quando accedi di nuovo; le modifiche non ancora caricate andranno perse.</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
         <translation>Tieni premuto per riordinare</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Trascina per riordinare</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>Modifica spazio</translation>
     </message>
@@ -5512,6 +5606,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Scroll the space</source>
         <translation>Scorri lo spazio</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>Trascina o premi Alt+↑/↓ per riordinare</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Add to %1</source>
         <translation>Aggiungi a %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>Impossibile annullare: l&apos;elemento è cambiato</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>“%1” scollegato</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Anything worth remembering (optional)</source>
         <translation>Algo que valha lembrar (opcional)</translation>
     </message>
+    <message>
+        <source>Scroll the notes</source>
+        <translation>Rolar as observações</translation>
+    </message>
 </context>
 <context>
     <name>AddExpenseSheet</name>
@@ -601,6 +605,10 @@
         <source>“%1” has not arrived on this device yet.</source>
         <translation>“%1” ainda não chegou a este dispositivo.</translation>
     </message>
+    <message>
+        <source>Alt+Up and Alt+Down move the block</source>
+        <translation>Alt+Seta para cima e Alt+Seta para baixo movem o bloco</translation>
+    </message>
 </context>
 <context>
     <name>BottomNav</name>
@@ -690,6 +698,10 @@
     <message>
         <source>Scroll balances</source>
         <translation>Rolar os saldos</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
     </message>
 </context>
 <context>
@@ -1888,6 +1900,21 @@
         <source>Delete this entry: %1, %2</source>
         <translation>Excluir este lançamento: %1, %2</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t save this expense.</source>
+        <translation>Não foi possível salvar esta despesa.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 still have open balances here. They stay in balances and Settle up until these are settled.</source>
+        <translation>
+            <numerusform>%1 ainda tem saldos em aberto aqui. Essa pessoa continua nos saldos e em Acertar contas até que eles sejam acertados.</numerusform>
+            <numerusform>%1 ainda têm saldos em aberto aqui. Essas pessoas continuam nos saldos e em Acertar contas até que eles sejam acertados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BudgetPageBalanceRow</name>
@@ -2838,6 +2865,41 @@
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
         <translation>Você continua conectado: os itens da sua conta voltam na próxima sincronização, ao lado dos restaurados.</translation>
     </message>
+    <message>
+        <source>Restoring your backup…</source>
+        <translation>Restaurando seu backup…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again, next to the restored ones.</source>
+        <translation>Se você usou uma conta neste dispositivo, os itens dela ficam na conta e voltam quando você entrar de novo, ao lado dos restaurados.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPopupPicker</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Up one folder</source>
+        <translation>Subir uma pasta</translation>
+    </message>
+    <message>
+        <source>Nothing to choose in this folder.</source>
+        <translation>Nada para escolher nesta pasta.</translation>
+    </message>
+    <message>
+        <source>Scroll the files</source>
+        <translation>Rolar os arquivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Files shown</source>
+        <translation>Arquivos exibidos</translation>
+    </message>
 </context>
 <context>
     <name>JoinRequestsPopup</name>
@@ -3598,6 +3660,10 @@
     <message>
         <source>Edit %1</source>
         <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save — the item changed</source>
+        <translation>Não foi possível salvar — o item mudou</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5145,38 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
         <source>Remove %1</source>
         <translation>Remover %1</translation>
     </message>
+    <message>
+        <source>Exporting…</source>
+        <translation>Exportando…</translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <translation>Lendo…</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Restaurando…</translation>
+    </message>
+    <message>
+        <source>Checking the backup…</source>
+        <translation>Verificando o backup…</translation>
+    </message>
+    <message>
+        <source>Saving a copy of your data…</source>
+        <translation>Salvando uma cópia dos seus dados…</translation>
+    </message>
+    <message>
+        <source>Replacing your data…</source>
+        <translation>Substituindo seus dados…</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
+        <translation>Se você usou uma conta neste dispositivo, os itens dela ficam na conta e voltam quando você entrar de novo; as alterações ainda não enviadas são perdidas.</translation>
+    </message>
 </context>
 <context>
     <name>SettlePanel</name>
@@ -5476,10 +5574,6 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
         <translation>Toque e segure para reordenar</translation>
     </message>
     <message>
-        <source>Drag to reorder</source>
-        <translation>Arraste para reordenar</translation>
-    </message>
-    <message>
         <source>Edit space</source>
         <translation>Editar espaço</translation>
     </message>
@@ -5512,6 +5606,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Scroll the space</source>
         <translation>Rolar o espaço</translation>
+    </message>
+    <message>
+        <source>Drag or press Alt+↑/↓ to reorder</source>
+        <translation>Arraste ou pressione Alt+↑/↓ para reordenar</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5652,18 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Add to %1</source>
         <translation>Adicionar a %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo — the item changed</source>
+        <translation>Não foi possível desfazer — o item mudou</translation>
+    </message>
+    <message>
+        <source>“%1” unlinked</source>
+        <translation>“%1” desvinculado</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
     </message>
 </context>
 <context>
