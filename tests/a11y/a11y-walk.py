@@ -51,11 +51,8 @@ SHARED_NAMES = [
                                              "cards tell them apart by their totals"),
 ]
 
-# Views the program does not build: (shot pattern, reason).
-UNCHECKED_VIEWS = [
-    ("settings_restore_dialog", "Qt's own file dialog, shown where the desktop offers none (its folder buttons and "
-                                "rows have no names); a desktop's file dialog takes its place"),
-]
+# Views the program does not build: (shot pattern, reason). None today: the restore's file picker is our own.
+UNCHECKED_VIEWS = []
 
 ACTING_ROLES = {
     Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON,
