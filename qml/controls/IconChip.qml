@@ -169,7 +169,9 @@ Rectangle {
         id: tooltipHost
 
         property ToolTip tip: null
-        readonly property bool wanted: root.tooltip !== ""
+        // Only while the chip shows: the hint is a popup of the window and would stay behind a hidden chip, which
+        // keeps its focus.
+        readonly property bool wanted: root.tooltip !== "" && root.visible
                                        && (root.hovered || (root.activeFocus && Style.keyboardNav))
 
         onWantedChanged: {

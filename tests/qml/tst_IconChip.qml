@@ -245,5 +245,18 @@ Item {
             verify(tip !== null);
             tryVerify(() => tip.opened, 2000);
         }
+
+        // A chip that goes out of sight with its keyboard focus (an Undo bar that closes) takes its hint along:
+        // the hint is a popup of the window and stayed behind on its own.
+        function test_tooltipGoesWithTheChip() {
+            const toolbar = createTemporaryObject(toolbarComponent, root);
+            toolbar.last.tooltip = "Dismiss";
+            toolbar.last.forceActiveFocus();
+            Style.keyboardNav = true;
+            const tip = findChild(toolbar.last, "iconChipTooltip");
+            tryVerify(() => tip !== null && tip.opened, 2000);
+            toolbar.visible = false;
+            tryVerify(() => findChild(toolbar.last, "iconChipTooltip") === null);
+        }
     }
 }
