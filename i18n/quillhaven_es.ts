@@ -701,7 +701,7 @@
     </message>
     <message>
         <source>You</source>
-        <translation>ti</translation>
+        <translation>Tú</translation>
     </message>
 </context>
 <context>
@@ -1356,7 +1356,7 @@
     </message>
     <message>
         <source>You</source>
-        <translation>ti</translation>
+        <translation>Tú</translation>
     </message>
     <message>
         <source>%1 recorded a payment</source>
