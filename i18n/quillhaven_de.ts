@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>Du</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>Du zahlst %1</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 zahlt dir</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Sag den anderen Bescheid, bevor du Gäste über Nacht einlädst.</translation>
     <message>
         <source>Scroll the settlement</source>
         <translation>Ausgleich scrollen</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 schuldet dir</translation>
     </message>
 </context>
 <context>

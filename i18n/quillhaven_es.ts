@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>Tú</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>Tú pagas a %1</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 te paga</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Avisa a los demás antes de invitar a alguien a pasar la noche.</translation>
     <message>
         <source>Scroll the settlement</source>
         <translation>Desplazar la liquidación</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 te debe</translation>
     </message>
 </context>
 <context>

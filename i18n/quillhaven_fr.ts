@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>Toi</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>Tu paies %1</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 te paie</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>Toi</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <message>
         <source>Scroll the settlement</source>
         <translation>Faire défiler le règlement</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 te doit</translation>
     </message>
 </context>
 <context>

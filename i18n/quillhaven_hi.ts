@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>आप</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>आपसे %1 को भुगतान</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 से आपको भुगतान</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Let the others know before inviting guests over for the night.</source>
     <message>
         <source>Scroll the settlement</source>
         <translation>हिसाब स्क्रॉल करें</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 को आपको देना है</translation>
     </message>
 </context>
 <context>

@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>Tu</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>Tu paghi %1</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 ti paga</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Avvisa gli altri prima di invitare ospiti a dormire.</translation>
     <message>
         <source>Scroll the settlement</source>
         <translation>Scorri il saldo dei conti</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 ti deve</translation>
     </message>
 </context>
 <context>

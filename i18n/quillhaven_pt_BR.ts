@@ -703,6 +703,14 @@
         <source>You</source>
         <translation>Você</translation>
     </message>
+    <message>
+        <source>You pay %1</source>
+        <translation>Você paga a %1</translation>
+    </message>
+    <message>
+        <source>%1 pays you</source>
+        <translation>%1 paga a você</translation>
+    </message>
 </context>
 <context>
     <name>BudgetBlock</name>
@@ -3560,6 +3568,13 @@
     </message>
 </context>
 <context>
+    <name>MemberModel</name>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+</context>
+<context>
     <name>MemberPicker</name>
     <message>
         <source>Search members to add…</source>
@@ -5235,6 +5250,10 @@ Avise os outros antes de convidar alguém para dormir aqui.</translation>
     <message>
         <source>Scroll the settlement</source>
         <translation>Rolar o acerto</translation>
+    </message>
+    <message>
+        <source>%1 owes you</source>
+        <translation>%1 deve a você</translation>
     </message>
 </context>
 <context>

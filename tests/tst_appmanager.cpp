@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "account/MemberModel.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -155,6 +156,22 @@ private slots:
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, catalogue);
         QCOMPARE(AppManager::catalogueFor(uiLanguages), catalogue);
+    }
+
+    // The user's row keeps the stored default "You" but reads it in the interface's language, until renamed.
+    void defaultOwnNameReadsInTheLanguage()
+    {
+        AppManager hub;
+        MemberModel *members = hub.members();
+        hub.settings()->setLanguage(QStringLiteral("de"));
+        const QString translated = QCoreApplication::translate("MemberModel", "You");
+        QVERIFY(translated != QStringLiteral("You"));
+        QCOMPARE(members->nameOf(0), translated);
+        QCOMPARE(members->data(members->index(0), MemberModel::NameRole).toString(), translated);
+        QCOMPARE(members->initialsOf(0), MemberModel::initialsFromName(translated));
+        QVERIFY(members->updateMember(0, QStringLiteral("Ada"), QString()));
+        QCOMPARE(members->nameOf(0), QStringLiteral("Ada"));
+        hub.settings()->setLanguage(QStringLiteral("en"));
     }
 
     // Texts already on screen follow the switch without a restart.

@@ -54,6 +54,14 @@ Rectangle {
         return id === (root.members ? root.members.currentUserId : 0) ? qsTr("You") : root.nameOf(id);
     }
 
+    // A payment the user makes or receives is worded to them, as the balance rows are.
+    function paymentText(from: int, to: int): string {
+        const me = root.members ? root.members.currentUserId : 0;
+        return from === me ? qsTr("You pay %1").arg(root.nameOf(to))
+             : to === me ? qsTr("%1 pays you").arg(root.nameOf(from))
+             : qsTr("%1 pays %2").arg(root.nameOf(from)).arg(root.nameOf(to));
+    }
+
     function initialsOf(id: int): string {
         return root.members && root.membersRevision >= 0 ? root.members.initialsOf(id) : "";
     }
@@ -205,7 +213,7 @@ Rectangle {
                             objectName: "paymentText"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
-                            text: qsTr("%1 pays %2").arg(root.nameOf(card.modelData.from)).arg(root.nameOf(card.modelData.to))
+                            text: root.paymentText(card.modelData.from, card.modelData.to)
                             elide: Text.ElideRight
                             color: Style.textPrimary
                             font.pixelSize: Style.fs(13)

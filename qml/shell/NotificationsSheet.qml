@@ -33,7 +33,7 @@ AppPopup {
     // A long label takes two lines rather than widening the sheet further.
     extraHeader: AppButton {
         objectName: "notificationsMarkAll"
-        Layout.maximumWidth: 140
+        Layout.maximumWidth: 160
         visible: root.unreadCount > 0
         compact: true
         wrap: true

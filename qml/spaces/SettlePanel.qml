@@ -211,8 +211,8 @@ Rectangle {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: payment.userPays ? qsTr("You owe %1").arg(payment.modelData.toName)
-                                                   : qsTr("%1 owes %2").arg(payment.modelData.fromName)
-                                                                        .arg(payment.modelData.toName)
+                                : payment.modelData.to === root.meId ? qsTr("%1 owes you").arg(payment.modelData.fromName)
+                                : qsTr("%1 owes %2").arg(payment.modelData.fromName).arg(payment.modelData.toName)
                             elide: Text.ElideRight
                             color: Style.textPrimary
                             font.pixelSize: Style.fs(14)

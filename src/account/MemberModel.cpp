@@ -16,6 +16,9 @@ const QStringList Palette{QStringLiteral("#4F46E5"), QStringLiteral("#F59E0B"), 
 
 const QColor UnknownColor(QStringLiteral("#9CA3AF"));
 
+// The name the user's own row is made with; it is stored as is, and shown in the language of the interface.
+const QString DefaultOwnName = QStringLiteral("You");
+
 Member makeMember(int id, const QString &name, const QColor &tint)
 {
     return Member{id, name, MemberModel::initialsFromName(name), tint, false};
@@ -29,7 +32,7 @@ MemberModel::MemberModel(QObject *parent)
               {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("initials"), QStringLiteral("tint"),
                QStringLiteral("position"), QStringLiteral("hidden")})
 {
-    m_members.append(makeMember(0, QStringLiteral("You"), QColor(Palette.at(0))));
+    m_members.append(makeMember(0, DefaultOwnName, QColor(Palette.at(0))));
     if (sampleDataEnabled()) {
         const QString names[] = {QStringLiteral("Maya"), QStringLiteral("Leo"), QStringLiteral("Sofia")};
         for (int id = 1; id <= 3; ++id)
@@ -54,9 +57,9 @@ QVariant MemberModel::data(const QModelIndex &index, int role) const
     case MemberIdRole:
         return member.id;
     case NameRole:
-        return member.name;
+        return shownName(member);
     case InitialsRole:
-        return member.initials;
+        return shownInitials(member);
     case TintRole:
         return member.tint;
     default:
@@ -95,13 +98,28 @@ QList<int> MemberModel::ids() const
 QString MemberModel::nameOf(int id) const
 {
     const Member *member = find(id);
-    return member ? member->name : QString();
+    return member ? shownName(*member) : QString();
 }
 
 QString MemberModel::initialsOf(int id) const
 {
     const Member *member = find(id);
-    return member ? member->initials : QString();
+    return member ? shownInitials(*member) : QString();
+}
+
+bool MemberModel::hasDefaultOwnName(const Member &member)
+{
+    return member.id == 0 && member.name == DefaultOwnName;
+}
+
+QString MemberModel::shownName(const Member &member)
+{
+    return hasDefaultOwnName(member) ? tr("You") : member.name;
+}
+
+QString MemberModel::shownInitials(const Member &member)
+{
+    return hasDefaultOwnName(member) ? initialsFromName(tr("You")) : member.initials;
 }
 
 QColor MemberModel::colorOf(int id) const

@@ -74,6 +74,9 @@ private:
     [[nodiscard]] int visibleRowOf(int index) const;
     [[nodiscard]] int indexOfRow(int row) const;
     void announceChange(bool countChanged);
+    [[nodiscard]] static bool hasDefaultOwnName(const Member &member);
+    [[nodiscard]] static QString shownName(const Member &member);
+    [[nodiscard]] static QString shownInitials(const Member &member);
 
     QList<Member> m_members;
     int m_revision = 0;

@@ -51,6 +51,17 @@ Item {
             const panel = createTemporaryObject(panelComponent, root, { entries: entries, memberIds: [0, 1, 2] });
             const line = index => findChild(findChild(panel, "balanceLine_" + index), "balanceName").text;
             compare([line(0), line(1)], ["You", "Alex"]);
+            // Payments to and from the user are worded to them, not with their name as a third person.
+            panel.simplify = true;
+            const payments = [];
+            const visit = item => {
+                if (item.objectName === "paymentText")
+                    payments.push(item.text);
+                for (let i = 0; i < item.children.length; ++i)
+                    visit(item.children[i]);
+            };
+            tryVerify(() => { payments.length = 0; visit(panel); return payments.length === 2; });
+            compare(payments.sort(), ["Alex pays you", AppManager.members.nameOf(2) + " pays you"].sort());
         }
 
         function test_settleAll(): void {

@@ -81,7 +81,7 @@ Item {
             compare(test.part(panel, "settleAmount").text, "\u2248 €1.50");
             verify(test.part(panel, "settlePerCurrency").visible);
             compare(test.part(panel, "settlePerCurrency").text, "-€3.00 \u00B7 +$5.00");
-            compare(test.texts(panel, "paymentText"), ["You owe Ann", "Ann owes You"]);
+            compare(test.texts(panel, "paymentText"), ["You owe Ann", "Ann owes you"]);
             compare(test.texts(panel, "paymentAmount"), ["€3.00", "$5.00"]);
             compare(test.texts(panel, "balanceAmount"), ["-€3.00", "+€3.00", "+$5.00", "-$5.00"]);
             verify(panel.userInvolved);
