@@ -67,10 +67,10 @@ private slots:
             << "No activities planned yet" << "0 of 5 days";
         QTest::addRow("ongoing, on day 3: the next day with items")
             << Days(-2) << Days(2) << 5 << QStringList{"1 - Check in", "2 10:00 Walk", "5 08:00 Fly home"}
-            << "Ongoing" << "Ongoing" << false << 3 << "Next up · Day 5" << "08:00 · Fly home" << "5 of 5 days";
+            << "Ongoing" << "Ongoing" << false << 3 << "Next up · Day 5" << "08:00 · Fly home" << "3 of 5 days";
         QTest::addRow("ongoing, the current day's first item all day")
             << Days(-2) << Days(2) << 5 << QStringList{"3 - Beach", "3 07:00 Breakfast"} << "Ongoing" << "Ongoing"
-            << false << 3 << "Next up · Day 3" << "07:00 · Breakfast" << "3 of 5 days";
+            << false << 3 << "Next up · Day 3" << "07:00 · Breakfast" << "1 of 5 days";
         QTest::addRow("past, on its last day: the last item")
             << Days(-10) << Days(-6) << 5 << QStringList{"1 - Arrive", "2 - Hike"} << "Past trip" << "Past trip"
             << true << 5 << "Next up · Day 2" << "Hike" << "2 of 5 days";
@@ -81,7 +81,7 @@ private slots:
                                   << "Itinerary" << "No activities planned yet" << "0 of 1 day";
         QTest::addRow("items past the last day")
             << Days(3) << Days(6) << 4 << QStringList{"6 - Extra day"} << "In 3 days" << "3 days" << false << 1
-            << "Next up · Day 6" << "Extra day" << "6 of 6 days";
+            << "Next up · Day 6" << "Extra day" << "1 of 6 days";
         QTest::addRow("no items") << Days(3) << Days(6) << 4 << QStringList() << "In 3 days" << "3 days" << false << 1
                                   << "Itinerary" << "No activities planned yet" << "0 of 4 days";
         QTest::addRow("no dates") << Days() << Days() << 1 << QStringList() << "Today" << "Today" << false << 1
@@ -113,9 +113,10 @@ private slots:
         QTest::addColumn<int>("dayCount");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<double>("progress");
-        QTest::addRow("half") << 4 << QStringList{"2 - Walk"} << 0.5;
-        QTest::addRow("capped at full") << 4 << QStringList{"6 - Extra"} << 1.0;
-        QTest::addRow("no days") << 0 << QStringList{"1 - Walk"} << 0.0;
+        QTest::addRow("half") << 4 << QStringList{"1 - Arrive", "2 - Walk"} << 0.5;
+        QTest::addRow("empty days between count as unplanned") << 4 << QStringList{"1 - Arrive", "4 - Fly"} << 0.5;
+        QTest::addRow("days past the end count") << 4 << QStringList{"1 - Arrive", "6 - Extra"} << 2.0 / 6;
+        QTest::addRow("no days: the planned day is the trip, as its text says") << 0 << QStringList{"1 - Walk"} << 1.0;
     }
 
     void progressBar()

@@ -45,9 +45,11 @@ Item {
     readonly property string tripEndIso: root.hasTrip && root.tripRev >= 0 ? root.trips.endIsoFor(root.tripItin) : ""
     readonly property int tripDays: root.hasTrip && root.tripRev >= 0 ? root.trips.dayCountFor(root.tripItin) : 0
     readonly property int plannedDays: root.tripItin ? root.tripItin.plannedDayCount : 0
+    readonly property int activeDays: root.tripItin ? root.tripItin.activeDayCount : 0
     readonly property int tripItems: root.tripItin ? root.tripItin.count : 0
     // Countdown, pill, current day and next item against today; the item counts make it follow the plan.
     readonly property var tripStatus: root.tripRev >= 0 && root.tripItems >= 0 && root.plannedDays >= 0
+                                      && root.activeDays >= 0
                                       ? TripSnapshot.of(root.hasTrip ? root.tripItin : null, root.tripStartIso,
                                                         root.tripEndIso, root.tripDays)
                                       : ({})

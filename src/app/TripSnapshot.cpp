@@ -108,10 +108,13 @@ QVariantMap TripSnapshot::of(TripItineraryModel *itinerary, const QString &start
     }
 
     const int plannedDays = hasTrip ? itinerary->plannedDayCount() : 0;
-    const double progress = dayCount > 0 ? std::min(1.0, double(plannedDays) / dayCount) : 0.0;
+    // Planned are the days that hold an activity, as the trip's own tiles count them: an empty day between two
+    // planned ones is still to plan.
+    const int activeDays = hasTrip ? itinerary->activeDayCount() : 0;
     const int progressDays = std::max(plannedDays, dayCount);
-    const QString progressText = progressDays == 1 ? tr("%1 of 1 day").arg(plannedDays)
-                                                   : tr("%1 of %n days", nullptr, progressDays).arg(plannedDays);
+    const double progress = progressDays > 0 ? double(activeDays) / progressDays : 0.0;
+    const QString progressText = progressDays == 1 ? tr("%1 of 1 day").arg(activeDays)
+                                                   : tr("%1 of %n days", nullptr, progressDays).arg(activeDays);
 
     return {
         {QStringLiteral("daysUntil"), daysUntil},
