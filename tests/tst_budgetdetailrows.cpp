@@ -202,6 +202,15 @@ private slots:
         entries.setDone(entries.data(entries.index(0), BudgetEntryModel::IdRole).toInt(), true);
         QVERIFY(!changed.isEmpty());
         QVERIFY2(detail().endsWith(QStringLiteral("split 2 ways \u00B7 settled")), qPrintable(detail()));
+
+        // An entry the user paid is worded to them, whatever their row is named.
+        QVERIFY(members.updateMember(0, QStringLiteral("Walker"), QString()));
+        entries.addEntry(QStringLiteral("Lunch"), 1000, 0, {0, sam}, QString());
+        QStringList details;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            details.append(rows.data(rows.index(row), BudgetDetailRows::DetailTextRole).toString());
+        QCOMPARE(details.filter(QStringLiteral("Paid by you")).size(), 1);
+        QCOMPARE(details.filter(QStringLiteral("Walker")).size(), 0);
     }
 
     void everyText_data()

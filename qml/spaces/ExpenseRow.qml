@@ -104,7 +104,9 @@ Item {
         anchors.top: parent.verticalCenter
         anchors.topMargin: 1
         textFormat: Text.PlainText
-        text: qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
+        text: root.payers.length === 1 && root.members && root.payers[0] === root.members.currentUserId
+              ? qsTr("Paid by you \u00B7 %1").arg(root.model.dateText)
+              : qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Style.textSecondary

@@ -97,7 +97,9 @@ const BudgetRowTexts &BudgetDetailRows::textsOf(const Row &row) const
     if (found == m_texts.end()) {
         const int payerId = m_source->data(m_source->index(row.entryRow), BudgetEntryModel::PayerIdRole).toInt();
         const QString payer = m_members && payerId >= 0 ? m_members->nameOf(payerId) : QString();
-        found = m_texts.insert(row.entryId, BudgetRowTexts::of(*m_source, row.entryRow, payer, m_negativeColor));
+        const bool payerIsUser = m_members && payerId == m_members->currentUserId();
+        found = m_texts.insert(row.entryId,
+                               BudgetRowTexts::of(*m_source, row.entryRow, payer, payerIsUser, m_negativeColor));
     }
     return *found;
 }

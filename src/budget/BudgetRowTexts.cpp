@@ -20,7 +20,7 @@ QString colorText(const QColor &color)
 } // namespace
 
 BudgetRowTexts BudgetRowTexts::of(const BudgetEntryModel &entries, int row, const QString &payerName,
-                                  const QColor &negative)
+                                  bool payerIsUser, const QColor &negative)
 {
     const QModelIndex index = entries.index(row);
     const auto value = [&](int role) { return entries.data(index, role); };
@@ -35,7 +35,9 @@ BudgetRowTexts BudgetRowTexts::of(const BudgetEntryModel &entries, int row, cons
     const QString rhythm = everyText(value(BudgetEntryModel::RepeatRole).toString(), every);
 
     QStringList pieces;
-    if (!payerName.isEmpty()) {
+    if (!payerName.isEmpty() && payerIsUser) {
+        pieces.append((paid.isEmpty() ? tr("Paid by you") : tr("Paid by you \u00B7 %1").arg(paid)).toHtmlEscaped());
+    } else if (!payerName.isEmpty()) {
         pieces.append((paid.isEmpty() ? tr("Paid by %1").arg(payerName)
                                       : tr("Paid by %1 \u00B7 %2").arg(payerName, paid))
                           .toHtmlEscaped());

@@ -24,9 +24,10 @@ public:
     // The Upcoming line's "Tomorrow · Every 3 weeks".
     QString schedule;
 
-    // The texts of `entries`' row `row`; `payerName` is empty when the entry has no payer to show.
+    // The texts of `entries`' row `row`; `payerName` is empty when the entry has no payer to show, and a payer who
+    // is the user is worded to them ("Paid by you").
     [[nodiscard]] static BudgetRowTexts of(const BudgetEntryModel &entries, int row, const QString &payerName,
-                                           const QColor &negative);
+                                           bool payerIsUser, const QColor &negative);
     // "Every week", "Every 3 months"…; empty for a word that is no rhythm.
     [[nodiscard]] static QString everyText(const QString &repeat, int count);
 

@@ -16,6 +16,8 @@ Item {
     QtObject {
         id: people
 
+        readonly property int currentUserId: 0
+
         function nameOf(id: int): string {
             return ["You", "Sam", "Ana", "Joe"][id] ?? "";
         }
@@ -76,11 +78,11 @@ Item {
                 { tag: "three payers", fields: { payerIds: [1, 2, 3], payerId: 1 },
                   payer: "Paid by Sam + 2 \u00B7 Mar 5", amount: "\u20AC19.99" },
                 { tag: "one payer, no date", fields: { payerIds: [0], dateText: "" },
-                  payer: "Paid by You \u00B7 ", amount: "\u20AC19.99" },
+                  payer: "Paid by you \u00B7 ", amount: "\u20AC19.99" },
                 { tag: "payer list missing", fields: { payerIds: [], payerId: 1 },
                   payer: "Paid by Sam \u00B7 Mar 5", amount: "\u20AC19.99" },
                 { tag: "foreign currency", fields: { currency: "GBP" },
-                  payer: "Paid by You \u00B7 Mar 5", amount: "\u00A319.99" }
+                  payer: "Paid by you \u00B7 Mar 5", amount: "\u00A319.99" }
             ];
         }
 
