@@ -3014,7 +3014,7 @@
         <translation>Anonyme Nutzungsstatistiken</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
         <translation>Standardmäßig aus. Wenn „Anonyme Nutzungsstatistiken teilen“ eingeschaltet ist, werden grobe Zähler wie App-Starts und geöffnete Seiten zusammen mit App-Version und Plattform gesendet – ohne dein Konto, deine Inhalte oder irgendeine Kennung. Du kannst das jederzeit ausschalten.</translation>
     </message>
     <message>

@@ -3014,7 +3014,7 @@
         <translation>Estadísticas de uso anónimas</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
         <translation>Desactivadas de forma predeterminada. Cuando “Compartir estadísticas de uso anónimas” está activado, se envían contadores generales, como los inicios de la app y qué página se abrió, junto con la versión de la app y la plataforma, sin tu cuenta, tu contenido ni ningún identificador. Puedes desactivarlo en cualquier momento.</translation>
     </message>
     <message>

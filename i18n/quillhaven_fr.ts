@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>What are you doing?</source>
-        <translation>Qu’as-tu prévu ?</translation>
+        <translation>Qu’as-tu prévu&#xa0;?</translation>
     </message>
     <message>
         <source>Where · short description (optional)</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>What was it for?</source>
-        <translation>C’était pour quoi ?</translation>
+        <translation>C’était pour quoi&#xa0;?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
@@ -238,11 +238,11 @@
     </message>
     <message>
         <source>Selected %1</source>
-        <translation>Sélectionné : %1</translation>
+        <translation>Sélectionné&#xa0;: %1</translation>
     </message>
     <message>
         <source>Clear date: %1</source>
-        <translation>Effacer la date : %1</translation>
+        <translation>Effacer la date&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>Delete forever?</source>
-        <translation>Supprimer définitivement ?</translation>
+        <translation>Supprimer définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>“%1” will be deleted for good. This cannot be undone.</source>
-        <translation>« %1 » sera supprimé définitivement. Action irréversible.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera supprimé définitivement. Action irréversible.</translation>
     </message>
     <message>
         <source>Delete forever</source>
@@ -383,7 +383,7 @@
     <name>BalanceCalculator</name>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>Where to? (optional)</source>
-        <translation>Où vas-tu ? (facultatif)</translation>
+        <translation>Où vas-tu&#xa0;? (facultatif)</translation>
     </message>
     <message>
         <source>Start date</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retiré</translation>
+        <translation>«&#xa0;%1&#xa0;» retiré</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -579,11 +579,11 @@
     </message>
     <message>
         <source>“%1” will be removed from this space.</source>
-        <translation>« %1 » sera retiré de cet espace.</translation>
+        <translation>«&#xa0;%1&#xa0;» sera retiré de cet espace.</translation>
     </message>
     <message>
         <source>Unlink from space?</source>
-        <translation>Délier de l’espace ?</translation>
+        <translation>Délier de l’espace&#xa0;?</translation>
     </message>
     <message>
         <source>Unlink</source>
@@ -599,11 +599,11 @@
     </message>
     <message>
         <source>“%1” is archived or was deleted. Restore it from Settings → Archive.</source>
-        <translation>« %1 » est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
+        <translation>«&#xa0;%1&#xa0;» est archivé ou a été supprimé. Restaure-le depuis Paramètres → Archives.</translation>
     </message>
     <message>
         <source>“%1” has not arrived on this device yet.</source>
-        <translation>« %1 » n’est pas encore arrivé sur cet appareil.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas encore arrivé sur cet appareil.</translation>
     </message>
     <message>
         <source>Alt+Up and Alt+Down move the block</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>SIMPLIFIED DEBT</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
+        <translation>Active «&#xa0;Simplifier les dettes&#xa0;» pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Records the fewest payments that settle every balance.</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>Each person’s share of the spending; “paid” is what they put in.</source>
-        <translation>La part de chaque personne dans les dépenses ; « payé » est ce qu’elle a avancé.</translation>
+        <translation>La part de chaque personne dans les dépenses&#xa0;; «&#xa0;payé&#xa0;» est ce qu’elle a avancé.</translation>
     </message>
     <message>
         <source>Total spend per category. Settle-up payments are not counted.</source>
@@ -793,7 +793,7 @@
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>paid %1</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Today, %1</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>split by %</source>
-        <translation>répartie en %</translation>
+        <translation>répartie en&#xa0;%</translation>
     </message>
     <message>
         <source>split by shares</source>
@@ -891,11 +891,11 @@
     </message>
     <message>
         <source>Next: %1 · %2</source>
-        <translation>Prochaine : %1 · %2</translation>
+        <translation>Prochaine&#xa0;: %1 · %2</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation>Prochaine : %1</translation>
+        <translation>Prochaine&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 each</source>
@@ -954,11 +954,11 @@
     <name>BudgetEntryRowMenu</name>
     <message>
         <source>“%1” marked as paid</source>
-        <translation>« %1 » marquée comme payée</translation>
+        <translation>«&#xa0;%1&#xa0;» marquée comme payée</translation>
     </message>
     <message>
         <source>“%1” marked as unpaid</source>
-        <translation>« %1 » marquée comme non payée</translation>
+        <translation>«&#xa0;%1&#xa0;» marquée comme non payée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>Clear settlements?</source>
-        <translation>Effacer les remboursements ?</translation>
+        <translation>Effacer les remboursements&#xa0;?</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1070,11 +1070,11 @@
     </message>
     <message>
         <source>Simplify debts nets what everyone paid against what everyone owes, then works out the fewest payments that settle the whole group. Instead of everyone paying everyone back, you usually need just one or two transfers.</source>
-        <translation>« Simplifier les dettes » compare ce que chacun a payé à ce que chacun doit, puis calcule le moins de paiements possible pour régler les comptes de tout le groupe. Au lieu que chacun rembourse tout le monde, un ou deux virements suffisent généralement.</translation>
+        <translation>«&#xa0;Simplifier les dettes&#xa0;» compare ce que chacun a payé à ce que chacun doit, puis calcule le moins de paiements possible pour régler les comptes de tout le groupe. Au lieu que chacun rembourse tout le monde, un ou deux virements suffisent généralement.</translation>
     </message>
     <message>
         <source>Turning it on only changes what “View balances” shows. No money moves until you confirm “Simplify debt &amp; settle up” there.</source>
-        <translation>L’activer ne change que ce qu’affiche « Voir les soldes ». Aucun argent ne bouge tant que tu n’as pas confirmé « Simplifier les dettes et régler » à cet endroit.</translation>
+        <translation>L’activer ne change que ce qu’affiche «&#xa0;Voir les soldes&#xa0;». Aucun argent ne bouge tant que tu n’as pas confirmé «&#xa0;Simplifier les dettes et régler&#xa0;» à cet endroit.</translation>
     </message>
     <message>
         <source>Expenses</source>
@@ -1230,13 +1230,13 @@
     </message>
     <message>
         <source>The recorded payment is removed, so the balances go back to what is still owed.</source>
-        <translation>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</translation>
+        <translation>Le paiement enregistré est supprimé&#xa0;: les soldes reviennent à ce qui est encore dû.</translation>
     </message>
     <message numerus="yes">
         <source>All %n recorded payments are removed, so the balances go back to what is still owed.</source>
         <translation>
-            <numerusform>Le paiement enregistré est supprimé : les soldes reviennent à ce qui est encore dû.</numerusform>
-            <numerusform>Les %n paiements enregistrés sont supprimés : les soldes reviennent à ce qui est encore dû.</numerusform>
+            <numerusform>Le paiement enregistré est supprimé&#xa0;: les soldes reviennent à ce qui est encore dû.</numerusform>
+            <numerusform>Les %n paiements enregistrés sont supprimés&#xa0;: les soldes reviennent à ce qui est encore dû.</numerusform>
         </translation>
     </message>
     <message>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Balances:</source>
-        <translation>Soldes :</translation>
+        <translation>Soldes&#xa0;:</translation>
     </message>
     <message>
         <source>  %1 owes %2</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>To settle up:</source>
-        <translation>Pour régler les comptes :</translation>
+        <translation>Pour régler les comptes&#xa0;:</translation>
     </message>
     <message>
         <source>  %1 pays %2 %3</source>
@@ -1302,13 +1302,13 @@
     </message>
     <message>
         <source>Total spent: %1 (1 expense)</source>
-        <translation>Total dépensé : %1 (1 dépense)</translation>
+        <translation>Total dépensé&#xa0;: %1 (1 dépense)</translation>
     </message>
     <message numerus="yes">
         <source>Total spent: %1 (%n expenses)</source>
         <translation>
-            <numerusform>Total dépensé : %1 (%n dépense)</numerusform>
-            <numerusform>Total dépensé : %1 (%n dépenses)</numerusform>
+            <numerusform>Total dépensé&#xa0;: %1 (%n dépense)</numerusform>
+            <numerusform>Total dépensé&#xa0;: %1 (%n dépenses)</numerusform>
         </translation>
     </message>
 </context>
@@ -1360,7 +1360,7 @@
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -1368,7 +1368,7 @@
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>You</source>
@@ -1380,7 +1380,7 @@
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation>%1 a ajouté « %2 »</translation>
+        <translation>%1 a ajouté «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 → %2</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Entry deleted</source>
@@ -1564,7 +1564,7 @@
     </message>
     <message>
         <source>Balance across budgets: %1</source>
-        <translation>Solde sur tous les budgets : %1</translation>
+        <translation>Solde sur tous les budgets&#xa0;: %1</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <source>What was it for?</source>
-        <translation>C’était pour quoi ?</translation>
+        <translation>C’était pour quoi&#xa0;?</translation>
     </message>
     <message>
         <source>1 %1 =</source>
@@ -1767,15 +1767,15 @@
     </message>
     <message>
         <source>Percentages add up to 100%.</source>
-        <translation>Les pourcentages totalisent 100 %.</translation>
+        <translation>Les pourcentages totalisent 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Percentages must add up to 100% — currently %1%.</source>
-        <translation>Les pourcentages doivent totaliser 100 % — actuellement %1 %.</translation>
+        <translation>Les pourcentages doivent totaliser 100&#xa0;% — actuellement %1&#xa0;%.</translation>
     </message>
     <message>
         <source>Total shares: %1 — each person pays their share of the total.</source>
-        <translation>Total des parts : %1 — chacun paie sa part du total.</translation>
+        <translation>Total des parts&#xa0;: %1 — chacun paie sa part du total.</translation>
     </message>
     <message>
         <source>Prices add up to the total.</source>
@@ -1867,7 +1867,7 @@
     </message>
     <message>
         <source>Payment: %1 → %2</source>
-        <translation>Paiement : %1 → %2</translation>
+        <translation>Paiement&#xa0;: %1 → %2</translation>
     </message>
     <message>
         <source>Settle up</source>
@@ -1914,7 +1914,7 @@
     </message>
     <message>
         <source>Delete this entry: %1, %2</source>
-        <translation>Supprimer cette opération : %1, %2</translation>
+        <translation>Supprimer cette opération&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t save this expense.</source>
@@ -1973,7 +1973,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2155,7 +2155,7 @@
     </message>
     <message>
         <source>Latest: %1</source>
-        <translation>Dernière : %1</translation>
+        <translation>Dernière&#xa0;: %1</translation>
     </message>
     <message>
         <source>No expenses yet</source>
@@ -2367,11 +2367,11 @@
     </message>
     <message>
         <source>All tasks in this list are done — nice work! 🎉</source>
-        <translation>Toutes les tâches de cette liste sont faites — bravo ! 🎉</translation>
+        <translation>Toutes les tâches de cette liste sont faites — bravo&#xa0;! 🎉</translation>
     </message>
     <message>
         <source>Nothing left to do — nice work! 🎉</source>
-        <translation>Plus rien à faire — bravo ! 🎉</translation>
+        <translation>Plus rien à faire — bravo&#xa0;! 🎉</translation>
     </message>
     <message numerus="yes">
         <source>%n open</source>
@@ -2463,7 +2463,7 @@
     </message>
     <message>
         <source>Delete your account permanently?</source>
-        <translation>Supprimer ton compte définitivement ?</translation>
+        <translation>Supprimer ton compte définitivement&#xa0;?</translation>
     </message>
     <message>
         <source>Your account, its devices, group memberships and the encrypted data of groups nobody else belongs to are deleted from the server. This cannot be undone.</source>
@@ -2509,7 +2509,7 @@
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -2607,7 +2607,7 @@
     </message>
     <message>
         <source>Your share %1</source>
-        <translation>Ta part : %1</translation>
+        <translation>Ta part&#xa0;: %1</translation>
     </message>
     <message>
         <source>Edit expense</source>
@@ -2630,7 +2630,7 @@
     <name>ForgotPinPopup</name>
     <message>
         <source>Erase everything and reset?</source>
-        <translation>Tout effacer et réinitialiser ?</translation>
+        <translation>Tout effacer et réinitialiser&#xa0;?</translation>
     </message>
     <message>
         <source>Quillhaven can&apos;t recover a forgotten PIN for a guest. Resetting erases ALL spaces, budgets, trips, lists, notes and people on this device, removes the PIN and the app lock, and cannot be undone. Export a backup first if you can unlock the app another way.</source>
@@ -2650,7 +2650,7 @@
     </message>
     <message>
         <source>Forgot your PIN?</source>
-        <translation>Code PIN oublié ?</translation>
+        <translation>Code PIN oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Enter a new 4-digit PIN</source>
@@ -2698,7 +2698,7 @@
     </message>
     <message>
         <source>Signed up with Google, Microsoft or Apple? Verify with that instead:</source>
-        <translation>Inscrit avec Google, Microsoft ou Apple ? Vérifie plutôt avec ce service :</translation>
+        <translation>Inscrit avec Google, Microsoft ou Apple&#xa0;? Vérifie plutôt avec ce service&#xa0;:</translation>
     </message>
     <message>
         <source>Continue with %1</source>
@@ -2801,7 +2801,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2839,7 +2839,7 @@
     </message>
     <message>
         <source>Replace your data?</source>
-        <translation>Remplacer tes données ?</translation>
+        <translation>Remplacer tes données&#xa0;?</translation>
     </message>
     <message>
         <source>Everything on this device — spaces, budgets, trips, lists, notes and people — will be replaced by the contents of this backup. A backup of your current data is saved to Documents first.</source>
@@ -2883,7 +2883,7 @@
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync, next to the restored ones.</source>
-        <translation>Tu restes connecté : les éléments de ton compte reviennent à la prochaine synchronisation, à côté de ceux restaurés.</translation>
+        <translation>Tu restes connecté&#xa0;: les éléments de ton compte reviennent à la prochaine synchronisation, à côté de ceux restaurés.</translation>
     </message>
     <message>
         <source>Restoring your backup…</source>
@@ -2967,23 +2967,23 @@
     <name>LegalPopup</name>
     <message>
         <source>[TODO: company or developer name]</source>
-        <translation>[TODO : nom de la société ou du développeur]</translation>
+        <translation>[TODO&#xa0;: nom de la société ou du développeur]</translation>
     </message>
     <message>
         <source>[TODO: support contact email]</source>
-        <translation>[TODO : e-mail de contact de l’assistance]</translation>
+        <translation>[TODO&#xa0;: e-mail de contact de l’assistance]</translation>
     </message>
     <message>
         <source>[TODO: effective date]</source>
-        <translation>[TODO : date d’entrée en vigueur]</translation>
+        <translation>[TODO&#xa0;: date d’entrée en vigueur]</translation>
     </message>
     <message>
         <source>[TODO: governing law and jurisdiction]</source>
-        <translation>[TODO : droit applicable et juridiction]</translation>
+        <translation>[TODO&#xa0;: droit applicable et juridiction]</translation>
     </message>
     <message>
         <source>[TODO: public URL of delete-account.html]</source>
-        <translation>[TODO : URL publique de delete-account.html]</translation>
+        <translation>[TODO&#xa0;: URL publique de delete-account.html]</translation>
     </message>
     <message>
         <source>Who we are</source>
@@ -2999,7 +2999,7 @@
     </message>
     <message>
         <source>Your spaces, expenses, budgets, trips, to do lists, notes and people live in a database on your device. Without an account nothing leaves it. Your PIN is kept only as a salted hash. Biometric unlock is handled by the operating system; Quillhaven never receives fingerprint or face data.</source>
-        <translation>Tes espaces, dépenses, budgets, voyages, listes de tâches, notes et personnes sont conservés dans une base de données sur ton appareil. Sans compte, rien n’en sort. Ton code PIN n’est conservé que sous forme de hachage salé. Le déverrouillage biométrique est géré par le système d’exploitation ; Quillhaven ne reçoit jamais de données d’empreinte digitale ni de visage.</translation>
+        <translation>Tes espaces, dépenses, budgets, voyages, listes de tâches, notes et personnes sont conservés dans une base de données sur ton appareil. Sans compte, rien n’en sort. Ton code PIN n’est conservé que sous forme de hachage salé. Le déverrouillage biométrique est géré par le système d’exploitation&#xa0;; Quillhaven ne reçoit jamais de données d’empreinte digitale ni de visage.</translation>
     </message>
     <message>
         <source>Optional account and sync</source>
@@ -3007,15 +3007,15 @@
     </message>
     <message>
         <source>With an account, your e-mail address, name and colour are stored on the Quillhaven server (PocketBase) together with your devices&apos; public keys and your groups. Spaces, budgets, trips, lists and notes are encrypted end to end on your device with a group key before they are uploaded, so the server stores only data it cannot read. People you share an item with can read it. Signing in with Google, Microsoft or Apple shares only the name and e-mail address that the provider returns.</source>
-        <translation>Avec un compte, ton adresse e-mail, ton nom et ta couleur sont stockés sur le serveur Quillhaven (PocketBase), avec les clés publiques de tes appareils et tes groupes. Les espaces, budgets, voyages, listes et notes sont chiffrés de bout en bout sur ton appareil avec une clé de groupe avant d’être envoyés : le serveur ne stocke donc que des données qu’il ne peut pas lire. Les personnes avec qui tu partages un élément peuvent le lire. Se connecter avec Google, Microsoft ou Apple ne partage que le nom et l’adresse e-mail que le fournisseur renvoie.</translation>
+        <translation>Avec un compte, ton adresse e-mail, ton nom et ta couleur sont stockés sur le serveur Quillhaven (PocketBase), avec les clés publiques de tes appareils et tes groupes. Les espaces, budgets, voyages, listes et notes sont chiffrés de bout en bout sur ton appareil avec une clé de groupe avant d’être envoyés&#xa0;: le serveur ne stocke donc que des données qu’il ne peut pas lire. Les personnes avec qui tu partages un élément peuvent le lire. Se connecter avec Google, Microsoft ou Apple ne partage que le nom et l’adresse e-mail que le fournisseur renvoie.</translation>
     </message>
     <message>
         <source>Anonymous usage statistics</source>
         <translation>Statistiques d’utilisation anonymes</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation>Désactivées par défaut. Quand « Partager des statistiques d’utilisation anonymes » est activé, des compteurs sommaires, comme les démarrages de l’app et les pages ouvertes, sont envoyés avec la version de l’app et la plateforme, sans ton compte, ton contenu ni aucun identifiant. Tu peux les désactiver à tout moment.</translation>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <translation>Désactivées par défaut. Quand «&#xa0;Partager des statistiques d’utilisation anonymes&#xa0;» est activé, des compteurs sommaires, comme les démarrages de l’app et les pages ouvertes, sont envoyés avec la version de l’app et la plateforme, sans ton compte, ton contenu ni aucun identifiant. Tu peux les désactiver à tout moment.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>Quillhaven tracks shared expenses, plans trips and keeps lists and notes. Balances and settlements are calculations from what you enter; the app does not move money.</source>
-        <translation>Quillhaven suit les dépenses partagées, planifie des voyages et conserve des listes et des notes. Les soldes et les remboursements sont des calculs basés sur ce que tu saisis ; l’app ne déplace pas d’argent.</translation>
+        <translation>Quillhaven suit les dépenses partagées, planifie des voyages et conserve des listes et des notes. Les soldes et les remboursements sont des calculs basés sur ce que tu saisis&#xa0;; l’app ne déplace pas d’argent.</translation>
     </message>
     <message>
         <source>Your data and responsibilities</source>
@@ -3237,7 +3237,7 @@
     </message>
     <message>
         <source>Forgot PIN?</source>
-        <translation>Code PIN oublié ?</translation>
+        <translation>Code PIN oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Biometrics stay on this device.</source>
@@ -3318,7 +3318,7 @@
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3610,7 +3610,7 @@
     </message>
     <message>
         <source>No members match “%1”.</source>
-        <translation>Aucun membre ne correspond à « %1 ».</translation>
+        <translation>Aucun membre ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -3643,7 +3643,7 @@
     <name>NoSearchMatch</name>
     <message>
         <source>Nothing matches “%1”</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Clear search</source>
@@ -3866,7 +3866,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivée</translation>
+        <translation>«&#xa0;%1&#xa0;» archivée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4047,7 +4047,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Pick a theme, turn on the app lock, and find archived items. Removing something is never final: tap Undo, or restore it from the archive.</source>
-        <translation>Choisis un thème, active le verrouillage de l’app et retrouve les éléments archivés. Rien n’est jamais retiré pour de bon : touche Annuler ou restaure l’élément depuis les archives.</translation>
+        <translation>Choisis un thème, active le verrouillage de l’app et retrouve les éléments archivés. Rien n’est jamais retiré pour de bon&#xa0;: touche Annuler ou restaure l’élément depuis les archives.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -4326,7 +4326,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bill overdue: %1</source>
-        <translation>Facture en retard : %1</translation>
+        <translation>Facture en retard&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are overdue</source>
@@ -4345,7 +4345,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bill due soon: %1</source>
-        <translation>Facture bientôt due : %1</translation>
+        <translation>Facture bientôt due&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n bills are due soon</source>
@@ -4360,11 +4360,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Upcoming: %1 renews %2</source>
-        <translation>À venir : %1 se renouvelle le %2</translation>
+        <translation>À venir&#xa0;: %1 se renouvelle le %2</translation>
     </message>
     <message>
         <source>%1 added “%2”</source>
-        <translation>%1 a ajouté « %2 »</translation>
+        <translation>%1 a ajouté «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -4471,7 +4471,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Items changed on two devices; the newest change wins</source>
-        <translation>Éléments modifiés sur deux appareils ; la modification la plus récente l’emporte</translation>
+        <translation>Éléments modifiés sur deux appareils&#xa0;; la modification la plus récente l’emporte</translation>
     </message>
     <message>
         <source>View</source>
@@ -4511,7 +4511,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Your data stays on this device when you sign out; it syncs again when you sign back in.</source>
-        <translation>Tes données restent sur cet appareil quand tu te déconnectes ; elles se synchronisent de nouveau quand tu te reconnectes.</translation>
+        <translation>Tes données restent sur cet appareil quand tu te déconnectes&#xa0;; elles se synchronisent de nouveau quand tu te reconnectes.</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4531,7 +4531,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>By %</source>
-        <translation>En %</translation>
+        <translation>En&#xa0;%</translation>
     </message>
     <message>
         <source>By shares</source>
@@ -4575,7 +4575,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>Retirer %1 ?</translation>
+        <translation>Retirer %1&#xa0;?</translation>
     </message>
     <message>
         <source>They disappear from every picker here. Expenses, tasks and balances that already mention them keep the name.</source>
@@ -4823,7 +4823,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Opens at startup; afterwards use the button or PIN</source>
-        <translation>S’ouvre au démarrage ; ensuite, utilise le bouton ou le code PIN</translation>
+        <translation>S’ouvre au démarrage&#xa0;; ensuite, utilise le bouton ou le code PIN</translation>
     </message>
     <message>
         <source>Use %1 instead of typing the PIN</source>
@@ -4851,7 +4851,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Ask me first; requests appear when I sign in</source>
-        <translation>Me demander d’abord ; les demandes s’affichent quand je me connecte</translation>
+        <translation>Me demander d’abord&#xa0;; les demandes s’affichent quand je me connecte</translation>
     </message>
     <message>
         <source>Ask me first</source>
@@ -5047,11 +5047,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Reset to sample data?</source>
-        <translation>Revenir aux données d’exemple ?</translation>
+        <translation>Revenir aux données d’exemple&#xa0;?</translation>
     </message>
     <message>
         <source>Reset all data?</source>
-        <translation>Réinitialiser toutes les données ?</translation>
+        <translation>Réinitialiser toutes les données&#xa0;?</translation>
     </message>
     <message>
         <source>This can’t be undone.</source>
@@ -5075,11 +5075,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>You stay signed in: items in your account come back with the next sync; changes not yet uploaded are lost.</source>
-        <translation>Tu restes connecté : les éléments de ton compte reviennent à la prochaine synchronisation ; les modifications pas encore envoyées sont perdues.</translation>
+        <translation>Tu restes connecté&#xa0;: les éléments de ton compte reviennent à la prochaine synchronisation&#xa0;; les modifications pas encore envoyées sont perdues.</translation>
     </message>
     <message>
         <source>Tip: export a backup first. Quillhaven restarts to finish the reset.</source>
-        <translation>Conseil : exporte d’abord une sauvegarde. Quillhaven redémarre pour terminer la réinitialisation.</translation>
+        <translation>Conseil&#xa0;: exporte d’abord une sauvegarde. Quillhaven redémarre pour terminer la réinitialisation.</translation>
     </message>
     <message numerus="yes">
         <source>%n changes waiting to upload</source>
@@ -5202,7 +5202,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>If you used an account on this device, its items stay in the account and come back when you sign in again; changes not yet uploaded are lost.</source>
-        <translation>Si tu as utilisé un compte sur cet appareil, ses éléments restent dans le compte et reviennent quand tu te reconnectes ; les modifications pas encore envoyées sont perdues.</translation>
+        <translation>Si tu as utilisé un compte sur cet appareil, ses éléments restent dans le compte et reviennent quand tu te reconnectes&#xa0;; les modifications pas encore envoyées sont perdues.</translation>
     </message>
 </context>
 <context>
@@ -5249,7 +5249,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Turn on “Simplify debts” to see the fewest payments that settle every balance.</source>
-        <translation>Active « Simplifier les dettes » pour voir le moins de paiements possible qui règlent chaque solde.</translation>
+        <translation>Active «&#xa0;Simplifier les dettes&#xa0;» pour voir le moins de paiements possible qui règlent chaque solde.</translation>
     </message>
     <message>
         <source>Settle Up</source>
@@ -5304,11 +5304,11 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Added %1 to your people on this device. They can be picked for splits now; invite them once they have an account.</source>
-        <translation>%1 a été ajouté à tes personnes sur cet appareil. Tu peux déjà l’inclure dans les répartitions ; invite cette personne quand elle aura un compte.</translation>
+        <translation>%1 a été ajouté à tes personnes sur cet appareil. Tu peux déjà l’inclure dans les répartitions&#xa0;; invite cette personne quand elle aura un compte.</translation>
     </message>
     <message>
         <source>Remove %1?</source>
-        <translation>Retirer %1 ?</translation>
+        <translation>Retirer %1&#xa0;?</translation>
     </message>
     <message>
         <source>They stop receiving changes to this %1. What they already have stays on their devices.</source>
@@ -5320,7 +5320,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Leave this %1?</source>
-        <translation>Quitter %1 ?</translation>
+        <translation>Quitter %1&#xa0;?</translation>
     </message>
     <message>
         <source>You stop receiving changes from the others. Your copy stays on this device.</source>
@@ -5332,7 +5332,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Share “%1”</source>
-        <translation>Partager « %1 »</translation>
+        <translation>Partager «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Shared %1 · end-to-end encrypted</source>
@@ -5376,7 +5376,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>No Quillhaven account uses %1. Add them as a person on this device?</source>
-        <translation>Aucun compte Quillhaven n’utilise %1. L’ajouter comme personne sur cet appareil ?</translation>
+        <translation>Aucun compte Quillhaven n’utilise %1. L’ajouter comme personne sur cet appareil&#xa0;?</translation>
     </message>
     <message>
         <source>The trips, to do lists, budgets and notes shown in this space are shared with it.</source>
@@ -5416,7 +5416,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Compare it with the people you share with: the same code means nobody in between can read your data.</source>
-        <translation>Compare-le avec les personnes avec qui tu partages : un code identique signifie que personne entre vous ne peut lire tes données.</translation>
+        <translation>Compare-le avec les personnes avec qui tu partages&#xa0;: un code identique signifie que personne entre vous ne peut lire tes données.</translation>
     </message>
     <message>
         <source>Stop sharing (leave)</source>
@@ -5651,17 +5651,17 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Show “%1” as a block in a space.</source>
-        <translation>Afficher « %1 » comme bloc dans un espace.</translation>
+        <translation>Afficher «&#xa0;%1&#xa0;» comme bloc dans un espace.</translation>
     </message>
     <message>
         <source>“%1” is in 1 space. Unlinking only removes the block.</source>
-        <translation>« %1 » est dans 1 espace. Délier retire seulement le bloc.</translation>
+        <translation>«&#xa0;%1&#xa0;» est dans 1 espace. Délier retire seulement le bloc.</translation>
     </message>
     <message numerus="yes">
         <source>“%1” is in %n spaces. Unlinking only removes the block.</source>
         <translation>
-            <numerusform>« %1 » est dans %n espace. Délier retire seulement le bloc.</numerusform>
-            <numerusform>« %1 » est dans %n espaces. Délier retire seulement le bloc.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est dans %n espace. Délier retire seulement le bloc.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est dans %n espaces. Délier retire seulement le bloc.</numerusform>
         </translation>
     </message>
     <message>
@@ -5690,7 +5690,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” unlinked</source>
-        <translation>« %1 » délié</translation>
+        <translation>«&#xa0;%1&#xa0;» délié</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -5774,7 +5774,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Goals:&lt;/b&gt; temples in Kyoto, a night in Shinjuku, one proper onsen and as much ramen as we can manage.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Out on Nov 12, back on Nov 24&lt;/li&gt;&lt;li&gt;Budget: about €1,500 per person&lt;/li&gt;&lt;li&gt;Autumn leaves peak in Kyoto in the last week of November&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Keep receipts for anything shared. &lt;i&gt;Add it to the expenses the same day.&lt;/i&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Objectifs :&lt;/b&gt; les temples de Kyoto, une soirée à Shinjuku, un vrai onsen et autant de ramen que possible.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Départ le 12 nov., retour le 24 nov.&lt;/li&gt;&lt;li&gt;Budget : environ 1 500 € par personne&lt;/li&gt;&lt;li&gt;Les feuilles d’automne sont à leur apogée à Kyoto la dernière semaine de novembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Garder les reçus de tout ce qui est partagé. &lt;i&gt;L’ajouter aux dépenses le jour même.&lt;/i&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Objectifs&#xa0;:&lt;/b&gt; les temples de Kyoto, une soirée à Shinjuku, un vrai onsen et autant de ramen que possible.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Départ le 12 nov., retour le 24 nov.&lt;/li&gt;&lt;li&gt;Budget&#xa0;: environ 1&#xa0;500&#xa0;€ par personne&lt;/li&gt;&lt;li&gt;Les feuilles d’automne sont à leur apogée à Kyoto la dernière semaine de novembre&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Garder les reçus de tout ce qui est partagé. &lt;i&gt;L’ajouter aux dépenses le jour même.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Before we go</source>
@@ -5874,7 +5874,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Bins&lt;/b&gt; go out on Tuesday night; quiet hours after 22:00.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Landlord: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Spare key: with Luca next door&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Poubelles&lt;/b&gt; à sortir le mardi soir ; silence après 22 h.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propriétaire : Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Double des clés : chez Luca, le voisin&lt;/li&gt;&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Poubelles&lt;/b&gt; à sortir le mardi soir&#xa0;; silence après 22 h.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Propriétaire&#xa0;: Marta, +39 02 5550 1234&lt;/li&gt;&lt;li&gt;Double des clés&#xa0;: chez Luca, le voisin&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Pay November rent</source>
@@ -5926,7 +5926,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>&lt;p&gt;This month: &lt;b&gt;The Remains of the Day&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara and the Sun&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Next meetup on Thursday at 19:30; bring a question for the group.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ce mois-ci : &lt;b&gt;Les Vestiges du jour&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara et le Soleil&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Prochaine rencontre jeudi à 19 h 30 ; apporte une question pour le groupe.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Ce mois-ci&#xa0;: &lt;b&gt;Les Vestiges du jour&lt;/b&gt;&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;i&gt;Piranesi&lt;/i&gt;&lt;/li&gt;&lt;li&gt;&lt;i&gt;Klara et le Soleil&lt;/i&gt;&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Prochaine rencontre jeudi à 19 h 30&#xa0;; apporte une question pour le groupe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Meetup prep</source>
@@ -5973,7 +5973,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6013,7 +6013,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>A space keeps a trip, a flat or a club in one shared feed: notes, to-dos, itinerary and expenses together.</source>
-        <translation>Un espace réunit un voyage, une coloc ou un club dans un fil partagé : notes, tâches, itinéraire et dépenses ensemble.</translation>
+        <translation>Un espace réunit un voyage, une coloc ou un club dans un fil partagé&#xa0;: notes, tâches, itinéraire et dépenses ensemble.</translation>
     </message>
     <message>
         <source>New space</source>
@@ -6455,7 +6455,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” deleted</source>
-        <translation>« %1 » supprimée</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6495,7 +6495,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>no tasks yet</source>
@@ -6644,7 +6644,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TodoListsPagePopups</name>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivée</translation>
+        <translation>«&#xa0;%1&#xa0;» archivée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6680,7 +6680,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>What needs to be done?</source>
-        <translation>Qu’est-ce qu’il faut faire ?</translation>
+        <translation>Qu’est-ce qu’il faut faire&#xa0;?</translation>
     </message>
     <message>
         <source>Due date (optional)</source>
@@ -6821,7 +6821,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -6849,7 +6849,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Nothing planned for this day yet — “Add activity” to plan it.</source>
-        <translation>Rien de prévu pour ce jour — « Ajouter une activité » pour le planifier.</translation>
+        <translation>Rien de prévu pour ce jour — «&#xa0;Ajouter une activité&#xa0;» pour le planifier.</translation>
     </message>
 </context>
 <context>
@@ -7074,7 +7074,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Seats 14A–14D. Two checked bags included; online check-in opens 36 h before.</source>
-        <translation>Sièges 14A–14D. Deux bagages en soute inclus ; l’enregistrement en ligne ouvre 36 h avant.</translation>
+        <translation>Sièges 14A–14D. Deux bagages en soute inclus&#xa0;; l’enregistrement en ligne ouvre 36 h avant.</translation>
     </message>
     <message>
         <source>Casa do Largo</source>
@@ -7086,7 +7086,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Key box by the blue door; code sent on the morning of arrival.</source>
-        <translation>Boîte à clés près de la porte bleue ; code envoyé le matin de l’arrivée.</translation>
+        <translation>Boîte à clés près de la porte bleue&#xa0;; code envoyé le matin de l’arrivée.</translation>
     </message>
     <message>
         <source>Dinner at Taberna da Rua</source>
@@ -7110,7 +7110,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Timed entry; arrive 15 minutes early with ID.</source>
-        <translation>Entrée à heure fixe ; arriver 15 minutes en avance avec une pièce d’identité.</translation>
+        <translation>Entrée à heure fixe&#xa0;; arriver 15 minutes en avance avec une pièce d’identité.</translation>
     </message>
     <message>
         <source>Custard tarts in Belém</source>
@@ -7122,7 +7122,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>The queue moves fast; take a dozen for later.</source>
-        <translation>La file avance vite ; en prendre une douzaine pour plus tard.</translation>
+        <translation>La file avance vite&#xa0;; en prendre une douzaine pour plus tard.</translation>
     </message>
     <message>
         <source>Tram 28 ride</source>
@@ -7226,7 +7226,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Bring water; the cable car back down takes cards.</source>
-        <translation>Prendre de l’eau ; le téléphérique pour redescendre accepte la carte.</translation>
+        <translation>Prendre de l’eau&#xa0;; le téléphérique pour redescendre accepte la carte.</translation>
     </message>
     <message>
         <source>Tapas in El Born</source>
@@ -7238,7 +7238,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>No bookings; put names down early.</source>
-        <translation>Pas de réservation ; s’inscrire tôt sur la liste.</translation>
+        <translation>Pas de réservation&#xa0;; s’inscrire tôt sur la liste.</translation>
     </message>
     <message>
         <source>Copenhagen</source>
@@ -7266,7 +7266,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>Open boats; take a jacket.</source>
-        <translation>Bateaux ouverts ; prendre une veste.</translation>
+        <translation>Bateaux ouverts&#xa0;; prendre une veste.</translation>
     </message>
 </context>
 <context>
@@ -7337,7 +7337,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     <name>TripPlannerPage</name>
     <message>
         <source>Remove day %1?</source>
-        <translation>Retirer le jour %1 ?</translation>
+        <translation>Retirer le jour %1&#xa0;?</translation>
     </message>
     <message>
         <source>The activity planned for it will be deleted.</source>
@@ -7463,7 +7463,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” archived</source>
-        <translation>« %1 » archivé</translation>
+        <translation>«&#xa0;%1&#xa0;» archivé</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -7471,7 +7471,7 @@ Préviens les autres avant d’inviter quelqu’un à dormir.</translation>
     </message>
     <message>
         <source>“%1” removed</source>
-        <translation>« %1 » retirée</translation>
+        <translation>«&#xa0;%1&#xa0;» retirée</translation>
     </message>
 </context>
 <context>

@@ -3014,8 +3014,8 @@
         <translation>इस्तेमाल के गुमनाम आँकड़े</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation>डिफ़ॉल्ट रूप से बंद। जब "इस्तेमाल के गुमनाम आँकड़े शेयर करें" चालू होता है, तो ऐप कितनी बार शुरू हुआ और कौन-सा पेज खोला गया जैसी मोटी गिनतियाँ ऐप के वर्ज़न और प्लैटफ़ॉर्म के साथ भेजी जाती हैं — आपके खाते, आपकी सामग्री या किसी पहचानकर्ता के बिना। आप इसे कभी भी बंद कर सकते हैं।</translation>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <translation>डिफ़ॉल्ट रूप से बंद। जब &quot;इस्तेमाल के गुमनाम आँकड़े शेयर करें&quot; चालू होता है, तो ऐप कितनी बार शुरू हुआ और कौन-सा पेज खोला गया जैसी मोटी गिनतियाँ ऐप के वर्ज़न और प्लैटफ़ॉर्म के साथ भेजी जाती हैं — आपके खाते, आपकी सामग्री या किसी पहचानकर्ता के बिना। आप इसे कभी भी बंद कर सकते हैं।</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>

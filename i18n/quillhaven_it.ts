@@ -3014,7 +3014,7 @@
         <translation>Statistiche di utilizzo anonime</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
         <translation>Disattivate per impostazione predefinita. Quando “Condividi statistiche di utilizzo anonime” è attivo, vengono inviati contatori generici, come gli avvii dell&apos;app e le pagine aperte, insieme alla versione dell&apos;app e alla piattaforma, senza il tuo account, i tuoi contenuti o alcun identificativo. Puoi disattivarle in qualsiasi momento.</translation>
     </message>
     <message>

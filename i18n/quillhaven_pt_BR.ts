@@ -3014,8 +3014,8 @@
         <translation>Estatísticas de uso anônimas</translation>
     </message>
     <message>
-        <source>Off by default. When "Share anonymous usage statistics" is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
-        <translation>Desativadas por padrão. Quando "Compartilhar estatísticas de uso anônimas" está ativado, contadores genéricos, como inicializações do app e qual página foi aberta, são enviados com a versão do app e a plataforma, sem a sua conta, o seu conteúdo ou qualquer identificador. Você pode desativar isso a qualquer momento.</translation>
+        <source>Off by default. When &quot;Share anonymous usage statistics&quot; is on, coarse counters such as app starts and which page was opened are sent with the app version and platform, without your account, your content or any identifier. You can switch it off at any time.</source>
+        <translation>Desativadas por padrão. Quando &quot;Compartilhar estatísticas de uso anônimas&quot; está ativado, contadores genéricos, como inicializações do app e qual página foi aberta, são enviados com a versão do app e a plataforma, sem a sua conta, o seu conteúdo ou qualquer identificador. Você pode desativar isso a qualquer momento.</translation>
     </message>
     <message>
         <source>Diagnostics and support</source>
