@@ -66,8 +66,27 @@ Rectangle {
     readonly property color labelColor: root.active ? Style.primaryText
                                                     : root.outlined ? Style.textPrimary : Style.textSecondary
     readonly property string vectorName: VectorPaths.nameOfGlyph(root.label)
+    // A colour emoji (one with the emoji presentation selector, or beyond the symbols of the first plane) is shown
+    // as its picture: laid out as text it would be decoded again for every chip.
+    readonly property bool emojiLabel: root.vectorName === ""
+                                       && (root.label.indexOf("\uFE0F") >= 0 || root.label.codePointAt(0) >= 0x1F000)
 
     signal clicked()
+
+    // One dot of the "more" glyph, `centre` across the 24-unit box scaled by `k`.
+    component MoreDot: Rectangle {
+        id: dot
+
+        required property real centre
+        required property real k
+
+        x: (dot.centre - 1.9) * dot.k
+        y: (12 - 1.9) * dot.k
+        width: 3.8 * dot.k
+        height: 3.8 * dot.k
+        radius: 1.9 * dot.k
+        color: root.labelColor
+    }
 
     function activate(): void {
         if (root.enabled)
@@ -112,19 +131,45 @@ Rectangle {
     }
 
     // The vector icon is made only while the label has one: most chips of a list's rows show an emoji. Made by
-    // hand, as the hint below.
+    // hand, as the hint below. The "more" glyph of every card's and row's menu chip is three round dots, drawn as
+    // such: a vector icon is a shape drawn through a layer of its own, several times the cost of the chip.
     QtObject {
         id: iconHost
 
-        property VectorIcon icon: null
+        property Item icon: null
 
         function follow(): void {
-            if (root.vectorName !== "" && !iconHost.icon) {
-                iconHost.icon = iconComponent.createObject(root) as VectorIcon;
-            } else if (root.vectorName === "" && iconHost.icon) {
+            const wanted = root.vectorName === "" ? null : root.vectorName === "more" ? dotsComponent : iconComponent;
+            const made = !iconHost.icon ? null : iconHost.icon.objectName === "iconChipDots" ? dotsComponent
+                                                                                             : iconComponent;
+            if (wanted === made)
+                return;
+            if (iconHost.icon) {
                 iconHost.icon.destroy();
                 iconHost.icon = null;
             }
+            if (wanted)
+                iconHost.icon = wanted.createObject(root) as Item;
+        }
+    }
+
+    Component {
+        id: dotsComponent
+
+        // As VectorPaths draws "more" in its 24-unit box: dots of radius 1.9 at 5.5, 12 and 18.5.
+        Item {
+            id: dots
+
+            readonly property real k: (root.labelSize + 2) / 24
+
+            objectName: "iconChipDots"
+            anchors.centerIn: parent
+            width: root.labelSize + 2
+            height: root.labelSize + 2
+
+            MoreDot { centre: 5.5; k: dots.k }
+            MoreDot { centre: 12; k: dots.k }
+            MoreDot { centre: 18.5; k: dots.k }
         }
     }
 
@@ -140,12 +185,20 @@ Rectangle {
         }
     }
 
+    EmojiGlyph {
+        objectName: "iconChipEmoji"
+        anchors.centerIn: parent
+        visible: root.emojiLabel
+        glyph: root.emojiLabel ? root.label : ""
+        pixelSize: Style.fs(root.labelSize)
+    }
+
     Text {
         objectName: "iconChipText"
         anchors.centerIn: parent
-        visible: root.vectorName === ""
+        visible: root.vectorName === "" && !root.emojiLabel
         textFormat: Text.PlainText
-        text: root.label
+        text: root.emojiLabel ? "" : root.label
         color: root.labelColor
         font.pixelSize: Style.fs(root.labelSize)
         font.bold: root.boldLabel

@@ -49,12 +49,11 @@ RowLayout {
         radius: 8
         color: Style.primarySoft
 
-        Text {
+        EmojiGlyph {
+            objectName: "blockIcon"
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: root.icon
-            font.pixelSize: Style.fs(16)
-            Accessible.ignored: true
+            glyph: root.icon
+            pixelSize: Style.fs(16)
         }
     }
 

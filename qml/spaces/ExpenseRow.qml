@@ -69,12 +69,10 @@ Item {
         radius: 10
         color: root.payment ? Style.positiveSoft : Style.primarySoft
 
-        Text {
+        EmojiGlyph {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: Style.categoryIcon(root.model.category)
-            font.pixelSize: Style.fs(17)
-            Accessible.ignored: true
+            glyph: Style.categoryIcon(root.model.category)
+            pixelSize: Style.fs(17)
         }
     }
 

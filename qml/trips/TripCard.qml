@@ -122,11 +122,10 @@ Item {
                     radius: 8
                     color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.15)
 
-                    Text {
+                    EmojiGlyph {
                         anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: Style.kindIcon(root.model.kind)
-                        font.pixelSize: Style.fs(16)
+                        glyph: Style.kindIcon(root.model.kind)
+                        pixelSize: Style.fs(16)
                     }
                 }
 

@@ -162,20 +162,27 @@ Item {
                 { tag: "drag grip", label: "\u283F", vector: "drag" },
                 { tag: "plus", label: "+", vector: "" },
                 { tag: "two glyphs", label: "\u2715\u2715", vector: "" },
-                { tag: "emoji", label: "\u{1F5D1}\uFE0F", vector: "" }
+                { tag: "emoji", label: "\u{1F5D1}\uFE0F", vector: "", emoji: true },
+                { tag: "emoji without the selector", label: "\u{1F4B0}", vector: "", emoji: true },
+                { tag: "symbol with the emoji selector", label: "\u270F\uFE0F", vector: "", emoji: true },
+                { tag: "bullet", label: "\u2022", vector: "" }
             ];
         }
 
         // At the largest text size a text label grows with the setting while a vector icon keeps labelSize + 2.
-        // The icon exists only for a label that has one.
+        // The icon exists only for a label that has one. A colour emoji shows as its picture, in the box a Text of
+        // that size takes.
         function test_content(data) {
             Style.textScale = 1.3;
             const chip = makeChip({ label: data.label });
             compare(chip.vectorName, data.vector);
             const icon = findChild(chip, "iconChipIcon");
             const text = findChild(chip, "iconChipText");
+            const emoji = findChild(chip, "iconChipEmoji");
+            const isEmoji = data.emoji === true;
             compare(icon !== null, data.vector !== "");
-            compare(text.visible, data.vector === "");
+            compare(text.visible, data.vector === "" && !isEmoji);
+            compare(emoji.visible, isEmoji);
             if (icon) {
                 verify(icon.visible);
                 compare(icon.name, data.vector);
@@ -183,6 +190,40 @@ Item {
             }
             compare(text.font.pixelSize, 20);
             compare(text.textFormat, Text.PlainText);
+            compare(text.text, isEmoji ? "" : data.label);
+            if (isEmoji) {
+                compare(emoji.status, Image.Ready);
+                compare(emoji.pixelSize, 20);
+                const shown = createTemporaryQmlObject("import QtQuick; Text { font.pixelSize: 20 }", root);
+                shown.text = data.label;
+                fuzzyCompare(emoji.width, shown.implicitWidth, 1);
+                fuzzyCompare(emoji.height, shown.implicitHeight, 1);
+                verify(emoji.width > 0 && emoji.height > 0);
+            }
+        }
+
+        // The menu chip's "more" glyph is three dots in the vector icon's box and colour, not a vector icon; a
+        // label that moves to another glyph swaps them.
+        function test_moreIsDots() {
+            Style.textScale = 1.3;
+            const chip = makeChip({ label: "\u22EF", outlined: true });
+            compare(chip.vectorName, "more");
+            compare(findChild(chip, "iconChipIcon"), null);
+            const dots = findChild(chip, "iconChipDots");
+            verify(dots !== null);
+            compare(dots.width, 17);
+            compare(dots.children.length, 3);
+            for (let i = 0; i < 3; ++i) {
+                compare(dots.children[i].color, Style.textPrimary);
+                fuzzyCompare(dots.children[i].width, 3.8 * 17 / 24, 0.01);
+            }
+            fuzzyCompare(dots.children[2].x - dots.children[0].x, 13 * 17 / 24, 0.01);
+            chip.label = "\u2715";
+            tryVerify(() => findChild(chip, "iconChipDots") === null);
+            compare(findChild(chip, "iconChipIcon").name, "close");
+            chip.label = "\u22EF";
+            tryVerify(() => findChild(chip, "iconChipIcon") === null);
+            verify(findChild(chip, "iconChipDots") !== null);
         }
 
         // A label that changes between a glyph and an emoji makes or drops the icon; only one is ever made.
