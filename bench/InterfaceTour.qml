@@ -1111,6 +1111,9 @@ Item {
                 x: 24
                 y: 24
                 width: Math.min(660, expenseHost.width - 48)
+                // As a feed opening on it shows it: the ledger's rows inside the window.
+                shownTop: -expenseCard.y
+                shownBottom: expenseHost.height - expenseCard.y
                 spaceId: expenseHost.spaceId
                 expenses: root.shell.spaceModel.expensesOf(expenseHost.spaceId)
                 calc: root.shell.spaceModel.calcOf(expenseHost.spaceId)

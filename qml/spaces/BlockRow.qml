@@ -531,6 +531,9 @@ Item {
             members: root.members
             blockTitle: root.blockTitle
             simplify: root.content === "simplify"
+            // The feed's view itself, as the checklist's: a ledger shown in full makes its rows as they show.
+            shownTop: root.view ? root.view.viewTop - root.y : -Infinity
+            shownBottom: root.view ? root.view.viewBottom - root.y : Infinity
             onAddRequested: root.addExpenseRequested()
             onEditRequested: row => root.editExpenseRequested(row)
             onBlockEditRequested: root.editBlockRequested(root.index)

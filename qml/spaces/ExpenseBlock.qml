@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillhaven
 
 // The card of a space's shared expenses: what the group spent and where the user stands, the settle-up dialog
-// and the ledger, six rows until the user asks for all. It deletes rows (with Undo) and records the user's
+// and the ledger, six rows until the user asks for all; then only the rows its feed shows are made. It deletes rows (with Undo) and records the user's
 // settle-up payments itself; everything else leaves it as a signal for the block row.
 Card {
     id: root
@@ -18,6 +18,10 @@ Card {
     property bool showAll: false
     property bool showMenu: true
     property bool simplify: false
+    // The part of the card its feed shows, in the card's coordinates: the ledger makes rows only there, so that
+    // "Show all" on a long ledger costs the rows on screen. The whole card unless told.
+    property real shownTop: -Infinity
+    property real shownBottom: Infinity
     readonly property real net: root.calc ? root.calc.userNet : 0
     readonly property string currency: root.expenses ? root.expenses.baseCurrency : ""
     readonly property int count: root.expenses ? root.expenses.count : 0
@@ -126,26 +130,48 @@ Card {
         }
     }
 
-    // The ledger through a window of its first six rows: folded, only those rows are made; "Show all" makes
-    // the rest.
-    ColumnLayout {
+    // The ledger through a window of its first six rows: folded, only those rows are made; "Show all" opens the
+    // window to every row, of which the view makes those in the card's shown part as the feed brings them in.
+    Item {
         Layout.fillWidth: true
+        Layout.preferredHeight: ledger.height
         visible: ledgerRows.count > 0
-        spacing: 0
 
-        RowWindowModel {
-            id: ledgerRows
+        ListView {
+            id: ledger
 
-            source: root.expenses
-            limit: root.showAll ? -1 : 6
-        }
+            // Every row is an ExpenseRow of this height.
+            readonly property real rowHeight: 58
+            // Where the ledger starts in the card: its box stands in the card's column, at the card's inset.
+            readonly property real startY: ledger.parent.y + (ledger.parent.parent ? ledger.parent.parent.y : 0)
 
-        Repeater {
-            model: ledgerRows
+            // A row added, taken or shown shows in the same turn, as the card's totals and toggle do, not at the
+            // view's next layout; the view is as tall as its rows from the start.
+            function follow(): void {
+                ledger.height = ledger.rowHeight * ledgerRows.count;
+                ledger.forceLayout();
+            }
+
+            objectName: "ledger"
+            width: parent.width
+            interactive: false
+            currentIndex: -1
+            // Negative margins narrow what the view fills to the card's shown part, and it keeps no cache.
+            cacheBuffer: 0
+            displayMarginBeginning: -Math.max(0, Math.min(ledger.height, root.shownTop - ledger.startY))
+            displayMarginEnd: -Math.max(0, Math.min(ledger.height, ledger.startY + ledger.height - root.shownBottom))
+            Component.onCompleted: ledger.follow()
+            model: RowWindowModel {
+                id: ledgerRows
+
+                source: root.expenses
+                limit: root.showAll ? -1 : 6
+                onCountChanged: ledger.follow()
+            }
 
             delegate: ExpenseRow {
                 objectName: "expenseRow"
-                Layout.fillWidth: true
+                width: ledger.width
                 members: root.members
                 showAll: root.showAll
                 baseCurrency: root.currency

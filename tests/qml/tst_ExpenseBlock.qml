@@ -115,6 +115,30 @@ Item {
             compare(test.rowsMade(card).length, 6);
         }
 
+        // Shown in full inside a feed, the ledger makes only the rows in the card's shown part and makes the others
+        // as that part moves over them: a long ledger is not 400 rows at once.
+        function test_showAllMakesTheShownRows(): void {
+            const card = test.makeCard("EUR");
+            for (let i = 0; i < 40; ++i)
+                test.spend(card, "Item " + i, 1000, 0, [500, 500]);
+            card.shownTop = 0;
+            card.shownBottom = 700;
+            compare(test.rowsMade(card).length, 6);
+            card.showAll = true;
+            const ledger = findChild(card, "ledger");
+            tryVerify(() => ledger.contentHeight >= 40 * 58);
+            const inView = test.rowsMade(card).length;
+            verify(inView > 0 && inView < 15, "rows made: " + inView);
+            tryVerify(() => card.implicitHeight > 40 * 58);
+            card.shownTop = card.implicitHeight - 700;
+            card.shownBottom = card.implicitHeight;
+            tryVerify(() => test.rowsMade(card).some(row => row.index === 39));
+            verify(test.rowsMade(card).every(row => row.index > 20));
+            card.shownTop = -Infinity;
+            card.shownBottom = Infinity;
+            tryVerify(() => test.rowsMade(card).length === 40);
+        }
+
         // "Show fewer" that goes while it has the focus (a row was taken out) hands the focus on first: Qt would
         // keep the stop of a focused item, and warn.
         function test_showAllToggleHandsTheFocusOn(): void {
