@@ -8,14 +8,15 @@ import Quillhaven
 // list with the most entries, where it marks one paid and opens its expense popups, and the history of every
 // budget) and times the selection to the first swapped frame that shows the page built, with no loading view left
 // in its cell; scrolls the longest list of each page (and of that list and the history) from end to end, timing
-// every frame from the scroll step to the frame that shows it; reads the memory once every page has been opened;
-// opens every page a second time; times the edits a user makes most, each from the call to the next swapped
-// frame, with every page and listener alive; times the popups of the largest space (and those of the largest
-// budget list, opened above), each from the request to the first frame that shows it; builds each block card of
-// the largest space's feed and times "Show all" on its ledger, the same way; builds the detail of the largest
-// budget list the same way and scrolls its rows; times a rebuild of the whole workspace; and at last times the long
-// work of the settings page (backup, data export, restore preview and restore). Everything
-// it finds it finds by shape, not by name, so new pages are measured without changes here. `report` holds the
+// every frame from the scroll step to the frame that shows it; reads the memory after each page and once every page
+// has been opened; opens every page a second time and reads the memory again; times the edits a user makes most,
+// each from the call to the next swapped frame, with the pages the window keeps built and their listeners alive;
+// times the popups of the largest space (and those of the largest budget list, opened above), each from the
+// request to the first frame that shows it; builds each block card of the largest space's feed and times "Show all"
+// on its ledger, the same way; builds the detail of the largest budget list the same way and scrolls its rows; times
+// a rebuild of the whole workspace; and at last times the long work of the settings page (backup, data export,
+// restore preview and restore). Everything it finds it finds by shape, not by name, so new pages are measured
+// without changes here. `report` holds the
 // figures as JSON once `finished` is true.
 Item {
     id: root
@@ -183,6 +184,7 @@ Item {
             const current = root.shell.pageOrder.indexOf(root.shell.currentPage);
             return cells.length > current && current >= 0 && root.cellReady(cells[current]);
         }, function () {
+            root.figures.startMemory = root.probe.memory();
             root.openPage(0);
         });
     }
@@ -224,6 +226,9 @@ Item {
                     root.openLargestTrip(entry, cell, function () {
                         root.openLargestBudget(entry, cell, function () {
                             root.openBudgetHistory(entry, cell, function () {
+                                // What the program holds once the page has been opened, scrolled and left as
+                                // a person leaves it: the rise over the page before is what the page costs.
+                                entry.residentMB = root.probe.memory().residentMB;
                                 root.openPage(index + 1);
                             });
                         });
@@ -554,6 +559,7 @@ Item {
     function reopenPage(index: int): void {
         const ids = root.shell.pageOrder;
         if (index >= ids.length) {
+            root.figures.memoryAgain = root.probe.memory();
             root.rebuild();
             return;
         }

@@ -155,6 +155,7 @@ void addReport(TourFigures &figures, const QJsonObject &report)
         addTimeIfPresent(into.openCpuMs, page, "openCpuMs");
         addTimeIfPresent(into.firstFrameMs, page, "firstFrameMs");
         addTimeIfPresent(into.reopenMs, page, "reopenMs");
+        addTimeIfPresent(into.residentMB, page, "residentMB");
         addList(into.list, page.value(QStringLiteral("list")).toObject());
     }
     addTimed(figures.edits, report.value(QStringLiteral("edits")).toArray());
@@ -165,6 +166,8 @@ void addReport(TourFigures &figures, const QJsonObject &report)
     const QJsonObject memory = report.value(QStringLiteral("memory")).toObject();
     addTimeIfPresent(figures.residentMB, memory, "residentMB");
     addTimeIfPresent(figures.peakMB, memory, "peakMB");
+    addTimeIfPresent(figures.startResidentMB, report.value(QStringLiteral("startMemory")).toObject(), "residentMB");
+    addTimeIfPresent(figures.againResidentMB, report.value(QStringLiteral("memoryAgain")).toObject(), "residentMB");
     addTimeIfPresent(figures.rebuildMs, report, "rebuildMs");
     addTimeIfPresent(figures.rebuildCpuMs, report, "rebuildCpuMs");
     addLongWork(figures.longWork, report.value(QStringLiteral("longWork")).toArray());

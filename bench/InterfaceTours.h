@@ -32,6 +32,8 @@ struct PageFigures
     std::vector<double> openCpuMs;
     std::vector<double> firstFrameMs;
     std::vector<double> reopenMs;
+    // Resident memory once the page has been opened, scrolled and left as the tour leaves it.
+    std::vector<double> residentMB;
     // The page's longest list.
     ListFigures list;
 };
@@ -71,6 +73,9 @@ struct TourFigures
     ListFigures budgetDetailScroll;
     std::vector<double> residentMB;
     std::vector<double> peakMB;
+    // Resident memory when the workspace first shows, and after every page's second visit.
+    std::vector<double> startResidentMB;
+    std::vector<double> againResidentMB;
     std::vector<double> rebuildMs;
     std::vector<double> rebuildCpuMs;
     std::vector<LongWorkFigures> longWork;

@@ -276,7 +276,33 @@ void AllPagesMemory(benchmark::State &state)
         state.counters["peak_MB"] = value(medianOf(heavy->peakMB));
         state.counters["rss_sample_MB"] = value(medianOf(sample->residentMB));
         state.counters["peak_sample_MB"] = value(medianOf(sample->peakMB));
+        state.counters["rss_again_MB"] = value(medianOf(heavy->againResidentMB));
     }
+    if (!sample)
+        return;
+    // Each page's cost is the rise of the median resident memory over the page visited before it.
+    const std::vector<int> widths{14, 12, 10, 12, 10};
+    QString table = QStringLiteral("  Memory, median of %1 tours, MB resident: after the workspace first shows, after "
+                                   "each page's visit (opened, scrolled, its items opened and closed again), and "
+                                   "after every page's second visit; added: the rise over the line before\n")
+                        .arg(heavy->tourSeconds.size());
+    table += row({"after", "heavy", "added", "sample", "added"}, widths);
+    double lastHeavy = medianOf(heavy->startResidentMB);
+    double lastSample = medianOf(sample->startResidentMB);
+    table += row({"start", number(lastHeavy), "", number(lastSample), ""}, widths);
+    const auto line = [&](const QString &label, double h, double s) {
+        table += row({label, number(h), number(h - lastHeavy), number(s), number(s - lastSample)}, widths);
+        lastHeavy = std::isnan(h) ? lastHeavy : h;
+        lastSample = std::isnan(s) ? lastSample : s;
+    };
+    for (const PageFigures &page : heavy->pages) {
+        if (page.skipped || page.residentMB.empty())
+            continue;
+        const PageFigures *other = pageIn(*sample, page.id);
+        line(page.id, medianOf(page.residentMB), other ? medianOf(other->residentMB) : std::nan(""));
+    }
+    line(QStringLiteral("second visits"), medianOf(heavy->againResidentMB), medianOf(sample->againResidentMB));
+    BenchNotes::add(table);
 }
 
 // The whole workspace built again (a change of currency or of a person's name): from the request to the first

@@ -1,12 +1,28 @@
 import QtQuick
 
-// One page of a page stack, built the first time it is shown and kept from then on.
+// One page of a page stack, built the first time it is shown. A page hidden for `releaseAfter` ms, or at once
+// once the host calls it stale, is taken down and built again the next time it shows, unless it holds an open
+// item (`detailOpen`) or the host keeps it.
 Item {
     id: root
 
     property bool shown: false
     default property Component page
     readonly property alias item: loader.item
+    // 0 keeps the page for good once built.
+    property int releaseAfter: 0
+    // The host keeps the page while this holds (the page that Back returns to).
+    property bool keep: false
+    // The host has shown other pages since (more than it keeps built): the page goes without waiting.
+    property bool stale: false
+
+    // After the page has been taken down; again when the page it builds anew is ready.
+    signal released()
+    signal rebuilt()
+
+    // Read loosely: only some pages open an item.
+    readonly property var built: loader.item
+    property bool wasReleased: false
 
     // The page shown when the stack is made is built with it: in the background when the stack is, at once when
     // the window builds its layout at once (a rebuild). A page shown later is built in the background.
@@ -19,15 +35,32 @@ Item {
         asynchronous: false
         active: false
         sourceComponent: root.page
+        onLoaded: {
+            if (root.wasReleased) {
+                root.wasReleased = false;
+                root.rebuilt();
+            }
+        }
     }
 
-    // Switched on once and never off, so a page keeps its state while hidden.
+    // Switched on whenever the page is to show; off only when the page is released.
     Binding {
         target: loader
         property: "active"
         value: true
         when: root.shown
         restoreMode: Binding.RestoreNone
+    }
+
+    Timer {
+        interval: root.stale ? 0 : root.releaseAfter
+        running: root.releaseAfter > 0 && !root.shown && !root.keep && loader.status === Loader.Ready
+                 && root.built?.detailOpen !== true
+        onTriggered: {
+            loader.active = false;
+            root.wasReleased = true;
+            root.released();
+        }
     }
 
     LoadingView {

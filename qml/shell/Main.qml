@@ -48,6 +48,15 @@ ApplicationWindow {
     property string settingsNote
     // Where the shown page was scrolled to when its layout was replaced: {page, y, frames}, until it is back there.
     property var keptPlace: null
+    // A page that has not been shown for a while is taken down by its cell (LazyPage) and built again when it next
+    // shows: the managers keep the data, a page only its views. A while is a minute, or the other pages shown
+    // since, when more pages than `pagesKept` would stay built (pages cost 5 to 30 MB each on a heavy user's data).
+    // Where each page was left is kept for its next build.
+    property int pageReleaseMs: 60 * 1000
+    readonly property int pagesKept: 4
+    // The pages in the order they were last shown, the shown one first.
+    property var recentPages: ["dashboard"]
+    property var leftPlaces: ({})
     // The layout the loader builds, set by start() and by crossing 768 px (onPhoneLayoutChanged), so that the page's
     // place is kept before the old layout goes.
     property bool layoutPhone: false
@@ -285,16 +294,38 @@ ApplicationWindow {
             window.keptPlace = null;
     }
 
+    // Every move to another page comes here, while the page left still shows, to keep where it was scrolled to.
+    function showPage(page: string): void {
+        if (page === window.currentPage)
+            return;
+        const scroller = window.pageScroller(window.shownPage());
+        if (scroller)
+            window.leftPlaces[window.currentPage] = scroller.contentY;
+        window.currentPage = page;
+    }
+
+    // A page built again after it was taken down goes back to where it was left, as a rebuilt layout's page does.
+    function pageRebuilt(page: string): void {
+        const y = window.leftPlaces[page] ?? 0;
+        if (page === window.currentPage && y > 0 && window.keptPlace === null)
+            window.keptPlace = { page: page, y: y, frames: 0 };
+    }
+
+    // What a page held is freed once its items have gone.
+    function pageReleased(page: string): void {
+        freeTimer.restart();
+    }
+
     function selectPage(page: string): void {
         if (page === "spaces")
             window.currentSpaceId = -1;
         window.subPageReturn = "";
-        window.currentPage = page;
+        window.showPage(page);
     }
 
     function selectSpace(id: int): void {
         window.currentSpaceId = id;
-        window.currentPage = "spaces";
+        window.showPage("spaces");
     }
 
     function openSubPage(page: string): void {
@@ -302,7 +333,7 @@ ApplicationWindow {
             return;
         if (!window.subPageOpen)
             window.subPageReturn = window.currentPage;
-        window.currentPage = page;
+        window.showPage(page);
     }
 
     function openSettings(): void {
@@ -331,11 +362,11 @@ ApplicationWindow {
         if (!window.signedIn || window.locked)
             return false;
         if (window.currentPage === "archive") {
-            window.currentPage = "settings";
+            window.showPage("settings");
             return true;
         }
         if (window.subPageOpen && window.subPageReturn !== "") {
-            window.currentPage = window.subPageReturn;
+            window.showPage(window.subPageReturn);
             window.subPageReturn = "";
             return true;
         }
@@ -418,6 +449,11 @@ ApplicationWindow {
             return;
         window.keepPlace();
         window.buildAtOnce(() => { window.layoutPhone = window.phoneLayout; });
+    }
+    onCurrentPageChanged: {
+        const recent = window.recentPages.filter(page => page !== window.currentPage);
+        recent.unshift(window.currentPage);
+        window.recentPages = recent;
     }
     onActiveFocusItemChanged: focusScrollTimer.restart()
     onHeightChanged: focusScrollTimer.restart()
@@ -546,7 +582,19 @@ ApplicationWindow {
         id: rebuildTimer
 
         interval: 0
-        onTriggered: window.buildAtOnce(() => { layoutLoader.active = true; })
+        onTriggered: {
+            window.buildAtOnce(() => { layoutLoader.active = true; });
+            freeTimer.restart();
+        }
+    }
+
+    // Frees what taken-down pages or layouts held, once their items are gone (they go on a later turn of the event
+    // loop) and after a burst of them.
+    Timer {
+        id: freeTimer
+
+        interval: 1000
+        onTriggered: FreedMemory.collect()
     }
 
     // The kept place, tried again on each frame until the rebuilt page can scroll that far.

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // The pages of a workspace layout, one LazyPage each in the window's page order: each built the first time it
-// is shown and kept while hidden; only the phone shows the notifications as a page.
+// is shown, and taken down again once it has not been shown for a while (the window says how long and how many
+// pages since); only the phone shows the notifications as a page.
 // Qt 6.4's Loader cannot create components bound to this file, so the pages reach the stack by its id.
 // qmllint disable unqualified
 StackLayout {
@@ -13,8 +14,26 @@ StackLayout {
 
     currentIndex: root.shell.pageIndex
 
-    LazyPage {
-        shown: root.shell.currentPage === "dashboard"
+    // A page's cell: the page Back returns to stays, and the window hears of a page taken down and built again.
+    component Cell: LazyPage {
+        id: cell
+
+        required property var host
+        required property string pageId
+
+        shown: cell.host.currentPage === cell.pageId
+        keep: cell.host.subPageReturn === cell.pageId
+        stale: cell.host.recentPages.indexOf(cell.pageId) >= cell.host.pagesKept
+        releaseAfter: cell.host.pageReleaseMs
+        onReleased: cell.host.pageReleased(cell.pageId)
+        onRebuilt: cell.host.pageRebuilt(cell.pageId)
+    }
+
+    Cell {
+        host: root.shell
+        pageId: "dashboard"
+        // The home page, where Back ends and which the layout is built with, stays.
+        releaseAfter: 0
 
         DashboardPage {
             objectName: "page_dashboard"
@@ -32,8 +51,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "spaces"
+    Cell {
+        host: root.shell
+        pageId: "spaces"
 
         SpacesPage {
             objectName: "page_spaces"
@@ -48,8 +68,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "todos"
+    Cell {
+        host: root.shell
+        pageId: "todos"
 
         TodoListsPage {
             objectName: "page_todos"
@@ -58,8 +79,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "notes"
+    Cell {
+        host: root.shell
+        pageId: "notes"
 
         NotesPage {
             objectName: "page_notes"
@@ -67,8 +89,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "trips"
+    Cell {
+        host: root.shell
+        pageId: "trips"
 
         TripPlannerPage {
             objectName: "page_trips"
@@ -77,8 +100,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "budget"
+    Cell {
+        host: root.shell
+        pageId: "budget"
 
         BudgetPage {
             objectName: "page_budget"
@@ -87,8 +111,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "settings"
+    Cell {
+        host: root.shell
+        pageId: "settings"
 
         SettingsPage {
             id: settingsPage
@@ -113,8 +138,9 @@ StackLayout {
         }
     }
 
-    LazyPage {
-        shown: root.shell.currentPage === "archive"
+    Cell {
+        host: root.shell
+        pageId: "archive"
 
         ArchivePage {
             objectName: "page_archive"
@@ -123,7 +149,9 @@ StackLayout {
     }
 
     // Only the phone shows the notifications as a page; the desktop's cell is never built.
-    LazyPage {
+    Cell {
+        host: root.shell
+        pageId: "notifications"
         shown: root.withNotifications && root.shell.currentPage === "notifications"
 
         NotificationsPage {

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTranslator>
 
+#include "foundation/FreedMemory.h"
 #include "foundation/LanguageChange.h"
 #include "foundation/ParallelLoad.h"
 
@@ -208,6 +209,8 @@ void AppManager::loadAll()
     // The list tables are most of the start: read and parsed side by side on worker threads, installed in order.
     ParallelLoad::load(*m_database, *m_spaces, *m_trips, *m_budget, *m_todos, *m_notes);
     m_settings->load();
+    // The stored text the workers read and parsed is garbage now, kept in their heaps: a third of the program.
+    FreedMemory::giveBack();
 }
 
 void AppManager::cycle()

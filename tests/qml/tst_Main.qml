@@ -278,6 +278,64 @@ Item {
             verify(AppManager.members.removeMember(id));
         }
 
+        // A page hidden for a while, or shown before the last four, is taken down, and built again where it was
+        // left when it next shows; the dashboard, the page Back returns to and a page with an item open stay.
+        function test_hiddenPagesAreTakenDown_data() {
+            return [
+                { tag: "a page left for another", page: "settings", steps: [["selectPage", "trips"]], gone: true },
+                { tag: "a page shown before the last four", page: "settings", delay: 600000, gone: true,
+                  steps: [["selectPage", "trips"], ["selectPage", "notes"], ["selectPage", "todos"],
+                          ["selectPage", "budget"]] },
+                { tag: "a page among the last four", page: "settings", delay: 600000, gone: false,
+                  steps: [["selectPage", "trips"], ["selectPage", "notes"], ["selectPage", "todos"]] },
+                { tag: "the page a sub-page returns to", page: "settings",
+                  steps: [["selectPage", "trips"], ["openSubPage", "settings"], ["openSubPage", "archive"]],
+                  watched: "trips", gone: false },
+                { tag: "the dashboard", page: "settings", steps: [["selectPage", "dashboard"], ["selectPage", "notes"]],
+                  watched: "dashboard", gone: false },
+                { tag: "a page with an item open", page: "todos", openList: true, steps: [["selectPage", "notes"]],
+                  gone: false }
+            ];
+        }
+
+        function test_hiddenPagesAreTakenDown(data): void {
+            const win = test.guestWindow(1280);
+            win.pageReleaseMs = data.delay ?? 50;
+            const tasks = data.openList ? AppManager.todos.addList("Packing") : null;
+            win.selectPage(data.page);
+            test.waitForPage(win);
+            const page = test.named(win, "page_" + data.page);
+            if (tasks)
+                page.openList(tasks);
+            const scroller = data.page === "settings" ? page.scroller : null;
+            if (scroller) {
+                tryVerify(() => scroller.contentHeight - scroller.height > 500);
+                scroller.contentY = 500;
+            }
+            for (let i = 0; i < data.steps.length; ++i) {
+                win[data.steps[i][0]](data.steps[i][1]);
+                test.waitForPage(win);
+            }
+            const watched = data.watched ?? data.page;
+            if (data.gone) {
+                tryVerify(() => test.named(win, "page_" + watched) === null, 5000, "the hidden page stayed");
+                win.selectPage(watched);
+                test.waitForPage(win);
+                if (scroller)
+                    tryCompare(test.named(win, "page_" + watched).scroller, "contentY", 500);
+            } else {
+                const kept = test.named(win, "page_" + watched);
+                verify(kept !== null);
+                wait(200);
+                compare(test.named(win, "page_" + watched), kept);
+            }
+            if (tasks) {
+                const id = AppManager.todos.idFor(tasks);
+                verify(AppManager.todos.archiveListFor(tasks));
+                verify(AppManager.todos.deleteListForever(id));
+            }
+        }
+
         // A sync reloads the people list itself; rebuilding would close whatever page is open.
         function test_memberReloadFromTheSyncKeepsTheLayout(): void {
             const win = test.guestWindow(1280);
