@@ -139,6 +139,22 @@ private slots:
         }
     }
 
+    // The first few open tasks are the head of openTasks, done ones skipped; below 0 they are all of them.
+    void firstOpenTasksAreTheHeadOfTheOpenOnes()
+    {
+        TodoTaskModel model;
+        for (const char *title : {"A", "B", "C", "D", "E"})
+            model.addTask(QString::fromLatin1(title), -1, iso(1));
+        model.toggle(1);
+        const QVariantList open = model.openTasks();
+        QCOMPARE(open.size(), 4);
+        QCOMPARE(model.firstOpenTasks(2), open.mid(0, 2));
+        QCOMPARE(model.firstOpenTasks(2).at(1).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("C"));
+        QCOMPARE(model.firstOpenTasks(9), open);
+        QCOMPARE(model.firstOpenTasks(-1), open);
+        QVERIFY(model.firstOpenTasks(0).isEmpty());
+    }
+
     void dueTextFollowsTheSystemLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -29,7 +29,9 @@ Item {
     readonly property string spentCurrency: root.expenses ? String(root.expenses.baseCurrency) : ""
     readonly property int openTasks: root.taskStats ? root.taskStats.openCount ?? 0 : 0
     readonly property int doneTasks: root.taskStats ? root.taskStats.doneCount ?? 0 : 0
-    readonly property var openPreview: root.todos && root.todos.openTasks ? root.todos.openTasks.slice(0, 4) : []
+    // Made alone: a slice of openTasks read the whole list again for every entry it took, on every tick. The count
+    // follows every change of the tasks.
+    readonly property var openPreview: root.todos && root.todos.count >= 0 ? root.todos.firstOpenTasks(4) : []
     readonly property int expenseCount: root.expenses ? root.expenses.count : 0
     readonly property string primarySpaceName: root.spaces ? root.spaces.primaryName : ""
 

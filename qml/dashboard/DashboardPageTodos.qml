@@ -13,6 +13,21 @@ Card {
 
     objectName: "widget_todos"
 
+    // The first four open tasks as rows of a model (the page's openPreview holds the same): a tick removes its
+    // row and brings the next one in, where rows made again from a new list would all be remade.
+    TaskSectionsModel {
+        id: openTasks
+
+        sourceModel: root.page.todos ?? null
+    }
+
+    RowWindowModel {
+        id: preview
+
+        source: openTasks
+        limit: 4
+    }
+
     DashboardPageCardHeader {
         icon: "\u2705"
         caption: qsTr("To do lists")
@@ -34,16 +49,19 @@ Card {
 
     ColumnLayout {
         Layout.fillWidth: true
-        visible: root.page.openPreview.length > 0
+        visible: preview.count > 0
         spacing: 0
 
         Repeater {
-            model: root.page.openPreview
+            model: preview
 
             RowLayout {
                 id: taskRow
 
-                required property var modelData
+                required property int taskId
+                required property string title
+                required property string dueText
+                required property bool isOverdue
 
                 objectName: "todoPreviewRow"
                 Layout.fillWidth: true
@@ -52,26 +70,31 @@ Card {
 
                 AnimatedCheck {
                     objectName: "todoPreviewCheck"
-                    accessibleName: taskRow.modelData.title
-                    onToggled: root.page.todos.toggle(taskRow.modelData.row)
+                    accessibleName: taskRow.title
+                    onToggled: {
+                        const todos = root.page.todos;
+                        const row = todos ? todos.rowOfId(taskRow.taskId) : -1;
+                        if (row >= 0)
+                            todos.toggle(row);
+                    }
                 }
 
                 Text {
                     objectName: "todoPreviewTitle"
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
-                    text: taskRow.modelData.title
+                    text: taskRow.title
                     color: Style.textPrimary
                     font.pixelSize: Style.fs(14)
                     elide: Text.ElideRight
                 }
 
                 Pill {
-                    visible: taskRow.modelData.dueText !== ""
-                    text: taskRow.modelData.isOverdue ? qsTr("Overdue · %1").arg(taskRow.modelData.dueText)
-                                                      : qsTr("Due %1").arg(taskRow.modelData.dueText)
-                    bg: taskRow.modelData.isOverdue ? Style.negativeSoft : Style.primarySoft
-                    fg: taskRow.modelData.isOverdue ? Style.negative : Style.primaryText
+                    visible: taskRow.dueText !== ""
+                    text: taskRow.isOverdue ? qsTr("Overdue · %1").arg(taskRow.dueText)
+                                            : qsTr("Due %1").arg(taskRow.dueText)
+                    bg: taskRow.isOverdue ? Style.negativeSoft : Style.primarySoft
+                    fg: taskRow.isOverdue ? Style.negative : Style.primaryText
                 }
             }
         }
@@ -81,7 +104,7 @@ Card {
     Text {
         objectName: "todosDoneLine"
         Layout.fillWidth: true
-        visible: root.page.openPreview.length === 0
+        visible: preview.count === 0
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.page.openTasks > 0 ? qsTr("All tasks in this list are done \u2014 nice work! \u{1F389}")

@@ -10,7 +10,10 @@ ReminderList::ReminderList(QObject *parent)
 {
     m_rowModel.setFlagField(QStringLiteral("unread"));
     // Every row is worded here; one pass on the next turn, after the sources have worded theirs.
-    LanguageChange::follow(this, [this] { scheduleRecompute(); });
+    LanguageChange::follow(this, [this] {
+        m_billRows.reset();
+        scheduleRecompute();
+    });
 }
 
 void ReminderList::setSettings(SettingsManager *settings)
@@ -143,8 +146,16 @@ void ReminderList::recompute()
     const int currentUser = m_members ? m_members->currentUserId() : 0;
     QVariantList others;
     if (m_budget) {
-        if (in.notifyDueSoon)
+        if (in.notifyDueSoon) {
             in.bills = m_budget->billReminders(m_settings ? m_settings->billReminderDays() : 3);
+            // The manager hands out the same records until a list or the day changes: a task ticked or a note
+            // written leaves the bills' reminders (a key naming every overdue bill) as they were.
+            if (!m_billRows || !in.bills.isSharedWith(m_billsSeen)) {
+                m_billsSeen = in.bills;
+                m_billRows = ReminderRules::billReminders(in.bills);
+            }
+            in.billRows = m_billRows;
+        }
         // Only the few entries of the window become records, not the whole history.
         const qint64 nowMs = in.now.toMSecsSinceEpoch();
         others = m_budget->historyWhere([currentUser, nowMs](const BudgetEntry &entry) {

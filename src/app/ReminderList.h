@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 #include "account/MemberModel.h"
 #include "account/SettingsManager.h"
 #include "app/DashboardManager.h"
@@ -108,6 +110,9 @@ private:
     DashboardFacts m_dashboardFacts;
     QList<QMetaObject::Connection> m_connections;
     QVariantList m_recentOthers;
+    // The bill records of the last pass and their reminders, kept while the budget manager hands out the same.
+    QVariantList m_billsSeen;
+    std::optional<QVariantList> m_billRows;
     QVariantList m_reminders;
     QStringList m_readKeys;
     KeyedRowsModel m_rowModel;

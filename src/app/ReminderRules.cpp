@@ -37,12 +37,19 @@ QString keyPart(QString text)
     return text;
 }
 
+// Written into one text as it grows: a heavy user has some thousand overdue bills.
 QString billsKey(const QString &prefix, const QVariantList &bills)
 {
-    QStringList parts;
-    for (const QVariant &bill : bills)
-        parts.append(keyPart(field(bill, u"title"_s)) + QLatin1Char('@') + field(bill, u"iso"_s));
-    return prefix + parts.join(QLatin1Char('|'));
+    QString key = prefix;
+    key.reserve(prefix.size() + bills.size() * 40);
+    for (const QVariant &bill : bills) {
+        if (key.size() > prefix.size())
+            key += QLatin1Char('|');
+        key += keyPart(field(bill, u"title"_s));
+        key += QLatin1Char('@');
+        key += field(bill, u"iso"_s);
+    }
+    return key;
 }
 
 // Invitations come group by group in no fixed order; sorted ids keep a key the same across restarts.
@@ -110,41 +117,7 @@ void addTaskAndBillReminders(const ReminderInputs &in, QVariantList &out)
                                                  : ReminderRules::tr("%n tasks are overdue", nullptr, in.overdueTasks),
                             ReminderRules::tr("Across your to do lists and space checklists")));
     }
-    const auto [overdue, due, renewals] = byKind(in.bills);
-    if (!overdue.isEmpty()) {
-        const QVariant &first = overdue.first();
-        const bool one = overdue.size() == 1;
-        out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
-                            QStringLiteral("budget"),
-                            one ? ReminderRules::tr("Bill overdue: %1").arg(field(first, u"title"_s))
-                                : ReminderRules::tr("%n bills are overdue", nullptr, int(overdue.size())),
-                            one ? ReminderRules::tr("Was due %1 · %2")
-                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
-                                : ReminderRules::tr("Review them in Budget")));
-    }
-    if (!due.isEmpty()) {
-        const QVariant &first = due.first();
-        const bool one = due.size() == 1;
-        out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
-                            QStringLiteral("budget"),
-                            one ? ReminderRules::tr("Bill due soon: %1").arg(field(first, u"title"_s))
-                                : ReminderRules::tr("%n bills are due soon", nullptr, int(due.size())),
-                            one ? ReminderRules::tr("Due %1 · %2")
-                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
-                                : ReminderRules::tr("Review them in Budget")));
-    }
-    // Renewals fall on the few days of the window: each day's text is made once.
-    QHash<QString, QString> dayTexts;
-    for (const QVariant &renewal : renewals) {
-        const QString title = field(renewal, u"title"_s);
-        const QString iso = field(renewal, u"iso"_s);
-        auto day = dayTexts.constFind(iso);
-        if (day == dayTexts.cend())
-            day = dayTexts.insert(iso, ReminderRules::dayText(iso));
-        out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
-                            QStringLiteral("🔁"), QStringLiteral("budget"), ReminderRules::tr("Upcoming: %1 renews %2").arg(title, *day),
-                            field(renewal, u"listTitle"_s)));
-    }
+    out.append(in.billRows ? *in.billRows : ReminderRules::billReminders(in.bills));
 }
 
 void addExpenseAndTripReminders(const ReminderInputs &in, QVariantList &out)
@@ -232,6 +205,47 @@ QVariantList ReminderRules::build(const ReminderInputs &in)
         out.append(reminder(QStringLiteral("guestSignIn:") + today.toString(Qt::ISODate), QStringLiteral("👤"),
                             QStringLiteral("settings"), ReminderRules::tr("Sign in to keep your data"),
                             ReminderRules::tr("Guest mode stays on this device only. Sign in to sync and share.")));
+    }
+    return out;
+}
+
+QVariantList ReminderRules::billReminders(const QVariantList &bills)
+{
+    QVariantList out;
+    const auto [overdue, due, renewals] = byKind(bills);
+    if (!overdue.isEmpty()) {
+        const QVariant &first = overdue.first();
+        const bool one = overdue.size() == 1;
+        out.append(reminder(billsKey(QStringLiteral("billsoverdue:"), overdue), QStringLiteral("💳"),
+                            QStringLiteral("budget"),
+                            one ? ReminderRules::tr("Bill overdue: %1").arg(field(first, u"title"_s))
+                                : ReminderRules::tr("%n bills are overdue", nullptr, int(overdue.size())),
+                            one ? ReminderRules::tr("Was due %1 · %2")
+                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
+                                : ReminderRules::tr("Review them in Budget")));
+    }
+    if (!due.isEmpty()) {
+        const QVariant &first = due.first();
+        const bool one = due.size() == 1;
+        out.append(reminder(billsKey(QStringLiteral("billsdue:"), due), QStringLiteral("💳"),
+                            QStringLiteral("budget"),
+                            one ? ReminderRules::tr("Bill due soon: %1").arg(field(first, u"title"_s))
+                                : ReminderRules::tr("%n bills are due soon", nullptr, int(due.size())),
+                            one ? ReminderRules::tr("Due %1 · %2")
+                                      .arg(ReminderRules::dayText(field(first, u"iso"_s)), field(first, u"listTitle"_s))
+                                : ReminderRules::tr("Review them in Budget")));
+    }
+    // Renewals fall on the few days of the window: each day's text is made once.
+    QHash<QString, QString> dayTexts;
+    for (const QVariant &renewal : renewals) {
+        const QString title = field(renewal, u"title"_s);
+        const QString iso = field(renewal, u"iso"_s);
+        auto day = dayTexts.constFind(iso);
+        if (day == dayTexts.cend())
+            day = dayTexts.insert(iso, ReminderRules::dayText(iso));
+        out.append(reminder(QStringLiteral("renews:") + keyPart(title) + QLatin1Char('@') + iso,
+                            QStringLiteral("🔁"), QStringLiteral("budget"), ReminderRules::tr("Upcoming: %1 renews %2").arg(title, *day),
+                            field(renewal, u"listTitle"_s)));
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 // What the reminder list is built from, gathered from the managers by ReminderList (or written out by a test).
 struct ReminderInputs
@@ -17,6 +18,9 @@ struct ReminderInputs
     int overdueTasks = 0;
     // Records {kind, title, iso, listTitle} of the budget manager's bill reminders, earliest first.
     QVariantList bills;
+    // ReminderRules::billReminders(bills) when kept from an earlier pass over the same records; made from `bills`
+    // when absent.
+    std::optional<QVariantList> billRows;
     // Entries others logged in the last 72 hours, newest first (see ReminderRules::isOthersRecent).
     QVariantList recentOthers;
     std::function<QString(int)> nameOf;
@@ -42,6 +46,8 @@ public:
 
     // Reminder records {key, icon, page, title, body} in display order.
     [[nodiscard]] static QVariantList build(const ReminderInputs &in);
+    // The records of the bills among them (overdue, due soon, renewing), in their order.
+    [[nodiscard]] static QVariantList billReminders(const QVariantList &bills);
     // Whether a budget entry counts among those other people logged within the window: not a settlement, not
     // the user's own, made at most RecentWindowMs before now.
     [[nodiscard]] static bool isOthersRecent(bool settlement, int createdBy, qint64 createdAt, int currentUserId,

@@ -183,7 +183,7 @@ private:
     ListCore<BudgetManager, BudgetList> m_core;
     // Each list's bill reminders with its title, for the day and window they were made for: an edit of one list
     // makes only that list's again.
-    mutable QHash<const BudgetEntryModel *, QList<std::pair<QString, QVariant>>> m_billsOf; // by day (ISO)
+    mutable QHash<const BudgetEntryModel *, QList<std::pair<qint64, QVariant>>> m_billsOf; // by day (Julian)
     mutable QDate m_billsDay;
     mutable int m_billsDays = -1;
     // The merged reminders and the lists they were merged from, in order; an edit of a list drops them.

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/Clock.h"
 #include "money/Money.h"
@@ -101,22 +102,28 @@ QVariantList BudgetManager::billReminders(int days) const
         from.append(list.entries);
     if (from == m_billsFrom && !from.isEmpty())
         return m_bills;
-    // Same-day reminders stay in list order: a stable sort on the day, read once per reminder.
-    QList<std::pair<QString, QVariant>> dated;
+    // Same-day reminders stay in list order: a stable sort on the day, read once per reminder as a number (a mark
+    // paid merges some thousand reminders again).
+    QList<std::pair<qint64, QVariant>> dated;
+    qsizetype total = 0;
     for (const BudgetList &list : m_core.rows()) {
         auto own = m_billsOf.find(list.entries);
         if (own == m_billsOf.end()) {
             const QString title = displayTitle(list);
-            QList<std::pair<QString, QVariant>> items;
+            QList<std::pair<qint64, QVariant>> items;
             for (const QVariant &value : list.entries->billReminders(days, today)) {
                 QVariantMap item = value.toMap();
                 item.insert(QStringLiteral("listTitle"), title);
-                items.append({item.value(QStringLiteral("iso")).toString(), item});
+                const QDate day = QDate::fromString(item.value(QStringLiteral("iso")).toString(), Qt::ISODate);
+                items.append({day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min(), item});
             }
             own = m_billsOf.insert(list.entries, items);
         }
-        dated.append(*own);
+        total += own->size();
     }
+    dated.reserve(total);
+    for (const BudgetList &list : m_core.rows())
+        dated.append(m_billsOf.value(list.entries));
     std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QVariantList items;
     items.reserve(dated.size());

@@ -66,11 +66,14 @@ struct RowUpdate final
         // Moves: the survivors into the order they have in `next`.
         QList<qsizetype> rank(current.size());
         {
+            // Each survivor's place is looked up once: a key can be long (a reminder's names every overdue bill),
+            // and the sort would hash it at every comparison.
+            QList<qsizetype> place(current.size());
+            for (qsizetype i = 0; i < current.size(); ++i)
+                place[i] = wantedAt.value(current.at(i));
             QList<qsizetype> order(current.size());
             std::iota(order.begin(), order.end(), 0);
-            std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-                return wantedAt.value(current.at(a)) < wantedAt.value(current.at(b));
-            });
+            std::sort(order.begin(), order.end(), [&place](qsizetype a, qsizetype b) { return place.at(a) < place.at(b); });
             for (qsizetype r = 0; r < order.size(); ++r)
                 rank[order.at(r)] = r;
         }

@@ -122,9 +122,14 @@ QString TodoTaskModel::firstTitle() const
 
 QVariantList TodoTaskModel::openTasks() const
 {
+    return firstOpenTasks(-1);
+}
+
+QVariantList TodoTaskModel::firstOpenTasks(int count) const
+{
     const QDate today = Clock::today();
     QVariantList result;
-    for (int row = 0; row < m_tasks.size(); ++row) {
+    for (int row = 0; row < m_tasks.size() && (count < 0 || result.size() < count); ++row) {
         const TodoTask &task = m_tasks.at(row);
         if (task.done)
             continue;

@@ -76,6 +76,8 @@ public:
     Q_INVOKABLE void restoreTask(const QVariantMap &snapshot);
     Q_INVOKABLE QVariantList clearCompleted();
     Q_INVOKABLE void restoreTasks(const QVariantList &snapshots);
+    // The first `count` entries of openTasks, made without the others (every one below 0).
+    Q_INVOKABLE [[nodiscard]] QVariantList firstOpenTasks(int count) const;
     Q_INVOKABLE [[nodiscard]] QString titleAt(int row) const;
     Q_INVOKABLE [[nodiscard]] QString dueIsoAt(int row) const;
     Q_INVOKABLE [[nodiscard]] int assigneeAt(int row) const;
