@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "account/MemberModel.h"
+#include "budget/BudgetHistoryRow.h"
 #include "budget/BudgetHistoryRows.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -162,6 +163,56 @@ private slots:
         rows.load(flat);
         QVERIFY2(text(BudgetHistoryRows::DetailRole).startsWith(QStringLiteral("paid by Samira")),
                  qPrintable(text(BudgetHistoryRows::DetailRole)));
+    }
+
+    // A delegate's row reads the texts of the row it is given, again when the rows change around it, a person is
+    // renamed or it is given another row; past the end it shows nothing.
+    void aRowFollowsItsModel()
+    {
+        MemberModel members;
+        const int sam = members.addMember(QStringLiteral("Sam"), QString());
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *a = manager.addList(QStringLiteral("A"));
+        addBy(a, QStringLiteral("first"), 0, 1);
+        addBy(a, QStringLiteral("second"), sam, 2);
+        addBy(a, QStringLiteral("third"), 0, 3);
+        BudgetHistoryRows rows;
+        rows.setManager(&manager);
+        rows.setMembers(&members);
+        rows.load(nullptr);
+        BudgetHistoryRow shown;
+        QSignalSpy changed(&shown, &BudgetHistoryRow::textsChanged);
+        shown.setRows(&rows);
+        shown.setRow(1);
+        const auto matches = [&rows, &shown](int row) {
+            const QModelIndex at = rows.index(row);
+            return shown.headline() == at.data(BudgetHistoryRows::HeadlineRole).toString()
+                   && shown.detail() == at.data(BudgetHistoryRows::DetailRole).toString()
+                   && shown.amountText() == at.data(BudgetHistoryRows::AmountTextRole).toString()
+                   && shown.deleteName() == at.data(BudgetHistoryRows::DeleteNameRole).toString()
+                   && shown.creatorInitials() == at.data(BudgetHistoryRows::CreatorInitialsRole).toString()
+                   && shown.creatorColor() == at.data(BudgetHistoryRows::CreatorColorRole).value<QColor>();
+        };
+        QCOMPARE(shown.headline(), QStringLiteral("Sam added \u201Csecond\u201D"));
+        QVERIFY(matches(1));
+        QVERIFY(!shown.settlement());
+
+        QVERIFY(members.updateMember(sam, QStringLiteral("Samira"), QString()));
+        QCOMPARE(shown.headline(), QStringLiteral("Samira added \u201Csecond\u201D"));
+
+        const QVariantMap snapshot = rows.removeAt(0);
+        QVERIFY(matches(1));
+        QCOMPARE(shown.headline(), QStringLiteral("You added \u201Cfirst\u201D"));
+        QVERIFY(rows.restore(manager.idFor(a), snapshot));
+        QCOMPARE(shown.headline(), QStringLiteral("Samira added \u201Csecond\u201D"));
+
+        shown.setRow(0);
+        QVERIFY(matches(0));
+        const int reads = int(changed.count());
+        shown.setRow(0);
+        QCOMPARE(changed.count(), reads);
+        shown.setRow(3);
+        QVERIFY(shown.headline().isEmpty() && shown.deleteName().isEmpty() && shown.creatorInitials().isEmpty());
     }
 
     // A row whose list has gone acts on nothing; an Undo into a list that has gone, or of a snapshot the list

@@ -97,17 +97,12 @@ Item {
 
         // Each row draws its slice of one card around all of them: the card's rounded ends on the first and the
         // last row, its sides and a line between rows in between.
+        // The row's texts are read through `texts`, not taken as role properties: those would be strings made on
+        // the JavaScript heap for every row scrolled in, and their collection cost a frame every few dozen.
         delegate: Item {
             id: historyRow
 
             required property int index
-            required property bool settlement
-            required property string headline
-            required property string detail
-            required property string amountText
-            required property string deleteName
-            required property string creatorInitials
-            required property color creatorColor
             readonly property bool first: historyRow.index === 0
             readonly property bool last: historyRow.index === historyList.count - 1
             // Set while the view keeps the row aside for reuse.
@@ -123,6 +118,13 @@ Item {
 
             ListView.onPooled: historyRow.pooled = true
             ListView.onReused: historyRow.pooled = false
+
+            BudgetHistoryRow {
+                id: texts
+
+                rows: root.rows
+                row: historyRow.index
+            }
 
             Rectangle {
                 x: root.columnX
@@ -154,8 +156,8 @@ Item {
                 Avatar {
                     Layout.alignment: Qt.AlignTop
                     size: 28
-                    initials: historyRow.creatorInitials
-                    tint: historyRow.creatorColor
+                    initials: texts.creatorInitials
+                    tint: texts.creatorColor
                 }
 
                 ColumnLayout {
@@ -166,7 +168,7 @@ Item {
                         objectName: "historyHeadline"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: historyRow.headline
+                        text: texts.headline
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -179,7 +181,7 @@ Item {
                         objectName: "historyDetail"
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
-                        text: historyRow.detail
+                        text: texts.detail
                         elide: Text.ElideRight
                         color: Style.textSecondary
                         font.pixelSize: Style.fs(11)
@@ -190,8 +192,8 @@ Item {
                     objectName: "historyAmount"
                     Layout.alignment: Qt.AlignTop
                     textFormat: Text.PlainText
-                    text: historyRow.amountText
-                    color: historyRow.settlement ? Style.positive : Style.textPrimary
+                    text: texts.amountText
+                    color: texts.settlement ? Style.positive : Style.textPrimary
                     font.pixelSize: Style.fs(13)
                     font.weight: Font.DemiBold
                 }
@@ -205,7 +207,8 @@ Item {
                     labelSize: 14
                     outlined: true
                     tooltip: qsTranslate("BudgetPage", "Delete this entry \u2014 you can undo")
-                    accessibleName: historyRow.deleteName
+                    // Set on the chip's own name, not its accessibleName: that is a string of the JavaScript heap.
+                    Accessible.name: texts.deleteName
                     onClicked: root.page.deleteHistoryItem(historyRow.index)
                 }
             }

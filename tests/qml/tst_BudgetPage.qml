@@ -362,8 +362,17 @@ Item {
             page.openHistory(null);
             verify(text(0, BudgetHistoryRows.DetailRole).startsWith("Flat \u00B7 "));
             // The row shows them as they are.
-            tryVerify(() => findChild(page, "historyHeadline") !== null);
-            compare(findChild(page, "historyHeadline").text, text(0, BudgetHistoryRows.HeadlineRole));
+            const firstRow = () => Array.from(findChild(page, "historyList").contentItem.children).find(
+                                       row => row.objectName === "historyRow" && row.visible && row.index === 0);
+            tryVerify(() => firstRow() !== undefined);
+            compare(findChild(firstRow(), "historyHeadline").text, text(0, BudgetHistoryRows.HeadlineRole));
+            compare(findChild(firstRow(), "historyDetail").text, text(0, BudgetHistoryRows.DetailRole));
+            compare(findChild(firstRow(), "historyAmount").text, text(0, BudgetHistoryRows.AmountTextRole));
+            compare(findChild(firstRow(), "historyDelete").Accessible.name, text(0, BudgetHistoryRows.DeleteNameRole));
+            // A deletion brings the next entry into the first row.
+            const second = text(1, BudgetHistoryRows.HeadlineRole);
+            page.deleteHistoryItem(0);
+            tryVerify(() => firstRow() !== undefined && findChild(firstRow(), "historyHeadline").text === second);
         }
 
         function test_historyUndoBar_data() {
