@@ -597,11 +597,34 @@ Item {
         return first;
     }
 
+    // The page of the shell with `id`, once built and shown with no loading view, to `next`; null when the layout
+    // has no cell for it.
+    function showPage(id: string, next): void {
+        const cell = root.pageCells()[root.shell.pageOrder.indexOf(id)] ?? null;
+        if (!cell) {
+            next(null);
+            return;
+        }
+        if (root.shell.currentPage !== id)
+            root.navigate(id);
+        root.pollUntil(function () {
+            return root.cellReady(cell);
+        }, function () {
+            next(cell.item);
+        });
+    }
+
     // The edits a user makes most, as the pages make them; `flip` picks one of two states. An edit returns what
-    // puts things back after its frame, or null.
+    // puts things back after its frame, or null. An edit with `enter` is timed on the page that `enter` shows
+    // (it calls its continuation once the page shows), and `leave` goes back to the first page afterwards.
     function edits(): var {
         const noteId = root.typicalNoteId();
         const mark = " (edited)";
+        const tick = function () {
+            AppManager.todos.primaryTasks.toggle(0);
+            return null;
+        };
+        let todoPage = null;
         return [{
             "id": "mark budget entry paid",
             "apply": function (flip) {
@@ -611,9 +634,28 @@ Item {
             }
         }, {
             "id": "tick to-do task",
-            "apply": function () {
-                AppManager.todos.primaryTasks.toggle(0);
-                return null;
+            "apply": tick
+        }, {
+            // Where a person ticks it: on the to-do page, the list open.
+            "id": "tick to-do task, its list open",
+            "enter": function (next) {
+                root.showPage("todos", function (page) {
+                    todoPage = page;
+                    if (!page || typeof page.openList !== "function") {
+                        next();
+                        return;
+                    }
+                    page.openList(AppManager.todos.primaryTasks);
+                    root.pollUntil(function () {
+                        return page.detailOpen && page.detail !== null && page.detail.visible;
+                    }, next);
+                });
+            },
+            "apply": tick,
+            "leave": function (next) {
+                if (todoPage && typeof todoPage.goBack === "function")
+                    todoPage.goBack();
+                root.showPage(root.shell.pageOrder[0], next);
             }
         }, {
             "id": "edit note body",
@@ -648,11 +690,24 @@ Item {
                 next();
                 return;
             }
+            const edit = list[index];
             if (round >= root.editRounds) {
-                runEdit(index + 1, 0);
+                if (edit.leave)
+                    edit.leave(function () {
+                        runEdit(index + 1, 0);
+                    });
+                else
+                    runEdit(index + 1, 0);
                 return;
             }
-            const edit = list[index];
+            if (round === 0 && edit.enter && !edit.entered) {
+                edit.entered = true;
+                root.startPhase("showing the page of the edit: " + edit.id);
+                edit.enter(function () {
+                    runEdit(index, 0);
+                });
+                return;
+            }
             if (round === 0)
                 root.figures.edits.push({ "id": edit.id, "ms": [], "cpuMs": [] });
             const figures = root.figures.edits[index];
