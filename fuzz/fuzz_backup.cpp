@@ -5,6 +5,7 @@
 //
 // Input: the backup file.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -89,6 +90,26 @@ void checkIds(const Tables &tables)
     }
 }
 
+// A restore and what the program's event loop does right after it: the models that the reload replaced are deleted.
+// No event loop runs here, so without this every model ever loaded stayed alive, and connected: each restore
+// recomputed the balances of every space restored before it, and each input cost more than the last.
+QVariantMap restore(AppManager &hub, const QUrl &url)
+{
+    const QVariantMap result = hub.importData(url);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}
+
+// The objects the list managers hold: a model for each item, and a few of their own.
+qsizetype managedModels(const AppManager &hub)
+{
+    const QList<const QObject *> managers{hub.spaces(), hub.trips(), hub.budget(), hub.todos(), hub.notes()};
+    qsizetype count = 0;
+    for (const QObject *manager : managers)
+        count += manager->children().size();
+    return count;
+}
+
 // The hub, made once with the sample data, and a backup of that data to start every input from.
 AppManager &hub(QUrl *baseline)
 {
@@ -133,10 +154,15 @@ QUILLHAVEN_FUZZ_TARGET(backup)
     // Only a restore changes the data; after a refused file the baseline is still in place.
     static bool changed = true;
     if (changed) {
-        const QVariantMap reset = app.importData(baseline);
+        const QVariantMap reset = restore(app, baseline);
         FUZZ_CHECK(Name, reset.value(QStringLiteral("ok")).toBool(),
                    QStringLiteral("the sample data does not restore: %1").arg(reset.value(QStringLiteral("error")).toString()));
         changed = false;
+        // The models of the data a restore replaced are gone once the event loop has run: every reset to the
+        // sample data leaves the list managers with as many models as the first.
+        static const qsizetype models = managedModels(app);
+        FUZZ_CHECK(Name, managedModels(app) == models,
+                   QStringLiteral("the sample data restored again holds %1 models, not %2").arg(managedModels(app)).arg(models));
     }
 
     const QUrl url = write(QStringLiteral("chosen.json"), QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
@@ -151,7 +177,7 @@ QUILLHAVEN_FUZZ_TARGET(backup)
 
     app.flushAll();
     const Tables before = snapshot(app);
-    const QVariantMap result = app.importData(url);
+    const QVariantMap result = restore(app, url);
     const bool restored = result.value(QStringLiteral("ok")).toBool();
     const QString error = result.value(QStringLiteral("error")).toString();
     // Validation is the same for the preview and the restore; only the writing itself can fail after it.
@@ -171,7 +197,7 @@ QUILLHAVEN_FUZZ_TARGET(backup)
     const QString exported = QDir::fromNativeSeparators(app.exportBackup());
     FUZZ_CHECK(Name, !exported.isEmpty(), QStringLiteral("the restored data cannot be exported"));
     const QJsonObject exportedTables = tablesOf(exported);
-    const QVariantMap again = app.importData(QUrl::fromLocalFile(exported));
+    const QVariantMap again = restore(app, QUrl::fromLocalFile(exported));
     FUZZ_CHECK(Name, again.value(QStringLiteral("ok")).toBool(),
                QStringLiteral("the export of a restored backup does not restore: %1").arg(again.value(QStringLiteral("error")).toString()));
     const QJsonObject reexportedTables = tablesOf(QDir::fromNativeSeparators(app.exportBackup()));
