@@ -29,6 +29,24 @@ private slots:
         QFETCH(QDate, date);
         QCOMPARE(parseIsoDate(text), date);
     }
+
+    void text_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a date") << QDate(2024, 1, 31) << QStringLiteral("2024-01-31");
+        QTest::addRow("an early year, padded") << QDate(5, 3, 7) << QStringLiteral("0005-03-07");
+        QTest::addRow("no date") << QDate() << QString();
+    }
+
+    // The text the program writes is the one it reads back.
+    void text()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(isoDateText(date), text);
+        QCOMPARE(parseIsoDate(isoDateText(date)), date);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIsoDate)

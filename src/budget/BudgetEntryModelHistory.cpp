@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr qint64 MinuteMs = 60'000;
 
 } // namespace
 
@@ -77,12 +76,12 @@ void BudgetEntryModel::backdateEntries()
         entry.createdBy = entry.payerId >= 0 ? entry.payerId : 0;
         // Some time between 09:00 and 17:59 on the due day, the same for the same id.
         const qint64 made = entry.date.isValid()
-                                ? entry.date.startOfDay().toMSecsSinceEpoch() + 9 * 60 * MinuteMs
-                                      + qint64(entry.id) * 47 % 540 * MinuteMs
+                                ? entry.date.startOfDay().toMSecsSinceEpoch() + 9 * 60 * Clock::MinuteMs
+                                      + qint64(entry.id) * 47 % 540 * Clock::MinuteMs
                                 : start;
         entry.createdAt = std::min(made, cap);
         entry.paidDate = QDateTime::fromMSecsSinceEpoch(entry.createdAt).date();
-        cap -= MinuteMs;
+        cap -= Clock::MinuteMs;
     }
     if (!m_entries.isEmpty())
         emit dataChanged(index(0), index(int(m_entries.size()) - 1));

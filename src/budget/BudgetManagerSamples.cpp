@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr qint64 HourMs = 3'600'000;
 
 struct SampleEntry
 {
@@ -73,9 +72,9 @@ void BudgetManager::seedSampleData()
 
     BudgetEntryModel *trip = addSampleList(QStringLiteral("Japan trip 2025"), everyone, now);
     addSampleEntries(trip, tripEntries);
-    BudgetEntryModel *home = addSampleList(QStringLiteral("Apartment 4B"), household, now - HourMs);
+    BudgetEntryModel *home = addSampleList(QStringLiteral("Apartment 4B"), household, now - Clock::HourMs);
     addSampleEntries(home, householdEntries);
-    BudgetEntryModel *snacks = addSampleList(QString(), club, now - 2 * HourMs);
+    BudgetEntryModel *snacks = addSampleList(QString(), club, now - 2 * Clock::HourMs);
     addSampleEntries(snacks, clubEntries);
 
     QStringList tripPrefixes;
@@ -91,7 +90,7 @@ void BudgetManager::seedSampleData()
     // Every sample entry stamped its list and may have moved it; the samples keep their own order and times.
     std::sort(m_core.rows().begin(), m_core.rows().end(), [](const BudgetList &a, const BudgetList &b) { return a.id < b.id; });
     for (qsizetype i = 0; i < m_core.rows().size(); ++i) {
-        m_core.rows()[i].updatedAt = now - i * HourMs;
+        m_core.rows()[i].updatedAt = now - i * Clock::HourMs;
         m_core.rows()[i].entries->backdateEntries();
     }
 }

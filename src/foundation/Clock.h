@@ -7,6 +7,9 @@
 // without sleeping. Without an override it reads the system clock.
 namespace Clock {
 
+inline constexpr qint64 MinuteMs = 60'000;
+inline constexpr qint64 HourMs = 60 * MinuteMs;
+
 [[nodiscard]] QDateTime now();
 [[nodiscard]] QDateTime nowUtc();
 [[nodiscard]] qint64 currentMSecsSinceEpoch();

@@ -21,3 +21,8 @@ QDate parseIsoDate(const QString &text)
     // QDate refuses days the month does not have, and the year 0.
     return QDate(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
 }
+
+QString isoDateText(const QDate &date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}

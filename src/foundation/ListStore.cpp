@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr qint64 MinuteMs = 60'000;
-constexpr qint64 HourMs = 3'600'000;
 constexpr qint64 DayMs = 86'400'000;
 constexpr int ArchiveKeepDays = 30;
 
@@ -367,12 +365,12 @@ QString localeDateText(const QDate &date, const QString &pattern)
 
 RelativeAge relativeAge(qint64 ageMs)
 {
-    if (ageMs < MinuteMs)
+    if (ageMs < Clock::MinuteMs)
         return {RelativeAge::JustNow, 0};
-    if (ageMs < HourMs)
-        return {RelativeAge::Minutes, ageMs / MinuteMs};
+    if (ageMs < Clock::HourMs)
+        return {RelativeAge::Minutes, ageMs / Clock::MinuteMs};
     if (ageMs < DayMs)
-        return {RelativeAge::Hours, ageMs / HourMs};
+        return {RelativeAge::Hours, ageMs / Clock::HourMs};
     if (ageMs < 2 * DayMs)
         return {RelativeAge::Yesterday, 1};
     if (ageMs < 7 * DayMs)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr qint64 HourMs = 3'600'000;
 
 double completionOf(const TodoTaskModel *tasks)
 {
@@ -439,5 +438,5 @@ void TodoManager::seedSampleLists()
     std::sort(lists.begin(), lists.end(), [](const TodoList &a, const TodoList &b) { return a.id < b.id; });
     const qint64 now = Clock::currentMSecsSinceEpoch();
     for (int row = 0; row < lists.size(); ++row)
-        lists[row].updatedAt = now - row * HourMs;
+        lists[row].updatedAt = now - row * Clock::HourMs;
 }

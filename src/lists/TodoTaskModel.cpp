@@ -13,13 +13,7 @@
 
 namespace {
 
-const QString IsoDatePattern = QStringLiteral("yyyy-MM-dd");
-constexpr int DueSoonDays = 7;
-
-QString isoText(const QDate &date)
-{
-    return date.isValid() ? date.toString(IsoDatePattern) : QString();
-}
+constexpr int TaskDueSoonDays = 7;
 
 bool isOverdue(const TodoTask &task, const QDate &today)
 {
@@ -28,7 +22,7 @@ bool isOverdue(const TodoTask &task, const QDate &today)
 
 bool isDueSoon(const TodoTask &task, const QDate &today)
 {
-    return !task.done && task.due.isValid() && task.due <= today.addDays(DueSoonDays);
+    return !task.done && task.due.isValid() && task.due <= today.addDays(TaskDueSoonDays);
 }
 
 // The roles that follow today; no stored field changes with them.
@@ -265,7 +259,7 @@ QString TodoTaskModel::titleAt(int row) const
 
 QString TodoTaskModel::dueIsoAt(int row) const
 {
-    return validRow(row) ? isoText(m_tasks.at(row).due) : QString();
+    return validRow(row) ? isoDateText(m_tasks.at(row).due) : QString();
 }
 
 int TodoTaskModel::assigneeAt(int row) const
@@ -334,7 +328,7 @@ QJsonObject TodoTaskModel::taskToJson(const TodoTask &task)
 {
     return QJsonObject{{QLatin1String("assignee"), task.assigneeId},
                        {QLatin1String("done"), task.done},
-                       {QLatin1String("due"), isoText(task.due)},
+                       {QLatin1String("due"), isoDateText(task.due)},
                        {QLatin1String("id"), task.id},
                        {QLatin1String("title"), task.title}};
 }
@@ -379,7 +373,7 @@ QVariantMap TodoTaskModel::snapshotOf(const TodoTask &task, int row)
         {QStringLiteral("title"), task.title},
         {QStringLiteral("done"), task.done},
         {QStringLiteral("assignee"), task.assigneeId},
-        {QStringLiteral("due"), isoText(task.due)},
+        {QStringLiteral("due"), isoDateText(task.due)},
     };
 }
 

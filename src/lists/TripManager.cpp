@@ -13,16 +13,10 @@
 namespace {
 
 constexpr int MaxTripDays = TripItineraryModel::MaxDay;
-constexpr qint64 HourMs = 3'600'000;
 
 const QString LongDatePattern = QStringLiteral("MMM d, yyyy");
 const QString ShortDatePattern = QStringLiteral("MMM d");
 const QString DayLabelPattern = QStringLiteral("ddd, MMM d");
-
-QString isoText(const QDate &date)
-{
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
-}
 
 // The first and last day of a trip for its status: a missing date stands in for the other one.
 QDate firstDay(const Trip &trip)
@@ -40,8 +34,8 @@ QVariantList valuesOf(const Trip &trip)
     return {trip.id,
             trip.title,
             trip.destination,
-            isoText(trip.start),
-            isoText(trip.end),
+            isoDateText(trip.start),
+            isoDateText(trip.end),
             DatabaseManager::idListToJson(trip.memberIds),
             trip.updatedAt,
             trip.itinerary->toJsonText(),
@@ -101,9 +95,9 @@ QVariant TripManager::data(const QModelIndex &index, int role) const
     case DisplayTitleRole:
         return displayTitleOf(trip);
     case StartIsoRole:
-        return isoText(trip.start);
+        return isoDateText(trip.start);
     case EndIsoRole:
-        return isoText(trip.end);
+        return isoDateText(trip.end);
     case DateTextRole:
         return dateTextOf(trip);
     case DayCountRole:
@@ -521,13 +515,13 @@ QString TripManager::dateTextFor(TripItineraryModel *itinerary) const
 QString TripManager::startIsoFor(TripItineraryModel *itinerary) const
 {
     const Trip *trip = findTrip(itinerary);
-    return trip ? isoText(trip->start) : QString();
+    return trip ? isoDateText(trip->start) : QString();
 }
 
 QString TripManager::endIsoFor(TripItineraryModel *itinerary) const
 {
     const Trip *trip = findTrip(itinerary);
-    return trip ? isoText(trip->end) : QString();
+    return trip ? isoDateText(trip->end) : QString();
 }
 
 QString TripManager::statusFor(TripItineraryModel *itinerary) const
@@ -721,7 +715,7 @@ void TripManager::seedSampleTrips()
     QList<Trip> &trips = m_core.rows();
     std::sort(trips.begin(), trips.end(), [](const Trip &a, const Trip &b) { return a.id < b.id; });
     for (int row = 0; row < count(); ++row)
-        trips[row].updatedAt = seededAt - row * HourMs;
+        trips[row].updatedAt = seededAt - row * Clock::HourMs;
     endResetModel();
     m_core.markDirty();
 }

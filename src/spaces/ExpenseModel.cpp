@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qint64 OneToOne = 1000000;
+constexpr qint64 SameCurrencyRate = 1000000;
 
 // Shares are stored as one position per member id. Ids are handed out one after another, so a real ledger
 // stays far below this; a larger id comes from outside (a crafted backup, a faulty peer), and a payment to it
@@ -40,7 +40,7 @@ Expense expenseFromJson(const QJsonObject &object)
     expense.currency = object.value(QLatin1String("currency")).toString();
     expense.rate = jsonToInt64(object.value(QLatin1String("rate")));
     if (expense.rate < 1)
-        expense.rate = OneToOne;
+        expense.rate = SameCurrencyRate;
     expense.mode = object.value(QLatin1String("mode")).toString();
     const QJsonValue shares = object.value(QLatin1String("shares"));
     if (shares.isArray()) {
@@ -478,7 +478,7 @@ void ExpenseModel::setBaseCurrency(const QString &code)
     for (Expense &expense : m_rows) {
         if (expense.currency.isEmpty() || expense.currency == base) {
             expense.currency = base;
-            expense.rate = OneToOne;
+            expense.rate = SameCurrencyRate;
         }
     }
     recount();
@@ -708,7 +708,7 @@ QString ExpenseModel::normalizedCurrency(const QString &currency) const
 
 qint64 ExpenseModel::effectiveRate(const QString &currency, qint64 rateMicros) const
 {
-    return currency.isEmpty() || currency == m_baseCurrency || rateMicros <= 0 ? OneToOne : rateMicros;
+    return currency.isEmpty() || currency == m_baseCurrency || rateMicros <= 0 ? SameCurrencyRate : rateMicros;
 }
 
 void ExpenseModel::insertRow(int row, const Expense &expense)

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString ChecklistType = QStringLiteral("checklist");
+const QString ChecklistBlockType = QStringLiteral("checklist");
 const QString TodoLink = QStringLiteral("todo:");
 
 // Connects the model's rows coming and going to `slot`: a block added, removed or reloaded can change which
@@ -70,7 +70,7 @@ QList<TodoTaskModel *> SpaceTaskCounts::shownLists(const PageBlockModel *blocks,
         return shown;
     for (int row = 0; row < blocks->count(); ++row) {
         const QModelIndex index = blocks->index(row);
-        if (index.data(PageBlockModel::BlockTypeRole).toString() != ChecklistType)
+        if (index.data(PageBlockModel::BlockTypeRole).toString() != ChecklistBlockType)
             continue;
         const QString content = index.data(PageBlockModel::ContentRole).toString();
         TodoTaskModel *tasks = ownTasks;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr qint64 HourMs = 3'600'000;
 
 const QString NoteType = QStringLiteral("note");
 const QString ChecklistType = QStringLiteral("checklist");
@@ -63,7 +62,7 @@ SpacesManager::SpacesManager(QObject *parent)
     // Each seed edit stamped its space; the samples read as edited now, an hour ago and two hours ago.
     const qint64 now = Clock::currentMSecsSinceEpoch();
     for (int row = 0; row < m_core.rows().size(); ++row)
-        m_core.rows()[row].updatedAt = now - row * HourMs;
+        m_core.rows()[row].updatedAt = now - row * Clock::HourMs;
 
     for (auto signal : {&SpacesManager::countChanged, &SpacesManager::countsChanged}) {
         connect(this, signal, this, &SpacesManager::searchResultsChanged);
@@ -744,7 +743,7 @@ void SpacesManager::seedSampleSpaces()
          QStringLiteral("\U0001F3E0"),
          tr("Rent, bills and the fridge that never stays full"),
          {0, 1},
-         HourMs,
+         Clock::HourMs,
          {{ChecklistType, tr("House to-dos"), {}},
           {ExpenseType, tr("Shared bills"), {}},
           {NoteType, tr("House rules"),
@@ -764,7 +763,7 @@ void SpacesManager::seedSampleSpaces()
          QStringLiteral("\U0001F4DA"),
          tr("Monthly reads, snacks and a room with decent light"),
          {0, 2, 3},
-         2 * HourMs,
+         2 * Clock::HourMs,
          {{NoteType, tr("Reading list"),
            tr("<p>This month: <b>The Remains of the Day</b></p><ul><li><i>Piranesi</i></li><li><i>Klara and "
               "the Sun</i></li></ul><p>Next meetup on Thursday at 19:30; bring a question for the group.</p>")},

@@ -14,7 +14,7 @@ const QString Personal = QStringLiteral("personal");
 // Store meta key naming a group this device made; it alone may give such a group its first key later.
 const QString MadeHereMeta = QStringLiteral("madeHere:");
 
-QString text(const QJsonObject &object, const QString &key)
+QString jsonText(const QJsonObject &object, const QString &key)
 {
     return object.value(key).toString();
 }
@@ -114,23 +114,23 @@ void SyncManager::fetchStatus(Next next)
 
 void SyncManager::applyStatus(const QJsonObject &answer, const QSet<QString> &held)
 {
-    m_myUserId = text(answer.value(QStringLiteral("me")).toObject(), QStringLiteral("id"));
+    m_myUserId = jsonText(answer.value(QStringLiteral("me")).toObject(), QStringLiteral("id"));
     if (!m_myUserId.isEmpty() && m_store)
         m_store->setAccount(m_myUserId);
-    m_personalGroupId = usableGroupId(text(answer, QStringLiteral("personalGroup")));
+    m_personalGroupId = usableGroupId(jsonText(answer, QStringLiteral("personalGroup")));
     m_incoming = array(answer, QStringLiteral("incoming"));
 
     QHash<QString, Group> groups;
     for (const QJsonValue &value : array(answer, QStringLiteral("groups"))) {
         const QJsonObject object = value.toObject();
         // Group ids name credentials and go into request paths: one that is unfit for either is not taken.
-        const QString id = usableGroupId(text(object, QStringLiteral("id")));
+        const QString id = usableGroupId(jsonText(object, QStringLiteral("id")));
         if (id.isEmpty())
             continue;
         Group group{id,
-                    text(object, QStringLiteral("kind")),
-                    text(object, QStringLiteral("role")),
-                    text(object, QStringLiteral("created")),
+                    jsonText(object, QStringLiteral("kind")),
+                    jsonText(object, QStringLiteral("role")),
+                    jsonText(object, QStringLiteral("created")),
                     array(object, QStringLiteral("members")),
                     array(object, QStringLiteral("devices")),
                     array(object, QStringLiteral("keyBoxes")),
@@ -139,7 +139,7 @@ void SyncManager::applyStatus(const QJsonObject &answer, const QSet<QString> &he
         groups.insert(group.id, group);
     }
     for (const QJsonValue &value : array(answer, QStringLiteral("outgoing"))) {
-        const auto group = groups.find(text(value.toObject(), QStringLiteral("groupId")));
+        const auto group = groups.find(jsonText(value.toObject(), QStringLiteral("groupId")));
         if (group != groups.end())
             group->outgoing.append(value);
     }
@@ -157,7 +157,7 @@ void SyncManager::applyStatus(const QJsonObject &answer, const QSet<QString> &he
     if (m_store) {
         QSet<QString> own;
         for (const QJsonValue &device : m_groups.value(m_personalGroupId).devices)
-            own.insert(text(device.toObject(), QStringLiteral("deviceId")));
+            own.insert(jsonText(device.toObject(), QStringLiteral("deviceId")));
         m_store->setOwnDevices(own);
     }
     ++m_revision;
@@ -192,7 +192,7 @@ void SyncManager::createGroup(const QString &kind, GroupCallback done)
                  return;
              }
              const QJsonObject group = answer.value(QStringLiteral("group")).toObject();
-             const QString id = text(group, QStringLiteral("id"));
+             const QString id = jsonText(group, QStringLiteral("id"));
              const QString segment = pathSegment(id);
              if (segment.isEmpty()) {
                  done(QString(), tr("The server didn't create the group"));
@@ -227,7 +227,7 @@ QSet<QString> SyncManager::ownDevicePublicKeys() const
 {
     QSet<QString> keys;
     for (const QJsonValue &device : m_groups.value(m_personalGroupId).devices)
-        keys.insert(text(device.toObject(), QStringLiteral("publicKey")));
+        keys.insert(jsonText(device.toObject(), QStringLiteral("publicKey")));
     return keys;
 }
 
@@ -254,21 +254,21 @@ QByteArray SyncManager::openOwnKeyBox(const Group &group) const
         senders = ownDevicePublicKeys();
     } else {
         for (const QJsonValue &device : group.devices)
-            senders.insert(text(device.toObject(), QStringLiteral("publicKey")));
+            senders.insert(jsonText(device.toObject(), QStringLiteral("publicKey")));
     }
     const GroupCrypto::KeyPair mine{m_deviceSecret, m_devicePublicKey};
     for (const QJsonValue &value : group.keyBoxes) {
         const QJsonObject box = value.toObject();
-        if (text(box, QStringLiteral("deviceId")) != m_deviceId)
+        if (jsonText(box, QStringLiteral("deviceId")) != m_deviceId)
             continue;
-        const QString from = text(box, QStringLiteral("fromPublicKey"));
+        const QString from = jsonText(box, QStringLiteral("fromPublicKey"));
         if (!senders.contains(from)) {
             qWarning().noquote() << "SyncManager: refused a key box of group" << group.id
                                  << "sealed by a device outside the group";
             continue;
         }
         QByteArray key;
-        if (GroupCrypto::openGroupKey(text(box, QStringLiteral("box")), mine, GroupCrypto::decodeKey(from), group.id, &key))
+        if (GroupCrypto::openGroupKey(jsonText(box, QStringLiteral("box")), mine, GroupCrypto::decodeKey(from), group.id, &key))
             return key;
     }
     return {};
@@ -328,9 +328,9 @@ QJsonArray SyncManager::sealKeyBoxes(const QString &groupId, const QJsonArray &d
         const QString id = idValue.toString();
         for (const QJsonValue &value : group.devices) {
             const QJsonObject device = value.toObject();
-            if (text(device, QStringLiteral("deviceId")) != id)
+            if (jsonText(device, QStringLiteral("deviceId")) != id)
                 continue;
-            const QString publicText = text(device, QStringLiteral("publicKey"));
+            const QString publicText = jsonText(device, QStringLiteral("publicKey"));
             const QByteArray publicKey = GroupCrypto::decodeKey(publicText);
             if (publicKey.size() != 32)
                 continue;

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Personal = QStringLiteral("personal");
+const QString PersonalGroupKind = QStringLiteral("personal");
 
 const QList<std::pair<QString, QString>> &tableKinds()
 {
@@ -69,7 +69,7 @@ QVariantMap SyncManager::shareInfo(const QString &table, int localId) const
 {
     const QString groupId = m_store ? m_store->groupOf(table, localId) : QString();
     const auto group = m_groups.constFind(groupId);
-    const bool shared = !groupId.isEmpty() && group != m_groups.cend() && group->kind != Personal;
+    const bool shared = !groupId.isEmpty() && group != m_groups.cend() && group->kind != PersonalGroupKind;
     QVariantMap info{{QStringLiteral("shared"), shared}, {QStringLiteral("groupId"), shared ? groupId : QString()}};
     if (!shared)
         return info;
@@ -111,7 +111,7 @@ void SyncManager::share(const QString &table, int localId, const QString &email)
         m_beforeSync();
     const QString groupId = m_store->groupOf(table, localId);
     const auto group = m_groups.constFind(groupId);
-    if (!groupId.isEmpty() && group != m_groups.cend() && group->kind != Personal) {
+    if (!groupId.isEmpty() && group != m_groups.cend() && group->kind != PersonalGroupKind) {
         sendInvite(groupId, email);
         return;
     }
