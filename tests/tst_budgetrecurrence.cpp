@@ -183,6 +183,22 @@ private slots:
         QCOMPARE(model.recurringCount(), 1);
     }
 
+    // A stored step (from a backup or a peer) can put the next date past year 9999, which no stored date can say:
+    // the rule ends with its last copy rather than being written with an empty next date and lost on reading.
+    void ruleWhoseNextDatePassesYear9999Ends()
+    {
+        BudgetEntryModel model;
+        const QDate today = Start.date();
+        model.loadJson({entryJson(1, "Far", rule("yearly", today.addYears(-1), today, 1000000))});
+        QCOMPARE(model.generateDue(today), 1);
+        QCOMPARE(paidDatesOfCopies(model, 1), QStringList{iso(today)});
+        QCOMPARE(model.entryAt(model.rowOfId(1)).value(QStringLiteral("repeat")).toString(), QString());
+        QCOMPARE(model.recurringCount(), 0);
+        BudgetEntryModel reread;
+        reread.loadJson(model.toJson());
+        QCOMPARE(reread.toJsonText(), model.toJsonText());
+    }
+
     // A rollover that copies several entries keeps every total as a recount of the whole list gives it: paid and
     // open templates, payers in other currencies, settlements, a copy that would pass the 64-bit range and
     // waits, and a list with an entry left out of every total.

@@ -2,6 +2,8 @@
 
 #include "budget/BudgetEntryModel.h"
 
+#include "foundation/IsoDate.h"
+
 #include <limits>
 
 namespace {
@@ -37,7 +39,8 @@ QDate nextOccurrence(const BudgetEntry &entry, const QDate &after)
             candidate = entry.paidDate.addMonths(int(step));
         else if (entry.repeat == QLatin1String("yearly"))
             candidate = entry.paidDate.addYears(int(step));
-        if (!candidate.isValid())
+        // A date past what a stored date can say (year 9999) would be written as no date at all.
+        if (isoDateText(candidate).isEmpty())
             return {};
         if (!after.isValid() || candidate > after)
             return candidate;
