@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 #include "FuzzSupport.h"
 #include "foundation/DatabaseManager.h"
 #include "sync/SyncStore.h"
@@ -131,7 +133,22 @@ DatabaseManager &fixture(SyncStore *&storeOut)
     for (const SyncChange &change : store->collectForPush(Personal))
         store->markPushed(change);
     run(*db, QStringLiteral("UPDATE notes SET title = 'Edited here' WHERE id = ?"), {EditedHere.second});
+    // The state every input starts from, as rollBack leaves it.
+    store->open();
     return *db;
+}
+
+// Undoes an input's writes, and what the store keeps of them in memory (its clock, member uids and prepared
+// statements): opening it again reads the clock as stored and frees the rest within the input that made it.
+// Freed only at the next input's start, they made about half of the inputs end with more allocations than frees,
+// and libFuzzer runs each such input a second time to look for a leak.
+void rollBack(QSqlDatabase &connection, SyncStore &store)
+{
+    connection.rollback();
+    // One transaction for its reads, not one for each.
+    connection.transaction();
+    store.open();
+    connection.commit();
 }
 
 QList<Step> stepsOf(const QByteArray &bytes)
@@ -216,7 +233,6 @@ QUILLHAVEN_FUZZ_TARGET(sync_apply)
 
     QSqlDatabase connection = db.database();
     connection.transaction();
-    store.open();
     const Rows before = snapshot(db);
     const QStringList written = apply(store, steps);
     const Rows after = snapshot(db);
@@ -234,11 +250,15 @@ QUILLHAVEN_FUZZ_TARGET(sync_apply)
     QJsonObject value;
     QJsonObject profiles;
     QString table;
+    // What a push would send: the same for every step, so read once (each reading serialises every row).
+    std::optional<QList<SyncChange>> outgoing;
     for (qsizetype i = steps.size() - 1; i >= 0 && table.isEmpty(); --i) {
         if (written.at(i).isEmpty() || steps.at(i).change.value(QLatin1String("del")).toBool())
             continue;
         const int localId = store.localIdOf(written.at(i), steps.at(i).uid);
-        for (const SyncChange &change : store.collectForPush(Personal)) {
+        if (!outgoing)
+            outgoing = store.collectForPush(Personal);
+        for (const SyncChange &change : std::as_const(*outgoing)) {
             if (change.table == written.at(i) && change.localId == localId && !change.deleted) {
                 table = change.table;
                 value = change.record.value(QLatin1String("v")).toObject();
@@ -246,12 +266,11 @@ QUILLHAVEN_FUZZ_TARGET(sync_apply)
             }
         }
     }
-    connection.rollback();
+    rollBack(connection, store);
     if (table.isEmpty())
         return 0;
 
     connection.transaction();
-    store.open();
     const QString uid = QStringLiteral("round-trip");
     const QJsonObject record{{QStringLiteral("t"), table}, {QStringLiteral("v"), value},
                              {QStringLiteral("ts"), 1.8e12}, {QStringLiteral("m"), profiles}};
@@ -263,6 +282,6 @@ QUILLHAVEN_FUZZ_TARGET(sync_apply)
         FUZZ_CHECK(Name, hash == SyncStore::hashJson(SyncStore::withoutEmptyArchivedAt(table, value)),
                    QStringLiteral("%1 written as %2 is pending after its own value was applied").arg(table, Fuzz::jsonText(value)));
     }
-    connection.rollback();
+    rollBack(connection, store);
     return 0;
 }
