@@ -213,7 +213,7 @@ void BudgetEntryModel::setMoneyFields(BudgetEntry &entry, int payerId, const QVa
 
 QString BudgetEntryModel::isoText(const QDate &date)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+    return isoDateText(date);
 }
 
 QDate BudgetEntryModel::isoDate(const QString &text)

@@ -137,7 +137,7 @@ void CurrencyRates::saveCache() const
     for (auto it = m_rates.cbegin(); it != m_rates.cend(); ++it)
         rates.insert(it.key(), it.value());
     const QJsonObject cache{{QStringLiteral("base"), Euro},
-                            {QStringLiteral("date"), m_ratesDate.isValid() ? m_ratesDate.toString(Qt::ISODate) : QString()},
+                            {QStringLiteral("date"), isoDateText(m_ratesDate)},
                             {QStringLiteral("fetchedAt"), m_fetchedAt},
                             {QStringLiteral("rates"), rates}};
     QFile file(path);

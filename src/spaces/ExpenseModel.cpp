@@ -82,7 +82,7 @@ QJsonObject expenseToJson(const Expense &expense)
         {QLatin1String("mode"), expense.mode},
         {QLatin1String("shares"), shares},
         {QLatin1String("payers"), payers},
-        {QLatin1String("date"), expense.date.isValid() ? expense.date.toString(Qt::ISODate) : QString()},
+        {QLatin1String("date"), isoDateText(expense.date)},
         {QLatin1String("settlement"), expense.settlement},
     };
 }
@@ -391,7 +391,7 @@ QVariantMap ExpenseModel::expenseAt(int row) const
         {QStringLiteral("payers"), payers},
         {QStringLiteral("mode"), e.mode},
         {QStringLiteral("shares"), shares},
-        {QStringLiteral("date"), e.date.isValid() ? e.date.toString(Qt::ISODate) : QString()},
+        {QStringLiteral("date"), isoDateText(e.date)},
         {QStringLiteral("settlement"), e.settlement},
     };
 }
