@@ -572,6 +572,10 @@ ApplicationWindow {
 
         interval: 0
         onTriggered: {
+            if (layoutLoader.status === Loader.Loading) {
+                layoutLoader.rebuildWaiting = true;
+                return;
+            }
             layoutLoader.active = false;
             rebuildTimer.start();
         }
@@ -646,8 +650,27 @@ ApplicationWindow {
         asynchronous: true
         // The window's own width, not Style.rootWidth: that binding lands after creation and would build the
         // desktop layout first on a narrow window.
-        sourceComponent: !window.started ? null : !window.signedIn ? loginComponent
+        readonly property Component wanted: !window.started ? null : !window.signedIn ? loginComponent
                                                  : window.layoutPhone ? phoneComponent : desktopComponent
+        // A rebuild asked for while a layout was being built, done once it is.
+        property bool rebuildWaiting: false
+
+        // Qt 6.4 crashes when a background build is dropped halfway (the bindings of its half-made objects run as
+        // they are destroyed), so a change waits for the build under way and then replaces what it made.
+        function follow(): void {
+            if (layoutLoader.status === Loader.Loading)
+                return;
+            if (layoutLoader.sourceComponent !== layoutLoader.wanted)
+                layoutLoader.sourceComponent = layoutLoader.wanted;
+            else if (layoutLoader.rebuildWaiting) {
+                layoutLoader.rebuildWaiting = false;
+                unloadTimer.start();
+            }
+        }
+
+        onWantedChanged: layoutLoader.follow()
+        onStatusChanged: layoutLoader.follow()
+        Component.onCompleted: layoutLoader.follow()
     }
 
     LoadingView {

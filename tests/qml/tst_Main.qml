@@ -381,6 +381,33 @@ Item {
             tryVerify(() => test.named(win, "loginPage") !== null, 5000);
         }
 
+        // A change of layout asked for while one is being built in the background waits for that build, then
+        // replaces it: dropping a build halfway crashed the program.
+        function test_layoutChangeDuringABuild_data() {
+            return [
+                { tag: "signed out while the workspace builds", change: "signOut", shows: "loginPage" },
+                { tag: "narrowed while the workspace builds", change: "narrow", shows: "mobileTopBar" },
+                { tag: "a rebuild asked for while the workspace builds", change: "rebuild", shows: "sidebar" }
+            ];
+        }
+
+        function test_layoutChangeDuringABuild(data): void {
+            const win = test.openWindow(1280);
+            const loader = test.named(win, "layoutLoader");
+            win.signIn("guest");
+            compare(loader.status, Loader.Loading);
+            if (data.change === "signOut")
+                win.signOut();
+            else if (data.change === "narrow")
+                win.width = 390;
+            else
+                win.rebuildLayout();
+            tryVerify(() => test.named(win, data.shows) !== null, 5000);
+            tryVerify(() => loader.status === Loader.Ready && !test.named(win, "layoutLoading").visible, 5000);
+            compare(loader.sourceComponent, loader.wanted);
+            verify(!loader.rebuildWaiting);
+        }
+
         // Every popup covers the toast, so a modal one holds its time: an Undo offered with the space link popup
         // open outlasts its time there and gets its whole time once the popup has closed. A popup that is not
         // modal, like none at all, leaves the toast counting.
