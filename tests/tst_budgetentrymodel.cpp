@@ -290,20 +290,25 @@ private slots:
         QCOMPARE(stored.at(1).toObject().value("date").toString(), QString());
     }
 
-    // The rate, the creation time and the payers' amounts travel as doubles; a value at the top of the 64-bit
-    // range must read back as a 64-bit number, or the entry would turn 1:1 on its next save.
+    // The rate and the creation time travel as doubles; a value at the top of the 64-bit range must read back as
+    // a 64-bit number, or the entry would turn 1:1 on its next save. Payers of an amount at the top keep their
+    // exact cents: as doubles, two halves rounded up passed 64 bits together and the reader dropped one.
     void numbersAtTheTopOfTheRangeReadBack()
     {
         BudgetEntryModel model;
         model.setBaseCurrency(QStringLiteral("EUR"));
         model.loadJson(QJsonDocument::fromJson(R"([{"title": "Top", "amount": 2, "currency": "USD",
-            "rate": 9223372036854775807, "createdAt": 9223372036854775807}])").array());
+            "rate": 9223372036854775807, "createdAt": 9223372036854775807},
+            {"title": "Halves", "amount": 9223372036854775807,
+             "payers": [{"memberId": 1, "amount": 1}, {"memberId": 2, "amount": 1}]}])").array());
         const QJsonArray saved = model.toJson();
         BudgetEntryModel reread;
         reread.setBaseCurrency(QStringLiteral("EUR"));
         reread.loadJson(QJsonDocument::fromJson(QJsonDocument(saved).toJson()).array());
         QCOMPARE(reread.toJson(), saved);
         QVERIFY(role(reread, 0, BudgetEntryModel::RateRole).toDouble() > 9.2e18);
+        QCOMPARE(role(reread, 1, BudgetEntryModel::PayersRole).toList(),
+                 QVariantList({payer(1, Max64 / 2), payer(2, Max64 / 2 + 1)}));
     }
 
     void roundTripsThroughJson()

@@ -466,19 +466,25 @@ private slots:
         QCOMPARE(reloaded->expenses().at(0).shares, model->expenses().at(0).shares);
     }
 
-    // The rate and the payers' amounts travel as doubles; a value at the top of the 64-bit range must read back
-    // as a 64-bit number, or the row would turn 1:1 and lose its payer on the next save.
+    // The rate travels as a double; a value at the top of the 64-bit range must read back as a 64-bit number, or
+    // the row would turn 1:1 on the next save. Payers of an amount at the top keep their exact cents: as doubles,
+    // two halves rounded up passed 64 bits together and the reader dropped one.
     void numbersAtTheTopOfTheRangeReadBack()
     {
         auto model = newModel();
         model->loadJson(QJsonDocument::fromJson(R"([{"title": "Top", "amount": 2, "currency": "USD",
-            "rate": 9223372036854775807, "payers": [{"memberId": 1, "amount": 9223372036854775807}]}])").array());
+            "rate": 9223372036854775807, "payers": [{"memberId": 1, "amount": 9223372036854775807}]},
+            {"title": "Halves", "amount": 9223372036854775807, "payers": [{"memberId": 1, "amount": 4611686018427387903},
+                                                                        {"memberId": 2, "amount": 4611686018427387904}]}])")
+                            .array());
         const QJsonArray saved = model->toJson();
         auto reloaded = newModel();
         reloaded->loadJson(QJsonDocument::fromJson(QJsonDocument(saved).toJson()).array());
         QCOMPARE(reloaded->toJson(), saved);
         QVERIFY(reloaded->expenses().at(0).rate > 9223372036854774000);
         QCOMPARE(reloaded->expenses().at(0).payers.size(), 1);
+        constexpr qint64 Half = std::numeric_limits<qint64>::max() / 2;
+        QCOMPARE(reloaded->expenses().at(1).payers, (QList<Payer>{{1, Half}, {2, Half + 1}}));
     }
 
     void tolerantReader()

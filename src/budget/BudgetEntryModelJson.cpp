@@ -185,8 +185,8 @@ QJsonObject BudgetEntryModel::entryToJson(const BudgetEntry &entry)
 {
     QJsonArray payers;
     for (const Payer &payer : entry.payers)
-        payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId},
-                                  {QLatin1String("amount"), int64ToJsonNumber(payer.amount)}});
+        // Exact, not a double: payers rounded up together could pass 64 bits, and the reader would drop one.
+        payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId}, {QLatin1String("amount"), payer.amount}});
     QJsonArray members;
     for (const QVariant &member : entry.memberIds)
         members.append(member.toInt());

@@ -69,8 +69,8 @@ QJsonObject expenseToJson(const Expense &expense)
         shares.append(share);
     QJsonArray payers;
     for (const Payer &payer : expense.payers)
-        payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId},
-                                  {QLatin1String("amount"), int64ToJsonNumber(payer.amount)}});
+        // Exact, not a double: payers rounded up together could pass 64 bits, and the reader would drop one.
+        payers.append(QJsonObject{{QLatin1String("memberId"), payer.memberId}, {QLatin1String("amount"), payer.amount}});
     return QJsonObject{
         {QLatin1String("id"), expense.id},
         {QLatin1String("title"), expense.title},
