@@ -60,6 +60,19 @@ ApplicationWindow {
     // The layout the loader builds, set by start() and by crossing 768 px (onPhoneLayoutChanged), so that the page's
     // place is kept before the old layout goes.
     property bool layoutPhone: false
+    // The window's own width decides, not Style.rootWidth: that binding lands after creation and would build the
+    // desktop layout first on a narrow window.
+    readonly property Component wantedLayout: !window.started ? null : !window.signedIn ? loginComponent
+                                              : window.layoutPhone ? phoneComponent : desktopComponent
+    // The shown layout lives in one of two loaders. A rebuild makes the new layout in the other one, and the old
+    // layout, out of the window at once, is destroyed only once the new one's first frame is out: tearing down every
+    // page it kept would otherwise delay that frame.
+    property bool layoutInSecond: false
+    readonly property Loader layoutLoader: window.layoutInSecond ? secondLayout : firstLayout
+    // The loader of the layout a rebuild replaced, until that layout is destroyed.
+    property var retiredLayout: null
+    // A rebuild asked for while a layout was being built, done once it is.
+    property bool rebuildWaiting: false
     // Chosen in the delete-account popup, which closes as the session ends, before the server's answer comes.
     property bool eraseOnAccountDeleted: false
     property Timer joinPromptTimer: Timer {
@@ -83,7 +96,7 @@ ApplicationWindow {
     readonly property NotificationsSheet notifications: popups.notifications
     readonly property Timer openItemTimer: popups.openItemTimer
     readonly property var expenseSheet: popups.addSheet
-    readonly property var layoutItem: layoutLoader.item
+    readonly property var layoutItem: window.layoutLoader.item
 
     function takeSettingsNote(): string {
         const note = window.settingsNote;
@@ -210,7 +223,7 @@ ApplicationWindow {
     // The page shown comes back where it was scrolled to.
     function rebuildLayout(): void {
         window.keepPlace();
-        unloadTimer.start();
+        rebuildTimer.start();
     }
 
     // The shown page's item (its cell holds it under "page_" and its id).
@@ -229,7 +242,7 @@ ApplicationWindow {
             }
             return null;
         };
-        return visit(layoutLoader.item);
+        return visit(window.layoutLoader.item);
     }
 
     // The list a person scrolls on a page: its visible flickable named "longestList", else the visible one with
@@ -286,12 +299,49 @@ ApplicationWindow {
 
     // A layout replaced while the window shows one is built at once, with its shown page: in the background it took
     // twice as long, sharing each frame with the loading view's spinner. The first build stays in the background.
-    function buildAtOnce(change): void {
-        layoutLoader.asynchronous = false;
+    // The new layout is made in the spare loader; the old one leaves the window at once and is destroyed after the
+    // next frame (dropRetiredLayout).
+    function replaceLayout(change): void {
+        const old = window.layoutLoader;
+        window.dropRetiredLayout();
+        window.layoutInSecond = !window.layoutInSecond;
+        const shown = old.item as Item;
+        if (shown) {
+            shown.parent = null;
+            window.retiredLayout = old;
+        } else {
+            old.sourceComponent = null;
+        }
+        const loader = window.layoutLoader;
+        loader.asynchronous = false;
         change();
-        layoutLoader.asynchronous = true;
+        window.followLayout();
+        loader.asynchronous = true;
         if (window.keptPlace && window.restorePlace())
             window.keptPlace = null;
+    }
+
+    function dropRetiredLayout(): void {
+        const retired = window.retiredLayout;
+        if (!retired)
+            return;
+        window.retiredLayout = null;
+        retired.sourceComponent = null;
+        freeTimer.restart();
+    }
+
+    // Qt 6.4 crashes when a background build is dropped halfway (the bindings of its half-made objects run as they
+    // are destroyed), so a change waits for the build under way and then replaces what it made.
+    function followLayout(): void {
+        const loader = window.layoutLoader;
+        if (loader.status === Loader.Loading)
+            return;
+        if (loader.sourceComponent !== window.wantedLayout) {
+            loader.sourceComponent = window.wantedLayout;
+        } else if (window.rebuildWaiting) {
+            window.rebuildWaiting = false;
+            rebuildTimer.start();
+        }
     }
 
     // Every move to another page comes here, while the page left still shows, to keep where it was scrolled to.
@@ -355,7 +405,7 @@ ApplicationWindow {
     }
 
     function currentPageItem(): var {
-        return window.findPage(layoutLoader.item);
+        return window.findPage(window.layoutLoader.item);
     }
 
     function handleBack(): bool {
@@ -448,8 +498,14 @@ ApplicationWindow {
         if (!window.started)
             return;
         window.keepPlace();
-        window.buildAtOnce(() => { window.layoutPhone = window.phoneLayout; });
+        const change = () => { window.layoutPhone = window.phoneLayout; };
+        // Signed out, the sign-in page stays; a background build under way is replaced once it is done.
+        if (!window.signedIn || window.layoutLoader.status === Loader.Loading)
+            change();
+        else
+            window.replaceLayout(change);
     }
+    onWantedLayoutChanged: window.followLayout()
     onCurrentPageChanged: {
         const recent = window.recentPages.filter(page => page !== window.currentPage);
         recent.unshift(window.currentPage);
@@ -566,30 +622,41 @@ ApplicationWindow {
         }
     }
 
-    // Takes the layout down on the next turn of the event loop, after the handler that asked for the rebuild.
-    Timer {
-        id: unloadTimer
-
-        interval: 0
-        onTriggered: {
-            if (layoutLoader.status === Loader.Loading) {
-                layoutLoader.rebuildWaiting = true;
-                return;
-            }
-            layoutLoader.active = false;
-            rebuildTimer.start();
-        }
-    }
-
-    // Builds the layout again on the next turn of the event loop, once the old one is gone.
+    // Builds the layout again on the next turn of the event loop, after the handler that asked for the rebuild.
     Timer {
         id: rebuildTimer
 
         interval: 0
         onTriggered: {
-            window.buildAtOnce(() => { layoutLoader.active = true; });
-            freeTimer.restart();
+            if (window.layoutLoader.status === Loader.Loading)
+                window.rebuildWaiting = true;
+            else
+                window.replaceLayout(() => {});
         }
+    }
+
+    // The replaced layout goes on the turn after the new one's first frame, or after a second if the window draws
+    // nothing.
+    Connections {
+        target: window
+        enabled: window.retiredLayout !== null
+
+        function onFrameSwapped(): void {
+            dropTimer.start();
+        }
+    }
+
+    Timer {
+        id: dropTimer
+
+        interval: 0
+        onTriggered: window.dropRetiredLayout()
+    }
+
+    Timer {
+        interval: 1000
+        running: window.retiredLayout !== null
+        onTriggered: window.dropRetiredLayout()
     }
 
     // Frees what taken-down pages or layouts held, once their items are gone (they go on a later turn of the event
@@ -604,7 +671,7 @@ ApplicationWindow {
     // The kept place, tried again on each frame until the rebuilt page can scroll that far.
     Connections {
         target: window
-        enabled: window.keptPlace !== null && layoutLoader.status === Loader.Ready
+        enabled: window.keptPlace !== null && window.layoutLoader.status === Loader.Ready
 
         function onFrameSwapped(): void {
             if (window.restorePlace())
@@ -640,44 +707,33 @@ ApplicationWindow {
         }
     }
 
+    // The two loaders of the shown layout (window.layoutLoader) and of the next one a rebuild makes.
     Loader {
-        id: layoutLoader
+        id: firstLayout
 
-        objectName: "layoutLoader"
+        objectName: window.layoutLoader === firstLayout ? "layoutLoader" : "spareLayoutLoader"
         anchors.fill: parent
         // Under the lock the workspace takes no focus, keys, clicks or accessibility actions.
         enabled: !window.locked
         asynchronous: true
-        // The window's own width, not Style.rootWidth: that binding lands after creation and would build the
-        // desktop layout first on a narrow window.
-        readonly property Component wanted: !window.started ? null : !window.signedIn ? loginComponent
-                                                 : window.layoutPhone ? phoneComponent : desktopComponent
-        // A rebuild asked for while a layout was being built, done once it is.
-        property bool rebuildWaiting: false
+        onStatusChanged: window.followLayout()
+    }
 
-        // Qt 6.4 crashes when a background build is dropped halfway (the bindings of its half-made objects run as
-        // they are destroyed), so a change waits for the build under way and then replaces what it made.
-        function follow(): void {
-            if (layoutLoader.status === Loader.Loading)
-                return;
-            if (layoutLoader.sourceComponent !== layoutLoader.wanted)
-                layoutLoader.sourceComponent = layoutLoader.wanted;
-            else if (layoutLoader.rebuildWaiting) {
-                layoutLoader.rebuildWaiting = false;
-                unloadTimer.start();
-            }
-        }
+    Loader {
+        id: secondLayout
 
-        onWantedChanged: layoutLoader.follow()
-        onStatusChanged: layoutLoader.follow()
-        Component.onCompleted: layoutLoader.follow()
+        objectName: window.layoutLoader === secondLayout ? "layoutLoader" : "spareLayoutLoader"
+        anchors.fill: parent
+        enabled: !window.locked
+        asynchronous: true
+        onStatusChanged: window.followLayout()
     }
 
     LoadingView {
         objectName: "layoutLoading"
         anchors.fill: parent
         showLogo: true
-        visible: layoutLoader.status !== Loader.Ready
+        visible: window.layoutLoader.status !== Loader.Ready
     }
 
     // The lock popups and their timing.
@@ -704,7 +760,7 @@ ApplicationWindow {
 
         objectName: "tourAutoStart"
         interval: 900
-        running: window.signedIn && !window.locked && layoutLoader.status === Loader.Ready
+        running: window.signedIn && !window.locked && window.layoutLoader.status === Loader.Ready
                  && !AppManager.settings.tourDone && !tour.active
         onTriggered: window.startTour()
     }

@@ -262,6 +262,19 @@ Item {
             AppManager.settings.currency = "EUR";
         }
 
+        // A rebuild makes the new layout in the spare loader; the old one leaves the window at once and is destroyed
+        // once the new one has been drawn, so the two stand together for a frame at most.
+        function test_rebuildDropsTheOldLayoutAfterAFrame(): void {
+            const win = test.guestWindow(1280);
+            const old = test.named(win, "layoutLoader").item;
+            win.rebuildLayout();
+            tryVerify(() => test.named(win, "layoutLoader").item !== old, 5000);
+            verify(old === null || old.parent === null, "the old layout stayed in the window");
+            tryVerify(() => test.named(win, "spareLayoutLoader").item === null, 5000);
+            verify(win.retiredLayout === null);
+            test.waitForPage(win);
+        }
+
         function test_memberChangeRebuildsOnlyInASession(): void {
             const signedOut = test.openWindow(1280);
             const login = test.named(signedOut, "layoutLoader").item;
@@ -403,9 +416,11 @@ Item {
             else
                 win.rebuildLayout();
             tryVerify(() => test.named(win, data.shows) !== null, 5000);
-            tryVerify(() => loader.status === Loader.Ready && !test.named(win, "layoutLoading").visible, 5000);
-            compare(loader.sourceComponent, loader.wanted);
-            verify(!loader.rebuildWaiting);
+            // A rebuild makes the new layout in the spare loader.
+            tryVerify(() => test.named(win, "layoutLoader").status === Loader.Ready
+                            && !test.named(win, "layoutLoading").visible, 5000);
+            compare(test.named(win, "layoutLoader").sourceComponent, win.wantedLayout);
+            verify(!win.rebuildWaiting);
         }
 
         // Every popup covers the toast, so a modal one holds its time: an Undo offered with the space link popup

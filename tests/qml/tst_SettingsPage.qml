@@ -143,9 +143,10 @@ Item {
         // beside its texts: a layout once left them where the row stood while its texts were still narrow.
         function test_rowsKeepTheirControlsAfterARebuild(): void {
             const win = test.guestSettings();
+            const before = test.settingsOf(win);
             win.rebuildLayout();
-            tryVerify(() => test.settingsOf(win) === null, 5000);
-            tryVerify(() => test.settingsOf(win) !== null, 5000, "the settings page was not built again");
+            tryVerify(() => { const page = test.settingsOf(win); return page && page !== before; }, 5000,
+                      "the settings page was not built again");
             const page = test.settingsOf(win);
             for (const name of ["accent_#4F46E5", "darkModeSwitch", "textSizeCombo"]) {
                 const control = findChild(page, name);
