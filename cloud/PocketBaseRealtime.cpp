@@ -84,7 +84,14 @@ void PocketBaseRealtime::onStreamReadyRead()
 {
     QNetworkReply *const stream = m_stream;
     while (stream && m_stream == stream && stream->bytesAvailable() > 0) {
-        if (feed(stream->read(ReadChunkBytes), stream))
+        // Room for what has arrived, at most a chunk: read(ReadChunkBytes) made room for a whole chunk, rounded up
+        // to twice that, for every piece however small.
+        QByteArray chunk(qMin(stream->bytesAvailable(), ReadChunkBytes), Qt::Uninitialized);
+        const qint64 count = stream->read(chunk.data(), chunk.size());
+        if (count <= 0)
+            return;
+        chunk.truncate(count);
+        if (feed(chunk, stream))
             continue;
         qWarning() << "Orvelkit: the realtime stream sent an event larger than 1 MiB; dropping the connection.";
         closeStream();

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstring>
 
 // A network without a network: every request the cloud library makes is answered by a reply that the fuzz target
 // fills byte by byte, so the library's reply and stream readers see exactly the fuzzer's bytes.
@@ -66,7 +67,9 @@ protected:
         while (count < maxSize && !m_pieces.isEmpty()) {
             const QByteArray &piece = m_pieces.constFirst();
             const qint64 taken = std::min<qint64>(maxSize - count, piece.size() - m_readInPiece);
-            std::copy_n(piece.constData() + m_readInPiece, taken, data + count);
+            // memcpy, not std::copy_n: the address sanitizer turns the latter into its own memmove, which copies
+            // byte by byte, and a 1 MiB event took a tenth of the run.
+            std::memcpy(data + count, piece.constData() + m_readInPiece, size_t(taken));
             count += taken;
             m_readInPiece += taken;
             if (m_readInPiece == piece.size()) {
