@@ -36,6 +36,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     LLVMFuzzerTestOneInput(&nothing, 0);
     return 0;
 }
+
+// The address sanitizer keeps the stack of every allocation and free, found by following frame pointers. Qt and
+// SQLite keep none, so past their first frame it read whatever the register held: nearly every allocation made a
+// stack never seen before, the sanitizer's store of them grew by about 1,700 stacks an input of sync_apply (4.3
+// million after 2,600) and each allocation searched it, so a run slowed from 14 inputs a second to 3. Its caller
+// alone is a stack of a bounded number; the sanitizer finds every fault as before and reports where it happened
+// in full. ASAN_OPTIONS still decides.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=1";
+}
 #endif
 
 namespace Fuzz {
