@@ -13,6 +13,7 @@ StackLayout {
     property bool withNotifications: false
 
     currentIndex: root.shell.pageIndex
+    readonly property bool shownCellBuilt: (root.children[root.currentIndex] as LazyPage)?.item ? true : false
 
     // A page's cell: the page Back returns to stays, and the window hears of a page taken down and built again.
     component Cell: LazyPage {
@@ -52,6 +53,8 @@ StackLayout {
     }
 
     Cell {
+        id: spacesCell
+
         host: root.shell
         pageId: "spaces"
 
@@ -161,5 +164,17 @@ StackLayout {
             onMarkReadRequested: key => root.shell.markReminderRead(key)
             onMarkAllReadRequested: root.shell.markAllRemindersRead()
         }
+    }
+
+    // Not a page (the stack never shows it, being past the last cell): a space's page made once out of sight
+    // while the page shown first stands built, so that a person's first visit to a space costs what a later one does.
+    SpaceWarmUp {
+        objectName: "spaceWarmUp"
+        spaces: root.shell.spaceModel
+        members: root.shell.memberModel
+        trips: root.shell.tripModel
+        pageWidth: root.width
+        pageHeight: root.height
+        allowed: spacesCell.item === null && !spacesCell.shown && root.shownCellBuilt
     }
 }

@@ -24,6 +24,19 @@ Item {
         }
     }
 
+    Component {
+        id: warmUpComponent
+
+        SpaceWarmUp {
+            spaces: AppManager.spaces
+            members: AppManager.members
+            trips: AppManager.trips
+            pageWidth: 1000
+            pageHeight: 800
+            idleDelay: 0
+        }
+    }
+
     TestCase {
         id: test
 
@@ -272,6 +285,59 @@ Item {
             compare(tile.hint, "1 completed");
             AppManager.todos.archiveListFor(list);
             compare(tile.hint, "no checklist yet");
+        }
+
+        // The page made ahead out of sight is that of the space with the most kinds of card (the first of equals),
+        // kept until its cards in view are built, then dropped; nothing is made while it is not allowed, a build under
+        // way is dropped when that ends, and without spaces it is done at once.
+        function test_warmUp(): void {
+            const spaces = AppManager.spaces;
+            spaces.blocksOf(spaces.addSpace("Notes", "", "", [])).addBlock("note");
+            const kinds = ["note", "expense", "checklist"];
+            const mixed = [spaces.addSpace("Mixed", "", "", []), spaces.addSpace("Mixed too", "", "", [])];
+            for (const id of mixed) {
+                for (const type of kinds)
+                    spaces.blocksOf(id).addBlock(type);
+            }
+            const warm = createTemporaryObject(warmUpComponent, root, { allowed: false });
+            compare(warm.chosenSpace(), mixed[0]);
+            wait(50);
+            verify(!warm.building);
+            compare(warm.detail, null);
+
+            warm.allowed = true;
+            tryVerify(() => warm.detail !== null);
+            compare(warm.detail.spaceId, mixed[0]);
+            warm.allowed = false;
+            verify(!warm.building);
+            compare(warm.detail, null);
+            verify(!warm.finished);
+
+            let cardsBuilt = -1;
+            warm.detailChanged.connect(() => {
+                const grid = warm.detail ? warm.detail.blockArea.grid : null;
+                if (grid)
+                    grid.cardLoaded.connect(() => cardsBuilt = Math.max(cardsBuilt, test.loadedCards(grid)));
+            });
+            warm.allowed = true;
+            tryVerify(() => warm.finished, 5000);
+            compare(warm.detail, null);
+            compare(cardsBuilt, kinds.length);
+
+            while (spaces.count > 0)
+                spaces.archiveSpace(spaces.idAt(0));
+            const empty = createTemporaryObject(warmUpComponent, root, { allowed: true });
+            tryVerify(() => empty.finished);
+            compare(empty.detail, null);
+        }
+
+        function loadedCards(grid): int {
+            let loaded = 0;
+            for (let i = 0; i < grid.count; ++i) {
+                if (grid.itemAtIndex(i)?.loaded)
+                    ++loaded;
+            }
+            return loaded;
         }
 
         function test_countersWithoutModels(): void {
