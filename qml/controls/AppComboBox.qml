@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillhaven
 
 // The themed drop-down of sort boxes, form choices and settings. Selection, keys and the pointer are the
@@ -67,31 +66,30 @@ ComboBox {
         border.color: root.activeFocus ? Style.focusRing : Style.border
     }
 
+    // Placed by anchors: a layout here was made again with every box of every form.
     contentItem: Item {
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 26
-            spacing: 8
+        Avatar {
+            objectName: "comboAvatar"
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.avatarInitials !== ""
+            size: 22
+            initials: root.avatarInitials
+            tint: root.avatarTint
+        }
 
-            Avatar {
-                objectName: "comboAvatar"
-                visible: root.avatarInitials !== ""
-                size: 22
-                initials: root.avatarInitials
-                tint: root.avatarTint
-            }
-
-            Text {
-                objectName: "comboText"
-                Layout.fillWidth: true
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: root.displayText
-                color: Style.textPrimary
-                font: root.font
-            }
+        // After the avatar and its gap of 8 when there is one; the chevron keeps the last 26 pixels.
+        Text {
+            objectName: "comboText"
+            x: root.avatarInitials !== "" ? 10 + 22 + 8 : 10
+            width: Math.max(0, parent.width - 26 - (root.avatarInitials !== "" ? 10 + 22 + 8 : 10))
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: root.displayText
+            color: Style.textPrimary
+            font: root.font
         }
     }
 

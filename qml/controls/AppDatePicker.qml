@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 
 // The one date input: a compact field with an optional date and a month calendar that floats below it, so
 // opening it never moves the form. Picks are local midnight; the forms store them as "yyyy-MM-dd".
@@ -14,6 +14,8 @@ Item {
     property bool expanded: false
     // The calendar, made on its first opening: a month grid costs more than the rest of a form.
     property Popup calendar: null
+    // The clear button, made with the first date: the pickers of most forms start empty.
+    property IconChip clearChip: null
     // False for required dates: the date can be changed but not emptied.
     property bool clearable: true
     property string placeholderText: qsTr("Set a date")
@@ -97,8 +99,15 @@ Item {
                && root.value.getDate() === day;
     }
 
+    function makeClearChip(): void {
+        if (root.hasValue && !root.clearChip)
+            root.clearChip = clearComponent.createObject(field) as IconChip;
+    }
+
     implicitWidth: 266
     implicitHeight: 32
+    Component.onCompleted: root.makeClearChip()
+    onHasValueChanged: root.makeClearChip()
     onExpandedChanged: {
         if (root.expanded && !root.calendar)
             root.calendar = calendarComponent.createObject(root, { picker: root }) as Popup;
@@ -136,45 +145,50 @@ Item {
             onClicked: root.toggle()
         }
 
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 4
-            spacing: 6
+        EmojiGlyph {
+            id: calendarGlyph
 
-            Text {
-                textFormat: Text.PlainText
-                text: "\u{1F5D3}\uFE0F"
-                opacity: 0.85
-                font.pixelSize: Style.fs(13)
-            }
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            opacity: 0.85
+            glyph: "\u{1F5D3}\uFE0F"
+            pixelSize: Style.fs(13)
+        }
 
-            Text {
-                objectName: "datePickerText"
-                Layout.fillWidth: true
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                text: root.hasValue ? root.value.toLocaleDateString(Qt.locale(), "ddd, d MMM yyyy")
-                                    : root.placeholderText
-                color: root.hasValue ? Style.textPrimary : Style.textMuted
-                font.pixelSize: Style.fs(13)
-            }
-
-            IconChip {
-                objectName: "datePickerClear"
-                visible: root.hasValue && root.clearable
-                implicitWidth: 22
-                implicitHeight: 22
-                label: "\u2715"
-                labelSize: 10
-                outlined: true
-                tooltip: qsTr("Clear date")
-                accessibleName: root.label !== "" ? qsTr("Clear date: %1").arg(root.label) : ""
-                onClicked: root.clear()
-            }
+        Text {
+            objectName: "datePickerText"
+            x: calendarGlyph.x + calendarGlyph.width + 6
+            width: Math.max(0, (root.clearChip && root.clearChip.visible ? root.clearChip.x - 6 : field.width - 4) - x)
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: root.hasValue ? root.value.toLocaleDateString(Qt.locale(), "ddd, d MMM yyyy")
+                                : root.placeholderText
+            color: root.hasValue ? Style.textPrimary : Style.textMuted
+            font.pixelSize: Style.fs(13)
         }
 
         FocusRing {}
+    }
+
+    Component {
+        id: clearComponent
+
+        IconChip {
+            objectName: "datePickerClear"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.hasValue && root.clearable
+            implicitWidth: 22
+            implicitHeight: 22
+            label: "\u2715"
+            labelSize: 10
+            outlined: true
+            tooltip: qsTr("Clear date")
+            accessibleName: root.label !== "" ? qsTr("Clear date: %1").arg(root.label) : ""
+            onClicked: root.clear()
+        }
     }
 
     Component {

@@ -27,6 +27,53 @@ FocusScope {
     signal editRequested(int row)
     signal deleteRequested(int row)
 
+    // The edit and delete buttons: the emoji's picture over a click area, named after the task as the icon chip
+    // names them. An icon chip would bring a hint, a vector icon and a text label that these never show, and two
+    // of them made up most of a row's cost. No fill: a transparent rounded rectangle still costs the software
+    // renderer a picture of its corners.
+    component RowChip: Item {
+        id: chip
+
+        required property string glyph
+        required property string spokenName
+        // The focus ring's corners follow it.
+        readonly property real radius: 8
+
+        signal clicked()
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        height: 28
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: chip.spokenName
+        Accessible.focusable: true
+        Accessible.onPressAction: chip.clicked()
+
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                chip.clicked();
+        }
+
+        EmojiGlyph {
+            anchors.centerIn: parent
+            glyph: chip.glyph
+            pixelSize: Style.fs(13)
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: chip.clicked()
+        }
+
+        FocusRing { inset: -2 }
+    }
+
     // The task's row in `todos` now; -1 once it has gone.
     function rowOf(taskId: int): int {
         return root.todos ? root.todos.rowOfId(taskId) : -1;
@@ -155,33 +202,27 @@ FocusScope {
             width: Math.ceil(duePill.implicitWidth)
             anchors.verticalCenter: parent.verticalCenter
             visible: root.model.dueText !== ""
-            text: root.model.isOverdue ? qsTr("Overdue \u00B7 %1").arg(root.model.dueText)
-                                       : qsTr("Due %1").arg(root.model.dueText)
+            // Nothing to lay out while hidden: most tasks have no due date.
+            text: root.model.dueText === "" ? ""
+                  : root.model.isOverdue ? qsTr("Overdue \u00B7 %1").arg(root.model.dueText)
+                                         : qsTr("Due %1").arg(root.model.dueText)
             bg: root.model.isOverdue ? Style.negativeSoft : Style.primarySoft
             fg: root.model.isOverdue ? Style.negative : Style.primaryText
         }
 
-        IconChip {
+        RowChip {
             id: editChip
 
             objectName: "taskEdit"
-            anchors.verticalCenter: parent.verticalCenter
-            label: "\u270F\uFE0F"
-            subject: root.model.title
-            labelSize: 13
-            implicitWidth: 28
-            implicitHeight: 28
+            glyph: "\u270F\uFE0F"
+            spokenName: qsTranslate("IconChip", "Edit %1").arg(root.model.title)
             onClicked: root.requestEdit()
         }
 
-        IconChip {
+        RowChip {
             objectName: "taskDelete"
-            anchors.verticalCenter: parent.verticalCenter
-            label: "\u{1F5D1}\uFE0F"
-            subject: root.model.title
-            labelSize: 13
-            implicitWidth: 28
-            implicitHeight: 28
+            glyph: "\u{1F5D1}\uFE0F"
+            spokenName: qsTranslate("IconChip", "Delete %1").arg(root.model.title)
             onClicked: root.requestDelete()
         }
     }

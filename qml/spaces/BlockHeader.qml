@@ -1,12 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillhaven
 
 // The title row of every block card: icon tile, the title (renamable in place where the card allows it) over an
-// optional subtitle, the card's own controls, and the ⋯ menu. It writes nothing; the card decides.
-RowLayout {
+// optional subtitle, the card's own controls, and the ⋯ menu. It writes nothing; the card decides. Placed by
+// anchors and positioners: three layouts made up a good part of a card's first frame.
+Item {
     id: root
 
     property string icon
@@ -19,6 +19,9 @@ RowLayout {
     default property alias extra: extraRow.data
     // Made the first time it is asked for: most cards never open their menu.
     property AppMenu menu: null
+    // Where the title's room ends: at the card's own controls, else at the menu chip, else at the right edge.
+    readonly property real titleEnd: extraRow.visible ? extraRow.x - Style.s1
+                                                      : menuChip.visible ? menuChip.x - Style.s1 : root.width
 
     signal titleEdited(string newTitle)
     signal editRequested()
@@ -40,12 +43,15 @@ RowLayout {
         root.menu.openUnder(menuChip);
     }
 
-    spacing: Style.s1
+    implicitWidth: 32 + titles.implicitWidth + (extraRow.visible ? extraRow.implicitWidth + Style.s1 : 0)
+                   + (menuChip.visible ? menuChip.implicitWidth + Style.s1 : 0) + Style.s1
+    implicitHeight: Math.max(32, titles.implicitHeight, extraRow.visible ? extraRow.implicitHeight : 0,
+                             menuChip.visible ? menuChip.implicitHeight : 0)
 
     Rectangle {
-        Layout.preferredWidth: 32
-        Layout.preferredHeight: 32
-        Layout.alignment: Qt.AlignVCenter
+        anchors.verticalCenter: parent.verticalCenter
+        width: 32
+        height: 32
         radius: 8
         color: Style.primarySoft
 
@@ -57,15 +63,18 @@ RowLayout {
         }
     }
 
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 0
+    Column {
+        id: titles
+
+        x: 32 + Style.s1
+        width: Math.max(0, root.titleEnd - titles.x)
+        anchors.verticalCenter: parent.verticalCenter
 
         TextInput {
             id: titleField
 
             objectName: "blockTitleField"
-            Layout.fillWidth: true
+            width: titles.width
             text: root.title
             readOnly: !root.editableTitle
             selectByMouse: true
@@ -101,7 +110,7 @@ RowLayout {
 
         Text {
             objectName: "blockSubtitle"
-            Layout.fillWidth: true
+            width: titles.width
             visible: root.subtitle !== ""
             textFormat: Text.PlainText
             text: root.subtitle
@@ -112,9 +121,11 @@ RowLayout {
         }
     }
 
-    RowLayout {
+    Row {
         id: extraRow
 
+        x: (menuChip.visible ? menuChip.x - Style.s1 : root.width) - extraRow.width
+        anchors.verticalCenter: parent.verticalCenter
         visible: extraRow.children.length > 0
         spacing: Style.s1
     }
@@ -123,6 +134,8 @@ RowLayout {
         id: menuChip
 
         objectName: "blockMenuButton"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         visible: root.showMenu
         label: "\u22EF"
         subject: root.title

@@ -43,6 +43,8 @@ Card {
     property real shownBottom: Infinity
     // The task editor, made on the first edit; it opens over the window.
     property TaskEditorPopup editor: null
+    // The completed tasks' section, made when it first unfolds.
+    property Item completedSection: null
 
     signal titleEdited(string newTitle)
     signal removeRequested()
@@ -92,7 +94,14 @@ Card {
         root.completedOpen = !root.completedOpen;
     }
 
+    function makeCompletedSection(): void {
+        if (root.completedOpen && !root.completedSection)
+            root.completedSection = completedComponent.createObject(completedToggle.parent) as Item;
+    }
+
     objectName: "checklistBlock"
+    onCompletedOpenChanged: root.makeCompletedSection()
+    Component.onCompleted: root.makeCompletedSection()
 
     Component {
         id: editorComponent
@@ -191,15 +200,17 @@ Card {
         onAccepted: root.addNewTask()
     }
 
-    RowLayout {
+    // The options of the next task, placed by anchors.
+    Item {
         Layout.fillWidth: true
-        spacing: Style.s1
+        Layout.preferredHeight: Math.max(duePicker.implicitHeight, assigneeBox.implicitHeight)
 
         AppDatePicker {
             id: duePicker
 
             objectName: "newTaskDue"
-            Layout.fillWidth: true
+            width: Math.max(0, assigneeBox.x - Style.s1)
+            anchors.verticalCenter: parent.verticalCenter
             placeholderText: qsTr("Due date (optional)")
         }
 
@@ -207,7 +218,9 @@ Card {
             id: assigneeBox
 
             objectName: "newTaskAssignee"
-            Layout.preferredWidth: Math.min(170, 0.45 * root.width)
+            width: Math.min(170, 0.45 * root.width)
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             model: root.candidateNames
             accessibleName: qsTr("Assign the task to")
         }
@@ -263,12 +276,17 @@ Card {
         FocusRing {}
     }
 
-    // Rows only while unfolded: a long list's done tasks cost nothing folded away.
-    Section {
-        objectName: "completedTasks"
-        Layout.fillWidth: true
-        block: root
-        doneOnly: true
-        shown: root.completedOpen
+    // Rows only while unfolded: a long list's done tasks cost nothing folded away. The section itself is made on
+    // the first unfolding, at the end of the card's column.
+    Component {
+        id: completedComponent
+
+        Section {
+            objectName: "completedTasks"
+            Layout.fillWidth: true
+            block: root
+            doneOnly: true
+            shown: root.completedOpen
+        }
     }
 }

@@ -84,7 +84,13 @@ Card {
         adoptTimer.start();
     }
 
+    function showNotice(): void {
+        if (root.tripMissing && !missingTrip.notice)
+            missingTrip.notice = noticeComponent.createObject(missingTrip) as Item;
+    }
+
     objectName: "tripBlock"
+    onTripMissingChanged: root.showNotice()
     onItineraryChanged: {
         if (root.itinerary !== root.shownItinerary) {
             root.shownItinerary = root.itinerary;
@@ -93,6 +99,7 @@ Card {
     }
     Component.onCompleted: {
         root.shownItinerary = root.itinerary;
+        root.showNotice();
         root.adopt();
     }
 
@@ -149,88 +156,114 @@ Card {
         }
     }
 
-    RowLayout {
+    // The notice of a trip that has gone, made the first time it shows: most cards never need it.
+    Item {
+        id: missingTrip
+
+        property Item notice: null
+
         objectName: "missingTrip"
         Layout.fillWidth: true
+        Layout.preferredHeight: missingTrip.notice ? missingTrip.notice.implicitHeight : 0
         visible: root.tripMissing
-        spacing: 10
+    }
 
-        Text {
-            Layout.fillWidth: true
-            textFormat: Text.PlainText
-            text: qsTr("This trip is archived or was deleted. Restore it from Settings \u2192 Archive.")
-            wrapMode: Text.WordWrap
-            color: Style.textSecondary
-            font.pixelSize: Style.fs(13)
-        }
+    Component {
+        id: noticeComponent
 
-        AppButton {
-            objectName: "startNewTripButton"
-            primary: false
-            implicitHeight: 32
-            text: qsTr("Start a new itinerary")
-            onClicked: root.startNewTrip()
+        RowLayout {
+            width: missingTrip.width
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                text: qsTr("This trip is archived or was deleted. Restore it from Settings \u2192 Archive.")
+                wrapMode: Text.WordWrap
+                color: Style.textSecondary
+                font.pixelSize: Style.fs(13)
+            }
+
+            AppButton {
+                objectName: "startNewTripButton"
+                primary: false
+                implicitHeight: 32
+                text: qsTr("Start a new itinerary")
+                onClicked: root.startNewTrip()
+            }
         }
     }
 
-    Flow {
-        objectName: "dayPills"
+    // One click area under every day's pill, which finds the pill under the pointer: a pill is a rectangle and its
+    // label, made ten at a time.
+    MouseArea {
+        id: pillsMouse
+
         Layout.fillWidth: true
+        Layout.preferredHeight: dayPills.implicitHeight
         visible: root.itinerary !== null
-        spacing: Style.s1
+        hoverEnabled: true
+        cursorShape: dayPills.childAt(pillsMouse.mouseX, pillsMouse.mouseY) ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: mouse => {
+            const day = dayPills.childAt(mouse.x, mouse.y)?.["day"];
+            if (typeof day === "number")
+                root.selectedDay = day;
+        }
 
-        Repeater {
-            model: root.itinerary ? root.dayCount : 0
+        Flow {
+            id: dayPills
 
-            Rectangle {
-                id: pill
+            objectName: "dayPills"
+            width: pillsMouse.width
+            spacing: Style.s1
 
-                required property int index
-                readonly property int day: pill.index + 1
-                readonly property bool chosen: pill.day === root.selectedDay
+            Repeater {
+                model: root.itinerary ? root.dayCount : 0
 
-                objectName: "dayPill_" + pill.day
-                width: pillLabel.implicitWidth + 24
-                height: 30
-                radius: 15
-                color: pill.chosen ? Style.primary : Style.chip
-                activeFocusOnTab: true
+                Rectangle {
+                    id: pill
 
-                Accessible.role: Accessible.PageTab
-                Accessible.name: pillLabel.text
-                Accessible.selected: pill.chosen
-                Accessible.focusable: true
-                Accessible.onPressAction: root.selectedDay = pill.day
+                    required property int index
+                    readonly property int day: pill.index + 1
+                    readonly property bool chosen: pill.day === root.selectedDay
 
-                Keys.onPressed: event => {
-                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                        return;
-                    event.accepted = true;
-                    root.selectedDay = pill.day;
+                    objectName: "dayPill_" + pill.day
+                    width: pillLabel.implicitWidth + 24
+                    height: 30
+                    radius: 15
+                    color: pill.chosen ? Style.primary : Style.chip
+                    activeFocusOnTab: true
+
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: pillLabel.text
+                    Accessible.selected: pill.chosen
+                    Accessible.focusable: true
+                    Accessible.onPressAction: root.selectedDay = pill.day
+
+                    Keys.onPressed: event => {
+                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+                            return;
+                        event.accepted = true;
+                        root.selectedDay = pill.day;
+                    }
+
+                    Behavior on color {
+                        ColorAnimation { duration: 120 }
+                    }
+
+                    Text {
+                        id: pillLabel
+
+                        anchors.centerIn: parent
+                        textFormat: Text.PlainText
+                        text: qsTr("Day %1").arg(pill.day)
+                        color: pill.chosen ? "white" : Style.textSecondary
+                        font.pixelSize: Style.fs(13)
+                        font.weight: Font.Medium
+                    }
+
+                    FocusRing {}
                 }
-
-                Behavior on color {
-                    ColorAnimation { duration: 120 }
-                }
-
-                Text {
-                    id: pillLabel
-
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    text: qsTr("Day %1").arg(pill.day)
-                    color: pill.chosen ? "white" : Style.textSecondary
-                    font.pixelSize: Style.fs(13)
-                    font.weight: Font.Medium
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.selectedDay = pill.day
-                }
-
-                FocusRing {}
             }
         }
     }

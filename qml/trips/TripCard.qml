@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillhaven
 
 // One activity of a trip as a stop on the day's timeline: the rail with a dot in the kind's colour, and a card
@@ -24,6 +23,8 @@ Item {
     property ItemMenu menu: null
     // A host that builds only what shows keeps this card while its menu is open.
     readonly property bool menuOpen: root.menu !== null && root.menu.opened
+    // The fold's chevron, made only for a card without a menu: both hosts show the menu.
+    property Item chevron: null
 
     // `row`: the activity's row in `itinerary`.
     signal editRequested(int row)
@@ -45,8 +46,15 @@ Item {
         return Dialogs.found(row >= 0) ? row : -1;
     }
 
+    function followMenu(): void {
+        if (!root.showMenu && !root.chevron)
+            root.chevron = chevronComponent.createObject(head) as Item;
+    }
+
     visible: root.shown
     implicitHeight: root.shown ? inner.height + 12 : 0
+    Component.onCompleted: root.followMenu()
+    onShowMenuChanged: root.followMenu()
 
     Rectangle {
         objectName: "rail"
@@ -103,22 +111,23 @@ Item {
             onClicked: root.toggle()
         }
 
-        ColumnLayout {
+        // Placed by anchors and positioners, not layouts: a day's cards are made in the frame that shows them.
+        Column {
             id: content
 
             x: 12
             y: 12
             width: inner.width - 24
-            spacing: 0
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
+            Item {
+                id: head
+
+                width: content.width
+                height: Math.max(32, middle.implicitHeight)
 
                 Rectangle {
-                    Layout.alignment: Qt.AlignTop
-                    implicitWidth: 32
-                    implicitHeight: 32
+                    width: 32
+                    height: 32
                     radius: 8
                     color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.15)
 
@@ -129,17 +138,24 @@ Item {
                     }
                 }
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
+                Column {
+                    id: middle
+
+                    x: 42
+                    width: Math.max(0, (root.chevron && root.chevron.visible ? root.chevron.x - 10 : head.width) - middle.x)
+                    anchors.verticalCenter: parent.verticalCenter
                     spacing: 1
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
+                    Item {
+                        width: middle.width
+                        height: Math.max(timeText.implicitHeight, bookingPill.visible ? bookingPill.height : 0,
+                                         moreChip.visible ? moreChip.height : 0)
 
                         Text {
+                            id: timeText
+
                             objectName: "timeText"
+                            anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             text: root.model.time !== "" ? root.model.time : qsTr("All day")
                             color: root.model.time !== "" ? root.accent : Style.textMuted
@@ -147,15 +163,15 @@ Item {
                             font.weight: root.model.time !== "" ? Font.DemiBold : Font.Normal
                         }
 
-                        Item {
-                            Layout.fillWidth: true
-                        }
-
                         Pill {
+                            id: bookingPill
+
                             objectName: "bookingPill"
+                            x: (moreChip.visible ? moreChip.x - 8 : parent.width) - bookingPill.width
+                            width: Math.min(bookingPill.implicitWidth, content.width / 2)
+                            height: 20
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: root.model.booking !== ""
-                            Layout.maximumWidth: content.width / 2
-                            implicitHeight: 20
                             text: "# " + root.model.booking
                             bg: Style.primarySoft
                             fg: Style.primaryText
@@ -166,6 +182,8 @@ Item {
                             id: moreChip
 
                             objectName: "cardMore"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: root.showMenu
                             implicitWidth: 26
                             implicitHeight: 26
@@ -177,7 +195,7 @@ Item {
 
                     Text {
                         objectName: "cardTitle"
-                        Layout.fillWidth: true
+                        width: middle.width
                         textFormat: Text.PlainText
                         text: root.model.title
                         elide: Text.ElideRight
@@ -189,7 +207,7 @@ Item {
 
                     Text {
                         objectName: "cardSubtitle"
-                        Layout.fillWidth: true
+                        width: middle.width
                         visible: root.model.subtitle !== ""
                         textFormat: Text.PlainText
                         text: root.model.subtitle
@@ -199,34 +217,21 @@ Item {
                         font.pixelSize: Style.fs(12)
                     }
                 }
-
-                VectorIcon {
-                    objectName: "chevron"
-                    Layout.alignment: Qt.AlignVCenter
-                    visible: !root.showMenu
-                    name: "chevronDown"
-                    size: 14
-                    color: Style.textMuted
-                    rotation: root.expanded ? 180 : 0
-
-                    Behavior on rotation {
-                        NumberAnimation { duration: 180 }
-                    }
-                }
             }
 
             Item {
                 id: notes
 
                 objectName: "notesArea"
-                Layout.fillWidth: true
-                Layout.preferredHeight: root.expanded && root.model.details !== "" ? notesText.implicitHeight + 12 : 0
+                width: content.width
+                height: root.expanded && root.model.details !== "" ? notesText.implicitHeight + 12 : 0
                 clip: true
 
-                Behavior on Layout.preferredHeight {
+                Behavior on height {
                     NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
                 }
 
+                // Laid out only while it shows or folds away: a folded card's notes cost nothing.
                 Text {
                     id: notesText
 
@@ -234,7 +239,7 @@ Item {
                     y: 10
                     width: notes.width
                     textFormat: Text.PlainText
-                    text: root.model.details
+                    text: root.expanded || notes.height > 0 ? root.model.details : ""
                     wrapMode: Text.Wrap
                     color: Style.textSecondary
                     font.pixelSize: Style.fs(13)
@@ -243,6 +248,25 @@ Item {
         }
 
         FocusRing {}
+    }
+
+    Component {
+        id: chevronComponent
+
+        VectorIcon {
+            objectName: "chevron"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.showMenu
+            name: "chevronDown"
+            size: 14
+            color: Style.textMuted
+            rotation: root.expanded ? 180 : 0
+
+            Behavior on rotation {
+                NumberAnimation { duration: 180 }
+            }
+        }
     }
 
     Component {
