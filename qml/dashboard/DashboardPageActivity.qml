@@ -76,12 +76,10 @@ Card {
                         radius: 8
                         color: Qt.rgba(row.accent.r, row.accent.g, row.accent.b, 0.16)
 
-                        Text {
+                        EmojiGlyph {
                             anchors.centerIn: parent
-                            textFormat: Text.PlainText
-                            text: row.icon
-                            font.pixelSize: Style.fs(15)
-                            Accessible.ignored: true
+                            glyph: row.icon
+                            pixelSize: Style.fs(15)
                         }
                     }
 

@@ -27,12 +27,10 @@ GridLayout {
         radius: 10
         color: root.tint
 
-        Text {
+        EmojiGlyph {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: root.icon
-            font.pixelSize: Style.fs(19)
-            Accessible.ignored: true
+            glyph: root.icon
+            pixelSize: Style.fs(19)
         }
     }
 

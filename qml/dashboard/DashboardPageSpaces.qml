@@ -197,11 +197,9 @@ Card {
                             anchors.margins: 12
                             spacing: 10
 
-                            Text {
-                                textFormat: Text.PlainText
-                                text: tile.icon
-                                font.pixelSize: Style.fs(20)
-                                Accessible.ignored: true
+                            EmojiGlyph {
+                                glyph: tile.icon
+                                pixelSize: Style.fs(20)
                             }
 
                             ColumnLayout {

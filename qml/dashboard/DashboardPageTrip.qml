@@ -108,11 +108,9 @@ Card {
             anchors.margins: 10
             spacing: 10
 
-            Text {
-                textFormat: Text.PlainText
-                text: root.page.nextItem ? root.page.kindEmoji(root.page.nextItem.kind) : "\u{1F5FA}\uFE0F"
-                font.pixelSize: Style.fs(16)
-                Accessible.ignored: true
+            EmojiGlyph {
+                glyph: root.page.nextItem ? root.page.kindEmoji(root.page.nextItem.kind) : "\u{1F5FA}\uFE0F"
+                pixelSize: Style.fs(16)
             }
 
             ColumnLayout {

@@ -65,8 +65,8 @@ ApplicationWindow {
     readonly property Component wantedLayout: !window.started ? null : !window.signedIn ? loginComponent
                                               : window.layoutPhone ? phoneComponent : desktopComponent
     // The shown layout lives in one of two loaders. A rebuild makes the new layout in the other one, and the old
-    // layout, out of the window at once, is destroyed only once the new one's first frame is out: tearing down every
-    // page it kept would otherwise delay that frame.
+    // layout, hidden at once, is destroyed only once the new one's first frame is out: tearing down every page it
+    // kept (and taking its nodes out of the scene) would otherwise delay that frame.
     property bool layoutInSecond: false
     readonly property Loader layoutLoader: window.layoutInSecond ? secondLayout : firstLayout
     // The loader of the layout a rebuild replaced, until that layout is destroyed.
@@ -299,15 +299,15 @@ ApplicationWindow {
 
     // A layout replaced while the window shows one is built at once, with its shown page: in the background it took
     // twice as long, sharing each frame with the loading view's spinner. The first build stays in the background.
-    // The new layout is made in the spare loader; the old one leaves the window at once and is destroyed after the
-    // next frame (dropRetiredLayout).
+    // The new layout is made in the spare loader; the old one is hidden at once and destroyed after the next frame
+    // (dropRetiredLayout).
     function replaceLayout(change): void {
         const old = window.layoutLoader;
         window.dropRetiredLayout();
         window.layoutInSecond = !window.layoutInSecond;
         const shown = old.item as Item;
         if (shown) {
-            shown.parent = null;
+            shown.visible = false;
             window.retiredLayout = old;
         } else {
             old.sourceComponent = null;

@@ -51,15 +51,19 @@ Rectangle {
         spacing: 10
         visible: !root.compact
 
-        // A fixed box, so labels line up whatever the glyph's width.
-        Text {
+        // A fixed box, so labels line up whatever the glyph's width. The icons are colour emoji, shown as their
+        // pictures: as text every row decoded the emoji's bitmap again on each layout.
+        Item {
             Layout.preferredWidth: Style.fs(20)
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            text: root.icon
-            // Text glyphs without a colour emoji take the theme colour.
-            color: Style.textPrimary
-            font.pixelSize: Style.fs(15)
+            Layout.preferredHeight: expandedIcon.height
+
+            EmojiGlyph {
+                id: expandedIcon
+
+                anchors.centerIn: parent
+                glyph: root.icon
+                pixelSize: Style.fs(15)
+            }
         }
 
         Text {
@@ -86,14 +90,11 @@ Rectangle {
         }
     }
 
-    Text {
+    EmojiGlyph {
         anchors.centerIn: parent
         visible: root.compact
-        textFormat: Text.PlainText
-        text: root.icon
-        // Text glyphs without a colour emoji take the theme colour.
-        color: Style.textPrimary
-        font.pixelSize: Style.fs(17)
+        glyph: root.compact ? root.icon : ""
+        pixelSize: Style.fs(17)
     }
 
     Rectangle {

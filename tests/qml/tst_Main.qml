@@ -202,12 +202,13 @@ Item {
             test.waitForPage(win);
             verify(!test.named(win, "page_spaces"));
 
+            // The layout left goes once the new one has been drawn.
             win.width = 768;
             tryVerify(() => test.named(win, "sidebar") !== null, 5000);
-            verify(!test.named(win, "mobileTopBar"));
+            tryVerify(() => !test.named(win, "mobileTopBar"), 5000);
             win.width = 767;
             tryVerify(() => test.named(win, "mobileTopBar") !== null, 5000);
-            verify(!test.named(win, "sidebar"));
+            tryVerify(() => !test.named(win, "sidebar"), 5000);
         }
 
         function test_startsWithTheLayoutOfItsWidth_data() {
@@ -262,14 +263,14 @@ Item {
             AppManager.settings.currency = "EUR";
         }
 
-        // A rebuild makes the new layout in the spare loader; the old one leaves the window at once and is destroyed
-        // once the new one has been drawn, so the two stand together for a frame at most.
+        // A rebuild makes the new layout in the spare loader; the old one is hidden at once and destroyed once the
+        // new one has been drawn, so the two stand together for a frame at most.
         function test_rebuildDropsTheOldLayoutAfterAFrame(): void {
             const win = test.guestWindow(1280);
             const old = test.named(win, "layoutLoader").item;
             win.rebuildLayout();
             tryVerify(() => test.named(win, "layoutLoader").item !== old, 5000);
-            verify(old === null || old.parent === null, "the old layout stayed in the window");
+            verify(old === null || !old.visible, "the old layout still shows");
             tryVerify(() => test.named(win, "spareLayoutLoader").item === null, 5000);
             verify(win.retiredLayout === null);
             test.waitForPage(win);
