@@ -18,7 +18,7 @@ Item {
     property real pageWidth: 0
     property real pageHeight: 0
     // How long the program is to have been left alone before the build starts, in ms.
-    property int idleDelay: 250
+    property int idleDelay: 100
     property bool finished: false
     readonly property alias building: builder.busy
     readonly property var detail: host.detail
