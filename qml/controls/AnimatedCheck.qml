@@ -40,6 +40,7 @@ Rectangle {
         tickHost.animated = true;
     }
     onCheckedChanged: tickHost.follow()
+    onActiveFocusChanged: tickHost.makeRing()
 
     Behavior on color {
         ColorAnimation { duration: 150 }
@@ -51,12 +52,18 @@ Rectangle {
 
     // The tick is made when the box is first checked: a list's open tasks then carry no vector icon. Once made
     // it stays, so that unchecking shrinks it away. A box made checked shows its tick at once; a later check
-    // grows it in.
+    // grows it in. The focus ring too is made when first needed, as the box first takes the focus.
     QtObject {
         id: tickHost
 
         property VectorIcon tick: null
         property bool animated: false
+        property FocusRing ring: null
+
+        function makeRing(): void {
+            if (root.activeFocus && !tickHost.ring)
+                tickHost.ring = ringComponent.createObject(root) as FocusRing;
+        }
 
         function follow(): void {
             if (!root.checked || tickHost.tick)
@@ -103,5 +110,9 @@ Rectangle {
         onClicked: root.toggled()
     }
 
-    FocusRing { inset: -3 }
+    Component {
+        id: ringComponent
+
+        FocusRing { inset: -3 }
+    }
 }

@@ -13,10 +13,16 @@ FocusScope {
     required property var model
     property var todos: null
     property var members: null
+    // The roles the row shows, each read once: every read of a role asks the model again, and the dates ask for
+    // today's date.
+    readonly property bool done: root.model.done
+    readonly property string taskTitle: root.model.title
+    readonly property string dueText: root.model.dueText
+    readonly property bool overdue: root.dueText !== "" && root.model.isOverdue
     // The section the row stands in: a host that lists both states in one view leaves it following the task,
     // one with a view per state sets it, and the row of a task in the other state takes no room.
-    property bool showDone: root.model.done
-    readonly property bool shown: root.model.done === root.showDone
+    property bool showDone: root.done
+    readonly property bool shown: root.done === root.showDone
     readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.model.assigneeId >= 0
     // Renames of people reach the avatar: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
@@ -27,10 +33,10 @@ FocusScope {
     signal editRequested(int row)
     signal deleteRequested(int row)
 
-    // The edit and delete buttons: the emoji's picture over a click area, named after the task as the icon chip
-    // names them. An icon chip would bring a hint, a vector icon and a text label that these never show, and two
-    // of them made up most of a row's cost. No fill: a transparent rounded rectangle still costs the software
-    // renderer a picture of its corners.
+    // The edit and delete buttons: the emoji's picture, named after the task as the icon chip names them; the
+    // row's click area takes their clicks. An icon chip would bring a hint, a vector icon and a text label that
+    // these never show, and two of them made up most of a row's cost. No fill: a transparent rounded rectangle
+    // still costs the software renderer a picture of its corners. The focus ring is made on the first focus.
     component RowChip: Item {
         id: chip
 
@@ -38,6 +44,7 @@ FocusScope {
         required property string spokenName
         // The focus ring's corners follow it.
         readonly property real radius: 8
+        property FocusRing ring: null
 
         signal clicked()
 
@@ -59,19 +66,22 @@ FocusScope {
                 chip.clicked();
         }
 
+        onActiveFocusChanged: {
+            if (chip.activeFocus && !chip.ring)
+                chip.ring = ringComponent.createObject(chip) as FocusRing;
+        }
+
         EmojiGlyph {
             anchors.centerIn: parent
             glyph: chip.glyph
             pixelSize: Style.fs(13)
         }
 
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: chip.clicked()
-        }
+        Component {
+            id: ringComponent
 
-        FocusRing { inset: -2 }
+            FocusRing { inset: -2 }
+        }
     }
 
     // The task's row in `todos` now; -1 once it has gone.
@@ -97,6 +107,12 @@ FocusScope {
         return Dialogs.found(row >= 0) ? row : -1;
     }
 
+    // The edit or delete button under a point of the row, or null.
+    function chipAt(x: real, y: real): Item {
+        const item = trailing.childAt(x - trailing.x, y - trailing.y);
+        return item === editChip || item === deleteChip ? item : null;
+    }
+
     function requestEdit(): void {
         const row = root.rowNow();
         if (row >= 0)
@@ -109,12 +125,13 @@ FocusScope {
             root.deleteRequested(row);
     }
 
-    objectName: "taskRow_" + root.index + (root.model.done ? "_done" : "")
+    objectName: "taskRow_" + root.index + (root.done ? "_done" : "")
     visible: root.shown
     implicitHeight: root.shown ? 40 : 0
 
-    // Beneath the content: the check and the chips take their own left clicks, and a right click anywhere ends
-    // up here. Only the phone has a press-and-hold. The keyboard edits and deletes through the chips.
+    // Beneath the content: the check takes its own left clicks, a left click on a chip is the chip's, and a right
+    // click anywhere ends up here. Only the phone has a press-and-hold, not on a chip. The keyboard edits and
+    // deletes through the chips.
     MouseArea {
         id: rowMouse
 
@@ -125,15 +142,22 @@ FocusScope {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         cursorShape: Qt.PointingHandCursor
         onPressed: mouse => {
-            if (mouse.button === Qt.LeftButton && Style.isMobile)
+            if (mouse.button === Qt.LeftButton && Style.isMobile && !root.chipAt(mouse.x, mouse.y))
                 longPress.restart();
         }
         onReleased: longPress.stop()
         onCanceled: longPress.stop()
         onClicked: mouse => {
             longPress.stop();
-            if (mouse.button === Qt.RightButton)
+            if (mouse.button === Qt.RightButton) {
                 root.openMenu(mouse.x, mouse.y);
+                return;
+            }
+            const chip = root.chipAt(mouse.x, mouse.y);
+            if (chip === editChip)
+                root.requestEdit();
+            else if (chip === deleteChip)
+                root.requestDelete();
         }
     }
 
@@ -150,8 +174,8 @@ FocusScope {
 
         objectName: "taskCheck"
         anchors.verticalCenter: parent.verticalCenter
-        checked: root.model.done
-        accessibleName: root.model.title
+        checked: root.done
+        accessibleName: root.taskTitle
         onToggled: {
             const row = root.rowNow();
             if (row >= 0)
@@ -168,10 +192,10 @@ FocusScope {
         y: Math.round((root.height - title.height) / 2)
         width: Math.max(0, trailing.x - 10 - title.x)
         textFormat: Text.PlainText
-        text: root.model.title
+        text: root.taskTitle
         elide: Text.ElideRight
-        color: root.model.done ? Style.textMuted : Style.textPrimary
-        font.strikeout: root.model.done
+        color: root.done ? Style.textMuted : Style.textPrimary
+        font.strikeout: root.done
         font.pixelSize: Style.fs(14)
     }
 
@@ -201,13 +225,12 @@ FocusScope {
             // Whole pixels, so that the chips after it sit on the pixel grid.
             width: Math.ceil(duePill.implicitWidth)
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.model.dueText !== ""
+            visible: root.dueText !== ""
             // Nothing to lay out while hidden: most tasks have no due date.
-            text: root.model.dueText === "" ? ""
-                  : root.model.isOverdue ? qsTr("Overdue \u00B7 %1").arg(root.model.dueText)
-                                         : qsTr("Due %1").arg(root.model.dueText)
-            bg: root.model.isOverdue ? Style.negativeSoft : Style.primarySoft
-            fg: root.model.isOverdue ? Style.negative : Style.primaryText
+            text: root.dueText === "" ? ""
+                  : root.overdue ? qsTr("Overdue \u00B7 %1").arg(root.dueText) : qsTr("Due %1").arg(root.dueText)
+            bg: root.overdue ? Style.negativeSoft : Style.primarySoft
+            fg: root.overdue ? Style.negative : Style.primaryText
         }
 
         RowChip {
@@ -215,14 +238,16 @@ FocusScope {
 
             objectName: "taskEdit"
             glyph: "\u270F\uFE0F"
-            spokenName: qsTranslate("IconChip", "Edit %1").arg(root.model.title)
+            spokenName: qsTranslate("IconChip", "Edit %1").arg(root.taskTitle)
             onClicked: root.requestEdit()
         }
 
         RowChip {
+            id: deleteChip
+
             objectName: "taskDelete"
             glyph: "\u{1F5D1}\uFE0F"
-            spokenName: qsTranslate("IconChip", "Delete %1").arg(root.model.title)
+            spokenName: qsTranslate("IconChip", "Delete %1").arg(root.taskTitle)
             onClicked: root.requestDelete()
         }
     }

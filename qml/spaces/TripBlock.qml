@@ -226,6 +226,7 @@ Card {
                     required property int index
                     readonly property int day: pill.index + 1
                     readonly property bool chosen: pill.day === root.selectedDay
+                    property FocusRing ring: null
 
                     objectName: "dayPill_" + pill.day
                     width: pillLabel.implicitWidth + 24
@@ -246,6 +247,11 @@ Card {
                         event.accepted = true;
                         root.selectedDay = pill.day;
                     }
+                    // The ring is made when the pill first takes the focus.
+                    onActiveFocusChanged: {
+                        if (pill.activeFocus && !pill.ring)
+                            pill.ring = pillRingComponent.createObject(pill) as FocusRing;
+                    }
 
                     Behavior on color {
                         ColorAnimation { duration: 120 }
@@ -261,11 +267,15 @@ Card {
                         font.pixelSize: Style.fs(13)
                         font.weight: Font.Medium
                     }
-
-                    FocusRing {}
                 }
             }
         }
+    }
+
+    Component {
+        id: pillRingComponent
+
+        FocusRing {}
     }
 
     // Only the selected day's activities get a card; each names its row in the whole itinerary.

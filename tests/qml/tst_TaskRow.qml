@@ -226,13 +226,42 @@ Item {
             compare(editSpy.count, 0);
         }
 
-        function test_pressOnTheCheckStartsNoLongPress(): void {
+        // The check and the chips are buttons of their own: holding one down is no press on the row.
+        function test_pressOnAButtonStartsNoLongPress_data() {
+            return [
+                { tag: "check box", target: "taskCheck" },
+                { tag: "edit chip", target: "taskEdit" },
+                { tag: "delete chip", target: "taskDelete" }
+            ];
+        }
+
+        function test_pressOnAButtonStartsNoLongPress(data): void {
             Style.rootWidth = 390;
             const row = test.makeRow({});
-            const check = findChild(row, "taskCheck");
-            mousePress(check);
+            const button = findChild(row, data.target);
+            mousePress(button);
             verify(!findChild(row, "taskLongPress").running);
-            mouseRelease(check);
+            mouseRelease(button);
+        }
+
+        // The rings are made on the first focus; the keyboard sees one on each button it reaches.
+        function test_keyboardRings_data() {
+            return [
+                { tag: "check box", target: "taskCheck" },
+                { tag: "edit chip", target: "taskEdit" },
+                { tag: "delete chip", target: "taskDelete" }
+            ];
+        }
+
+        function test_keyboardRings(data): void {
+            const row = test.makeRow({});
+            const button = findChild(row, data.target);
+            compare(findChild(button, "focusRing"), null);
+            Style.keyboardNav = true;
+            button.forceActiveFocus();
+            verify(findChild(button, "focusRing").visible);
+            root.forceActiveFocus();
+            verify(!findChild(button, "focusRing").visible);
         }
 
         function test_rightClickOpensTheMenu_data() {
