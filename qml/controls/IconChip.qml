@@ -125,6 +125,7 @@ Rectangle {
 
     Component.onCompleted: iconHost.follow()
     onVectorNameChanged: iconHost.follow()
+    onActiveFocusChanged: iconHost.makeRing()
 
     Behavior on color {
         ColorAnimation { duration: 120 }
@@ -132,11 +133,18 @@ Rectangle {
 
     // The vector icon is made only while the label has one: most chips of a list's rows show an emoji. Made by
     // hand, as the hint below. The "more" glyph of every card's and row's menu chip is three round dots, drawn as
-    // such: a vector icon is a shape drawn through a layer of its own, several times the cost of the chip.
+    // such: a vector icon is a shape drawn through a layer of its own, several times the cost of the chip. The
+    // focus ring is made when the chip first takes the focus.
     QtObject {
         id: iconHost
 
         property Item icon: null
+        property FocusRing ring: null
+
+        function makeRing(): void {
+            if (root.activeFocus && !iconHost.ring)
+                iconHost.ring = ringComponent.createObject(root) as FocusRing;
+        }
 
         function follow(): void {
             const wanted = root.vectorName === "" ? null : root.vectorName === "more" ? dotsComponent : iconComponent;
@@ -259,5 +267,9 @@ Rectangle {
         }
     }
 
-    FocusRing { inset: -2 }
+    Component {
+        id: ringComponent
+
+        FocusRing { inset: -2 }
+    }
 }

@@ -312,7 +312,9 @@ Card {
         Layout.fillWidth: true
         visible: root.itinerary !== null && root.dayItems === 0
         textFormat: Text.PlainText
-        text: qsTr("Nothing planned for this day yet \u2014 \u201CAdd activity\u201D to plan it.")
+        // Laid out only while it shows: most days have activities.
+        text: root.itinerary !== null && root.dayItems === 0
+              ? qsTr("Nothing planned for this day yet \u2014 \u201CAdd activity\u201D to plan it.") : ""
         wrapMode: Text.WordWrap
         color: Style.textSecondary
         font.pixelSize: Style.fs(13)

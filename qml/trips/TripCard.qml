@@ -23,8 +23,10 @@ Item {
     property ItemMenu menu: null
     // A host that builds only what shows keeps this card while its menu is open.
     readonly property bool menuOpen: root.menu !== null && root.menu.opened
-    // The fold's chevron, made only for a card without a menu: both hosts show the menu.
+    // The fold's chevron, made only for a card without a menu (both hosts show the menu), and the focus ring,
+    // made when the card first takes the focus.
     property Item chevron: null
+    property FocusRing ring: null
 
     // `row`: the activity's row in `itinerary`.
     signal editRequested(int row)
@@ -102,6 +104,10 @@ Item {
             event.accepted = true;
             if (!event.isAutoRepeat)
                 root.toggle();
+        }
+        onActiveFocusChanged: {
+            if (inner.activeFocus && !root.ring)
+                root.ring = ringComponent.createObject(inner) as FocusRing;
         }
 
         MouseArea {
@@ -246,6 +252,11 @@ Item {
                 }
             }
         }
+
+    }
+
+    Component {
+        id: ringComponent
 
         FocusRing {}
     }
