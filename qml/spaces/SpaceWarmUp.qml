@@ -6,7 +6,7 @@ import Quillhaven
 // in its view are built. A first build of these parts costs about as much again as the build itself: their compiled
 // code is linked to the engine and run for the first time, the emoji pictures and glyphs their texts show are drawn
 // and the script heap grows. Paid here, between frames, the first space a person opens costs what a later one does.
-// Nothing is built while `allowed` is false, and a build under way is dropped when it turns false.
+// Nothing is built while `allowed` is false; a page under way when it turns false is dropped as soon as it is made.
 Item {
     id: root
 
@@ -57,19 +57,20 @@ Item {
         builder.build(detailComponent, host);
     }
 
+    // Drops the page once it is made: Qt 6.4 can crash dropping a build halfway, so a page still being made is
+    // dropped as soon as it is (its cards under way go as a row's do when a person leaves a space).
     function drop(): void {
-        builder.cancel();
+        if (!host.detail)
+            return;
+        host.detail.destroy();
+        host.detail = null;
         builder.busy = false;
-        if (host.detail) {
-            host.detail.destroy();
-            host.detail = null;
-        }
     }
 
     visible: false
 
     onAllowedChanged: {
-        if (!root.allowed && builder.busy)
+        if (!root.allowed)
             root.drop();
     }
 
@@ -94,7 +95,11 @@ Item {
         property int spaceId: -1
         property bool busy: false
 
-        onBuilt: item => host.detail = item as SpaceDetail
+        onBuilt: item => {
+            host.detail = item as SpaceDetail;
+            if (!root.allowed)
+                root.drop();
+        }
     }
 
     // The detail's own readiness starts out true until its blocks are set, so it is asked directly.

@@ -313,6 +313,14 @@ Item {
             compare(warm.detail, null);
             verify(!warm.finished);
 
+            // Stopped while the page is still being made, it is dropped once made, not halfway.
+            warm.allowed = true;
+            tryVerify(() => warm.building);
+            warm.allowed = false;
+            tryVerify(() => !warm.building);
+            compare(warm.detail, null);
+            verify(!warm.finished);
+
             let cardsBuilt = -1;
             warm.detailChanged.connect(() => {
                 const grid = warm.detail ? warm.detail.blockArea.grid : null;
