@@ -6,7 +6,8 @@ import Quillhaven
 // in its view are built. A first build of these parts costs about as much again as the build itself: their compiled
 // code is linked to the engine and run for the first time, the emoji pictures and glyphs their texts show are drawn
 // and the script heap grows. Paid here, between frames, the first space a person opens costs what a later one does.
-// Nothing is built while `allowed` is false; a page under way when it turns false is dropped as soon as it is made.
+// Nothing is begun while `allowed` is false; a page under way when it turns false is dropped as soon as no part of
+// it is being made.
 Item {
     id: root
 
@@ -57,11 +58,18 @@ Item {
         builder.build(detailComponent, host);
     }
 
-    // Drops the page once it is made: Qt 6.4 can crash dropping a build halfway, so a page still being made is
-    // dropped as soon as it is (its cards under way go as a row's do when a person leaves a space).
+    // No card of the page is being made: every row near enough to begin one has it.
+    function quiet(): bool {
+        const grid = host.detail.blockArea.grid;
+        for (let i = 0; i < grid.count; ++i) {
+            const row = grid.itemAtIndex(i) as BlockRow;
+            if (row && row.near && !row.loaded)
+                return false;
+        }
+        return true;
+    }
+
     function drop(): void {
-        if (!host.detail)
-            return;
         host.detail.destroy();
         host.detail = null;
         builder.busy = false;
@@ -69,10 +77,6 @@ Item {
 
     visible: false
 
-    onAllowedChanged: {
-        if (!root.allowed)
-            root.drop();
-    }
 
     Timer {
         interval: root.idleDelay
@@ -95,22 +99,23 @@ Item {
         property int spaceId: -1
         property bool busy: false
 
-        onBuilt: item => {
-            host.detail = item as SpaceDetail;
-            if (!root.allowed)
-                root.drop();
-        }
+        onBuilt: item => host.detail = item as SpaceDetail
     }
 
-    // The detail's own readiness starts out true until its blocks are set, so it is asked directly.
+    // Qt 6.4 can crash dropping a build halfway, so the page goes only between builds: once the cards in its view
+    // are made (the detail's own readiness starts out true until its blocks are set, so it is asked directly), or,
+    // stopped meanwhile, once the cards under way are.
     Timer {
         interval: 50
         repeat: true
         running: host.detail !== null
         onTriggered: {
-            if (!host.detail.checkBlocksReady())
+            if (!root.quiet())
                 return;
-            root.finished = true;
+            const detail = host.detail;
+            if (root.allowed && (detail.blockArea.grid.count < detail.blockCount || !detail.checkBlocksReady()))
+                return;
+            root.finished = root.allowed;
             root.drop();
         }
     }

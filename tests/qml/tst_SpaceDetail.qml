@@ -299,26 +299,47 @@ Item {
                 for (const type of kinds)
                     spaces.blocksOf(id).addBlock(type);
             }
+            const first = spaces.rowOfId(mixed[0]) < spaces.rowOfId(mixed[1]) ? mixed[0] : mixed[1];
             const warm = createTemporaryObject(warmUpComponent, root, { allowed: false });
-            compare(warm.chosenSpace(), mixed[0]);
+            compare(warm.chosenSpace(), first);
             wait(50);
             verify(!warm.building);
             compare(warm.detail, null);
 
+            // Stopped at its first card made, it is dropped only once no card is under way.
+            let grid = null;
+            let madeFor = -1;
+            let underWayAtDrop = -1;
+            const underWay = () => {
+                let count = 0;
+                for (let i = 0; i < grid.count; ++i) {
+                    const row = grid.itemAtIndex(i);
+                    if (row && row.near && !row.loaded)
+                        ++count;
+                }
+                return count;
+            };
+            const stop = () => {
+                grid.cardLoaded.disconnect(stop);
+                warm.allowed = false;
+            };
+            const madeOrDropped = () => {
+                if (warm.detail) {
+                    madeFor = warm.detail.spaceId;
+                    grid = warm.detail.blockArea.grid;
+                    grid.cardLoaded.connect(stop);
+                    return;
+                }
+                warm.detailChanged.disconnect(madeOrDropped);
+                underWayAtDrop = underWay();
+            };
+            warm.detailChanged.connect(madeOrDropped);
             warm.allowed = true;
-            tryVerify(() => warm.detail !== null);
-            compare(warm.detail.spaceId, mixed[0]);
-            warm.allowed = false;
-            verify(!warm.building);
+            tryVerify(() => !warm.allowed, 5000);
+            tryVerify(() => !warm.building, 5000);
+            compare(madeFor, first);
             compare(warm.detail, null);
-            verify(!warm.finished);
-
-            // Stopped while the page is still being made, it is dropped once made, not halfway.
-            warm.allowed = true;
-            tryVerify(() => warm.building);
-            warm.allowed = false;
-            tryVerify(() => !warm.building);
-            compare(warm.detail, null);
+            compare(underWayAtDrop, 0);
             verify(!warm.finished);
 
             let cardsBuilt = -1;
