@@ -77,7 +77,6 @@ Item {
 
     visible: false
 
-
     Timer {
         interval: root.idleDelay
         running: root.allowed && !root.finished && !builder.busy
