@@ -16,7 +16,7 @@
 #include <QUrlQuery>
 
 // The sign-in and calendar services of Google and Microsoft on 127.0.0.1, with the system browser replaced by a
-// recorder. A test file that uses it includes "moc_ProviderStandin.cpp" once.
+// recorder.
 class ProviderStandin final : public QObject
 {
     Q_OBJECT

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
+#include <limits>
 
-// Helpers shared by the test programs. run-isolated.sh already gives each program its own home.
+#include "foundation/Clock.h"
+#include "foundation/DatabaseManager.h"
+
+// Helpers shared by the test files. run-isolated.sh already gives each test its own home.
 namespace TestSupport {
 
 // Names the application as the program does and moves the standard folders to Qt's test locations.
@@ -19,6 +28,11 @@ inline void useTestFolders()
     QCoreApplication::setOrganizationName(QStringLiteral("Quillhaven"));
 }
 
+// The moment the suites of dated items start from.
+inline const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+inline constexpr qint64 DayMs = 86'400'000;
+inline constexpr qint64 Max64 = std::numeric_limits<qint64>::max();
+
 inline QString appDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -28,6 +42,53 @@ inline QString appDataFolder()
 inline void clearAppData()
 {
     QDir(appDataFolder()).removeRecursively();
+}
+
+inline QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The ISO date days from today.
+inline QString inDays(int days)
+{
+    return Clock::today().addDays(days).toString(Qt::ISODate);
+}
+
+inline QString iso(const QDate &date)
+{
+    return date.toString(Qt::ISODate);
+}
+
+inline QJsonArray parse(const char *json)
+{
+    return QJsonDocument::fromJson(json).array();
+}
+
+inline QVariantList variants(const QList<qint64> &cents)
+{
+    QVariantList list;
+    for (qint64 value : cents)
+        list.append(qlonglong(value));
+    return list;
+}
+
+inline void exec(DatabaseManager &db, const QString &statement)
+{
+    QSqlQuery query(db.database());
+    QVERIFY2(query.exec(statement), qPrintable(statement));
+}
+
+inline qint64 totalChanges(const DatabaseManager &db)
+{
+    QSqlQuery query(db.database());
+    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
 }
 
 // While alive, the Documents folder is a plain file, so nothing can be written into it (also as root, whom

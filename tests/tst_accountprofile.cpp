@@ -3,6 +3,7 @@
 #include "PocketBaseClient.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@
 namespace {
 
 // Its own keys: the suites run side by side against one keyring.
-const QString Prefix = QStringLiteral("QuillhavenTest/ProfileTest");
+const QString ProfilePrefix = QStringLiteral("QuillhavenTest/ProfileTest");
 const QByteArray PngBytes = QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR picture bytes");
 
 } // namespace
@@ -68,14 +69,14 @@ void AccountProfileTest::init()
 void AccountProfileTest::cleanup()
 {
     m_server.reset();
-    SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
-    QSettings().remove(Prefix);
+    SecureStore::removeSecret(ProfilePrefix + QStringLiteral("/token"));
+    QSettings().remove(ProfilePrefix);
 }
 
 std::unique_ptr<PocketBaseAuth> AccountProfileTest::signedInAuth(const QString &email)
 {
     auto auth = std::make_unique<PocketBaseAuth>(nullptr);
-    auth->setStoragePrefix(Prefix);
+    auth->setStoragePrefix(ProfilePrefix);
     auth->setBaseUrl(m_server->baseUrl());
     QSignalSpy succeeded(auth.get(), &PocketBaseAuth::signInSucceeded);
     auth->signIn(email, QStringLiteral("password-a"));
@@ -109,7 +110,7 @@ void AccountProfileTest::updateProfileSavesTheServerRecord()
     QCOMPARE(auth->lastError(), QString());
     QCOMPARE(auth->record(), m_server->accounts().recordFor(auth->userId()));
     const QJsonObject stored =
-        QJsonDocument::fromJson(QSettings().value(Prefix + QStringLiteral("/record")).toByteArray()).object();
+        QJsonDocument::fromJson(QSettings().value(ProfilePrefix + QStringLiteral("/record")).toByteArray()).object();
     QCOMPARE(stored.value(QStringLiteral("name")).toString(), QStringLiteral("Ada Lovelace"));
 }
 
@@ -195,7 +196,7 @@ void AccountProfileTest::replyAfterSignOutIsDropped()
     QVERIFY(!auth->busy());
     QCOMPARE(saved.count(), 0);
     QVERIFY(auth->record().isEmpty());
-    QVERIFY(!QSettings().contains(Prefix + QStringLiteral("/record")));
+    QVERIFY(!QSettings().contains(ProfilePrefix + QStringLiteral("/record")));
 }
 
 void AccountProfileTest::recordChangesNeedTheOwner_data()
@@ -255,18 +256,18 @@ void AccountProfileTest::avatarUrlFromTheRecord()
     QFETCH(QByteArray, record);
     QFETCH(QString, path);
     // A restored session is the simplest way to hold an arbitrary record.
-    QSettings().setValue(Prefix + QStringLiteral("/record"), record);
-    QVERIFY(SecureStore::writeSecret(Prefix + QStringLiteral("/token"), QStringLiteral("tok-1")));
+    QSettings().setValue(ProfilePrefix + QStringLiteral("/record"), record);
+    QVERIFY(SecureStore::writeSecret(ProfilePrefix + QStringLiteral("/token"), QStringLiteral("tok-1")));
     PocketBaseAuth auth(nullptr);
-    auth.setStoragePrefix(Prefix);
+    auth.setStoragePrefix(ProfilePrefix);
     const QUrl base = m_server->baseUrl().resolved(QUrl(QStringLiteral("/base/")));
     auth.setBaseUrl(base);
     auth.restoreSession();
-    SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
+    SecureStore::removeSecret(ProfilePrefix + QStringLiteral("/token"));
     QCOMPARE(auth.signedIn(), true);
     const QString expected = m_server->baseUrl().toString() + QStringLiteral("/base") + path;
     QCOMPARE(auth.avatarUrl(), path.isEmpty() ? QString() : expected);
 }
 
-QTEST_GUILESS_MAIN(AccountProfileTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(AccountProfileTest)
 #include "tst_accountprofile.moc"

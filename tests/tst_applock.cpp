@@ -3,6 +3,7 @@
 #include "ProgramWindow.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDateTime>
@@ -17,7 +18,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
@@ -26,8 +26,6 @@
 #include "app/AppManager.h"
 #include "foundation/DatabaseManager.h"
 #include "sync/SyncManager.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // The app lock in the real window against the stand-in: whether a start is locked, the lockout the lock screen
 // shows against the one the check enforces, and both ways out of a forgotten PIN.
@@ -371,5 +369,5 @@ private:
     QQuickWindow *m_window = nullptr;
 };
 
-QTEST_MAIN(AppLockTest)
+QUILLHAVEN_TEST_MAIN(AppLockTest)
 #include "tst_applock.moc"

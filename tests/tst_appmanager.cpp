@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
@@ -331,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AppManagerTest)
+QUILLHAVEN_TEST_MAIN(AppManagerTest)
 #include "tst_appmanager.moc"

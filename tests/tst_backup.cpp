@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "TestMain.h"
 #include "app/AppManager.h"
 #include "diagnostics/ProcessStatus.h"
 #include "foundation/Clock.h"
@@ -116,10 +117,7 @@ QUrl writeFile(const QTemporaryDir &dir, const QByteArray &content)
     return QUrl::fromLocalFile(path);
 }
 
-QString documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+using TestSupport::documents;
 
 // Rows in every data table (members through their model, the others with SQL, text that would break a pasted
 // statement included), and preferences through the settings; then every manager loads and saves them once, so
@@ -767,5 +765,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BackupTest)
+QUILLHAVEN_TEST_MAIN(BackupTest)
 #include "tst_backup.moc"

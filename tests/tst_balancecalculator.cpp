@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -19,13 +20,7 @@ using Settlements = QList<Settlement>;
 
 namespace {
 
-QVariantList variants(const Cents &cents)
-{
-    QVariantList list;
-    for (qint64 value : cents)
-        list.append(qlonglong(value));
-    return list;
-}
+using TestSupport::variants;
 
 // "from→to amount currency" per suggested payment, in order.
 QStringList describe(const QVariantList &settlements)
@@ -433,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBalanceCalculator)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestBalanceCalculator)
 #include "tst_balancecalculator.moc"

@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "account/Biometrics.h"
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BiometricsTest)
+QUILLHAVEN_TEST_MAIN(BiometricsTest)
 #include "tst_biometrics.moc"

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "budget/BudgetDetailRows.h"
 #include "budget/BudgetEntryModel.h"
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBudgetDetailRows)
+QUILLHAVEN_TEST_MAIN(TestBudgetDetailRows)
 #include "tst_budgetdetailrows.moc"

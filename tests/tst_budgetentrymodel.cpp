@@ -9,6 +9,8 @@
 #include <limits>
 #include <memory>
 
+#include "TestMain.h"
+#include "TestSupport.h"
 #include "budget/BudgetEntryModel.h"
 #include "foundation/Clock.h"
 #include "foundation/ItemIds.h"
@@ -17,17 +19,14 @@ namespace {
 
 // A Sunday on which clocks in North America jump forward.
 const QDate Today(2026, 3, 8);
-constexpr qint64 Max64 = std::numeric_limits<qint64>::max();
+using TestSupport::Max64;
 
 QJsonArray parse(const QByteArray &json)
 {
     return QJsonDocument::fromJson(json).array();
 }
 
-QString iso(const QDate &date)
-{
-    return date.toString(Qt::ISODate);
-}
+using TestSupport::iso;
 
 QVariantList cents(std::initializer_list<qlonglong> values)
 {
@@ -889,5 +888,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBudgetEntryModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestBudgetEntryModel)
 #include "tst_budgetentrymodel.moc"

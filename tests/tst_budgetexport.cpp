@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
@@ -15,18 +16,10 @@
 
 namespace {
 
-const QDateTime Start(QDate(2025, 1, 31), QTime(10, 0));
+const QDateTime ExportStart(QDate(2025, 1, 31), QTime(10, 0));
 
-QString documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::documents;
+using TestSupport::readAll;
 
 // Compares with a golden file; a mismatch leaves the actual bytes beside it as <file>.fail and shows the first
 // line that differs.
@@ -81,7 +74,7 @@ private slots:
     void initTestCase() { TestSupport::useTestFolders(); }
     void init()
     {
-        Clock::setNow(Start);
+        Clock::setNow(ExportStart);
         QDir(documents()).removeRecursively();
     }
     void cleanup() { Clock::reset(); }
@@ -216,5 +209,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBudgetExport)
+QUILLHAVEN_TEST_MAIN(TestBudgetExport)
 #include "tst_budgetexport.moc"

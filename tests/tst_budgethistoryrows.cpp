@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "budget/BudgetHistoryRow.h"
 #include "budget/BudgetHistoryRows.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+using TestSupport::Start;
 
 QStringList titles(const BudgetHistoryRows &rows)
 {
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBudgetHistoryRows)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestBudgetHistoryRows)
 #include "tst_budgethistoryrows.moc"

@@ -8,6 +8,7 @@
 
 #include <limits>
 
+#include "TestMain.h"
 #include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+using TestSupport::Start;
 
 QList<int> idsOf(const BudgetManager &manager)
 {
@@ -25,10 +26,7 @@ QList<int> idsOf(const BudgetManager &manager)
     return ids;
 }
 
-QString inDays(int days)
-{
-    return Clock::today().addDays(days).toString(Qt::ISODate);
-}
+using TestSupport::inDays;
 
 void addExpense(BudgetEntryModel *entries, const QString &title, qlonglong amount, int payer,
                 const QVariantList &members, const QString &due = QString(), bool done = false)
@@ -569,5 +567,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBudgetManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestBudgetManager)
 #include "tst_budgetmanager.moc"

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+#include "TestMain.h"
+#include "TestSupport.h"
 #include "budget/BudgetEntryModel.h"
 #include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
@@ -15,12 +17,8 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
-
-QString iso(const QDate &date)
-{
-    return date.toString(Qt::ISODate);
-}
+using TestSupport::Start;
+using TestSupport::iso;
 
 // A stored entry; "extra" overrides or adds keys.
 QJsonObject entryJson(int id, const QString &title, const QJsonObject &extra = {})
@@ -428,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBudgetRecurrence)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestBudgetRecurrence)
 #include "tst_budgetrecurrence.moc"

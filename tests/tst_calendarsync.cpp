@@ -4,6 +4,7 @@
 #include "LoginManager.h"
 #include "ProviderStandin.h"
 #include "SecureStore.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QSettings>
@@ -438,6 +439,5 @@ void CalendarSyncTest::listSourceReadsTheFourKeys()
     QCOMPARE(second.value("date").typeId(), QMetaType::QString);
 }
 
-QTEST_MAIN(CalendarSyncTest)
-#include "moc_ProviderStandin.cpp"
+QUILLHAVEN_TEST_MAIN(CalendarSyncTest)
 #include "tst_calendarsync.moc"

@@ -462,5 +462,6 @@ void CloudRequestsTest::fileUrlEncodesItsParts()
              QStringLiteral("https://pb.example.com/base/api/files/users/r1/my%20100%25.png"));
 }
 
-QTEST_GUILESS_MAIN(CloudRequestsTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(CloudRequestsTest)
+#include "TestMain.h"
 #include "tst_cloudrequests.moc"

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "app/AppManager.h"
 #include "budget/BudgetEntryModel.h"
@@ -26,10 +27,7 @@ namespace {
 
 constexpr qint64 TopInt = 2147483647;
 
-QJsonArray parse(const char *json)
-{
-    return QJsonDocument::fromJson(json).array();
-}
+using TestSupport::parse;
 
 QList<qint64> idsIn(const QJsonArray &array)
 {
@@ -273,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCoreFaults)
+QUILLHAVEN_TEST_MAIN(TestCoreFaults)
 #include "tst_corefaults.moc"

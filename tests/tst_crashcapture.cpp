@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "diagnostics/Diagnostics.h"
 #include "foundation/Clock.h"
@@ -36,11 +37,7 @@ CrashRun crash(const QString &how, const QString &baseFolder, int lines, const Q
     return {helper.exitStatus(), helper.exitCode()};
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readAll;
 
 QStringList dumpsIn(const QString &folder)
 {
@@ -181,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CrashCaptureTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(CrashCaptureTest)
 #include "tst_crashcapture.moc"

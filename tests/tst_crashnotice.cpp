@@ -1,4 +1,5 @@
 #include "ProgramWindow.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -10,14 +11,11 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
 #include "app/AppManager.h"
 #include "diagnostics/Diagnostics.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // The window with a crash recorded by the last run: the notice opens 2 seconds after a session is open and
 // unlocked, once, and leaving it stops the checks; the window's own notice acknowledges and makes the bundle.
@@ -172,5 +170,5 @@ private:
     }
 };
 
-QTEST_MAIN(CrashNoticeTest)
+QUILLHAVEN_TEST_MAIN(CrashNoticeTest)
 #include "tst_crashnotice.moc"

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "money/CurrencyRates.h"
 #include "ExchangeRateRoutes.h"
@@ -289,5 +290,5 @@ void TestCurrencyRates::noServiceWithoutItsVariable()
     QCOMPARE(rates.rate(QStringLiteral("EUR"), QStringLiteral("EUR")), 1.0);
 }
 
-QTEST_GUILESS_MAIN(TestCurrencyRates)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestCurrencyRates)
 #include "tst_currencyrates.moc"

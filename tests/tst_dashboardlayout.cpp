@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/DashboardLayout.h"
 
 namespace {
@@ -91,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardLayout)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestDashboardLayout)
 #include "tst_dashboardlayout.moc"

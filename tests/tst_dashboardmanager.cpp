@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/DashboardManager.h"
 #include "budget/BudgetManager.h"
 #include "foundation/Clock.h"
@@ -13,10 +14,7 @@ namespace {
 
 const QDateTime Evening(QDate(2026, 5, 4), QTime(23, 59, 30));
 
-QString inDays(int days)
-{
-    return Clock::today().addDays(days).toString(Qt::ISODate);
-}
+using TestSupport::inDays;
 
 } // namespace
 
@@ -103,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestDashboardManager)
 #include "tst_dashboardmanager.moc"

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
 
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DatabaseTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(DatabaseTest)
 #include "tst_database.moc"

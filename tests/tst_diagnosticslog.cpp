@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "diagnostics/Diagnostics.h"
 #include "foundation/Clock.h"
@@ -17,11 +18,7 @@ Q_LOGGING_CATEGORY(lcQml, "qml")
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readAll;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -217,5 +214,5 @@ private:
     QTemporaryDir m_base;
 };
 
-QTEST_GUILESS_MAIN(DiagnosticsLogTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(DiagnosticsLogTest)
 #include "tst_diagnosticslog.moc"

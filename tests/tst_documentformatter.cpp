@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "spaces/DocumentFormatter.h"
 
 #include <QFile>
@@ -112,5 +113,5 @@ void DocumentFormatterTest::readsNoFileItRefersTo()
              QStringLiteral("<p>x</p>"));
 }
 
-QTEST_MAIN(DocumentFormatterTest)
+QUILLHAVEN_TEST_MAIN(DocumentFormatterTest)
 #include "tst_documentformatter.moc"

@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 
+#include "TestMain.h"
+#include "TestSupport.h"
 #include "foundation/Clock.h"
 #include "spaces/ExpenseModel.h"
 
@@ -15,17 +17,11 @@ using Cents = QList<qint64>;
 
 namespace {
 
-constexpr qint64 Max64 = std::numeric_limits<qint64>::max();
+using TestSupport::Max64;
 
-QVariantList variants(const Cents &cents)
-{
-    QVariantList list;
-    for (qint64 value : cents)
-        list.append(qlonglong(value));
-    return list;
-}
+using TestSupport::variants;
 
-Cents cents(const QVariantList &list)
+Cents centsOf(const QVariantList &list)
 {
     Cents values;
     for (const QVariant &value : list)
@@ -126,7 +122,7 @@ private slots:
 
         QCOMPARE(ExpenseModel::splitAmount(amount, mode, params), expected);
         auto model = newModel();
-        QCOMPARE(cents(model->previewSplit(amount, mode, variants(params))), expected);
+        QCOMPARE(centsOf(model->previewSplit(amount, mode, variants(params))), expected);
     }
 
     void baseAmounts_data()
@@ -467,7 +463,7 @@ private slots:
     }
 
     // The rate travels as a double; a value at the top of the 64-bit range must read back as a 64-bit number, or
-    // the row would turn 1:1 on the next save. Payers of an amount at the top keep their exact cents: as doubles,
+    // the row would turn 1:1 on the next save. Payers of an amount at the top keep their exact centsOf: as doubles,
     // two halves rounded up passed 64 bits together and the reader dropped one.
     void numbersAtTheTopOfTheRangeReadBack()
     {
@@ -616,5 +612,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExpenseModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestExpenseModel)
 #include "tst_expensemodel.moc"

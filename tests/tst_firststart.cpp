@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "account/SettingsManager.h"
 #include "app/AppManager.h"
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFirstStart)
+QUILLHAVEN_TEST_MAIN(TestFirstStart)
 #include "tst_firststart.moc"

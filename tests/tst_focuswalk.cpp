@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "app/FocusWalk.h"
 
 // The keyboard walk of the harness over small windows: what it counts as a control, and each way a Tab chain
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FocusWalkTest)
+QUILLHAVEN_TEST_MAIN(FocusWalkTest)
 #include "tst_focuswalk.moc"

@@ -4,6 +4,7 @@
 #include <QStringListModel>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/GridRowsModel.h"
 
 namespace {
@@ -175,5 +176,5 @@ void TestGridRowsModel::cellsCarryTheNamedRoles()
     QCOMPARE(rowsOf(grid), QStringLiteral("a,b|c"));
 }
 
-QTEST_GUILESS_MAIN(TestGridRowsModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestGridRowsModel)
 #include "tst_gridrowsmodel.moc"

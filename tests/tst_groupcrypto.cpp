@@ -256,5 +256,6 @@ void GroupCryptoTest::safetyCodeIgnoresOrderAndRepeats()
     QCOMPARE(GroupCrypto::safetyCode({BobPublic, AlicePublic}), QStringLiteral("0029 1901 6405"));
 }
 
-QTEST_GUILESS_MAIN(GroupCryptoTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(GroupCryptoTest)
+#include "TestMain.h"
 #include "tst_groupcrypto.moc"

@@ -1,6 +1,7 @@
 #include "AccountRoutes.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -124,5 +125,5 @@ void HubAccountTest::dataExportCarriesTheAccount()
         QVERIFY2(!account.contains(QLatin1String(secret)), secret);
 }
 
-QTEST_MAIN(HubAccountTest)
+QUILLHAVEN_TEST_MAIN(HubAccountTest)
 #include "tst_hubaccount.moc"

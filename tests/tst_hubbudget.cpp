@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHubBudget)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestHubBudget)
 #include "tst_hubbudget.moc"

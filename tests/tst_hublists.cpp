@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/AppManager.h"
 #include "TestSupport.h"
 
@@ -54,5 +55,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHubLists)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestHubLists)
 #include "tst_hublists.moc"

@@ -3,6 +3,7 @@
 #include "ProgramStore.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QJsonDocument>
@@ -250,5 +251,5 @@ void HubSyncTest::sharedSpaceShowsTheSameBalancesEverywhere()
     QCOMPARE(balances(ada.start(bo)), bothPaid);
 }
 
-QTEST_MAIN(HubSyncTest)
+QUILLHAVEN_TEST_MAIN(HubSyncTest)
 #include "tst_hubsync.moc"

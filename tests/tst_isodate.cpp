@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestMain.h"
 #include "foundation/IsoDate.h"
 
 // Every "yyyy-MM-dd" the program reads goes through one strict reader.
@@ -49,5 +50,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIsoDate)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestIsoDate)
 #include "tst_isodate.moc"

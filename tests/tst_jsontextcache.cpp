@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "TestMain.h"
 #include "budget/BudgetEntryModel.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -250,5 +251,5 @@ void JsonTextCacheTest::budgetEntries()
     checkKeptTextFollows(model, change);
 }
 
-QTEST_GUILESS_MAIN(JsonTextCacheTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(JsonTextCacheTest)
 #include "tst_jsontextcache.moc"

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/KeyedRowsModel.h"
 
 namespace {
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKeyedRowsModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestKeyedRowsModel)
 #include "tst_keyedrowsmodel.moc"

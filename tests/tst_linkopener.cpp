@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "foundation/LinkOpener.h"
 
 #include <QDesktopServices>
@@ -82,5 +83,5 @@ void LinkOpenerTest::opensOnlyWebAndMailLinks()
     }
 }
 
-QTEST_MAIN(LinkOpenerTest)
+QUILLHAVEN_TEST_MAIN(LinkOpenerTest)
 #include "tst_linkopener.moc"

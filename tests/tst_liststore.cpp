@@ -1,6 +1,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "foundation/ListStore.h"
@@ -25,7 +26,7 @@ QVariantList valuesOf(const Row &row)
 }
 
 // (id, position, archived_at) of every stored note, in position order.
-QList<QVariantList> storedRows(DatabaseManager &db)
+QList<QVariantList> storedValues(DatabaseManager &db)
 {
     QList<QVariantList> rows;
     QSqlQuery query(db.database());
@@ -41,11 +42,7 @@ Q_DECLARE_METATYPE(Row)
 
 namespace {
 
-qint64 totalChanges(DatabaseManager &db)
-{
-    QSqlQuery query(db.database());
-    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
-}
+using TestSupport::totalChanges;
 
 } // namespace
 
@@ -72,7 +69,7 @@ private slots:
         // Null texts are stored as '' in the NOT NULL columns, never NULL.
         const QList<QVariantList> expected{{7, 0, QString(), false}, {3, 1, QString(), false},
                                            {5, 2, QStringLiteral("2026-01-01T00:00:00Z"), false}};
-        QCOMPARE(storedRows(db), expected);
+        QCOMPARE(storedValues(db), expected);
 
         ListStore second(QStringLiteral("notes"), NoteColumns);
         second.setDatabase(&db);
@@ -110,7 +107,7 @@ private slots:
         store.setDatabase(&db);
         store.save(QList<Row>{{1, QStringLiteral("a"), {}}}, QList<Row>(), valuesOf);
         QVERIFY(!store.isDirty());
-        QCOMPARE(storedRows(db).size(), 1);
+        QCOMPARE(storedValues(db).size(), 1);
     }
 
     void failedStatementRollsBackAndStaysDirty()
@@ -131,7 +128,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^save failed: .*refused")));
         store.save(QList<Row>{{2, QStringLiteral("x"), {}}, {3, QStringLiteral("y"), {}}}, QList<Row>(), valuesOf);
         QVERIFY(store.isDirty());
-        QCOMPARE(storedRows(db), (QList<QVariantList>{{1, 0, QString(), false}}));
+        QCOMPARE(storedValues(db), (QList<QVariantList>{{1, 0, QString(), false}}));
     }
 
     void writesOnlyWhatDiffers_data()
@@ -306,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestListStore)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestListStore)
 #include "tst_liststore.moc"

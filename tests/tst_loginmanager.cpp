@@ -4,6 +4,7 @@
 #include "OAuthTokenRoutes.h"
 #include "ProviderStandin.h"
 #include "SecureStore.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QSettings>
@@ -384,6 +385,5 @@ void LoginManagerTest::endpointOverridesNeedTestMode()
     QVERIFY(LoginManager::microsoftProvider(ProviderStandin::ClientId).clientSecret.isEmpty());
 }
 
-QTEST_MAIN(LoginManagerTest)
-#include "moc_ProviderStandin.cpp"
+QUILLHAVEN_TEST_MAIN(LoginManagerTest)
 #include "tst_loginmanager.moc"

@@ -1,6 +1,7 @@
 #include "AccountRoutes.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QColor>
@@ -11,11 +12,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // The sign-in page against the stand-in server: what it sends for what was typed, what it shows for each
 // answer, and the card's width on narrow windows.
@@ -226,5 +224,5 @@ void LoginPageTest::cardWidthFollowsTheWindow()
     QCOMPARE(item("loginColumn")->x(), (width - cardWidth) / 2.0);
 }
 
-QTEST_MAIN(LoginPageTest)
+QUILLHAVEN_TEST_MAIN(LoginPageTest)
 #include "tst_loginpage.moc"

@@ -2,19 +2,17 @@
 #include "ProgramWindow.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
 #include "app/AppManager.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // Loads the root component the way the program does: the window comes up, and the session it opens follows what
 // the last run left behind (a saved account session, a guest flag, both or neither).
@@ -102,5 +100,5 @@ private:
     std::unique_ptr<StandinServer> m_server;
 };
 
-QTEST_MAIN(MainWindowTest)
+QUILLHAVEN_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

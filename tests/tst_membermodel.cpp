@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
@@ -26,17 +27,8 @@ QStringList tableRows(DatabaseManager &db)
     return rows;
 }
 
-qint64 totalChanges(DatabaseManager &db)
-{
-    QSqlQuery query(db.database());
-    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
-}
-
-void exec(DatabaseManager &db, const QString &statement)
-{
-    QSqlQuery query(db.database());
-    QVERIFY2(query.exec(statement), qPrintable(statement));
-}
+using TestSupport::totalChanges;
+using TestSupport::exec;
 
 } // namespace
 
@@ -264,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMemberModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestMemberModel)
 #include "tst_membermodel.moc"

@@ -1,13 +1,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 #include <limits>
 
+#include "TestMain.h"
 #include "money/Money.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 class TestMoney final : public QObject
 {
@@ -233,5 +231,5 @@ void TestMoney::fromQml()
     QCOMPARE(object->property("prefix").toString(), QStringLiteral("kr€"));
 }
 
-QTEST_MAIN(TestMoney)
+QUILLHAVEN_TEST_MAIN(TestMoney)
 #include "tst_money.moc"

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "foundation/ListStore.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+using TestSupport::Start;
 
 QList<int> visibleIds(const NotesManager &manager)
 {
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotesManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestNotesManager)
 #include "tst_notesmanager.moc"

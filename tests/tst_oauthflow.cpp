@@ -1,5 +1,6 @@
 #include "OAuthFlow.h"
 #include "Orvelkit.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDesktopServices>
@@ -240,5 +241,5 @@ void OAuthFlowTest::fullModeExchangesTheCode()
     QCOMPARE(OAuthFlow::codeChallenge(verifier), asked.queryItemValue(QStringLiteral("code_challenge")));
 }
 
-QTEST_GUILESS_MAIN(OAuthFlowTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(OAuthFlowTest)
 #include "tst_oauthflow.moc"

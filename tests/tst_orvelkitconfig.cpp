@@ -32,5 +32,6 @@ void OrvelkitConfigTest::appIdIsKept()
     QCOMPARE(Orvelkit::appId(), QStringLiteral("com.quillhaven.app"));
 }
 
-QTEST_MAIN(OrvelkitConfigTest)
+QUILLHAVEN_TEST_MAIN(OrvelkitConfigTest)
+#include "TestMain.h"
 #include "tst_orvelkitconfig.moc"

@@ -6,6 +6,8 @@
 #include <climits>
 #include <memory>
 
+#include "TestMain.h"
+#include "TestSupport.h"
 #include "foundation/DatabaseManager.h"
 #include "spaces/PageBlockModel.h"
 
@@ -14,13 +16,10 @@ namespace {
 // The page reads these by number, so the tests do too.
 constexpr int IdRole = 257;
 constexpr int TypeRole = 258;
-constexpr int TitleRole = 259;
+constexpr int BlockTitleRole = 259;
 constexpr int ContentRole = 260;
 
-QJsonArray parse(const char *json)
-{
-    return QJsonDocument::fromJson(json).array();
-}
+using TestSupport::parse;
 
 } // namespace
 
@@ -101,14 +100,14 @@ void PageBlockModelTest::rolesKeepTheirNumbers()
     QCOMPARE(roles.size(), 4);
     QCOMPARE(roles.value(IdRole), QByteArray("blockId"));
     QCOMPARE(roles.value(TypeRole), QByteArray("blockType"));
-    QCOMPARE(roles.value(TitleRole), QByteArray("title"));
+    QCOMPARE(roles.value(BlockTitleRole), QByteArray("title"));
     QCOMPARE(roles.value(ContentRole), QByteArray("content"));
 
     QCOMPARE(m_model->addLinkedBlock(QStringLiteral("trip"), QStringLiteral("Rome"), QStringLiteral("12")), 0);
     const QModelIndex first = m_model->index(0);
     QCOMPARE(m_model->data(first, IdRole), QVariant(1));
     QCOMPARE(m_model->data(first, TypeRole), QVariant(QStringLiteral("trip")));
-    QCOMPARE(m_model->data(first, TitleRole), QVariant(QStringLiteral("Rome")));
+    QCOMPARE(m_model->data(first, BlockTitleRole), QVariant(QStringLiteral("Rome")));
     QCOMPARE(m_model->data(first, ContentRole), QVariant(QStringLiteral("12")));
     QVERIFY(!m_model->data(first, Qt::DisplayRole).isValid());
     QVERIFY(!m_model->data(first, ContentRole + 1).isValid());
@@ -154,7 +153,7 @@ void PageBlockModelTest::addBlockTakesOnlyTheFiveTypes()
     QCOMPARE(m_model->count(), 2);
     QCOMPARE(ids(), QList<int>({1, 2}));
     QCOMPARE(m_model->data(m_model->index(1), TypeRole).toString(), type);
-    QCOMPARE(m_model->data(m_model->index(1), TitleRole).toString(), title);
+    QCOMPARE(m_model->data(m_model->index(1), BlockTitleRole).toString(), title);
     QCOMPARE(m_model->data(m_model->index(1), ContentRole).toString(), QString());
     QCOMPARE(m_model->nextId(), 3);
     QCOMPARE(counts.count(), 1);
@@ -222,20 +221,20 @@ void PageBlockModelTest::setDataEditsTitleAndContentOnly()
     // Equal text is stored and announced all the same.
     m_model->setTitle(0, QStringLiteral("New note"));
     QCOMPARE(data.count(), 1);
-    QCOMPARE(data.at(0).at(2).value<QList<int>>(), QList<int>({TitleRole}));
+    QCOMPARE(data.at(0).at(2).value<QList<int>>(), QList<int>({BlockTitleRole}));
     QCOMPARE(changes.count(), 1);
 
     m_model->setContent(0, QStringLiteral("<b>hi</b>"));
     QCOMPARE(m_model->data(m_model->index(0), ContentRole).toString(), QStringLiteral("<b>hi</b>"));
     QCOMPARE(data.at(1).at(2).value<QList<int>>(), QList<int>({ContentRole}));
-    QVERIFY(m_model->setData(m_model->index(0), 42, TitleRole));
-    QCOMPARE(m_model->data(m_model->index(0), TitleRole).toString(), QStringLiteral("42"));
+    QVERIFY(m_model->setData(m_model->index(0), 42, BlockTitleRole));
+    QCOMPARE(m_model->data(m_model->index(0), BlockTitleRole).toString(), QStringLiteral("42"));
     QCOMPARE(changes.count(), 3);
 
     QVERIFY(!m_model->setData(m_model->index(0), 9, IdRole));
     QVERIFY(!m_model->setData(m_model->index(0), QStringLiteral("x"), TypeRole));
     QVERIFY(!m_model->setData(m_model->index(0), QStringLiteral("x"), Qt::EditRole));
-    QVERIFY(!m_model->setData(QModelIndex(), QStringLiteral("x"), TitleRole));
+    QVERIFY(!m_model->setData(QModelIndex(), QStringLiteral("x"), BlockTitleRole));
     m_model->setTitle(1, QStringLiteral("nowhere"));
     m_model->setContent(-1, QStringLiteral("nowhere"));
     QCOMPARE(changes.count(), 3);
@@ -262,10 +261,10 @@ void PageBlockModelTest::removeAndRestore()
                                {QStringLiteral("title"), QStringLiteral("B")},
                                {QStringLiteral("content"), QStringLiteral("note:4")}};
     QCOMPARE(snapshot, expected);
-    QCOMPARE(column(TitleRole), QStringList({"A", "C"}));
+    QCOMPARE(column(BlockTitleRole), QStringList({"A", "C"}));
 
     m_model->restoreBlock(snapshot);
-    QCOMPARE(column(TitleRole), QStringList({"A", "B", "C"}));
+    QCOMPARE(column(BlockTitleRole), QStringList({"A", "B", "C"}));
     QCOMPARE(ids(), QList<int>({1, 2, 3}));
     QCOMPARE(m_model->data(m_model->index(1), ContentRole).toString(), QStringLiteral("note:4"));
     QCOMPARE(m_model->nextId(), 4);
@@ -336,7 +335,7 @@ void PageBlockModelTest::restoreSnapshots()
     m_model->restoreBlock(snapshot);
 
     QCOMPARE(this->ids(), ids);
-    QCOMPARE(column(TitleRole), titles);
+    QCOMPARE(column(BlockTitleRole), titles);
     QCOMPARE(m_model->nextId(), nextId);
 }
 
@@ -374,14 +373,14 @@ void PageBlockModelTest::moveBlock()
 
     const bool moved = !titles.isEmpty();
     for (int i = 0; i < held.size(); ++i)
-        QCOMPARE(m_model->data(held.at(i), TitleRole).toString(), QStringList({"A", "B", "C"}).at(i));
-    QCOMPARE(column(TitleRole), moved ? titles : QStringList({"A", "B", "C"}));
+        QCOMPARE(m_model->data(held.at(i), BlockTitleRole).toString(), QStringList({"A", "B", "C"}).at(i));
+    QCOMPARE(column(BlockTitleRole), moved ? titles : QStringList({"A", "B", "C"}));
     QCOMPARE(moves.count(), moved ? 1 : 0);
     QCOMPARE(changes.count(), moved ? 1 : 0);
     QCOMPARE(counts.count(), 0);
     // Blocks keep their ids wherever they go: A is 1, B is 2, C is 3.
     QList<int> expectedIds;
-    for (const QString &title : column(TitleRole))
+    for (const QString &title : column(BlockTitleRole))
         expectedIds << title.at(0).unicode() - 'A' + 1;
     QCOMPARE(ids(), expectedIds);
 }
@@ -507,6 +506,6 @@ void PageBlockModelTest::idsStopAtTheIntRange()
     QCOMPARE(ids(), QList<int>({5, INT_MAX - 1, 1}));
 }
 
-QTEST_GUILESS_MAIN(PageBlockModelTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(PageBlockModelTest)
 
 #include "tst_pageblockmodel.moc"

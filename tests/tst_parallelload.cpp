@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "HeavyDataSet.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QDateTime Now(QDate(2026, 3, 10), QTime(9, 0));
+const QDateTime LoadNow(QDate(2026, 3, 10), QTime(9, 0));
 
 // What a start loads, built as the hub builds it.
 struct Managers
@@ -156,11 +157,7 @@ bool restoreArchive(Managers &loaded)
     return restored;
 }
 
-qint64 totalChanges(const DatabaseManager &database)
-{
-    QSqlQuery query(database.database());
-    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : -1;
-}
+using TestSupport::totalChanges;
 
 } // namespace
 
@@ -173,7 +170,7 @@ private slots:
     {
         TestSupport::useTestFolders();
         TestSupport::clearAppData();
-        Clock::setNow(Now);
+        Clock::setNow(LoadNow);
         AppManager writer;
         writer.stopLoop();
         HeavyDataSet::populate(writer, HeavyDataSet::small());
@@ -226,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ParallelLoadTest)
+QUILLHAVEN_TEST_MAIN(ParallelLoadTest)
 #include "tst_parallelload.moc"

@@ -3,6 +3,7 @@
 #include "PocketBaseClient.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QHttpServer>
@@ -16,9 +17,9 @@
 
 namespace {
 
-const QString Prefix = QStringLiteral("QuillhavenTest/PocketBase");
-const QString TokenKey = Prefix + QStringLiteral("/token");
-const QString RecordKey = Prefix + QStringLiteral("/record");
+const QString PocketBasePrefix = QStringLiteral("QuillhavenTest/PocketBase");
+const QString TokenKey = PocketBasePrefix + QStringLiteral("/token");
+const QString RecordKey = PocketBasePrefix + QStringLiteral("/record");
 const QString SignInRoute = QStringLiteral("POST /api/collections/users/auth-with-password");
 
 QJsonObject savedRecord()
@@ -113,7 +114,7 @@ void PocketBaseAuthTest::cleanup()
 std::unique_ptr<PocketBaseAuth> PocketBaseAuthTest::makeAuth() const
 {
     auto auth = std::make_unique<PocketBaseAuth>(nullptr);
-    auth->setStoragePrefix(Prefix);
+    auth->setStoragePrefix(PocketBasePrefix);
     auth->setBaseUrl(m_server->baseUrl());
     return auth;
 }
@@ -507,5 +508,5 @@ void PocketBaseAuthTest::authMethodsInBothLayouts()
     QCOMPARE(changed.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(PocketBaseAuthTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(PocketBaseAuthTest)
 #include "tst_pocketbaseauth.moc"

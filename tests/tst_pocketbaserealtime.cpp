@@ -194,5 +194,6 @@ void PocketBaseRealtimeTest::tokenWithControlCharactersIsNeverSent()
     QCOMPARE(m_server->realtime().subscribeRequests(), 0);
 }
 
-QTEST_GUILESS_MAIN(PocketBaseRealtimeTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(PocketBaseRealtimeTest)
+#include "TestMain.h"
 #include "tst_pocketbaserealtime.moc"

@@ -3,6 +3,7 @@
 #include "ProviderSignInRoutes.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDesktopServices>
@@ -19,8 +20,8 @@
 
 namespace {
 
-const QString TokenKey = QStringLiteral("QuillhavenTest/PocketBase/token");
-const QString RecordKey = QStringLiteral("QuillhavenTest/PocketBase/record");
+const QString StoredTokenKey = QStringLiteral("QuillhavenTest/PocketBase/token");
+const QString StoredRecordKey = QStringLiteral("QuillhavenTest/PocketBase/record");
 const QString ProofTokenKey = QStringLiteral("QuillhavenTest/PocketBaseProof/token");
 const QString PasswordCheck = QStringLiteral("POST /api/collections/users/auth-with-password");
 const QString Refresh = QStringLiteral("POST /api/collections/users/auth-refresh");
@@ -116,7 +117,7 @@ void ProfileManagerTest::cleanup()
     m_server.reset();
     m_members.reset();
     m_settings.reset();
-    SecureStore::removeSecret(TokenKey);
+    SecureStore::removeSecret(StoredTokenKey);
     SecureStore::removeSecret(ProofTokenKey);
     QSettings().remove(QStringLiteral("QuillhavenTest"));
     qunsetenv("QUILLHAVEN_SERVER_URL");
@@ -227,13 +228,13 @@ void ProfileManagerTest::signUpSignInAndOut()
     QCOMPARE(profile->email(), QStringLiteral("newton@example.com"));
     QCOMPARE(profile->name(), QStringLiteral("Newton"));
     QCOMPARE(m_members->nameOf(0), QStringLiteral("Newton"));
-    QCOMPARE(SecureStore::readSecret(TokenKey), profile->client()->token);
+    QCOMPARE(SecureStore::readSecret(StoredTokenKey), profile->client()->token);
 
     profile->signOut();
     QVERIFY(!profile->signedIn());
     QVERIFY(profile->userId().isEmpty());
-    QVERIFY(SecureStore::readSecret(TokenKey).isEmpty());
-    QVERIFY(!QSettings().contains(RecordKey));
+    QVERIFY(SecureStore::readSecret(StoredTokenKey).isEmpty());
+    QVERIFY(!QSettings().contains(StoredRecordKey));
 
     // One account per address, whatever the letter case.
     profile->signUp(QStringLiteral("ADA@example.com"), QStringLiteral("password-other"), QString());
@@ -326,7 +327,7 @@ void ProfileManagerTest::providerProofKeepsTheSession()
     auto profile = makeProfile();
     QVERIFY(signIn(*profile, QStringLiteral("ada@example.com"), QStringLiteral("password-ada")));
     const QString token = profile->client()->token;
-    const QByteArray storedRecord = QSettings().value(RecordKey).toByteArray();
+    const QByteArray storedRecord = QSettings().value(StoredRecordKey).toByteArray();
     QSignalSpy succeeded(profile.get(), &ProfileManager::reauthSucceeded);
     QSignalSpy failed(profile.get(), &ProfileManager::reauthFailed);
     QSignalSpy switched(profile.get(), &ProfileManager::accountSwitched);
@@ -354,8 +355,8 @@ void ProfileManagerTest::providerProofKeepsTheSession()
     QVERIFY(profile->signedIn());
     QCOMPARE(profile->userId(), m_ada);
     QCOMPARE(profile->client()->token, token);
-    QCOMPARE(SecureStore::readSecret(TokenKey), token);
-    QCOMPARE(QSettings().value(RecordKey).toByteArray(), storedRecord);
+    QCOMPARE(SecureStore::readSecret(StoredTokenKey), token);
+    QCOMPARE(QSettings().value(StoredRecordKey).toByteArray(), storedRecord);
     QVERIFY(SecureStore::readSecret(ProofTokenKey).isEmpty());
     QCOMPARE(switched.count(), 0);
     QCOMPARE(signedInChanged.count(), 0);
@@ -589,7 +590,7 @@ void ProfileManagerTest::secretsNeverLeaveTheCredentialStore()
 
     const QJsonObject exported = QJsonDocument::fromJson(profile->profileJson().toUtf8()).object();
     QCOMPARE(exported.value(QStringLiteral("email")).toString(), QStringLiteral("ada@example.com"));
-    const QByteArray saved = QSettings().value(RecordKey).toByteArray();
+    const QByteArray saved = QSettings().value(StoredRecordKey).toByteArray();
     QVERIFY(!saved.isEmpty());
     for (const QString &key : {QStringLiteral("tokenKey"), QStringLiteral("password"), QStringLiteral("passwordHash")}) {
         QVERIFY2(!exported.contains(key), qPrintable(key));
@@ -659,5 +660,5 @@ void ProfileManagerTest::noServerMeansNoRequest()
     QVERIFY(m_server->accounts().requestLog().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ProfileManagerTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(ProfileManagerTest)
 #include "tst_profilemanager.moc"

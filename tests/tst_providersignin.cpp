@@ -6,6 +6,7 @@
 #include "RealtimeRoutes.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QDesktopServices>
@@ -19,7 +20,7 @@
 namespace {
 
 // Its own keys: the suites run side by side against one keyring.
-const QString Prefix = QStringLiteral("QuillhavenTest/ProviderTest");
+const QString ProviderPrefix = QStringLiteral("QuillhavenTest/ProviderTest");
 
 } // namespace
 
@@ -80,14 +81,14 @@ void ProviderSignInTest::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     m_server.reset();
-    SecureStore::removeSecret(Prefix + QStringLiteral("/token"));
-    QSettings().remove(Prefix);
+    SecureStore::removeSecret(ProviderPrefix + QStringLiteral("/token"));
+    QSettings().remove(ProviderPrefix);
 }
 
 std::unique_ptr<PocketBaseAuth> ProviderSignInTest::makeAuth() const
 {
     auto auth = std::make_unique<PocketBaseAuth>(nullptr);
-    auth->setStoragePrefix(Prefix);
+    auth->setStoragePrefix(ProviderPrefix);
     auth->setBaseUrl(m_server->baseUrl());
     return auth;
 }
@@ -331,5 +332,5 @@ void ProviderSignInTest::appleSignInIsUnavailable()
     }
 }
 
-QTEST_GUILESS_MAIN(ProviderSignInTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(ProviderSignInTest)
 #include "tst_providersignin.moc"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "app/AppManager.h"
 
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReloads)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestReloads)
 #include "tst_reloads.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "app/ReminderList.h"
 #include "app/ReminderRules.h"
 #include "foundation/Clock.h"
@@ -10,12 +11,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <ctime>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 namespace {
 
@@ -454,5 +452,5 @@ void TestReminders::oneEditIsOnePass()
     QCOMPARE(field(list.rows(), "key"), QStringList{"billsoverdue:Gym@2024-03-02"});
 }
 
-QTEST_MAIN(TestReminders)
+QUILLHAVEN_TEST_MAIN(TestReminders)
 #include "tst_reminders.moc"

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/RowUpdate.h"
 
 namespace {
@@ -237,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRowUpdate)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestRowUpdate)
 #include "tst_rowupdate.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "foundation/RowWindowModel.h"
 
 #include <QAbstractItemModelTester>
@@ -122,5 +123,5 @@ void RowWindowModelTest::aGoneSourceLeavesItEmpty()
     QCOMPARE(model.source(), nullptr);
 }
 
-QTEST_GUILESS_MAIN(RowWindowModelTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(RowWindowModelTest)
 #include "tst_rowwindowmodel.moc"

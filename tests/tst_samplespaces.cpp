@@ -1,13 +1,14 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
 
 namespace {
 
-const QDateTime Now(QDate(2026, 11, 20), QTime(10, 0));
+const QDateTime SampleNow(QDate(2026, 11, 20), QTime(10, 0));
 
 struct Payment
 {
@@ -62,7 +63,7 @@ private slots:
         TestSupport::useTestFolders();
         TestSupport::clearAppData();
         qputenv("QUILLHAVEN_SAMPLE_DATA", "1");
-        Clock::setNow(Now);
+        Clock::setNow(SampleNow);
     }
 
     void cleanupTestCase() { Clock::reset(); }
@@ -181,5 +182,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSampleSpaces)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestSampleSpaces)
 #include "tst_samplespaces.moc"

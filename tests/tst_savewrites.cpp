@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestMain.h"
 #include "app/AppManager.h"
 #include "foundation/Clock.h"
 #include "TestSupport.h"
@@ -18,7 +19,7 @@ Q_DECLARE_METATYPE(HubEdit)
 
 namespace {
 
-const QDateTime Today(QDate(2026, 3, 10), QTime(9, 0));
+const QDateTime TodayAtNine(QDate(2026, 3, 10), QTime(9, 0));
 
 qint64 totalChanges(AppManager &hub)
 {
@@ -180,7 +181,7 @@ private slots:
     void init()
     {
         TestSupport::clearAppData();
-        Clock::setNow(Today);
+        Clock::setNow(TodayAtNine);
     }
     void cleanup() { Clock::reset(); }
 
@@ -244,7 +245,7 @@ private slots:
             QJsonArray stored = QJsonDocument::fromJson(query.value(0).toString().toUtf8()).array();
             QJsonObject entry = stored.at(0).toObject();
             entry.insert(QStringLiteral("repeat"), QStringLiteral("monthly"));
-            entry.insert(QStringLiteral("nextIso"), Today.date().toString(Qt::ISODate));
+            entry.insert(QStringLiteral("nextIso"), TodayAtNine.date().toString(Qt::ISODate));
             stored.replace(0, entry);
             QSqlQuery update(db.database());
             update.prepare(QStringLiteral("UPDATE budget_lists SET entries = ? WHERE id = ?"));
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(second.budget()->entriesForId(listId)->rowCount(), entriesBefore);
         QCOMPARE(totalChanges(second), 0);
 
-        Clock::setNow(Today.addDays(1));
+        Clock::setNow(TodayAtNine.addDays(1));
         heartbeat(second);
         QVERIFY(second.budget()->entriesForId(listId)->rowCount() > entriesBefore);
     }
@@ -323,7 +324,7 @@ private slots:
         const int third = todos->data(todos->index(2), TodoManager::IdRole).toInt();
         WriteCounter writes(hub, QStringLiteral("todo_lists"), QStringLiteral("tasks"));
         const int second = todos->data(todos->index(1), TodoManager::IdRole).toInt();
-        Clock::setNow(Today.addSecs(60));
+        Clock::setNow(TodayAtNine.addSecs(60));
         todos->tasksForId(second)->toggle(0);
         QCOMPARE(todos->data(todos->index(0), TodoManager::IdRole).toInt(), second);
         QCOMPARE(todos->data(todos->index(2), TodoManager::IdRole).toInt(), third);
@@ -354,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSaveWrites)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestSaveWrites)
 #include "tst_savewrites.moc"

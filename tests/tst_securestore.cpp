@@ -87,5 +87,6 @@ void SecureStoreTest::serviceNameSeparatesSecrets()
     SecureStore::removeSecret(key);
 }
 
-QTEST_GUILESS_MAIN(SecureStoreTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SecureStoreTest)
+#include "TestMain.h"
 #include "tst_securestore.moc"

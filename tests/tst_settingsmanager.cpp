@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "account/SettingsManager.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QMap<QString, QString> tableRows(DatabaseManager &db)
+QMap<QString, QString> storedSettings(DatabaseManager &db)
 {
     QMap<QString, QString> rows;
     QSqlQuery query(db.database());
@@ -47,7 +48,7 @@ const QMap<QString, QString> DefaultRows{
     {"tourDone", "0"},         {"lastProcessedDay", ""},
 };
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC);
+const QDateTime StartUtc(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC);
 
 } // namespace
 
@@ -76,7 +77,7 @@ private slots:
         TestSupport::clearAppData();
         m_db = std::make_unique<DatabaseManager>();
         QVERIFY(m_db->ready());
-        Clock::setNow(Start);
+        Clock::setNow(StartUtc);
     }
 
     void cleanup()
@@ -89,7 +90,7 @@ private slots:
     {
         auto settings = newSettings();
         settings->load();
-        QCOMPARE(tableRows(*m_db), DefaultRows);
+        QCOMPARE(storedSettings(*m_db), DefaultRows);
         QVERIFY(!settings->isDirty());
     }
 
@@ -204,7 +205,7 @@ private slots:
 
         settings->cycle();
         QVERIFY(!settings->isDirty());
-        QCOMPARE(tableRows(*m_db).size(), 26);
+        QCOMPARE(storedSettings(*m_db).size(), 26);
         auto reread = newSettings();
         QSignalSpy themes(reread.get(), &SettingsManager::themeChanged);
         reread->load();
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(settings->isDirty());
 
         settings->cycle();
-        QCOMPARE(tableRows(*m_db).value(QStringLiteral("lockPin")), settings->lockPin());
+        QCOMPARE(storedSettings(*m_db).value(QStringLiteral("lockPin")), settings->lockPin());
         auto reread = newSettings();
         reread->load();
         QVERIFY(!reread->isDirty());
@@ -287,7 +288,7 @@ private slots:
             QCOMPARE(settings->lockoutRemaining(), 0);
         }
         QVERIFY(!settings->verifyPin(QStringLiteral("0000")));
-        QCOMPARE(settings->lockoutUntil(), Start.toMSecsSinceEpoch() + 30000);
+        QCOMPARE(settings->lockoutUntil(), StartUtc.toMSecsSinceEpoch() + 30000);
         QCOMPARE(settings->lockoutRemaining(), 30);
         QVERIFY(!settings->isDirty()); // the wrong PIN was saved at once
 
@@ -295,12 +296,12 @@ private slots:
         QCOMPARE(settings->lockoutRemaining(), 30); // 29,001 ms left
         QVERIFY(!settings->verifyPin(QStringLiteral("2468")));
         QCOMPARE(settings->pinFailures(), 5);
-        QCOMPARE(settings->lockoutUntil(), Start.toMSecsSinceEpoch() + 30000);
+        QCOMPARE(settings->lockoutUntil(), StartUtc.toMSecsSinceEpoch() + 30000);
 
         auto restarted = newSettings();
         restarted->load();
         QCOMPARE(restarted->pinFailures(), 5);
-        QCOMPARE(restarted->lockoutUntil(), Start.toMSecsSinceEpoch() + 30000);
+        QCOMPARE(restarted->lockoutUntil(), StartUtc.toMSecsSinceEpoch() + 30000);
         QVERIFY(!restarted->verifyPin(QStringLiteral("2468")));
 
         const int steps[] = {60, 300, 900, 3600, 3600};
@@ -323,7 +324,7 @@ private slots:
     // A lockout end edited far into the future never lasts longer than the count's step, and none below five.
     void lockoutIsBoundedByItsStep()
     {
-        const qint64 farAway = Start.addDays(2).toMSecsSinceEpoch();
+        const qint64 farAway = StartUtc.addDays(2).toMSecsSinceEpoch();
         QMap<QString, QString> rows = DefaultRows;
         rows.insert(QStringLiteral("lockFailures"), QStringLiteral("5"));
         rows.insert(QStringLiteral("lockUntil"), QString::number(farAway));
@@ -343,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestSettingsManager)
 #include "tst_settingsmanager.moc"

@@ -3,6 +3,7 @@
 #include "ProgramWindow.h"
 #include "SecureStore.h"
 #include "StandinServer.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <memory>
 
@@ -26,8 +26,6 @@
 #include "lists/NotesManager.h"
 #include "sync/SyncManager.h"
 #include "sync/SyncStore.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 // The settings page of the real window, signed in against the stand-in: ending the sign-in, the sync rows,
 // answering invitations, the join policy, the join-requests and sync-conflicts popups, the Data card's backup and
@@ -528,5 +526,5 @@ private:
     int m_quits = 0;
 };
 
-QTEST_MAIN(SettingsPageTest)
+QUILLHAVEN_TEST_MAIN(SettingsPageTest)
 #include "tst_settingspage.moc"

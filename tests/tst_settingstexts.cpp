@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "account/SettingsTexts.h"
 #include "foundation/Clock.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QDateTime Now(QDate(2026, 3, 14), QTime(9, 30), Qt::LocalTime);
+const QDateTime TextsNow(QDate(2026, 3, 14), QTime(9, 30), Qt::LocalTime);
 
 } // namespace
 
@@ -22,7 +23,7 @@ private slots:
     void initTestCase()
     {
         TestSupport::useTestFolders();
-        Clock::setNow(Now);
+        Clock::setNow(TextsNow);
     }
 
     void cleanupTestCase() { Clock::reset(); }
@@ -32,7 +33,7 @@ private slots:
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QString>("expected");
 
-        const auto ago = [](qint64 seconds) { return Now.addSecs(-seconds); };
+        const auto ago = [](qint64 seconds) { return TextsNow.addSecs(-seconds); };
         QTest::addRow("44 s") << ago(44) << QStringLiteral("Last synced just now");
         QTest::addRow("45 s") << ago(45) << QStringLiteral("Last synced 1 minute ago");
         QTest::addRow("89 s") << ago(89) << QStringLiteral("Last synced 1 minute ago");
@@ -43,7 +44,7 @@ private slots:
         QTest::addRow("5370 s") << ago(5370) << QStringLiteral("Last synced 2 hours ago");
         QTest::addRow("84570 s") << ago(84570) << QStringLiteral("Last synced 1 day ago");
         QTest::addRow("127770 s") << ago(127770) << QStringLiteral("Last synced 2 days ago");
-        QTest::addRow("later than now") << Now.addSecs(600) << QStringLiteral("Last synced just now");
+        QTest::addRow("later than now") << TextsNow.addSecs(600) << QStringLiteral("Last synced just now");
         QTest::addRow("in 1999") << QDateTime(QDate(1999, 12, 31), QTime(23, 0)) << QStringLiteral("Not synced yet");
         QTest::addRow("never") << QDateTime() << QStringLiteral("Not synced yet");
     }
@@ -123,7 +124,7 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<QString>("expected");
 
-        const auto ago = [](qint64 seconds) { return Now.addSecs(-seconds).toUTC().toString(Qt::ISODateWithMs); };
+        const auto ago = [](qint64 seconds) { return TextsNow.addSecs(-seconds).toUTC().toString(Qt::ISODateWithMs); };
         QTest::addRow("29 d 23 h ago") << ago((29 * 24 + 23) * 3600) << 1
                                        << QStringLiteral("Deleted automatically in 1 day");
         QTest::addRow("30 d ago") << ago(30 * 24 * 3600) << 0 << QStringLiteral("Deleted automatically today");
@@ -165,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsTexts)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestSettingsTexts)
 #include "tst_settingstexts.moc"

@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 
 // Starts the built program as a user would (offscreen, test mode) and lets it end itself once its window has
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SmokeTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SmokeTest)
 #include "tst_smoke.moc"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "TestMain.h"
 #include "account/MemberModel.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+using TestSupport::Start;
 constexpr qint64 SecondMs = 1000;
-constexpr qint64 DayMs = 86'400'000;
+using TestSupport::DayMs;
 
 QList<int> idsOf(const SpacesManager &manager)
 {
@@ -41,11 +42,7 @@ QMap<int, int> storedPositions(DatabaseManager &db)
     return positions;
 }
 
-void exec(DatabaseManager &db, const QString &sql)
-{
-    QSqlQuery query(db.database());
-    QVERIFY2(query.exec(sql), qPrintable(sql));
-}
+using TestSupport::exec;
 
 } // namespace
 
@@ -722,5 +719,5 @@ private:
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
 
-QTEST_GUILESS_MAIN(TestSpacesManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestSpacesManager)
 #include "tst_spacesmanager.moc"

@@ -1,6 +1,5 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 #include <cmath>
@@ -8,9 +7,8 @@
 #include <memory>
 
 #include "SplitMathArguments.h"
+#include "TestMain.h"
 #include "money/SplitMath.h"
-
-Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
 
 using Cents = QList<qint64>;
 
@@ -242,5 +240,5 @@ void TestSplitMath::fromQml()
     QCOMPARE(object->property("rate").toString(), QStringLiteral("0.9259"));
 }
 
-QTEST_MAIN(TestSplitMath)
+QUILLHAVEN_TEST_MAIN(TestSplitMath)
 #include "tst_splitmath.moc"

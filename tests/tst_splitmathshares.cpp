@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestMain.h"
 #include "money/SplitMath.h"
 
 // The figures the budget views print beside an entry and a bar: what each person pays of an equal split and a
@@ -57,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSplitMathShares)
+QUILLHAVEN_TEST_MAIN(TestSplitMathShares)
 #include "tst_splitmathshares.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "SplitMathArguments.h"
+#include "TestMain.h"
 #include "money/SplitMath.h"
 
 using Numbers = QList<qint64>;
@@ -237,5 +238,5 @@ void TestSplitMathSplits::settleCurrencies()
     QCOMPARE(SplitMath::settleCurrencies({}, 0, 1), QStringList{});
 }
 
-QTEST_MAIN(TestSplitMathSplits)
+QUILLHAVEN_TEST_MAIN(TestSplitMathSplits)
 #include "tst_splitmathsplits.moc"

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString Prefix = QStringLiteral("/api/quillhaven/v1");
+const QString ApiPrefix = QStringLiteral("/api/quillhaven/v1");
 
 // A device key as the program sends it: 32 bytes in base64url without padding.
 QString publicKey(char fill)
@@ -154,7 +154,7 @@ StandinProgramTest::Reply StandinProgramTest::send(const QByteArray &method, con
 StandinProgramTest::Reply StandinProgramTest::call(const QByteArray &method, const QString &route, const QString &who,
                                                    const QJsonObject &body)
 {
-    return send(method, Prefix + route, m_tokens.value(who), method == "GET" ? QByteArray() : json(body));
+    return send(method, ApiPrefix + route, m_tokens.value(who), method == "GET" ? QByteArray() : json(body));
 }
 
 void StandinProgramTest::registerDevice(const QString &who, const QString &deviceId, const QString &key)
@@ -284,7 +284,7 @@ void StandinProgramTest::requestRules()
     else if (who == QLatin1String("expired"))
         token = m_expiredToken;
     // Paths with "!" are the server's own account routes, the rest are the program's.
-    const QString target = path.startsWith(QLatin1Char('!')) ? path.mid(1) : Prefix + path;
+    const QString target = path.startsWith(QLatin1Char('!')) ? path.mid(1) : ApiPrefix + path;
     const Reply reply = send(method, fill(target), token, QString::fromUtf8(body).contains(QLatin1Char('{'))
                                                               ? fill(QString::fromUtf8(body)).toUtf8()
                                                               : body);
@@ -496,8 +496,8 @@ void StandinProgramTest::telemetryAddsUp()
 {
     const QByteArray report =
         R"({"version":"1.0","platform":"linux","events":[{"name":"page_open","page":"budget","count":3},{"name":"app_start","count":1}]})";
-    QCOMPARE(send("POST", Prefix + "/telemetry", QString(), report).status, 204);
-    QCOMPARE(send("POST", Prefix + "/telemetry", QString(), report).status, 204);
+    QCOMPARE(send("POST", ApiPrefix + "/telemetry", QString(), report).status, 204);
+    QCOMPARE(send("POST", ApiPrefix + "/telemetry", QString(), report).status, 204);
     QCOMPARE(m_server->telemetry().requestCount(), 2);
     QCOMPARE(m_server->telemetry().counts().value(QStringLiteral("page_open:budget")), 6);
     QCOMPARE(m_server->telemetry().counts().value(QStringLiteral("app_start")), 2);
@@ -582,5 +582,6 @@ void StandinProgramTest::avatarNameComesFromTheBytes()
     QCOMPARE(refused.status, 400);
 }
 
-QTEST_GUILESS_MAIN(StandinProgramTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(StandinProgramTest)
+#include "TestMain.h"
 #include "tst_standinprogram.moc"

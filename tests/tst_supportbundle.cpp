@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "diagnostics/Diagnostics.h"
 #include "foundation/Clock.h"
@@ -16,13 +17,9 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestSupport::readAll;
 
-void writeFile(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -109,9 +106,9 @@ private slots:
     {
         const QString crashes = m_base->path() + QStringLiteral("/logs/crashes");
         const QByteArray dump = QByteArray("frame ann@example.org abcdefghijklmnopqrstuvwxyz0123456789\0\xff\n", 62);
-        writeFile(crashes + QStringLiteral("/crash-20260301-101010.DMP"), dump);
-        writeFile(crashes + QStringLiteral("/crash-20260301-101011.txt"), "signal 22 (SIGABRT)\r\npassword=hunter2\r\n");
-        writeFile(m_base->path() + QStringLiteral("/logs/quillhaven.log.1"), "token: abc\nfine\n");
+        writeBytes(crashes + QStringLiteral("/crash-20260301-101010.DMP"), dump);
+        writeBytes(crashes + QStringLiteral("/crash-20260301-101011.txt"), "signal 22 (SIGABRT)\r\npassword=hunter2\r\n");
+        writeBytes(m_base->path() + QStringLiteral("/logs/quillhaven.log.1"), "token: abc\nfine\n");
 
         const QString folder = m_diagnostics->createSupportBundle();
         QCOMPARE(readAll(folder + QStringLiteral("/crashes/crash-20260301-101010.DMP")), dump);
@@ -132,5 +129,5 @@ private:
     std::unique_ptr<DatabaseManager> m_database;
 };
 
-QTEST_GUILESS_MAIN(SupportBundleTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SupportBundleTest)
 #include "tst_supportbundle.moc"

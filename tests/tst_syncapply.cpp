@@ -8,13 +8,14 @@
 #include <cmath>
 #include <memory>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "SyncFixture.h"
 #include "TestSupport.h"
 
 namespace {
 
-const QDateTime Now(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+const QDateTime ApplyNow(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 const QString Group = QStringLiteral("group-g");
 const QString Uid = QStringLiteral("11111111-2222-3333-4444-555555555555");
 constexpr qint64 OneDay = 24 * 60 * 60 * 1000;
@@ -251,7 +252,7 @@ private slots:
     void init()
     {
         TestSupport::clearAppData();
-        Clock::setNow(Now);
+        Clock::setNow(ApplyNow);
         f = std::make_unique<SyncFixture>();
     }
     void cleanup()
@@ -392,7 +393,7 @@ private slots:
             QCOMPARE(entry.value("winner").toString(), winner);
             QCOMPARE(entry.value("reason").toString(), reason);
             QCOMPARE(entry.value("table").toString(), QStringLiteral("todo_lists"));
-            QCOMPARE(entry.value("time").toDateTime(), Now);
+            QCOMPARE(entry.value("time").toDateTime(), ApplyNow);
         }
         QCOMPARE(f->store.pendingKeys(Group).contains("todo_lists:1"), pending);
         const int itemId = f->store.localIdOf("todo_lists", Uid);
@@ -516,7 +517,7 @@ private slots:
 
     void farFutureStampIsClamped()
     {
-        const qint64 now = Now.toMSecsSinceEpoch();
+        const qint64 now = ApplyNow.toMSecsSinceEpoch();
         QCOMPARE(f->store.applyRemote(Group, Uid, liveChange("notes", QJsonObject{{"title", "x"}}, double(now) * 10)),
                  QStringLiteral("notes"));
         QCOMPARE(f->store.clock(), now + OneDay);
@@ -711,7 +712,7 @@ private slots:
     {
         const qint64 revision = f->store.conflictRevision();
         for (int i = 0; i < 101; ++i) {
-            Clock::setNow(Now.addSecs(i));
+            Clock::setNow(ApplyNow.addSecs(i));
             f->store.logConflict("notes", i, "local", QString::number(i));
         }
         QCOMPARE(f->store.conflictCount(), 100);
@@ -719,7 +720,7 @@ private slots:
         const QVariantList log = f->store.conflictLog(500);
         QCOMPARE(log.size(), 100);
         QCOMPARE(log.first().toMap().value("reason").toString(), QStringLiteral("100"));
-        QCOMPARE(log.first().toMap().value("time").toDateTime(), Now.addSecs(100));
+        QCOMPARE(log.first().toMap().value("time").toDateTime(), ApplyNow.addSecs(100));
         QCOMPARE(log.last().toMap().value("reason").toString(), QStringLiteral("1"));
         QCOMPARE(f->store.conflictLog(0).size(), 1);
 
@@ -799,5 +800,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SyncApplyTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SyncApplyTest)
 #include "tst_syncapply.moc"

@@ -2,6 +2,7 @@
 #include "ProgramStore.h"
 #include "StandinServer.h"
 #include "SyncDevice.h"
+#include "TestMain.h"
 #include "foundation/Clock.h"
 
 #include <QTemporaryDir>
@@ -65,5 +66,5 @@ void SyncCredentialsTest::refusedKeyWriteEndsInErrorAndLosesNothing()
     QCOMPARE(server.program().requestLog(), QStringList());
 }
 
-QTEST_GUILESS_MAIN(SyncCredentialsTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SyncCredentialsTest)
 #include "tst_synccredentials.moc"

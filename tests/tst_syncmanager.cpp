@@ -3,6 +3,7 @@
 #include "SecureStore.h"
 #include "StandinServer.h"
 #include "SyncDevice.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "account/ProfileManager.h"
 #include "account/SettingsManager.h"
@@ -672,5 +673,5 @@ void SyncManagerTest::sameRowChangedOnBothDevicesKeepsTheNewer()
     QVERIFY(b->sync->conflictLog().size() == 1);
 }
 
-QTEST_GUILESS_MAIN(SyncManagerTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SyncManagerTest)
 #include "tst_syncmanager.moc"

@@ -6,13 +6,14 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "SyncFixture.h"
 #include "TestSupport.h"
 
 namespace {
 
-const QDateTime Now(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
+const QDateTime StoreNow(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);
 const QString Personal = QStringLiteral("personal-group");
 constexpr qint64 LargestStamp = qint64(1) << 53;
 
@@ -46,7 +47,7 @@ private slots:
     void init()
     {
         TestSupport::clearAppData();
-        Clock::setNow(Now);
+        Clock::setNow(StoreNow);
         f = std::make_unique<SyncFixture>();
     }
     void cleanup()
@@ -660,5 +661,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SyncStoreTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SyncStoreTest)
 #include "tst_syncstore.moc"

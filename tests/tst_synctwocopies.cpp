@@ -338,5 +338,6 @@ void SyncTwoCopiesTest::memberRemovedWhileClosedIsReleasedAtStart()
     QCOMPARE(owner.printed("group: "), QStringList({shared}));
 }
 
-QTEST_GUILESS_MAIN(SyncTwoCopiesTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(SyncTwoCopiesTest)
+#include "TestMain.h"
 #include "tst_synctwocopies.moc"

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "app/SystemColorScheme.h"
 
 // The theme "system" follows the desktop: dark exactly when the palette's window colour is darker than middle
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SystemColorSchemeTest)
+QUILLHAVEN_TEST_MAIN(SystemColorSchemeTest)
 #include "tst_systemcolorscheme.moc"

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "lists/TaskSectionsModel.h"
 #include "lists/TodoTaskModel.h"
@@ -142,5 +143,5 @@ void TestTaskSectionsModel::followsInsertsAndRemovals()
     QCOMPARE(resets.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestTaskSectionsModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTaskSectionsModel)
 #include "tst_tasksectionsmodel.moc"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "app/TestHarness.h"
 
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHarnessTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestHarnessTest)
 #include "tst_testharness.moc"

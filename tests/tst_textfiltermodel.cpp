@@ -3,6 +3,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/TextFilterModel.h"
 
 namespace {
@@ -25,7 +26,7 @@ QStandardItemModel *listsOf(const QList<std::pair<QString, QString>> &rows, QObj
     return model;
 }
 
-QStringList titlesOf(const QAbstractItemModel &model)
+QStringList itemTitles(const QAbstractItemModel &model)
 {
     QStringList titles;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -78,7 +79,7 @@ void TestTextFilterModel::rowsThatMatch()
     filter.setSourceModel(listsOf({{"Groceries", "Market"}, {"Weekend trip", "The lake"}, {"Café", ""}}, &filter));
     filter.setSearchRoles(roles);
     filter.setQuery(query);
-    QCOMPARE(titlesOf(filter), titles);
+    QCOMPARE(itemTitles(filter), titles);
     QCOMPARE(filter.count(), titles.size());
 }
 
@@ -95,18 +96,18 @@ void TestTextFilterModel::followsTheSourceAndTheQuery()
     QSignalSpy removals(&filter, &QAbstractItemModel::rowsRemoved);
 
     filter.setQuery(QStringLiteral("gro"));
-    QCOMPARE(titlesOf(filter), QStringList{"Groceries"});
+    QCOMPARE(itemTitles(filter), QStringList{"Groceries"});
     QCOMPARE(counts.count(), 1);
     filter.setQuery(QStringLiteral(" GRO "));
     QCOMPARE(removals.count(), 1);
 
     source->item(1)->setData(QStringLiteral("Grow lights"), TitleRole);
-    QCOMPARE(titlesOf(filter), (QStringList{"Groceries", "Grow lights"}));
+    QCOMPARE(itemTitles(filter), (QStringList{"Groceries", "Grow lights"}));
     source->item(0)->setData(QStringLiteral("Shopping"), TitleRole);
-    QCOMPARE(titlesOf(filter), QStringList{"Grow lights"});
+    QCOMPARE(itemTitles(filter), QStringList{"Grow lights"});
     source->appendRow(new QStandardItem);
     source->item(2)->setData(QStringLiteral("Grout"), TitleRole);
-    QCOMPARE(titlesOf(filter), (QStringList{"Grow lights", "Grout"}));
+    QCOMPARE(itemTitles(filter), (QStringList{"Grow lights", "Grout"}));
     QCOMPARE(filter.count(), 2);
     QCOMPARE(counts.count(), 4);
 }
@@ -118,8 +119,8 @@ void TestTextFilterModel::rolesNamedBeforeTheSource()
     filter.setSearchRoles({QStringLiteral("place")});
     filter.setQuery(QStringLiteral("lake"));
     filter.setSourceModel(listsOf({{"Groceries", "Market"}, {"Weekend trip", "The lake"}}, &filter));
-    QCOMPARE(titlesOf(filter), QStringList{"Weekend trip"});
+    QCOMPARE(itemTitles(filter), QStringList{"Weekend trip"});
 }
 
-QTEST_GUILESS_MAIN(TestTextFilterModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTextFilterModel)
 #include "tst_textfiltermodel.moc"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestMain.h"
 #include "foundation/TextSearch.h"
 
 // The search of the list pages and the member picker: a plain case-insensitive substring test of trimmed queries.
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextSearch)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTextSearch)
 #include "tst_textsearch.moc"

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QDateTime Start(QDate(2026, 3, 14), QTime(9, 0));
+using TestSupport::Start;
 
 QList<int> idsOf(const TodoManager &manager)
 {
@@ -20,10 +21,7 @@ QList<int> idsOf(const TodoManager &manager)
     return ids;
 }
 
-QString inDays(int days)
-{
-    return Clock::today().addDays(days).toString(Qt::ISODate);
-}
+using TestSupport::inDays;
 
 // Lists 1 "banana" (half done, one due soon), 2 "Apple" (all done), 3 untitled with "cherry" first (none done,
 // two due soon), 4 "apple" (no tasks); each created a second after the one before.
@@ -361,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodoManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTodoManager)
 #include "tst_todomanager.moc"

@@ -5,15 +5,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "lists/TodoTaskModel.h"
 
 namespace {
 
-const QDate Today(2026, 3, 14);
+const QDate TaskToday(2026, 3, 14);
 
-QJsonArray parse(const char *json)
+QJsonArray parseStored(const char *json)
 {
     return DatabaseManager::parseJsonArray(QString::fromUtf8(json));
 }
@@ -28,7 +29,7 @@ QList<int> idsOf(const TodoTaskModel &model)
 
 QString iso(int daysFromToday)
 {
-    return Today.addDays(daysFromToday).toString(Qt::ISODate);
+    return TaskToday.addDays(daysFromToday).toString(Qt::ISODate);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ class TestTodoTaskModel final : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { Clock::setNow(QDateTime(Today, QTime(23, 30))); }
+    void init() { Clock::setNow(QDateTime(TaskToday, QTime(23, 30))); }
     void cleanup()
     {
         Clock::reset();
@@ -71,7 +72,7 @@ private slots:
         QFETCH(int, nextId);
         TodoTaskModel model;
         QSignalSpy counts(&model, &TodoTaskModel::countsChanged);
-        model.loadJson(parse(json.constData()));
+        model.loadJson(parseStored(json.constData()));
         QCOMPARE(counts.count(), 1);
         QCOMPARE(idsOf(model), ids);
         model.addTask(QStringLiteral("next"));
@@ -81,7 +82,7 @@ private slots:
     void readsFieldsLeniently()
     {
         TodoTaskModel model;
-        model.loadJson(parse(R"([{"id":1,"title":"a","done":"yes","assignee":"2","due":"14/03/2026"},)"
+        model.loadJson(parseStored(R"([{"id":1,"title":"a","done":"yes","assignee":"2","due":"14/03/2026"},)"
                              R"({"id":2,"title":"b","done":true,"assignee":3,"due":"2026-03-20"}])"));
         QCOMPARE(model.index(0).data(TodoTaskModel::DoneRole).toBool(), false);
         QCOMPARE(model.assigneeAt(0), -1);
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(row.data(TodoTaskModel::IsOverdueRole).toBool(), overdue);
         QCOMPARE(row.data(TodoTaskModel::DueTextRole).toString(), dueText);
         QCOMPARE(row.data(TodoTaskModel::HasDueRole).toBool(), true);
-        QCOMPARE(row.data(TodoTaskModel::DueDateRole).toDate(), Today.addDays(dueInDays));
+        QCOMPARE(row.data(TodoTaskModel::DueDateRole).toDate(), TaskToday.addDays(dueInDays));
         QCOMPARE(model.dueSoonCount(), dueSoon ? 1 : 0);
         QCOMPARE(model.overdueCount(), overdue ? 1 : 0);
         QCOMPARE(model.openTasks().size(), done ? 0 : 1);
@@ -158,7 +159,7 @@ private slots:
     void dueTextFollowsTheSystemLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(TodoTaskModel::dueTextFor(Today.addDays(-4)), QLocale().toString(Today.addDays(-4), QStringLiteral("d. MMM")));
+        QCOMPARE(TodoTaskModel::dueTextFor(TaskToday.addDays(-4)), QLocale().toString(TaskToday.addDays(-4), QStringLiteral("d. MMM")));
         QCOMPARE(TodoTaskModel::dueTextFor(QDate(2026, 5, 2)), QStringLiteral("2. Mai"));
     }
 
@@ -279,11 +280,11 @@ private slots:
         QFETCH(int, taskId);
         QFETCH(int, row);
         TodoTaskModel model;
-        model.loadJson(parse(R"([{"id":3,"title":"a"},{"id":5,"title":"b"},{"id":8,"title":"c"}])"));
+        model.loadJson(parseStored(R"([{"id":3,"title":"a"},{"id":5,"title":"b"},{"id":8,"title":"c"}])"));
         QCOMPARE(model.idAt(1), 5);
         QCOMPARE(model.idAt(3), -1);
         QCOMPARE(model.idAt(-1), -1);
-        model.reloadJson(parse(reloaded.constData()));
+        model.reloadJson(parseStored(reloaded.constData()));
         QCOMPARE(model.rowOfId(taskId), row);
         if (row >= 0)
             QCOMPARE(model.idAt(row), taskId);
@@ -317,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTodoTaskModel)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTodoTaskModel)
 #include "tst_todotaskmodel.moc"

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/DatabaseManager.h"
 #include "lists/TripDayModel.h"
 #include "lists/TripItineraryModel.h"
@@ -486,5 +487,5 @@ void TestTripItinerary::jsonRoundTrip()
     QCOMPARE(copy.model.toJson(), model.toJson());
 }
 
-QTEST_GUILESS_MAIN(TestTripItinerary)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTripItinerary)
 #include "tst_tripitinerary.moc"

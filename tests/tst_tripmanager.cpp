@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "TestMain.h"
 #include "foundation/Clock.h"
 #include "foundation/DatabaseManager.h"
 #include "TestSupport.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 DayMs = 86'400'000;
+using TestSupport::DayMs;
 
 // A trip manager checked by QAbstractItemModelTester for the whole of one test.
 struct CheckedTrips
@@ -678,5 +679,5 @@ void TestTripManager::sampleTripsWrittenOnFirstLoad()
     QCOMPARE(stamps, (QList<qint64>{0, 3'600'000, 7'200'000}));
 }
 
-QTEST_GUILESS_MAIN(TestTripManager)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTripManager)
 #include "tst_tripmanager.moc"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "TestMain.h"
 #include "app/TripSnapshot.h"
 #include "foundation/Clock.h"
 #include "lists/TripItineraryModel.h"
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTripSnapshot)
+QUILLHAVEN_TEST_GUILESS_MAIN(TestTripSnapshot)
 #include "tst_tripsnapshot.moc"

@@ -8,6 +8,7 @@
 
 #include "StandinServer.h"
 #include "TelemetryRoutes.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "account/ProfileManager.h"
 #include "account/SettingsManager.h"
@@ -205,5 +206,5 @@ private:
     std::unique_ptr<Diagnostics> m_diagnostics;
 };
 
-QTEST_GUILESS_MAIN(UsageStatsTest)
+QUILLHAVEN_TEST_GUILESS_MAIN(UsageStatsTest)
 #include "tst_usagestats.moc"
