@@ -73,6 +73,9 @@ ApplicationWindow {
     property var retiredLayout: null
     // A rebuild asked for while a layout was being built, done once it is.
     property bool rebuildWaiting: false
+    // The warm-up has built a space's page once: its first-use costs are paid for the program's life, so a rebuilt
+    // layout does not build it again.
+    property bool spaceWarmedUp: false
     // Chosen in the delete-account popup, which closes as the session ends, before the server's answer comes.
     property bool eraseOnAccountDeleted: false
     property Timer joinPromptTimer: Timer {

@@ -169,12 +169,18 @@ StackLayout {
     // Not a page (the stack never shows it, being past the last cell): a space's page made once out of sight
     // while the page shown first stands built, so that a person's first visit to a space costs what a later one does.
     SpaceWarmUp {
+        id: warmUp
+
         objectName: "spaceWarmUp"
         spaces: root.shell.spaceModel
         members: root.shell.memberModel
         trips: root.shell.tripModel
         pageWidth: root.width
         pageHeight: root.height
-        allowed: spacesCell.item === null && !spacesCell.shown && root.shownCellBuilt
+        allowed: !root.shell.spaceWarmedUp && spacesCell.item === null && !spacesCell.shown && root.shownCellBuilt
+        onFinishedChanged: {
+            if (warmUp.finished)
+                root.shell.spaceWarmedUp = true;
+        }
     }
 }

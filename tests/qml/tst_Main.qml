@@ -276,6 +276,20 @@ Item {
             test.waitForPage(win);
         }
 
+        // The space page made out of sight after the start is made once a program: a rebuilt layout does not
+        // make it again.
+        function test_warmUpOnceAcrossRebuilds(): void {
+            const win = test.guestWindow(1280);
+            tryVerify(() => win.spaceWarmedUp, 5000);
+            win.rebuildLayout();
+            tryVerify(() => test.named(win, "spareLayoutLoader").item === null && win.retiredLayout === null, 5000);
+            test.waitForPage(win);
+            const warmUp = test.named(win, "spaceWarmUp");
+            verify(warmUp !== null);
+            verify(!warmUp.allowed);
+            verify(!warmUp.building);
+        }
+
         function test_memberChangeRebuildsOnlyInASession(): void {
             const signedOut = test.openWindow(1280);
             const login = test.named(signedOut, "layoutLoader").item;
