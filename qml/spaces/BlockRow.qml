@@ -511,6 +511,8 @@ Item {
             trips: root.trips
             blockContent: root.content
             removeText: root.removeText
+            shownTop: root.view ? root.view.viewTop - root.y : -Infinity
+            shownBottom: root.view ? root.view.viewBottom - root.y : Infinity
             // Only the block's title: the card renames its trip itself.
             onContentEdited: newContent => root.blocks.setContent(root.index, newContent)
             onTitleEdited: newTitle => root.blocks.setTitle(root.index, newTitle)

@@ -161,10 +161,9 @@ Card {
         visible: section.shown && rows.count > 0
         interactive: false
         currentIndex: -1
-        // Negative margins narrow what the view fills to the card's shown part, and it keeps no cache: rows are
-        // made as the feed brings them into view, a few a frame, not a screen of them in the frame that
-        // finishes the card.
-        cacheBuffer: 0
+        // Negative margins narrow what the view fills to the card's shown part, not a screen of rows in the frame
+        // that finishes the card; the rows near it are made in the background, before the feed brings them in.
+        cacheBuffer: 600
         displayMarginBeginning: -Math.max(0, Math.min(section.height, section.block.shownTop - section.startY))
         displayMarginEnd: -Math.max(0, Math.min(section.height, section.startY + section.height - section.block.shownBottom))
         model: TaskSectionsModel {

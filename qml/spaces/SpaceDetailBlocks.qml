@@ -63,8 +63,9 @@ Item {
         viewTop: root.viewTop
         // A page not laid out yet has a feed of no height (or less), not one that shows everything.
         viewBottom: root.viewTop + Math.max(0, root.detail.feed.height)
-        // The rows in view first, undisturbed, then those within a screen of it.
-        nearMargin: root.detail.blocksReady ? Math.max(0, root.detail.feed.height) : 0
+        // The rows in view first, undisturbed, then those within two screens of it: built in the time the frames
+        // leave, a card needs a few frames, and a fast scroll covers a screen in four.
+        nearMargin: root.detail.blocksReady ? 2 * Math.max(0, root.detail.feed.height) : 0
         onCardLoaded: {
             if (!root.detail.blocksReady)
                 Qt.callLater(root.detail.pollReady);

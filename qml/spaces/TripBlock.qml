@@ -15,6 +15,10 @@ Card {
     property int selectedDay: 1
     property bool showMenu: true
     property string removeText: qsTr("Remove block")
+    // The part of the card its feed shows, in the card's coordinates: the timeline fills only that part and makes
+    // the day's other cards in the background.
+    property real shownTop: -Infinity
+    property real shownBottom: Infinity
     // Leading digits after optional white space and a sign, as the block content has always been read.
     readonly property int tripId: {
         const match = /^\s*([+-]?\d+)/.exec(root.blockContent);
@@ -285,9 +289,17 @@ Card {
         objectName: "timeline"
         Layout.fillWidth: true
         Layout.preferredHeight: timeline.contentHeight
+        // Where the timeline starts in the card: the card's column stands at its inset.
+        readonly property real startY: timeline.y + (timeline.parent ? timeline.parent.y : 0)
+
         visible: root.dayItems > 0
         interactive: false
         currentIndex: -1
+        // The cards of a day made once its card is built fill the frame that first lays it out; those outside the
+        // shown part are made over the frames before it scrolls into view.
+        cacheBuffer: 600
+        displayMarginBeginning: -Math.max(0, Math.min(timeline.height, root.shownTop - timeline.startY))
+        displayMarginEnd: -Math.max(0, Math.min(timeline.height, timeline.startY + timeline.height - root.shownBottom))
         model: TripDayModel {
             id: dayModel
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "app/FrameIncubator.h"
 #include "app/TestHarness.h"
 
 Q_IMPORT_QML_PLUGIN(QuillhavenPlugin)
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(QStringLiteral("Quillhaven"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+    // Declared before the engine, which must not outlive it.
+    FrameIncubator incubator;
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
@@ -49,6 +52,8 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillhaven/Main.qml")));
     quitAfterFirstFrameInTestMode(engine);
+    if (!engine.rootObjects().isEmpty())
+        incubator.pace(engine, qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
 
     if (TestHarness::requested())
         return TestHarness::run(app, engine);

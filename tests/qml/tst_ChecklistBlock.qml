@@ -131,23 +131,24 @@ Item {
             tryVerify(() => test.rowsShown(card, true) === 0);
         }
 
-        // In a feed, only the rows in the part of the card it shows are made; the card keeps the height of all.
+        // In a feed, only the rows in the part of the card it shows and those near it are made (the near ones in
+        // the background); the card keeps the height of all.
         function test_rowsOnlyWhereShown(): void {
             const titles = [];
             for (let i = 0; i < 40; ++i)
                 titles.push("Task " + i);
             const card = test.makeCard({ todos: test.makeList(titles, []), shownTop: 0, shownBottom: 300 });
-            tryVerify(() => test.rowsShown(card, false) > 0);
+            tryVerify(() => findChild(card, "taskRow_0") !== null);
             wait(50);
-            verify(test.rowsShown(card, false) <= 6, String(test.rowsShown(card, false)));
+            verify(test.rowsShown(card, false) < 30, String(test.rowsShown(card, false)));
+            verify(!findChild(card, "taskRow_35"));
             verify(card.height > 40 * 40);
-            verify(findChild(card, "taskRow_0"));
 
             card.shownTop = 1200;
             card.shownBottom = 1500;
             tryVerify(() => findChild(card, "taskRow_30") !== null);
-            verify(!findChild(card, "taskRow_0"));
-            verify(test.rowsShown(card, false) <= 9, String(test.rowsShown(card, false)));
+            tryVerify(() => !findChild(card, "taskRow_0"));
+            verify(test.rowsShown(card, false) < 30, String(test.rowsShown(card, false)));
 
             card.shownTop = -Infinity;
             card.shownBottom = Infinity;
