@@ -3,8 +3,11 @@
 //
 // Input: the column's text. The list's base currency is EUR.
 
+#include <QHash>
 #include <QJsonObject>
+#include <QSet>
 
+#include <algorithm>
 #include <limits>
 
 #include "FuzzSupport.h"
@@ -40,27 +43,45 @@ void checkEntries(const BudgetEntryModel &model)
 {
     __int128 total = 0;
     __int128 done = 0;
-    // Every amount an entry brings to any total, in absolute value: below this bound no total can leave 64 bits,
-    // so every entry counts.
+    // Every amount an entry brings to a total, in absolute value: to the list's own totals (a settlement only to
+    // the due-soon amount, and only when dated) and to the totals of each member it names. While the bounds of
+    // the list and of every member an expense names stay below SafeBound, no total an expense touches can leave
+    // 64 bits, so every expense counts; a settlement elsewhere takes none of them out.
     __int128 bound = 0;
+    QHash<int, __int128> memberBounds;
+    QSet<int> spenders;
     for (int row = 0; row < model.count(); ++row) {
         const int id = roleOf(model, row, BudgetEntryModel::IdRole).toInt();
         FUZZ_CHECK(Name, id >= 1, QStringLiteral("entry %1 has id %2").arg(row).arg(id));
         FUZZ_CHECK(Name, roleOf(model, row, BudgetEntryModel::AmountRole).toLongLong() >= 1,
                    QStringLiteral("entry %1 kept without an amount").arg(id));
-        if (roleOf(model, row, BudgetEntryModel::SettlementRole).toBool())
-            continue;
+        const bool settlement = roleOf(model, row, BudgetEntryModel::SettlementRole).toBool();
         const qint64 base = roleOf(model, row, BudgetEntryModel::BaseAmountRole).toLongLong();
-        bound += magnitude(base) + magnitude(roleOf(model, row, BudgetEntryModel::AmountRole).toLongLong());
+        __int128 weight = magnitude(base) + magnitude(roleOf(model, row, BudgetEntryModel::AmountRole).toLongLong());
         for (const QVariant &paid : roleOf(model, row, BudgetEntryModel::PayerAmountsRole).toList())
-            bound += magnitude(paid.toLongLong());
+            weight += magnitude(paid.toLongLong());
+        QVariantList members = roleOf(model, row, BudgetEntryModel::MemberIdsRole).toList();
+        members += roleOf(model, row, BudgetEntryModel::PayerIdsRole).toList();
+        members.append(roleOf(model, row, BudgetEntryModel::PayerIdRole));
+        for (const QVariant &member : std::as_const(members)) {
+            memberBounds[member.toInt()] += weight;
+            if (!settlement)
+                spenders.insert(member.toInt());
+        }
+        if (!settlement || roleOf(model, row, BudgetEntryModel::HasDateRole).toBool())
+            bound += weight;
+        if (settlement)
+            continue;
         total += base;
         if (roleOf(model, row, BudgetEntryModel::DoneRole).toBool())
             done += base;
     }
+    const bool bounded = bound < SafeBound && std::all_of(spenders.cbegin(), spenders.cend(), [&](int member) {
+        return memberBounds.value(member) < SafeBound;
+    });
     // No sum that wrapped: a total is the exact sum whenever no total can leave 64 bits; otherwise the entries
     // that would take one out count in none, so the totals are parts of the exact sums.
-    if (bound < SafeBound) {
+    if (bounded) {
         FUZZ_CHECK(Name, model.totalAmount() == total,
                    QStringLiteral("total %1, the entries add up to %2").arg(model.totalAmount()).arg(qint64(total)));
         FUZZ_CHECK(Name, model.doneAmount() == done,

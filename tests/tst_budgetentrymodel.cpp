@@ -673,6 +673,11 @@ private slots:
             << QByteArray(R"([{"id":1,"title":"A","amount":)" + max + R"(,"memberIds":[1],"settlement":true},)"
                           R"({"id":2,"title":"B","amount":1,"memberIds":[1],"settlement":true}])")
             << 0LL << Nets{{0, Max64}, {1, -Max64}};
+        QTest::addRow("the due-soon amount of a later day")
+            << QByteArray(R"([{"id":1,"title":"A","amount":)" + max + R"(,"memberIds":[1],"settlement":true,)"
+                          R"("date":"2027-01-01"},)"
+                          R"({"id":2,"title":"B","amount":1,"payerId":5,"memberIds":[6],"date":"2027-01-01"}])")
+            << 0LL << Nets{{0, Max64}, {1, -Max64}};
     }
 
     void totalsNeverWrap()
@@ -693,10 +698,46 @@ private slots:
         for (const QVariant &item : model.memberSpending())
             QCOMPARE(item.toMap().value("paid").toLongLong(), total);
 
-        QVariantMap again = parse(json).at(1).toObject().toVariantMap();
+        // As an undo of its removal would bring it back.
+        QVariantMap again = model.entryAt(1);
         again.insert(QStringLiteral("id"), 9);
         QVERIFY(!model.restoreEntry(again));
         QCOMPARE(model.count(), 2);
+    }
+
+    // An undated settlement at the top of the range that shares no member with an expense takes none of the
+    // expense's totals out of range, so both count, in either order.
+    void entriesThatFitCount_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qlonglong>("dueSoon");
+        const QByteArray settlement = R"({"id":1,"title":"A","amount":)" + QByteArray::number(Max64)
+                                      + R"(,"payerId":1,"memberIds":[2],"settlement":true})";
+        const auto expense = [](const QDate &date) {
+            QJsonObject object{
+                {"id", 2}, {"title", "B"}, {"amount", 248000}, {"payerId", 3}, {"memberIds", QJsonArray{4}}};
+            if (date.isValid())
+                object.insert("date", iso(date));
+            return QJsonDocument(object).toJson(QJsonDocument::Compact);
+        };
+        QTest::addRow("undated settlement before a due expense")
+            << "[" + settlement + "," + expense(Today) + "]" << 248000LL;
+        QTest::addRow("undated settlement after an expense") << "[" + expense({}) + "," + settlement + "]" << 0LL;
+    }
+
+    void entriesThatFitCount()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(qlonglong, dueSoon);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("left out of every total")));
+        Watched watched;
+        BudgetEntryModel &model = watched.model;
+        model.loadJson(parse(json));
+        QCOMPARE(model.count(), 2);
+        QCOMPARE(model.totalAmount(), 248000);
+        QCOMPARE(model.dueSoonAmount(), dueSoon);
+        QCOMPARE(baseNets(model), (Nets{{1, Max64}, {2, -Max64}, {3, 248000}, {4, -248000}}));
+        QCOMPARE(model.simplifiedSettlements().size(), 2);
     }
 
     // An add or an edit that would take a total past the 64-bit range is refused like an invalid amount.
@@ -704,12 +745,13 @@ private slots:
     {
         Watched watched;
         BudgetEntryModel &model = watched.model;
-        addExpense(model, QStringLiteral("Small"), 1, 0, ints({0}));
-        addExpense(model, QStringLiteral("Large"), Max64 - 1, 0, ints({0}));
+        addExpense(model, QStringLiteral("Small"), 1, 0, ints({1}));
+        addExpense(model, QStringLiteral("Large"), Max64 - 1, 0, ints({1}));
         QSignalSpy counts(&model, &BudgetEntryModel::countsChanged);
-        QCOMPARE(addExpense(model, QStringLiteral("Refused"), 1, 0, ints({0})), 0);
-        QVERIFY(!model.updateEntry(1, QStringLiteral("Small"), 2, 0, ints({0}), QString()));
-        QVERIFY(!model.addSettlement(1, 0, 1, QStringLiteral("Refused")));
+        QCOMPARE(addExpense(model, QStringLiteral("Refused"), 1, 0, ints({1})), 0);
+        QVERIFY(!model.updateEntry(1, QStringLiteral("Small"), 2, 0, ints({1}), QString()));
+        // Member 0 is owed all of the range already.
+        QVERIFY(!model.addSettlement(0, 1, 1, QStringLiteral("Refused")));
         QCOMPARE(counts.count(), 0);
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.totalAmount(), Max64);

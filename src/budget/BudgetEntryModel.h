@@ -245,7 +245,7 @@ signals:
 private:
     // The totals a list keeps over its counted entries, in the base currency unless named otherwise.
     enum Figure {
-        EveryBaseAmount, // every entry, settlements included: bounds every partial sum of base amounts
+        DatedBaseAmount, // the entries with a due date, settlements included: bounds the due-soon amount of any day
         Spend,           // the expenses
         MemberNet,       // what a member paid minus the member's shares, settlements included
         MemberPaid,      // what a member paid towards the expenses
@@ -290,7 +290,7 @@ private:
     // Brings the totals up to date after one entry changed: `leaving` is the entry as it was (null for an entry
     // added), `comingAt` its row now (-1 for an entry removed).
     void countChange(const BudgetEntry *leaving, int comingAt);
-    // The sum of the base amounts of the counted entries that `take` accepts.
+    // The sum of the base amounts of the counted entries that `take` accepts: expenses only, or dated entries only.
     [[nodiscard]] qint64 baseSum(const std::function<bool(const BudgetEntry &)> &take) const;
     static void recomputeSplit(BudgetEntry &entry);
     [[nodiscard]] static QVariantMap commonMap(const BudgetEntry &entry);

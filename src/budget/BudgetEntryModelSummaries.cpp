@@ -23,7 +23,8 @@ qint64 BudgetEntryModel::baseSum(const std::function<bool(const BudgetEntry &)> 
         if (entry.inTotals && take(entry))
             sum += entryBaseAmount(entry);
     }
-    // Base amounts are never negative, so a part of the counted entries stays within their checked total.
+    // Base amounts are never negative, so a part of the counted expenses or of the counted dated entries stays
+    // within their checked total.
     return sum.value().value_or(0);
 }
 
@@ -96,7 +97,10 @@ bool BudgetEntryModel::addParts(const BudgetEntry &entry, CentsParts &parts) con
     if (!figures)
         return false;
     const qint64 base = figures->amount;
-    parts.add(EveryBaseAmount, 0, QString(), base);
+    // Only the due-soon amount adds settlements' base amounts, and only of dated ones: an undated settlement of
+    // any size must not leave expenses out.
+    if (entry.date.isValid())
+        parts.add(DatedBaseAmount, 0, QString(), base);
     if (!entry.settlement)
         parts.add(Spend, 0, QString(), base);
     for (const Payer &credit : figures->credits) {
