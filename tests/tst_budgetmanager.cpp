@@ -565,6 +565,34 @@ private slots:
         BudgetEntryModel stranger;
         QVERIFY(manager.historyFor(&stranger).isEmpty());
     }
+
+    // An edit that leaves the bills as they were hands out the same records, so the reminders need no new pass;
+    // one that changes a bill, or a list's title, gives new ones.
+    void remindersKeptWhileTheBillsStay()
+    {
+        BudgetManager manager(nullptr);
+        BudgetEntryModel *a = manager.addList(QStringLiteral("A"));
+        BudgetEntryModel *b = manager.addList(QStringLiteral("B"));
+        addExpense(a, QStringLiteral("rent"), 100, 0, {0}, inDays(-2));
+        addExpense(b, QStringLiteral("lunch"), 100, 0, {0});
+        const QVariantList first = manager.billReminders(3);
+        QCOMPARE(first.size(), 1);
+
+        b->setDone(b->entryAt(0).value(QStringLiteral("id")).toInt(), true);
+        QVERIFY(manager.billReminders(3).isSharedWith(first));
+
+        a->setDone(a->entryAt(0).value(QStringLiteral("id")).toInt(), true);
+        const QVariantList paid = manager.billReminders(3);
+        QVERIFY(paid.isEmpty());
+        a->setDone(a->entryAt(0).value(QStringLiteral("id")).toInt(), false);
+        const QVariantList again = manager.billReminders(3);
+        QCOMPARE(again, first);
+        QVERIFY(!again.isSharedWith(first));
+
+        manager.setTitleFor(a, QStringLiteral("Home"));
+        const QVariantList renamed = manager.billReminders(3);
+        QCOMPARE(row(renamed, 0).value(QStringLiteral("listTitle")).toString(), QStringLiteral("Home"));
+    }
 };
 
 QUILLHAVEN_TEST_GUILESS_MAIN(TestBudgetManager)

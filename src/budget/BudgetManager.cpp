@@ -357,6 +357,7 @@ void BudgetManager::load(const ListStore::Fetched &table)
     };
     // A stored title may have changed where no entry did.
     m_billsOf.clear();
+    m_billsBefore.clear();
     m_billsFrom.clear();
     if (m_core.load(table, readList, announce) != ListCore<BudgetManager, BudgetList>::LoadResult::Loaded)
         return;

@@ -186,9 +186,13 @@ private:
     mutable QHash<const BudgetEntryModel *, QList<std::pair<qint64, QVariant>>> m_billsOf; // by day (Julian)
     mutable QDate m_billsDay;
     mutable int m_billsDays = -1;
-    // The merged reminders and the lists they were merged from, in order; an edit of a list drops them.
+    // A list's reminders before its last edit: an edit that leaves them as they were (most marks paid) keeps them.
+    mutable QHash<const BudgetEntryModel *, QList<std::pair<qint64, QVariant>>> m_billsBefore;
+    // The merged reminders and the lists they were merged from, in order; handed out again while no list's
+    // reminders changed, so that readers can tell them unchanged by `isSharedWith`.
     mutable QVariantList m_bills;
     mutable QList<const BudgetEntryModel *> m_billsFrom;
+    mutable bool m_billsStale = false;
     void forgetBillsOf(const BudgetEntryModel *entries);
     int m_revision = 0;
     bool m_refreshingDates = false;

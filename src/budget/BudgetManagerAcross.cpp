@@ -92,6 +92,7 @@ QVariantList BudgetManager::billReminders(int days) const
     const QDate today = Clock::today();
     if (today != m_billsDay || days != m_billsDays) {
         m_billsOf.clear();
+        m_billsBefore.clear();
         m_billsFrom.clear();
         m_billsDay = today;
         m_billsDays = days;
@@ -100,8 +101,9 @@ QVariantList BudgetManager::billReminders(int days) const
     from.reserve(m_core.count());
     for (const BudgetList &list : m_core.rows())
         from.append(list.entries);
-    if (from == m_billsFrom && !from.isEmpty())
+    if (from == m_billsFrom && !m_billsStale && !from.isEmpty())
         return m_bills;
+    bool changed = from != m_billsFrom || from.isEmpty();
     // Same-day reminders stay in list order: a stable sort on the day, read once per reminder as a number (a mark
     // paid merges some thousand reminders again).
     QList<std::pair<qint64, QVariant>> dated;
@@ -117,10 +119,18 @@ QVariantList BudgetManager::billReminders(int days) const
                 const QDate day = QDate::fromString(item.value(QStringLiteral("iso")).toString(), Qt::ISODate);
                 items.append({day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min(), item});
             }
+            const auto before = m_billsBefore.constFind(list.entries);
+            if (before == m_billsBefore.cend() || *before != items)
+                changed = true;
             own = m_billsOf.insert(list.entries, items);
         }
         total += own->size();
     }
+    m_billsBefore.clear();
+    m_billsStale = false;
+    m_billsFrom = from;
+    if (!changed)
+        return m_bills;
     dated.reserve(total);
     for (const BudgetList &list : m_core.rows())
         dated.append(m_billsOf.value(list.entries));
@@ -130,14 +140,16 @@ QVariantList BudgetManager::billReminders(int days) const
     for (const auto &[iso, item] : std::as_const(dated))
         items.append(item);
     m_bills = items;
-    m_billsFrom = from;
     return items;
 }
 
 void BudgetManager::forgetBillsOf(const BudgetEntryModel *entries)
 {
-    m_billsOf.remove(entries);
-    m_billsFrom.clear();
+    if (const auto own = m_billsOf.constFind(entries); own != m_billsOf.cend()) {
+        m_billsBefore.insert(entries, *own);
+        m_billsOf.erase(own);
+    }
+    m_billsStale = true;
 }
 
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
