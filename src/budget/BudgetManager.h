@@ -192,7 +192,6 @@ private:
     // reminders changed, so that readers can tell them unchanged by `isSharedWith`.
     mutable QVariantList m_bills;
     mutable QList<const BudgetEntryModel *> m_billsFrom;
-    mutable bool m_billsStale = false;
     void forgetBillsOf(const BudgetEntryModel *entries);
     int m_revision = 0;
     bool m_refreshingDates = false;

@@ -101,7 +101,11 @@ QVariantList BudgetManager::billReminders(int days) const
     from.reserve(m_core.count());
     for (const BudgetList &list : m_core.rows())
         from.append(list.entries);
-    if (from == m_billsFrom && !m_billsStale && !from.isEmpty())
+    // An edit of a list drops its reminders from m_billsOf: while every list still has its own, nothing changed.
+    const bool allKept = std::all_of(from.cbegin(), from.cend(), [this](const BudgetEntryModel *entries) {
+        return m_billsOf.contains(entries);
+    });
+    if (from == m_billsFrom && allKept && !from.isEmpty())
         return m_bills;
     bool changed = from != m_billsFrom || from.isEmpty();
     // Same-day reminders stay in list order: a stable sort on the day, read once per reminder as a number (a mark
@@ -127,7 +131,6 @@ QVariantList BudgetManager::billReminders(int days) const
         total += own->size();
     }
     m_billsBefore.clear();
-    m_billsStale = false;
     m_billsFrom = from;
     if (!changed)
         return m_bills;
@@ -149,7 +152,6 @@ void BudgetManager::forgetBillsOf(const BudgetEntryModel *entries)
         m_billsBefore.insert(entries, *own);
         m_billsOf.erase(own);
     }
-    m_billsStale = true;
 }
 
 QVariantList BudgetManager::historyFor(BudgetEntryModel *entries) const
