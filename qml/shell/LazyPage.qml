@@ -22,6 +22,8 @@ Item {
 
     // Read loosely: only some pages open an item.
     readonly property var built: loader.item
+    // The page is being made in the background; whoever holds the stack waits for it before destroying it.
+    readonly property bool building: loader.status === Loader.Loading
     property bool wasReleased: false
 
     // The page shown when the stack is made is built with it: in the background when the stack is, at once when

@@ -303,8 +303,8 @@ ApplicationWindow {
     // A layout replaced while the window shows one is built at once, with its shown page: in the background it took
     // twice as long, sharing each frame with the loading view's spinner. The first build stays in the background.
     // The new layout is made in the spare loader; the old one is hidden at once and destroyed after the next frame
-    // (dropRetiredLayout).
-    function replaceLayout(change): void {
+    // (dropRetiredLayout). It takes the layout the window's width asks for.
+    function replaceLayout(): void {
         const old = window.layoutLoader;
         window.dropRetiredLayout();
         window.layoutInSecond = !window.layoutInSecond;
@@ -317,27 +317,35 @@ ApplicationWindow {
         }
         const loader = window.layoutLoader;
         loader.asynchronous = false;
-        change();
+        window.layoutPhone = window.phoneLayout;
         window.followLayout();
         loader.asynchronous = true;
         if (window.keptPlace && window.restorePlace())
             window.keptPlace = null;
     }
 
+    // A layout is replaced only once the one a rebuild hid before has gone, and that one goes only once no page of
+    // it is being made (its stack's `building`).
+    function canReplaceLayout(): bool {
+        return window.layoutLoader.status !== Loader.Loading && window.retiredLayout?.item?.building !== true;
+    }
+
     function dropRetiredLayout(): void {
         const retired = window.retiredLayout;
-        if (!retired)
+        if (!retired || retired.item?.building === true)
             return;
         window.retiredLayout = null;
         retired.sourceComponent = null;
         freeTimer.restart();
+        if (window.rebuildWaiting)
+            rebuildTimer.start();
     }
 
     // Qt 6.4 crashes when a background build is dropped halfway (the bindings of its half-made objects run as they
     // are destroyed), so a change waits for the build under way and then replaces what it made.
     function followLayout(): void {
         const loader = window.layoutLoader;
-        if (loader.status === Loader.Loading)
+        if (loader.status === Loader.Loading || loader.item?.building === true)
             return;
         if (loader.sourceComponent !== window.wantedLayout) {
             loader.sourceComponent = window.wantedLayout;
@@ -501,12 +509,11 @@ ApplicationWindow {
         if (!window.started)
             return;
         window.keepPlace();
-        const change = () => { window.layoutPhone = window.phoneLayout; };
         // Signed out, the sign-in page stays; a background build under way is replaced once it is done.
         if (!window.signedIn || window.layoutLoader.status === Loader.Loading)
-            change();
+            window.layoutPhone = window.phoneLayout;
         else
-            window.replaceLayout(change);
+            window.rebuildNow();
     }
     onWantedLayoutChanged: window.followLayout()
     onCurrentPageChanged: {
@@ -625,17 +632,18 @@ ApplicationWindow {
         }
     }
 
+    function rebuildNow(): void {
+        window.rebuildWaiting = !window.canReplaceLayout();
+        if (!window.rebuildWaiting)
+            window.replaceLayout();
+    }
+
     // Builds the layout again on the next turn of the event loop, after the handler that asked for the rebuild.
     Timer {
         id: rebuildTimer
 
         interval: 0
-        onTriggered: {
-            if (window.layoutLoader.status === Loader.Loading)
-                window.rebuildWaiting = true;
-            else
-                window.replaceLayout(() => {});
-        }
+        onTriggered: window.rebuildNow()
     }
 
     // The replaced layout goes on the turn after the new one's first frame, or after a second if the window draws
@@ -654,6 +662,34 @@ ApplicationWindow {
 
         interval: 0
         onTriggered: window.dropRetiredLayout()
+    }
+
+    // A page that was being made in a hidden layout, or in the shown one the window is to replace, is done: the layout
+    // goes on the next turn, out of the build's own callbacks.
+    Connections {
+        target: window.retiredLayout?.item ?? null
+        ignoreUnknownSignals: true
+
+        function onBuildingChanged(): void {
+            dropTimer.start();
+        }
+    }
+
+    Connections {
+        target: window.layoutLoader.item
+        // The sign-in page makes nothing in the background.
+        ignoreUnknownSignals: true
+
+        function onBuildingChanged(): void {
+            followTimer.start();
+        }
+    }
+
+    Timer {
+        id: followTimer
+
+        interval: 0
+        onTriggered: window.followLayout()
     }
 
     Timer {

@@ -9,6 +9,7 @@ SplitView {
     id: root
 
     required property var shell
+    readonly property bool building: pages.building
 
     orientation: Qt.Horizontal
 
@@ -104,6 +105,8 @@ SplitView {
         }
 
         MainPageStack {
+            id: pages
+
             objectName: "desktopStack"
             Layout.fillWidth: true
             Layout.fillHeight: true

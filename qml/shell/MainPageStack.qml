@@ -14,6 +14,18 @@ StackLayout {
 
     currentIndex: root.shell.pageIndex
     readonly property bool shownCellBuilt: (root.children[root.currentIndex] as LazyPage)?.item ? true : false
+    // A page or the warm-up is being made. Qt 6.4 runs the callbacks of half-made objects when a build is dropped
+    // halfway (on a wrong target, or into a crash), so the window destroys the stack only once this is false.
+    readonly property bool building: {
+        if (warmUp.building)
+            return true;
+        const cells = root.children;
+        for (let i = 0; i < cells.length; ++i) {
+            if ((cells[i] as LazyPage)?.building)
+                return true;
+        }
+        return false;
+    }
 
     // A page's cell: the page Back returns to stays, and the window hears of a page taken down and built again.
     component Cell: LazyPage {
@@ -177,7 +189,9 @@ StackLayout {
         trips: root.shell.tripModel
         pageWidth: root.width
         pageHeight: root.height
-        allowed: !root.shell.spaceWarmedUp && spacesCell.item === null && !spacesCell.shown && root.shownCellBuilt
+        // Not in a layout a rebuild has replaced, which waits for its builds before it goes.
+        allowed: root.visible && !root.shell.spaceWarmedUp && spacesCell.item === null && !spacesCell.shown
+                 && root.shownCellBuilt
         onFinishedChanged: {
             if (warmUp.finished)
                 root.shell.spaceWarmedUp = true;

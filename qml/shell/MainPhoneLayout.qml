@@ -6,6 +6,7 @@ ColumnLayout {
     id: root
 
     required property var shell
+    readonly property bool building: pages.building
 
     spacing: 0
 
@@ -23,6 +24,8 @@ ColumnLayout {
     }
 
     MainPageStack {
+        id: pages
+
         objectName: "phoneStack"
         Layout.fillWidth: true
         Layout.fillHeight: true

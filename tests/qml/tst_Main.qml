@@ -276,6 +276,36 @@ Item {
             test.waitForPage(win);
         }
 
+        // A rebuild while a page of the shown layout is still being made hides that layout at once and destroys it
+        // only once the page is made; a second rebuild meanwhile waits for that. Dropped halfway, the page's
+        // half-made parts ran their callbacks on the wrong targets.
+        function test_rebuildWaitsForAPageUnderWay(): void {
+            const win = test.guestWindow(1280);
+            test.waitForPage(win);
+            const first = test.named(win, "layoutLoader").item;
+            win.selectPage("budget");
+            verify(first.building, "the budget page was not made in the background");
+            let droppedWhileBuilding = 0;
+            let retired = null;
+            const watch = () => {
+                if (win.retiredLayout === null && retired?.item?.building)
+                    ++droppedWhileBuilding;
+                retired = win.retiredLayout;
+            };
+            win.retiredLayoutChanged.connect(watch);
+            win.rebuildNow();
+            const second = test.named(win, "layoutLoader").item;
+            verify(second !== first);
+            verify(!first.visible, "the replaced layout still shows");
+            win.rebuildNow();
+            tryVerify(() => test.named(win, "layoutLoader").item !== second, 5000);
+            tryVerify(() => win.retiredLayout === null && !win.rebuildWaiting, 5000);
+            win.retiredLayoutChanged.disconnect(watch);
+            compare(droppedWhileBuilding, 0);
+            compare(win.currentPage, "budget");
+            test.waitForPage(win);
+        }
+
         // The space page made out of sight after the start is made once a program: a rebuilt layout does not
         // make it again.
         function test_warmUpOnceAcrossRebuilds(): void {
