@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/AppManager.h"
+#include "app/ReminderList.h"
 #include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 // What the interface recomputes from the loaded data, with nothing saved.
 
@@ -55,6 +59,31 @@ void DashboardRecompute(benchmark::State &state)
     state.counters["open_tasks"] = value(hub.dashboard()->openTasks());
 }
 
+// A bill in the middle of the largest list marked paid and back, and the reminder pass each mark starts: the
+// reminders' key names every overdue bill, so a mark that changes them goes over all of them.
+void ReminderPass_MarkPaid(benchmark::State &state)
+{
+    AppManager &hub = HeavyHub::acquire();
+    ReminderList reminders;
+    reminders.setSettings(hub.settings());
+    reminders.setDashboard(hub.dashboard());
+    reminders.setBudget(hub.budget());
+    reminders.setMembers(hub.members());
+    QCoreApplication::sendPostedEvents(&reminders, QEvent::MetaCall);
+    BudgetEntryModel *entries = hub.budget()->primaryEntries();
+    const int entryId = entries->entryAt(entries->rowCount() / 2).value(QStringLiteral("id")).toInt();
+    bool done = entries->entryAt(entries->rowCount() / 2).value(QStringLiteral("done")).toBool();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        done = !done;
+        entries->setDone(entryId, done);
+        QCoreApplication::sendPostedEvents(&reminders, QEvent::MetaCall);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["reminders"] = value(reminders.reminders().size());
+}
+
 } // namespace
 
 BENCHMARK(BalanceRecompute_Space)->Unit(benchmark::kMicrosecond)->Iterations(BenchRun::iterations(200));
@@ -62,3 +91,4 @@ BENCHMARK(SettleUpPlan_Space)->Unit(benchmark::kMicrosecond)->Iterations(BenchRu
 BENCHMARK(BalanceRecompute_BudgetList)->Unit(benchmark::kMicrosecond)->Iterations(BenchRun::iterations(200));
 BENCHMARK(SettleUpPlan_BudgetList)->Unit(benchmark::kMicrosecond)->Iterations(BenchRun::iterations(200));
 BENCHMARK(DashboardRecompute)->Unit(benchmark::kMicrosecond)->Iterations(BenchRun::iterations(100));
+BENCHMARK(ReminderPass_MarkPaid)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(BenchRun::iterations(200));

@@ -564,6 +564,18 @@ private slots:
         QCOMPARE(row(onlyB, 0).value(QStringLiteral("entries")).value<BudgetEntryModel *>(), b);
         BudgetEntryModel stranger;
         QVERIFY(manager.historyFor(&stranger).isEmpty());
+
+        // Same-day bills keep the lists' order, then each list's own (the newest entry first).
+        addExpense(b, QStringLiteral("b tomorrow"), 100, 0, {0}, inDays(1));
+        addExpense(a, QStringLiteral("a tomorrow too"), 100, 0, {0}, inDays(1));
+        QStringList sameDay;
+        for (const QVariant &value : manager.billReminders(3)) {
+            const QVariantMap item = value.toMap();
+            sameDay.append(item.value(QStringLiteral("listTitle")).toString() + QLatin1Char(' ')
+                           + item.value(QStringLiteral("title")).toString());
+        }
+        QCOMPARE(sameDay, (QStringList{"B b overdue", "A a tomorrow too", "A a tomorrow", "B b tomorrow",
+                                       "A a in three days"}));
     }
 
     // An edit that leaves the bills as they were hands out the same records, so the reminders need no new pass;

@@ -11,12 +11,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Read in place: a pass reads three fields of each of some thousand overdue bills.
+// Read in place, with no copy of the map or of the value: a pass reads three fields of each of some thousand overdue
+// bills.
 QString field(const QVariant &record, const QString &name)
 {
-    if (record.metaType() == QMetaType::fromType<QVariantMap>())
-        return static_cast<const QVariantMap *>(record.constData())->value(name).toString();
-    return record.toMap().value(name).toString();
+    if (record.metaType() != QMetaType::fromType<QVariantMap>())
+        return record.toMap().value(name).toString();
+    const auto *map = static_cast<const QVariantMap *>(record.constData());
+    const auto found = map->constFind(name);
+    return found == map->cend() ? QString() : found->toString();
 }
 
 QVariantMap reminder(const QString &key, const QString &icon, const QString &page, const QString &title,

@@ -227,6 +227,10 @@ public:
     Q_INVOKABLE void stopRepeating(int entryId);
     Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days, const QDate &today) const;
     Q_INVOKABLE [[nodiscard]] QVariantList billReminders(int days) const;
+    // The same reminders naming their list, each with its day (Julian) for a merge across lists that orders them
+    // without reading the records again.
+    [[nodiscard]] QList<std::pair<qint64, QVariant>> datedBillReminders(int days, const QDate &today,
+                                                                        const QString &listTitle) const;
 
     // Activity history, newest first (BudgetEntryModelHistory.cpp).
     Q_INVOKABLE [[nodiscard]] QVariantList history() const;
@@ -274,6 +278,10 @@ private:
     // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
     // The entry's base amount, payer credits and shares, each converted once; nothing unless convertible.
+    // Calls `visit(kind, entry, day)` for each bill reminder, in the entries' order.
+    template<typename Visit>
+    void forEachBillReminder(int days, const QDate &today, Visit &&visit) const;
+
     struct BaseFigures
     {
         qint64 amount = 0;

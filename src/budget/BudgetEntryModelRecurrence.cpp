@@ -145,29 +145,48 @@ QVariantList BudgetEntryModel::billReminders(int days) const
     return billReminders(days, Clock::today());
 }
 
-QVariantList BudgetEntryModel::billReminders(int days, const QDate &today) const
+template<typename Visit>
+void BudgetEntryModel::forEachBillReminder(int days, const QDate &today, Visit &&visit) const
 {
     const QDate horizon = today.addDays(qMax(days, 0));
-    auto item = [](const QString &kind, const BudgetEntry &entry, const QDate &date) {
-        return QVariantMap{{QStringLiteral("kind"), kind},
-                           {QStringLiteral("title"), entry.title},
-                           {QStringLiteral("iso"), isoText(date)},
-                           {QStringLiteral("entryId"), entry.id}};
-    };
-    QVariantList items;
     for (const BudgetEntry &entry : m_entries) {
         if (entry.settlement)
             continue;
         if (!entry.done && entry.date.isValid()) {
             if (entry.date < today)
-                items.append(item(QStringLiteral("overdue"), entry, entry.date));
+                visit(QStringLiteral("overdue"), entry, entry.date);
             else if (days <= 0)
                 continue;
             else if (entry.date <= horizon)
-                items.append(item(QStringLiteral("due"), entry, entry.date));
+                visit(QStringLiteral("due"), entry, entry.date);
         }
         if (days > 0 && isRecurring(entry) && today <= entry.next && entry.next <= horizon)
-            items.append(item(QStringLiteral("renews"), entry, entry.next));
+            visit(QStringLiteral("renews"), entry, entry.next);
     }
+}
+
+QVariantList BudgetEntryModel::billReminders(int days, const QDate &today) const
+{
+    QVariantList items;
+    forEachBillReminder(days, today, [&items](const QString &kind, const BudgetEntry &entry, const QDate &date) {
+        items.append(QVariantMap{{QStringLiteral("kind"), kind},
+                                 {QStringLiteral("title"), entry.title},
+                                 {QStringLiteral("iso"), isoText(date)},
+                                 {QStringLiteral("entryId"), entry.id}});
+    });
+    return items;
+}
+
+QList<std::pair<qint64, QVariant>> BudgetEntryModel::datedBillReminders(int days, const QDate &today,
+                                                                        const QString &listTitle) const
+{
+    QList<std::pair<qint64, QVariant>> items;
+    forEachBillReminder(days, today, [&](const QString &kind, const BudgetEntry &entry, const QDate &date) {
+        items.append({date.toJulianDay(), QVariantMap{{QStringLiteral("kind"), kind},
+                                                      {QStringLiteral("title"), entry.title},
+                                                      {QStringLiteral("iso"), isoText(date)},
+                                                      {QStringLiteral("entryId"), entry.id},
+                                                      {QStringLiteral("listTitle"), listTitle}}});
+    });
     return items;
 }

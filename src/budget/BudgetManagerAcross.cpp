@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 #include "foundation/Clock.h"
 #include "money/Money.h"
@@ -108,21 +108,16 @@ QVariantList BudgetManager::billReminders(int days) const
     if (from == m_billsFrom && allKept && !from.isEmpty())
         return m_bills;
     bool changed = from != m_billsFrom || from.isEmpty();
-    // Same-day reminders stay in list order: a stable sort on the day, read once per reminder as a number (a mark
-    // paid merges some thousand reminders again).
-    QList<std::pair<qint64, QVariant>> dated;
+    // Same-day reminders stay in list order: each list's are sorted on the day once, as they are made, and the
+    // lists merged in their order (a mark paid merges some thousand reminders again).
     qsizetype total = 0;
     for (const BudgetList &list : m_core.rows()) {
         auto own = m_billsOf.find(list.entries);
         if (own == m_billsOf.end()) {
-            const QString title = displayTitle(list);
-            QList<std::pair<qint64, QVariant>> items;
-            for (const QVariant &value : list.entries->billReminders(days, today)) {
-                QVariantMap item = value.toMap();
-                item.insert(QStringLiteral("listTitle"), title);
-                const QDate day = QDate::fromString(item.value(QStringLiteral("iso")).toString(), Qt::ISODate);
-                items.append({day.isValid() ? day.toJulianDay() : std::numeric_limits<qint64>::min(), item});
-            }
+            QList<std::pair<qint64, QVariant>> items =
+                list.entries->datedBillReminders(days, today, displayTitle(list));
+            std::stable_sort(items.begin(), items.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
             const auto before = m_billsBefore.constFind(list.entries);
             if (before == m_billsBefore.cend() || *before != items)
                 changed = true;
@@ -134,14 +129,31 @@ QVariantList BudgetManager::billReminders(int days) const
     m_billsFrom = from;
     if (!changed)
         return m_bills;
-    dated.reserve(total);
-    for (const BudgetList &list : m_core.rows())
-        dated.append(m_billsOf.value(list.entries));
-    std::stable_sort(dated.begin(), dated.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Each step takes the earliest head of the lists' runs, the first list's on a tie.
+    struct Run
+    {
+        const std::pair<qint64, QVariant> *next;
+        const std::pair<qint64, QVariant> *end;
+    };
+    std::vector<Run> runs;
+    runs.reserve(size_t(m_core.count()));
+    for (const BudgetList &list : m_core.rows()) {
+        const QList<std::pair<qint64, QVariant>> &own = *m_billsOf.constFind(list.entries);
+        if (!own.isEmpty())
+            runs.push_back({own.constData(), own.constData() + own.size()});
+    }
     QVariantList items;
-    items.reserve(dated.size());
-    for (const auto &[iso, item] : std::as_const(dated))
-        items.append(item);
+    items.reserve(total);
+    while (!runs.empty()) {
+        auto earliest = runs.begin();
+        for (auto run = runs.begin() + 1; run != runs.end(); ++run) {
+            if (run->next->first < earliest->next->first)
+                earliest = run;
+        }
+        items.append(earliest->next->second);
+        if (++earliest->next == earliest->end)
+            runs.erase(earliest);
+    }
     m_bills = items;
     return items;
 }
