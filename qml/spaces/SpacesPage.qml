@@ -157,11 +157,8 @@ Item {
     }
 
     // The open space archived or deleted elsewhere closes; its models stay with the manager until then.
-    // Both connections ignore unknown signals: a page whose build a workspace rebuild cuts short completes them
-    // before their target is bound, on their default target, the page itself.
     Connections {
         target: root.hasSpaces ? root.spaces : null
-        ignoreUnknownSignals: true
 
         function onCountChanged(): void {
             if (root.detailOpen && root.spaces.rowOfId(root.currentSpaceId) < 0)
@@ -171,7 +168,6 @@ Item {
 
     Connections {
         target: Dialogs
-        ignoreUnknownSignals: true
 
         function onCreateRequested(page: string): void {
             if (page === "spaces")
