@@ -323,11 +323,22 @@ Item {
                 grid.cardLoaded.disconnect(stop);
                 warm.allowed = false;
             };
+            const anyMade = () => {
+                for (let i = 0; i < grid.count; ++i) {
+                    if (grid.itemAtIndex(i)?.loaded)
+                        return true;
+                }
+                return false;
+            };
             const madeOrDropped = () => {
                 if (warm.detail) {
                     madeFor = warm.detail.spaceId;
                     grid = warm.detail.blockArea.grid;
-                    grid.cardLoaded.connect(stop);
+                    // On a busy machine the first cards can be made with the page, before it is handed over.
+                    if (anyMade())
+                        warm.allowed = false;
+                    else
+                        grid.cardLoaded.connect(stop);
                     return;
                 }
                 warm.detailChanged.disconnect(madeOrDropped);
@@ -345,8 +356,10 @@ Item {
             let cardsBuilt = -1;
             warm.detailChanged.connect(() => {
                 const grid = warm.detail ? warm.detail.blockArea.grid : null;
-                if (grid)
-                    grid.cardLoaded.connect(() => cardsBuilt = Math.max(cardsBuilt, test.loadedCards(grid)));
+                if (!grid)
+                    return;
+                cardsBuilt = Math.max(cardsBuilt, test.loadedCards(grid));
+                grid.cardLoaded.connect(() => cardsBuilt = Math.max(cardsBuilt, test.loadedCards(grid)));
             });
             warm.allowed = true;
             tryVerify(() => warm.finished, 5000);
