@@ -71,8 +71,9 @@ void ReminderPass_MarkPaid(benchmark::State &state)
     reminders.setMembers(hub.members());
     QCoreApplication::sendPostedEvents(&reminders, QEvent::MetaCall);
     BudgetEntryModel *entries = hub.budget()->primaryEntries();
-    const int entryId = entries->entryAt(entries->rowCount() / 2).value(QStringLiteral("id")).toInt();
-    bool done = entries->entryAt(entries->rowCount() / 2).value(QStringLiteral("done")).toBool();
+    const QVariantMap entry = entries->entryAt(entries->rowCount() / 2);
+    const int entryId = entry.value(QStringLiteral("id")).toInt();
+    bool done = entry.value(QStringLiteral("done")).toBool();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();

@@ -278,7 +278,7 @@ private:
     // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
     // The entry's base amount, payer credits and shares, each converted once; nothing unless convertible.
-    // Calls `visit(kind, entry, day)` for each bill reminder, in the entries' order.
+    // Calls `visit(record, day)` for each bill reminder, in the entries' order.
     template<typename Visit>
     void forEachBillReminder(int days, const QDate &today, Visit &&visit) const;
 

@@ -149,31 +149,32 @@ template<typename Visit>
 void BudgetEntryModel::forEachBillReminder(int days, const QDate &today, Visit &&visit) const
 {
     const QDate horizon = today.addDays(qMax(days, 0));
+    const auto record = [](const QString &kind, const BudgetEntry &entry, const QDate &date) {
+        return QVariantMap{{QStringLiteral("kind"), kind},
+                           {QStringLiteral("title"), entry.title},
+                           {QStringLiteral("iso"), isoText(date)},
+                           {QStringLiteral("entryId"), entry.id}};
+    };
     for (const BudgetEntry &entry : m_entries) {
         if (entry.settlement)
             continue;
         if (!entry.done && entry.date.isValid()) {
             if (entry.date < today)
-                visit(QStringLiteral("overdue"), entry, entry.date);
+                visit(record(QStringLiteral("overdue"), entry, entry.date), entry.date);
             else if (days <= 0)
                 continue;
             else if (entry.date <= horizon)
-                visit(QStringLiteral("due"), entry, entry.date);
+                visit(record(QStringLiteral("due"), entry, entry.date), entry.date);
         }
         if (days > 0 && isRecurring(entry) && today <= entry.next && entry.next <= horizon)
-            visit(QStringLiteral("renews"), entry, entry.next);
+            visit(record(QStringLiteral("renews"), entry, entry.next), entry.next);
     }
 }
 
 QVariantList BudgetEntryModel::billReminders(int days, const QDate &today) const
 {
     QVariantList items;
-    forEachBillReminder(days, today, [&items](const QString &kind, const BudgetEntry &entry, const QDate &date) {
-        items.append(QVariantMap{{QStringLiteral("kind"), kind},
-                                 {QStringLiteral("title"), entry.title},
-                                 {QStringLiteral("iso"), isoText(date)},
-                                 {QStringLiteral("entryId"), entry.id}});
-    });
+    forEachBillReminder(days, today, [&items](QVariantMap &&item, const QDate &) { items.append(item); });
     return items;
 }
 
@@ -181,12 +182,9 @@ QList<std::pair<qint64, QVariant>> BudgetEntryModel::datedBillReminders(int days
                                                                         const QString &listTitle) const
 {
     QList<std::pair<qint64, QVariant>> items;
-    forEachBillReminder(days, today, [&](const QString &kind, const BudgetEntry &entry, const QDate &date) {
-        items.append({date.toJulianDay(), QVariantMap{{QStringLiteral("kind"), kind},
-                                                      {QStringLiteral("title"), entry.title},
-                                                      {QStringLiteral("iso"), isoText(date)},
-                                                      {QStringLiteral("entryId"), entry.id},
-                                                      {QStringLiteral("listTitle"), listTitle}}});
+    forEachBillReminder(days, today, [&](QVariantMap &&item, const QDate &date) {
+        item.insert(QStringLiteral("listTitle"), listTitle);
+        items.append({date.toJulianDay(), item});
     });
     return items;
 }

@@ -323,19 +323,12 @@ Item {
                 grid.cardLoaded.disconnect(stop);
                 warm.allowed = false;
             };
-            const anyMade = () => {
-                for (let i = 0; i < grid.count; ++i) {
-                    if (grid.itemAtIndex(i)?.loaded)
-                        return true;
-                }
-                return false;
-            };
             const madeOrDropped = () => {
                 if (warm.detail) {
                     madeFor = warm.detail.spaceId;
                     grid = warm.detail.blockArea.grid;
                     // On a busy machine the first cards can be made with the page, before it is handed over.
-                    if (anyMade())
+                    if (test.loadedCards(grid) > 0)
                         warm.allowed = false;
                     else
                         grid.cardLoaded.connect(stop);
