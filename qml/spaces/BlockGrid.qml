@@ -72,24 +72,36 @@ Item {
         return order;
     }
 
-    function computeLayout(order: var): var {
+    // The rows' cards in model order, null for a row not made yet: a layout reads each once.
+    function rowItems(): var {
+        const items = [];
+        for (let row = 0; row < rep.count; ++row)
+            items.push(rep.itemAt(row));
+        return items;
+    }
+
+    // Plain loops: a layout runs after every card's height change, and each spread or iterator is garbage.
+    function computeLayout(order: var, items: var): var {
         const slots = [];
         let y = 0;
         for (let start = 0; start < order.length; start += root.columns) {
-            const group = order.slice(start, start + root.columns);
-            const heights = group.map(row => {
-                const item = root.itemAtIndex(row);
-                return item ? item.implicitHeight : 0;
-            });
-            group.forEach((row, column) => slots.push({ row: row, x: column * (root.cellWidth + root.spacing), y: y,
-                                                        width: root.cellWidth, height: heights[column] }));
-            y += Math.max(...heights) + root.spacing;
+            const end = Math.min(order.length, start + root.columns);
+            let rowHeight = 0;
+            for (let k = start; k < end; ++k) {
+                const item = items[order[k]];
+                const height = item ? item.implicitHeight : 0;
+                rowHeight = Math.max(rowHeight, height);
+                slots.push({ row: order[k], x: (k - start) * (root.cellWidth + root.spacing), y: y,
+                             width: root.cellWidth, height: height });
+            }
+            y += rowHeight + root.spacing;
         }
         return { slots: slots, height: Math.max(0, order.length > 0 ? y - root.spacing : 0) };
     }
 
-    function draggedSlotFor(target: int): var {
-        return root.computeLayout(root.orderWith(target)).slots.find(slot => slot.row === root.dragIndex) ?? null;
+    function draggedSlotFor(target: int, items: var): var {
+        const slots = root.computeLayout(root.orderWith(target), items).slots;
+        return slots.find(slot => slot.row === root.dragIndex) ?? null;
     }
 
     // The preview position for a dragged card centred near the point: its current gap while that still holds the
@@ -97,8 +109,9 @@ Item {
     function dropIndexFor(centerX: real, centerY: real): int {
         if (root.dragIndex < 0)
             return -1;
+        const items = root.rowItems();
         const holds = target => {
-            const slot = root.draggedSlotFor(target);
+            const slot = root.draggedSlotFor(target, items);
             return slot !== null && centerX >= slot.x && centerX <= slot.x + slot.width && centerY >= slot.y
                    && centerY <= slot.y + Math.max(slot.height, 40);
         };
@@ -111,7 +124,7 @@ Item {
         let nearest = root.previewIndex;
         let nearestDistance = Infinity;
         for (let k = 0; k < rep.count; ++k) {
-            const slot = root.draggedSlotFor(k);
+            const slot = root.draggedSlotFor(k, items);
             if (!slot)
                 continue;
             const dx = slot.x + slot.width / 2 - centerX;
@@ -129,16 +142,17 @@ Item {
     // rows above it is too high.
     function relayout(): void {
         const dragging = root.dragIndex >= 0;
-        const layout = root.computeLayout(root.orderWith(dragging ? root.previewIndex : -1));
-        let complete = true;
-        for (let row = 0; row < rep.count && complete; ++row)
-            complete = rep.itemAt(row) !== null;
-        for (const slot of layout.slots) {
+        const items = root.rowItems();
+        const layout = root.computeLayout(root.orderWith(dragging ? root.previewIndex : -1), items);
+        const complete = items.indexOf(null) < 0;
+        const slots = layout.slots;
+        for (let k = 0; k < slots.length; ++k) {
+            const slot = slots[k];
             if (dragging && slot.row === root.dragIndex) {
                 root.ghostRect = Qt.rect(slot.x, slot.y, slot.width, slot.height);
                 continue;
             }
-            const item = root.itemAtIndex(slot.row);
+            const item = items[slot.row];
             if (item) {
                 item.x = slot.x;
                 item.y = slot.y;

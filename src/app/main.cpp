@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QJSManagedValue>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -30,6 +31,16 @@ void quitAfterFirstFrameInTestMode(const QQmlApplicationEngine &engine)
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+// Qt 6.4 collects the script heap whenever the text of its strings passes a limit that starts at 128 kB and
+// doubles only when a collection finds three quarters of it still in use. The pages' own strings pass 512 kB as
+// they are made, so a collection (10 to 13 ms with the largest space open) fell at each doubling, one of them in
+// the middle of the first scroll through a space's feed. A megabyte held for the engine's life raises the limit at
+// the start, when a collection costs under a millisecond.
+QJSManagedValue reserveScriptStrings(QJSEngine &engine)
+{
+    return QJSManagedValue(QString(512 * 1024, QLatin1Char(' ')), &engine);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -46,6 +57,8 @@ int main(int argc, char *argv[])
     // Declared before the engine, which must not outlive it.
     FrameIncubator incubator;
     QQmlApplicationEngine engine;
+    // Declared after the engine: it must go first.
+    const QJSManagedValue stringReserve = reserveScriptStrings(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);

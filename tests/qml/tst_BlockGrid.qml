@@ -81,7 +81,7 @@ Item {
             compare(test.positions(grid), data.slots);
             compare(grid.contentHeight, data.height);
             compare(grid.implicitHeight, data.height);
-            const layout = grid.computeLayout(grid.orderWith(0));
+            const layout = grid.computeLayout(grid.orderWith(0), grid.rowItems());
             verify(layout.slots.every(slot => slot.width === data.cellWidth));
         }
 
