@@ -47,55 +47,68 @@ Card {
         }
     }
 
-    ColumnLayout {
+    // A view that keeps a row it lets go of for the next one: a tick takes its row away and brings the next task
+    // in, and making that row anew was most of a tick's cost, with the dashboard out of sight as well.
+    ListView {
+        id: previewList
+
+        readonly property real rowHeight: 40
+
+        objectName: "todoPreviewList"
         Layout.fillWidth: true
+        // Rows of one height: the view is as tall as they are from the start, so it makes them all at once.
+        implicitHeight: preview.count * previewList.rowHeight
         visible: preview.count > 0
-        spacing: 0
+        interactive: false
+        reuseItems: true
+        model: preview
 
-        Repeater {
-            model: preview
+        delegate: RowLayout {
+            id: taskRow
 
-            RowLayout {
-                id: taskRow
+            required property int taskId
+            required property string title
+            required property string dueText
+            required property bool isOverdue
+            // Set while the view keeps the row aside for reuse: hidden, it leaves the accessibility tree.
+            property bool pooled: false
 
-                required property int taskId
-                required property string title
-                required property string dueText
-                required property bool isOverdue
+            objectName: "todoPreviewRow"
+            visible: !taskRow.pooled
+            width: previewList.width
+            height: previewList.rowHeight
+            spacing: 12
 
-                objectName: "todoPreviewRow"
+            ListView.onPooled: taskRow.pooled = true
+            ListView.onReused: taskRow.pooled = false
+
+            AnimatedCheck {
+                objectName: "todoPreviewCheck"
+                accessibleName: taskRow.title
+                onToggled: {
+                    const todos = root.page.todos;
+                    const row = todos ? todos.rowOfId(taskRow.taskId) : -1;
+                    if (row >= 0)
+                        todos.toggle(row);
+                }
+            }
+
+            Text {
+                objectName: "todoPreviewTitle"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 40
-                spacing: 12
+                textFormat: Text.PlainText
+                text: taskRow.title
+                color: Style.textPrimary
+                font.pixelSize: Style.fs(14)
+                elide: Text.ElideRight
+            }
 
-                AnimatedCheck {
-                    objectName: "todoPreviewCheck"
-                    accessibleName: taskRow.title
-                    onToggled: {
-                        const todos = root.page.todos;
-                        const row = todos ? todos.rowOfId(taskRow.taskId) : -1;
-                        if (row >= 0)
-                            todos.toggle(row);
-                    }
-                }
-
-                Text {
-                    objectName: "todoPreviewTitle"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: taskRow.title
-                    color: Style.textPrimary
-                    font.pixelSize: Style.fs(14)
-                    elide: Text.ElideRight
-                }
-
-                Pill {
-                    visible: taskRow.dueText !== ""
-                    text: taskRow.isOverdue ? qsTr("Overdue · %1").arg(taskRow.dueText)
-                                            : qsTr("Due %1").arg(taskRow.dueText)
-                    bg: taskRow.isOverdue ? Style.negativeSoft : Style.primarySoft
-                    fg: taskRow.isOverdue ? Style.negative : Style.primaryText
-                }
+            Pill {
+                visible: taskRow.dueText !== ""
+                text: taskRow.isOverdue ? qsTr("Overdue · %1").arg(taskRow.dueText)
+                                        : qsTr("Due %1").arg(taskRow.dueText)
+                bg: taskRow.isOverdue ? Style.negativeSoft : Style.primarySoft
+                fg: taskRow.isOverdue ? Style.negative : Style.primaryText
             }
         }
     }

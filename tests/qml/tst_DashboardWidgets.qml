@@ -242,11 +242,13 @@ Item {
                 list.addTask(title);
             const page = createTemporaryObject(pageComponent, root, { width: 1000, height: 1400, todos: list });
             const card = findChild(page, "widget_todos");
-            const titles = () => allNamed(card, "todoPreviewTitle").map(text => text.text);
+            const titles = () => allNamed(card, "todoPreviewTitle").filter(text => text.visible).map(text => text.text);
             compare(titles(), ["A", "B", "C", "D"]);
             compare(findChild(card, "todosOpenPill").text, "6 open");
             compare(findChild(card, "cardTitle").text, "Errands");
             mouseClick(allNamed(card, "todoPreviewCheck")[0]);
+            // The view takes the change in its next polish, before the frame that shows it.
+            waitForItemPolished(findChild(card, "todoPreviewList"));
             compare(titles(), ["B", "C", "D", "E"]);
             compare(findChild(card, "todosOpenPill").text, "5 open");
             verify(!findChild(card, "todosDoneLine").visible);
