@@ -84,6 +84,35 @@ private slots:
         QCOMPARE(dashboard.openTasks(), 1);
     }
 
+    // An edit works out again only its own source's part: the task counts still add the other source's up,
+    // whether read at once or after the next turn's pass.
+    void onePartChangesTheOthersStay()
+    {
+        SpacesManager spaces(nullptr);
+        TodoManager todos(nullptr);
+        DashboardManager dashboard(&spaces, nullptr, &todos, nullptr, nullptr);
+        const int space = spaces.addSpace(QStringLiteral("Flat"), {}, {}, {});
+        spaces.tasksOf(space)->addTask(QStringLiteral("Bins"), -1, inDays(2));
+        TodoTaskModel *errands = todos.addList(QStringLiteral("Errands"));
+        errands->addTask(QStringLiteral("Post"), -1, inDays(-1));
+        errands->addTask(QStringLiteral("Shop"), -1, inDays(3));
+        QCoreApplication::processEvents();
+        QCOMPARE(dashboard.openTasks(), 3);
+        QCOMPARE(dashboard.overdueTasks(), 1);
+
+        errands->toggle(0);
+        QCOMPARE(dashboard.openTasks(), 2);
+        QCOMPARE(dashboard.doneTasks(), 1);
+        QCOMPARE(dashboard.overdueTasks(), 0);
+        QCOMPARE(dashboard.spaceCount(), 1);
+
+        spaces.tasksOf(space)->addTask(QStringLiteral("Sweep"), -1, inDays(-2));
+        QCoreApplication::processEvents();
+        QCOMPARE(dashboard.openTasks(), 3);
+        QCOMPARE(dashboard.doneTasks(), 1);
+        QCOMPARE(dashboard.overdueTasks(), 1);
+    }
+
     void nextTripFollowsItsDates()
     {
         TripManager trips(nullptr);

@@ -14,22 +14,16 @@ DashboardManager::DashboardManager(SpacesManager *spaces, TripManager *trips, To
     , m_todos(todos)
     , m_budget(budget)
 {
-    if (spaces) {
-        connect(spaces, &SpacesManager::countChanged, this, &DashboardManager::sourceChanged);
-        connect(spaces, &SpacesManager::countsChanged, this, &DashboardManager::sourceChanged);
-    }
-    if (trips) {
-        connect(trips, &TripManager::countChanged, this, &DashboardManager::sourceChanged);
-        connect(trips, &TripManager::countsChanged, this, &DashboardManager::sourceChanged);
-    }
-    if (todos) {
-        connect(todos, &TodoManager::countChanged, this, &DashboardManager::sourceChanged);
-        connect(todos, &TodoManager::countsChanged, this, &DashboardManager::sourceChanged);
-    }
-    if (budget) {
-        connect(budget, &BudgetManager::countChanged, this, &DashboardManager::sourceChanged);
-        connect(budget, &BudgetManager::countsChanged, this, &DashboardManager::sourceChanged);
-    }
+    const auto follow = [this](auto *source, auto countChanged, auto countsChanged, Source part) {
+        if (!source)
+            return;
+        connect(source, countChanged, this, [this, part] { sourceChanged(part); });
+        connect(source, countsChanged, this, [this, part] { sourceChanged(part); });
+    };
+    follow(spaces, &SpacesManager::countChanged, &SpacesManager::countsChanged, Spaces);
+    follow(trips, &TripManager::countChanged, &TripManager::countsChanged, Trips);
+    follow(todos, &TodoManager::countChanged, &TodoManager::countsChanged, Todos);
+    follow(budget, &BudgetManager::countChanged, &BudgetManager::countsChanged, Budget);
     // The next trip's dates are worded text.
     LanguageChange::follow(this, [this] { recompute(); });
     recompute();
@@ -39,9 +33,13 @@ DashboardManager::~DashboardManager() = default;
 
 void DashboardManager::recompute()
 {
+    recomputeParts(EverySource);
+}
+
+void DashboardManager::recomputeParts(unsigned sources)
+{
     m_scheduled = false;
-    m_summary = computeSummary();
-    m_stale = false;
+    refresh(sources | m_stale);
     if (m_summary == m_announced)
         return;
     m_announced = m_summary;
@@ -50,17 +48,15 @@ void DashboardManager::recompute()
 
 const DashboardManager::Summary &DashboardManager::current() const
 {
-    if (m_stale) {
-        m_summary = computeSummary();
-        m_stale = false;
-    }
+    if (m_stale)
+        refresh(m_stale);
     return m_summary;
 }
 
 // One edit makes a source signal more than once, and may touch several: one pass serves them all.
-void DashboardManager::sourceChanged()
+void DashboardManager::sourceChanged(Source source)
 {
-    m_stale = true;
+    m_stale |= source;
     if (m_scheduled)
         return;
     m_scheduled = true;
@@ -68,31 +64,34 @@ void DashboardManager::sourceChanged()
         this,
         [this] {
             if (m_scheduled)
-                recompute();
+                recomputeParts(m_stale);
         },
         Qt::QueuedConnection);
 }
 
-DashboardManager::Summary DashboardManager::computeSummary() const
+void DashboardManager::refresh(unsigned sources) const
 {
-    Summary summary;
-    if (m_spaces) {
-        summary.spaceCount = m_spaces->count();
-        summary.openTasks += m_spaces->openTaskCount();
-        summary.doneTasks += m_spaces->doneTaskCount();
-        summary.overdueTasks += m_spaces->overdueTaskCount();
+    m_stale &= ~sources;
+    if (sources & Spaces) {
+        m_summary.spaceCount = m_spaces ? m_spaces->count() : 0;
+        m_spaceTasks = m_spaces ? TaskCounts{m_spaces->openTaskCount(), m_spaces->doneTaskCount(),
+                                             m_spaces->overdueTaskCount()}
+                                : TaskCounts{};
     }
-    if (m_todos) {
-        summary.openTasks += m_todos->openCount();
-        summary.doneTasks += m_todos->doneCount();
-        summary.overdueTasks += m_todos->overdueCount();
+    if (sources & Todos) {
+        m_listTasks = m_todos ? TaskCounts{m_todos->openCount(), m_todos->doneCount(), m_todos->overdueCount()}
+                              : TaskCounts{};
     }
-    if (m_budget)
-        summary.budgetDueSoon = m_budget->dueSoonCount();
-    if (m_trips) {
-        summary.upcomingTrips = m_trips->upcomingCount();
-        summary.nextTripTitle = m_trips->nextUpcomingTripTitle();
-        summary.nextTripDates = m_trips->nextUpcomingTripDateText();
+    if (sources & (Spaces | Todos)) {
+        m_summary.openTasks = m_spaceTasks.open + m_listTasks.open;
+        m_summary.doneTasks = m_spaceTasks.done + m_listTasks.done;
+        m_summary.overdueTasks = m_spaceTasks.overdue + m_listTasks.overdue;
     }
-    return summary;
+    if (sources & Budget)
+        m_summary.budgetDueSoon = m_budget ? m_budget->dueSoonCount() : 0;
+    if (sources & Trips) {
+        m_summary.upcomingTrips = m_trips ? m_trips->upcomingCount() : 0;
+        m_summary.nextTripTitle = m_trips ? m_trips->nextUpcomingTripTitle() : QString();
+        m_summary.nextTripDates = m_trips ? m_trips->nextUpcomingTripDateText() : QString();
+    }
 }

@@ -13,8 +13,8 @@ class TodoManager;
 class TripManager;
 
 // Summary numbers over the spaces, to-do lists, budgets and trips for the interface's badges and reminders;
-// recomputed on every heartbeat, and once on the next turn of the event loop after a source's counts change
-// (read before then, they are worked out at once); announced only when something changed.
+// recomputed on every heartbeat, and a source's part once on the next turn of the event loop after that source's
+// counts change (read before then, it is worked out at once); announced only when something changed.
 class DashboardManager final : public QObject, public Manager
 {
     Q_OBJECT
@@ -67,18 +67,33 @@ private:
         friend bool operator==(const Summary &, const Summary &) = default;
     };
 
-    [[nodiscard]] Summary computeSummary() const;
-    // The summary, worked out again first when a source changed since.
+    // The sources a summary reads, as flags: a change of one leaves the others' parts as they are.
+    enum Source : unsigned { Spaces = 1, Trips = 2, Todos = 4, Budget = 8, EverySource = 15 };
+    struct TaskCounts
+    {
+        int open = 0;
+        int done = 0;
+        int overdue = 0;
+    };
+
+    void recomputeParts(unsigned sources);
+    // Works the parts of `sources` out again into m_summary.
+    void refresh(unsigned sources) const;
+    // The summary, its parts worked out again first for the sources that changed since.
     [[nodiscard]] const Summary &current() const;
-    // A source's counts changed: the summary is worked out again when read, or on the next turn.
-    void sourceChanged();
+    // A source's counts changed: its part is worked out again when read, or on the next turn.
+    void sourceChanged(Source source);
 
     QPointer<SpacesManager> m_spaces;
     QPointer<TripManager> m_trips;
     QPointer<TodoManager> m_todos;
     QPointer<BudgetManager> m_budget;
     mutable Summary m_summary;
-    mutable bool m_stale = false;
+    // The task counts of the spaces and of the lists, which the summary's add up.
+    mutable TaskCounts m_spaceTasks;
+    mutable TaskCounts m_listTasks;
+    // The sources whose part of m_summary is out of date.
+    mutable unsigned m_stale = EverySource;
     // What summaryChanged last announced.
     Summary m_announced;
     bool m_scheduled = false;
