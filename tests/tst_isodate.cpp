@@ -38,6 +38,8 @@ private slots:
         QTest::addRow("a date") << QDate(2024, 1, 31) << QStringLiteral("2024-01-31");
         QTest::addRow("an early year, padded") << QDate(5, 3, 7) << QStringLiteral("0005-03-07");
         QTest::addRow("no date") << QDate() << QString();
+        QTest::addRow("the first year") << QDate(1, 1, 1) << QStringLiteral("0001-01-01");
+        QTest::addRow("the last four-digit day") << QDate(9999, 12, 31) << QStringLiteral("9999-12-31");
     }
 
     // The text the program writes is the one it reads back.
@@ -47,6 +49,16 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(isoDateText(date), text);
         QCOMPARE(parseIsoDate(isoDateText(date)), date);
+    }
+
+    // Written by hand, the text is Qt's own for every day, those past the four-digit years and before the first
+    // included (a repeat rule's search ends where the text is empty).
+    void textIsQtsOwn()
+    {
+        for (const int year : {-1, 1, 9, 10, 99, 100, 999, 1000, 2026, 9999, 10000}) {
+            for (QDate date(year, 1, 1); date.isValid() && date.year() == year; date = date.addDays(17))
+                QCOMPARE(isoDateText(date), date.toString(Qt::ISODate));
+        }
     }
 };
 

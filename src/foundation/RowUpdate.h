@@ -29,7 +29,10 @@ struct RowUpdate final
         const auto keysOf = [&keyOf](const QList<Row> &list) {
             QList<Key> keys;
             keys.reserve(list.size());
+            // Reserved: growing a hash hashes every key again, and a key can be long (a reminder's names every
+            // overdue bill).
             QHash<typename Key::first_type, int> seen;
+            seen.reserve(list.size());
             for (const Row &row : list) {
                 const auto key = keyOf(row);
                 keys.append(Key(key, seen[key]++));
@@ -39,6 +42,7 @@ struct RowUpdate final
         QList<Key> current = keysOf(rows);
         const QList<Key> wanted = keysOf(next);
         QHash<Key, qsizetype> wantedAt;
+        wantedAt.reserve(wanted.size());
         for (qsizetype i = 0; i < wanted.size(); ++i)
             wantedAt.insert(wanted.at(i), i);
 
