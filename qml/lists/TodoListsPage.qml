@@ -192,7 +192,8 @@ Item {
                 topMargin: 2
                 bottomMargin: 30
                 spacing: 16
-                cacheBuffer: root.shownOnce ? 2 * cardArea.height : 0
+                // Two screens of rows ahead once the page has shown; a view squeezed to no room has a height below 0.
+                cacheBuffer: root.shownOnce ? Math.max(0, 2 * cardArea.height) : 0
                 boundsBehavior: Flickable.StopAtBounds
                 // No current row but the one held (below): the view keeps its current row built however far away
                 // it scrolls.
