@@ -177,8 +177,8 @@ Item {
                 query: search.query
             }
 
-            // Only the rows on screen are built: a heavy user has dozens of lists. The list view is a grid of
-            // one column.
+            // Only the rows on screen and near it are built: a heavy user has dozens of lists. The list view is a
+            // grid of one column.
             ListView {
                 id: cardArea
 
