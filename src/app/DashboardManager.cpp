@@ -33,14 +33,14 @@ DashboardManager::~DashboardManager() = default;
 
 void DashboardManager::recompute()
 {
-    recomputeParts(EverySource);
+    m_stale = EverySource;
+    announceChanges();
 }
 
-void DashboardManager::recomputeParts(unsigned sources)
+void DashboardManager::announceChanges()
 {
     m_scheduled = false;
-    refresh(sources | m_stale);
-    if (m_summary == m_announced)
+    if (current() == m_announced)
         return;
     m_announced = m_summary;
     emit summaryChanged();
@@ -64,7 +64,7 @@ void DashboardManager::sourceChanged(Source source)
         this,
         [this] {
             if (m_scheduled)
-                recomputeParts(m_stale);
+                announceChanges();
         },
         Qt::QueuedConnection);
 }

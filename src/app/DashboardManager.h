@@ -76,7 +76,8 @@ private:
         int overdue = 0;
     };
 
-    void recomputeParts(unsigned sources);
+    // Works out the parts that changed and announces the summary if it differs from the last announced.
+    void announceChanges();
     // Works the parts of `sources` out again into m_summary.
     void refresh(unsigned sources) const;
     // The summary, its parts worked out again first for the sources that changed since.

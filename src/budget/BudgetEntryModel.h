@@ -277,11 +277,10 @@ private:
     [[nodiscard]] std::optional<QList<qint64>> baseParts(const BudgetEntry &entry, const QList<qint64> &parts) const;
     // Whether every base figure of the entry fits in 64 bits; an entry whose figures do not counts in no total.
     [[nodiscard]] bool convertible(const BudgetEntry &entry) const;
-    // The entry's base amount, payer credits and shares, each converted once; nothing unless convertible.
     // Calls `visit(record, day)` for each bill reminder, in the entries' order.
     template<typename Visit>
     void forEachBillReminder(int days, const QDate &today, Visit &&visit) const;
-
+    // The entry's base amount, payer credits and shares, each converted once; nothing unless convertible.
     struct BaseFigures
     {
         qint64 amount = 0;
