@@ -36,6 +36,48 @@ Window {
 }
 )";
 
+// A loading view built in the background, as a page's cell or a space's feed builds one.
+const QByteArray LoadingWindow = R"(
+import QtQuick
+import Quillhaven
+Window {
+    property bool build: false
+    readonly property bool built: loader.status === Loader.Ready
+    width: 200; height: 200; visible: true
+    Loader {
+        id: loader
+        anchors.fill: parent
+        asynchronous: true
+        active: build
+        sourceComponent: LoadingView {}
+    }
+}
+)";
+
+// Builds one step at a time, a frame drawn after each: every point where a build can stop meets a frame.
+class StepController final : public QQmlIncubationController
+{
+public:
+    explicit StepController(QQuickWindow *window)
+        : m_window(window)
+    {
+    }
+
+    int steps = 0;
+
+    void buildAll()
+    {
+        while (incubatingObjectCount() > 0) {
+            incubateFor(0);
+            ++steps;
+            m_window->grabWindow();
+        }
+    }
+
+private:
+    QQuickWindow *m_window;
+};
+
 struct PacedWindow
 {
     QQmlEngine engine;
@@ -102,6 +144,27 @@ private slots:
         std::unique_ptr<QObject> item(component.create());
         QVERIFY2(item, qPrintable(component.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(item->property("built").toBool(), 20000);
+    }
+
+    // The spinner's animator and the spinner's layer are made in different steps of a build; a frame drawn
+    // between them must not find the animator running on an item whose layer is not made yet (a crash in the
+    // frame's sync).
+    void loadingViewBuiltStepByStep()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(LoadingWindow, QUrl());
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        StepController controller(window.get());
+        engine.setIncubationController(&controller);
+        window->setProperty("build", true);
+        controller.buildAll();
+        QVERIFY(window->property("built").toBool());
+        QVERIFY2(controller.steps > 1, "the view was built in one step");
+        window->grabWindow();
     }
 
 private:

@@ -7,6 +7,10 @@ Rectangle {
     id: root
 
     property bool showLogo: false
+    // Set once every item of the view is complete. A build made in slices can stop between the completion of
+    // the spinner's animator and that of the spinner itself, whose layer is made then; an animator started in
+    // between reads the missing layer in the next frame's sync and crashes Qt 6.4.
+    property bool completed: false
 
     function restartFade(): void {
         fade.stop();
@@ -19,7 +23,10 @@ Rectangle {
     opacity: 0
 
     onVisibleChanged: root.restartFade()
-    Component.onCompleted: root.restartFade()
+    Component.onCompleted: {
+        root.completed = true;
+        root.restartFade();
+    }
 
     SequentialAnimation {
         id: fade
@@ -93,7 +100,7 @@ Rectangle {
                 to: 360
                 duration: 900
                 loops: Animation.Infinite
-                running: root.visible
+                running: root.visible && root.completed
             }
         }
     }
