@@ -196,6 +196,14 @@ Item {
         poller.start();
     }
 
+    // Once the window has been quiet long enough to take down the pages it no longer keeps and free what they held,
+    // as it does when a person pauses, to `next`.
+    function settle(next): void {
+        root.pollUntil(function () {
+            return root.shell.quiet && !root.shell.freeing && !root.pageCells().some(cell => cell.releaseDue);
+        }, next);
+    }
+
     function openPage(index: int): void {
         const ids = root.shell.pageOrder;
         if (index >= ids.length) {
@@ -228,8 +236,10 @@ Item {
                             root.openBudgetHistory(entry, cell, function () {
                                 // What the program holds once the page has been opened, scrolled and left as
                                 // a person leaves it: the rise over the page before is what the page costs.
-                                entry.residentMB = root.probe.memory().residentMB;
-                                root.openPage(index + 1);
+                                root.settle(function () {
+                                    entry.residentMB = root.probe.memory().residentMB;
+                                    root.openPage(index + 1);
+                                });
                             });
                         });
                     });
@@ -559,8 +569,10 @@ Item {
     function reopenPage(index: int): void {
         const ids = root.shell.pageOrder;
         if (index >= ids.length) {
-            root.figures.memoryAgain = root.probe.memory();
-            root.rebuild();
+            root.settle(function () {
+                root.figures.memoryAgain = root.probe.memory();
+                root.rebuild();
+            });
             return;
         }
         const entry = root.figures.pages[index];
@@ -569,16 +581,19 @@ Item {
             Qt.callLater(root.reopenPage, index + 1);
             return;
         }
-        root.startPhase("opening " + ids[index] + " again");
-        const started = root.probe.now();
-        root.navigate(ids[index]);
-        root.awaitFrame(function (time) {
-            if (!root.cellReady(cell))
-                return false;
-            entry.reopenMs = time - started;
-            return true;
-        }, function () {
-            root.reopenPage(index + 1);
+        // From a window left still, as in the first round, where each page's memory is read before the next opens.
+        root.settle(function () {
+            root.startPhase("opening " + ids[index] + " again");
+            const started = root.probe.now();
+            root.navigate(ids[index]);
+            root.awaitFrame(function (time) {
+                if (!root.cellReady(cell))
+                    return false;
+                entry.reopenMs = time - started;
+                return true;
+            }, function () {
+                root.reopenPage(index + 1);
+            });
         });
     }
 

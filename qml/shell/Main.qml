@@ -53,6 +53,11 @@ ApplicationWindow {
     // since, when more pages than `pagesKept` would stay built (pages cost 5 to 30 MB each on a heavy user's data).
     // Where each page was left is kept for its next build.
     property int pageReleaseMs: 60 * 1000
+    // The window has drawn nothing for a moment: pages are taken down and memory freed then.
+    readonly property bool quiet: quietWatch.quiet
+    // Memory freed by pages or layouts taken down waits to be handed back.
+    readonly property bool freeing: freeTimer.running || window.freeDue
+    property bool freeDue: false
     readonly property int pagesKept: 4
     // The pages in the order they were last shown, the shown one first.
     property var recentPages: ["dashboard"]
@@ -699,12 +704,27 @@ ApplicationWindow {
     }
 
     // Frees what taken-down pages or layouts held, once their items are gone (they go on a later turn of the event
-    // loop) and after a burst of them.
+    // loop), after a burst of them and when the window is quiet: collecting the script heap takes 10 to 20 ms.
     Timer {
         id: freeTimer
 
         interval: 1000
-        onTriggered: FreedMemory.collect()
+        onTriggered: window.freeDue = true
+    }
+
+    Timer {
+        interval: 0
+        running: window.freeDue && window.quiet
+        onTriggered: {
+            window.freeDue = false;
+            FreedMemory.collect();
+        }
+    }
+
+    QuietWindow {
+        id: quietWatch
+
+        window: window
     }
 
     // The kept place, tried again on each frame until the rebuilt page can scroll that far.

@@ -38,6 +38,7 @@ StackLayout {
         keep: cell.host.subPageReturn === cell.pageId
         stale: cell.host.recentPages.indexOf(cell.pageId) >= cell.host.pagesKept
         releaseAfter: cell.host.pageReleaseMs
+        quiet: cell.host.quiet
         onReleased: cell.host.pageReleased(cell.pageId)
         onRebuilt: cell.host.pageRebuilt(cell.pageId)
     }

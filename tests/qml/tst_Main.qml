@@ -344,6 +344,10 @@ Item {
                 { tag: "a page shown before the last four", page: "settings", delay: 600000, gone: true,
                   steps: [["selectPage", "trips"], ["selectPage", "notes"], ["selectPage", "todos"],
                           ["selectPage", "budget"]] },
+                { tag: "a page shown before the last four, while the window draws", page: "settings", delay: 600000,
+                  gone: true, drawing: true,
+                  steps: [["selectPage", "trips"], ["selectPage", "notes"], ["selectPage", "todos"],
+                          ["selectPage", "budget"]] },
                 { tag: "a page among the last four", page: "settings", delay: 600000, gone: false,
                   steps: [["selectPage", "trips"], ["selectPage", "notes"], ["selectPage", "todos"]] },
                 { tag: "the page a sub-page returns to", page: "settings",
@@ -370,11 +374,21 @@ Item {
                 tryVerify(() => scroller.contentHeight - scroller.height > 500);
                 scroller.contentY = 500;
             }
+            // Something turning keeps the window drawing, as a scroll does: taking a page down would hold a frame up.
+            const spinner = data.drawing
+                    ? Qt.createQmlObject("import QtQuick; Rectangle { width: 4; height: 4; RotationAnimation on rotation "
+                                         + "{ from: 0; to: 360; duration: 500; loops: Animation.Infinite } }",
+                                         win.contentItem) : null;
             for (let i = 0; i < data.steps.length; ++i) {
                 win[data.steps[i][0]](data.steps[i][1]);
                 test.waitForPage(win);
             }
             const watched = data.watched ?? data.page;
+            if (spinner) {
+                wait(1500);
+                verify(test.named(win, "page_" + watched) !== null, "a page was taken down while the window drew");
+                spinner.destroy();
+            }
             if (data.gone) {
                 tryVerify(() => test.named(win, "page_" + watched) === null, 5000, "the hidden page stayed");
                 win.selectPage(watched);
