@@ -90,11 +90,10 @@ Item {
             radius: 10
             color: root.settlement ? Style.positiveSoft : Style.primarySoft
 
-            Text {
+            EmojiGlyph {
                 anchors.centerIn: parent
-                textFormat: Text.PlainText
-                text: root.settlement ? "\u2705" : Style.categoryIcon(root.category)
-                font.pixelSize: Style.fs(17)
+                glyph: root.settlement ? "\u2705" : Style.categoryIcon(root.category)
+                pixelSize: Style.fs(17)
             }
         }
 

@@ -97,11 +97,10 @@ Rectangle {
         radius: 10
         color: Style.primarySoft
 
-        Text {
+        EmojiGlyph {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: "\u{1F4B0}"
-            font.pixelSize: Style.fs(tile.large ? 17 : 16)
+            glyph: "\u{1F4B0}"
+            pixelSize: Style.fs(tile.large ? 17 : 16)
         }
     }
 

@@ -99,11 +99,10 @@ Rectangle {
         radius: 10
         color: tile.allDone ? Style.positiveSoft : Style.primarySoft
 
-        Text {
+        EmojiGlyph {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: tile.allDone ? "\u{1F389}" : "\u2705"
-            font.pixelSize: Style.fs(tile.large ? 17 : 16)
+            glyph: tile.allDone ? "\u{1F389}" : "\u2705"
+            pixelSize: Style.fs(tile.large ? 17 : 16)
         }
     }
 

@@ -221,10 +221,9 @@ Rectangle {
                             anchors.centerIn: parent
                             spacing: 4
 
-                            Text {
-                                textFormat: Text.PlainText
-                                text: blockChip.modelData.icon
-                                font.pixelSize: Style.fs(11)
+                            EmojiGlyph {
+                                glyph: blockChip.modelData.icon
+                                pixelSize: Style.fs(11)
                             }
 
                             Text {

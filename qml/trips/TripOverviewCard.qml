@@ -114,11 +114,10 @@ Rectangle {
         radius: 10
         color: root.status === "ongoing" ? Style.positiveSoft : Style.primarySoft
 
-        Text {
+        EmojiGlyph {
             anchors.centerIn: parent
-            textFormat: Text.PlainText
-            text: root.emoji
-            font.pixelSize: Style.fs(square.large ? 17 : 16)
+            glyph: root.emoji
+            pixelSize: Style.fs(square.large ? 17 : 16)
         }
     }
 
