@@ -125,16 +125,17 @@ Rectangle {
 
     Component.onCompleted: iconHost.follow()
     onVectorNameChanged: iconHost.follow()
+    onEmojiLabelChanged: iconHost.follow()
     onActiveFocusChanged: iconHost.makeRing()
 
     Behavior on color {
         ColorAnimation { duration: 120 }
     }
 
-    // The vector icon is made only while the label has one: most chips of a list's rows show an emoji. Made by
-    // hand, as the hint below. The "more" glyph of every card's and row's menu chip is three round dots, drawn as
-    // such: a vector icon is a shape drawn through a layer of its own, several times the cost of the chip. The
-    // focus ring is made when the chip first takes the focus.
+    // Only the face the label needs is made, by hand as the hint below: a vector icon, an emoji's picture or
+    // the text (a hidden one of each cost as much as the rest of the chip). The "more" glyph of every card's and
+    // row's menu chip is three round dots, drawn as such: a vector icon is a shape drawn through a layer of its
+    // own, several times the cost of the chip. The focus ring is made when the chip first takes the focus.
     QtObject {
         id: iconHost
 
@@ -146,18 +147,19 @@ Rectangle {
                 iconHost.ring = ringComponent.createObject(root) as FocusRing;
         }
 
+        // Faces are told apart by their object names.
         function follow(): void {
-            const wanted = root.vectorName === "" ? null : root.vectorName === "more" ? dotsComponent : iconComponent;
-            const made = !iconHost.icon ? null : iconHost.icon.objectName === "iconChipDots" ? dotsComponent
-                                                                                             : iconComponent;
-            if (wanted === made)
+            const face = root.vectorName === "more" ? "iconChipDots" : root.vectorName !== "" ? "iconChipIcon"
+                       : root.emojiLabel ? "iconChipEmoji" : "iconChipText";
+            if (iconHost.icon && iconHost.icon.objectName === face)
                 return;
             if (iconHost.icon) {
                 iconHost.icon.destroy();
                 iconHost.icon = null;
             }
-            if (wanted)
-                iconHost.icon = wanted.createObject(root) as Item;
+            const component = face === "iconChipDots" ? dotsComponent : face === "iconChipIcon" ? iconComponent
+                            : face === "iconChipEmoji" ? emojiComponent : textComponent;
+            iconHost.icon = component.createObject(root) as Item;
         }
     }
 
@@ -193,25 +195,31 @@ Rectangle {
         }
     }
 
-    EmojiGlyph {
-        objectName: "iconChipEmoji"
-        anchors.centerIn: parent
-        visible: root.emojiLabel
-        glyph: root.emojiLabel ? root.label : ""
-        pixelSize: Style.fs(root.labelSize)
+    Component {
+        id: emojiComponent
+
+        EmojiGlyph {
+            objectName: "iconChipEmoji"
+            anchors.centerIn: parent
+            glyph: root.label
+            pixelSize: Style.fs(root.labelSize)
+        }
     }
 
-    Text {
-        objectName: "iconChipText"
-        anchors.centerIn: parent
-        visible: root.vectorName === "" && !root.emojiLabel
-        textFormat: Text.PlainText
-        text: root.emojiLabel ? "" : root.label
-        color: root.labelColor
-        font.pixelSize: Style.fs(root.labelSize)
-        font.bold: root.boldLabel
-        font.italic: root.italicLabel
-        font.underline: root.underlineLabel
+    Component {
+        id: textComponent
+
+        Text {
+            objectName: "iconChipText"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: root.label
+            color: root.labelColor
+            font.pixelSize: Style.fs(root.labelSize)
+            font.bold: root.boldLabel
+            font.italic: root.italicLabel
+            font.underline: root.underlineLabel
+        }
     }
 
     MouseArea {

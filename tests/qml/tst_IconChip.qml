@@ -170,8 +170,8 @@ Item {
         }
 
         // At the largest text size a text label grows with the setting while a vector icon keeps labelSize + 2.
-        // The icon exists only for a label that has one. A colour emoji shows as its picture, in the box a Text of
-        // that size takes.
+        // Only the face the label needs is made: the icon for a label that has one, a colour emoji's picture, in
+        // the box a Text of that size takes, or the text.
         function test_content(data) {
             Style.textScale = 1.3;
             const chip = makeChip({ label: data.label });
@@ -181,16 +181,19 @@ Item {
             const emoji = findChild(chip, "iconChipEmoji");
             const isEmoji = data.emoji === true;
             compare(icon !== null, data.vector !== "");
-            compare(text.visible, data.vector === "" && !isEmoji);
-            compare(emoji.visible, isEmoji);
+            compare(text !== null, data.vector === "" && !isEmoji);
+            compare(emoji !== null, isEmoji);
             if (icon) {
                 verify(icon.visible);
                 compare(icon.name, data.vector);
                 compare(icon.size, 17);
             }
-            compare(text.font.pixelSize, 20);
-            compare(text.textFormat, Text.PlainText);
-            compare(text.text, isEmoji ? "" : data.label);
+            if (text) {
+                verify(text.visible);
+                compare(text.font.pixelSize, 20);
+                compare(text.textFormat, Text.PlainText);
+                compare(text.text, data.label);
+            }
             if (isEmoji) {
                 compare(emoji.status, Image.Ready);
                 compare(emoji.pixelSize, 20);
@@ -226,7 +229,8 @@ Item {
             verify(findChild(chip, "iconChipDots") !== null);
         }
 
-        // A label that changes between a glyph and an emoji makes or drops the icon; only one is ever made.
+        // A label that changes between a glyph, a text and an emoji makes the face it needs and drops the other;
+        // only one is ever made.
         function test_labelChangesTheIcon() {
             const chip = makeChip({ label: "\u{1F5D1}\uFE0F" });
             compare(findChild(chip, "iconChipIcon"), null);
@@ -240,6 +244,9 @@ Item {
             chip.label = "+";
             tryVerify(() => findChild(chip, "iconChipIcon") === null);
             verify(findChild(chip, "iconChipText").visible);
+            chip.label = "\u{1F4B0}";
+            tryVerify(() => findChild(chip, "iconChipText") === null);
+            verify(findChild(chip, "iconChipEmoji").visible);
         }
 
         function test_look_data() {
