@@ -140,6 +140,8 @@ Rectangle {
         id: iconHost
 
         property Item icon: null
+        // The component the face was made from.
+        property Component made: null
         property FocusRing ring: null
 
         function makeRing(): void {
@@ -147,19 +149,15 @@ Rectangle {
                 iconHost.ring = ringComponent.createObject(root) as FocusRing;
         }
 
-        // Faces are told apart by their object names.
         function follow(): void {
-            const face = root.vectorName === "more" ? "iconChipDots" : root.vectorName !== "" ? "iconChipIcon"
-                       : root.emojiLabel ? "iconChipEmoji" : "iconChipText";
-            if (iconHost.icon && iconHost.icon.objectName === face)
+            const wanted = root.vectorName === "more" ? dotsComponent : root.vectorName !== "" ? iconComponent
+                         : root.emojiLabel ? emojiComponent : textComponent;
+            if (iconHost.made === wanted)
                 return;
-            if (iconHost.icon) {
+            if (iconHost.icon)
                 iconHost.icon.destroy();
-                iconHost.icon = null;
-            }
-            const component = face === "iconChipDots" ? dotsComponent : face === "iconChipIcon" ? iconComponent
-                            : face === "iconChipEmoji" ? emojiComponent : textComponent;
-            iconHost.icon = component.createObject(root) as Item;
+            iconHost.icon = wanted.createObject(root) as Item;
+            iconHost.made = wanted;
         }
     }
 

@@ -1,9 +1,9 @@
 import QtQuick
 
-// One page of a page stack, built the first time it is shown. A page hidden for `releaseAfter` ms, or at once
-// once the host calls it stale, is taken down and built again the next time it shows, unless it holds an open
-// item (`detailOpen`) or the host keeps it. Taking a heavy page down holds the GUI thread for tens of ms, so once
-// due it waits until the host's window is quiet rather than land in another page's build or a scroll.
+// One page of a page stack, built the first time it is shown. A page hidden for `releaseAfter` ms, or soon after
+// the host calls it stale, is taken down and built again the next time it shows, unless it holds an open item
+// (`detailOpen`) or the host keeps it. Taking a heavy page down holds the GUI thread for tens of ms, so once due
+// it waits until the host's window is quiet rather than land in another page's build or a scroll.
 Item {
     id: root
 
@@ -14,7 +14,7 @@ Item {
     property int releaseAfter: 0
     // The host keeps the page while this holds (the page that Back returns to).
     property bool keep: false
-    // The host has shown other pages since (more than it keeps built): the page goes without waiting.
+    // The host has shown other pages since (more than it keeps built): the page goes without the wait above.
     property bool stale: false
     // The host's window has drawn nothing for a moment.
     property bool quiet: true
