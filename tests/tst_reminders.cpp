@@ -425,7 +425,7 @@ void TestReminders::listCreatedFromQmlIsWorkedOutWhenComplete()
 }
 
 // Marking one bill paid makes the budget and the dashboard signal several times; the list works itself out once,
-// on the next turn of the event loop.
+// a moment later.
 void TestReminders::oneEditIsOnePass()
 {
     const qint64 now = Clock::currentMSecsSinceEpoch();

@@ -9,7 +9,10 @@ ReminderList::ReminderList(QObject *parent)
     , m_rowModel(this)
 {
     m_rowModel.setFlagField(QStringLiteral("unread"));
-    // Every row is worded here; one pass on the next turn, after the sources have worded theirs.
+    m_passTimer.setSingleShot(true);
+    m_passTimer.setInterval(PassDelayMs);
+    connect(&m_passTimer, &QTimer::timeout, this, &ReminderList::recompute);
+    // Every row is worded here; one pass a moment later, after the sources have worded theirs.
     LanguageChange::follow(this, [this] {
         m_billRows.reset();
         scheduleRecompute();
@@ -66,7 +69,7 @@ void ReminderList::setGuestMode(bool guestMode)
 }
 
 // Dates relative to today are only looked at again when one of these sources changes. Setting a source works
-// the list out at once; a source's signals ask for a pass on the next turn.
+// the list out at once; a source's signals ask for a pass a moment later.
 void ReminderList::reconnect()
 {
     for (const QMetaObject::Connection &connection : std::as_const(m_connections))
@@ -110,24 +113,16 @@ void ReminderList::componentComplete()
 
 void ReminderList::scheduleRecompute()
 {
-    if (m_building || m_scheduled)
-        return;
-    m_scheduled = true;
-    QMetaObject::invokeMethod(this, &ReminderList::runScheduled, Qt::QueuedConnection);
-}
-
-void ReminderList::runScheduled()
-{
-    // A pass made at once since the request (a source set) has already seen the change.
-    if (m_scheduled)
-        recompute();
+    if (!m_building && !m_passTimer.isActive())
+        m_passTimer.start();
 }
 
 void ReminderList::recompute()
 {
     if (m_building)
         return;
-    m_scheduled = false;
+    // A pass made at once since the request (a source set) has already seen the change.
+    m_passTimer.stop();
     ++m_passCount;
     ReminderInputs in;
     in.now = Clock::now();

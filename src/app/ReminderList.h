@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +19,7 @@
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
 // timer), with the read state kept in the setting "readNotifications". One edit makes several sources signal;
-// the list works itself out once on the next turn of the event loop, however many signalled.
+// the list works itself out once, a moment later, however many signalled.
 class ReminderList : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -92,9 +93,9 @@ private:
     [[nodiscard]] DashboardFacts dashboardFacts() const;
 
     void reconnect();
-    // Asks for a pass on the next turn of the event loop, once however often it is asked.
+    // Asks for a pass a moment later, once however often it is asked: the edit that asked is drawn first, and
+    // a run of edits (bills marked one after another) makes one pass.
     void scheduleRecompute();
-    void runScheduled();
     void recompute();
     void recomputeRows();
 
@@ -105,7 +106,9 @@ private:
     QPointer<SyncManager> m_sync;
     bool m_guestMode = false;
     bool m_building = false;
-    bool m_scheduled = false;
+    // Long enough for the edit's frame to come first, short enough to be the same moment to a person.
+    static constexpr int PassDelayMs = 50;
+    QTimer m_passTimer;
     int m_passCount = 0;
     DashboardFacts m_dashboardFacts;
     QList<QMetaObject::Connection> m_connections;
