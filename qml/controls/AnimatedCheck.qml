@@ -14,7 +14,8 @@ Rectangle {
     implicitHeight: 22
     radius: 7
     border.width: 2
-    color: root.checked ? Style.positive : "transparent"
+    // The fill is the face's, made on the first check; the outline takes the colour at once beneath it.
+    color: "transparent"
     border.color: root.checked ? Style.positive : Style.borderStrong
     activeFocusOnTab: true
 
@@ -36,67 +37,67 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        tickHost.follow();
-        tickHost.animated = true;
+        faceHost.follow();
+        faceHost.animated = true;
     }
-    onCheckedChanged: tickHost.follow()
-    onActiveFocusChanged: tickHost.makeRing()
+    onCheckedChanged: faceHost.follow()
+    onActiveFocusChanged: faceHost.makeRing()
 
-    Behavior on color {
-        ColorAnimation { duration: 150 }
-    }
-
-    Behavior on border.color {
-        ColorAnimation { duration: 150 }
-    }
-
-    // The tick is made when the box is first checked: a list's open tasks then carry no vector icon. Once made
-    // it stays, so that unchecking shrinks it away. A box made checked shows its tick at once; a later check
-    // grows it in. The focus ring too is made when first needed, as the box first takes the focus.
+    // The checked face (the fill and its tick) is made when the box is first checked: a list's open tasks then
+    // carry no animation and no vector icon. Once made it stays, so that unchecking fades it away. A box made
+    // checked shows its face at once; a later check fades it in. The focus ring too is made when first needed,
+    // as the box first takes the focus.
     QtObject {
-        id: tickHost
+        id: faceHost
 
-        property VectorIcon tick: null
+        property Rectangle face: null
         property bool animated: false
         property FocusRing ring: null
 
         function makeRing(): void {
-            if (root.activeFocus && !tickHost.ring)
-                tickHost.ring = ringComponent.createObject(root) as FocusRing;
+            if (root.activeFocus && !faceHost.ring)
+                faceHost.ring = ringComponent.createObject(root) as FocusRing;
         }
 
         function follow(): void {
-            if (!root.checked || tickHost.tick)
+            if (!root.checked || faceHost.face)
                 return;
-            const tick = tickComponent.createObject(root, { shown: !tickHost.animated }) as VectorIcon;
-            tick.shown = Qt.binding(() => root.checked);
-            tickHost.tick = tick;
+            const face = faceComponent.createObject(root, { shown: !faceHost.animated }) as Rectangle;
+            face.shown = Qt.binding(() => root.checked);
+            faceHost.face = face;
         }
     }
 
     Component {
-        id: tickComponent
+        id: faceComponent
 
-        VectorIcon {
-            id: tick
+        Rectangle {
+            id: face
 
             property bool shown: false
 
-            objectName: "checkTick"
-            anchors.centerIn: parent
-            name: "check"
-            size: 16
-            lineWidth: 3
-            color: "white"
-            scale: tick.shown ? 1 : 0
-            opacity: tick.shown ? 1 : 0
-
-            Behavior on scale {
-                NumberAnimation { duration: 200; easing.type: Easing.OutBack }
-            }
+            objectName: "checkFace"
+            anchors.fill: parent
+            radius: root.radius
+            color: Style.positive
+            opacity: face.shown ? 1 : 0
 
             Behavior on opacity {
-                NumberAnimation { duration: 120 }
+                NumberAnimation { duration: 150 }
+            }
+
+            VectorIcon {
+                objectName: "checkTick"
+                anchors.centerIn: parent
+                name: "check"
+                size: 16
+                lineWidth: 3
+                color: "white"
+                scale: face.shown ? 1 : 0
+
+                Behavior on scale {
+                    NumberAnimation { duration: 200; easing.type: Easing.OutBack }
+                }
             }
         }
     }

@@ -56,37 +56,45 @@ Item {
             compare(toggledSpy.count, data.count);
         }
 
-        // The tick is made on the first check and grows in; unchecking shrinks the same tick away.
+        // The filled face and its tick are made on the first check and fade and grow in; unchecking fades the same
+        // face away, and the outline goes back to its own colour.
         function test_tickFollowsChecked() {
             const check = makeCheck({});
+            compare(findChild(check, "checkFace"), null, "an unchecked box makes no face");
             compare(findChild(check, "checkTick"), null, "an unchecked box makes no tick");
             check.checked = true;
+            const face = findChild(check, "checkFace");
             const tick = findChild(check, "checkTick");
-            verify(tick !== null);
+            verify(face !== null && tick !== null);
+            verify(face.opacity < 1, "the face fades in");
             verify(tick.scale < 1, "the tick grows in");
             tryCompare(tick, "scale", 1);
-            tryCompare(tick, "opacity", 1);
-            tryVerify(() => Qt.colorEqual(check.color, Style.positive));
+            tryCompare(face, "opacity", 1);
+            verify(Qt.colorEqual(face.color, Style.positive));
+            verify(Qt.colorEqual(check.border.color, Style.positive));
             compare(tick.lineWidth, 3);
             check.checked = false;
             tryCompare(tick, "scale", 0);
-            tryVerify(() => Qt.colorEqual(check.border.color, Style.borderStrong));
+            tryCompare(face, "opacity", 0);
+            verify(Qt.colorEqual(check.border.color, Style.borderStrong));
             check.checked = true;
-            compare(findChild(check, "checkTick"), tick, "one tick, made once");
+            compare(findChild(check, "checkFace"), face, "one face, made once");
+            tryCompare(face, "opacity", 1);
             tryCompare(tick, "scale", 1);
         }
 
-        // A box made checked shows its tick at once, without growing it in.
+        // A box made checked shows its face at once, without fading it in.
         function test_madeCheckedShowsTheTick() {
             const check = makeCheck({ checked: true });
+            const face = findChild(check, "checkFace");
             const tick = findChild(check, "checkTick");
-            verify(tick !== null);
+            verify(face !== null && tick !== null);
+            compare(face.opacity, 1);
             compare(tick.scale, 1);
-            compare(tick.opacity, 1);
-            let ticks = 0;
+            let faces = 0;
             for (let i = 0; i < check.children.length; ++i)
-                ticks += check.children[i].objectName === "checkTick" ? 1 : 0;
-            compare(ticks, 1, "one tick, though the box is checked before it is complete");
+                faces += check.children[i].objectName === "checkFace" ? 1 : 0;
+            compare(faces, 1, "one face, though the box is checked before it is complete");
         }
 
         function test_alwaysInTabChain() {
