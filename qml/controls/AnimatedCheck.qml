@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // The round-cornered tick box of tasks and multi-choice rows. Like the switch it leaves its state to the caller:
