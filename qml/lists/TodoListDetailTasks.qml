@@ -196,24 +196,39 @@ ListView {
         required property bool isOverdue
         readonly property bool opensCompleted: entry.done && entry.index === root.detail.open
 
+        // Made in the row that first carries it, and kept: every row of a long list would otherwise make a
+        // hidden one.
+        property Item completedAbove: null
+        readonly property real completedRoom: entry.opensCompleted && entry.completedAbove
+                                              ? entry.completedAbove.height + 2 * Style.s2 : 0
+
+        function makeCompletedAbove(): void {
+            if (entry.opensCompleted && !entry.completedAbove)
+                entry.completedAbove = completedComponent.createObject(entry) as Item;
+        }
+
         x: Style.s2
         width: root.detail.contentW - 2 * Style.s2
-        height: (entry.opensCompleted ? completedAbove.height + 2 * Style.s2 : 0) + taskRow.height
+        height: entry.completedRoom + taskRow.height
+        onOpensCompletedChanged: entry.makeCompletedAbove()
+        Component.onCompleted: entry.makeCompletedAbove()
 
-        CompletedToggle {
-            id: completedAbove
+        Component {
+            id: completedComponent
 
-            y: Style.s2
-            width: entry.width
-            visible: entry.opensCompleted
-            detail: root.detail
-            view: root
+            CompletedToggle {
+                y: Style.s2
+                width: entry.width
+                visible: entry.opensCompleted
+                detail: root.detail
+                view: root
+            }
         }
 
         TaskRow {
             id: taskRow
 
-            y: entry.opensCompleted ? completedAbove.height + 2 * Style.s2 : 0
+            y: entry.completedRoom
             width: entry.width
             index: entry.index
             model: entry
