@@ -18,7 +18,7 @@
 #include "sync/SyncManager.h"
 
 // The window's reminders, derived from the managers it is given and kept current by their change signals (no
-// timer), with the read state kept in the setting "readNotifications". One edit makes several sources signal;
+// polling), with the read state kept in the setting "readNotifications". One edit makes several sources signal;
 // the list works itself out once, a moment later, however many signalled.
 class ReminderList : public QObject, public QQmlParserStatus
 {
