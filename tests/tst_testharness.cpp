@@ -166,6 +166,35 @@ private slots:
         QCOMPARE(steps.at(6), (QJsonObject{{"ok", true}, {"step", 6}, {"value", QJsonValue::Null}}));
     }
 
+    // A step that waits runs again at each tick until it is ready, and is reported once; one never ready fails
+    // after its ticks.
+    void waitingStepRunsUntilReady()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        const HarnessRun run = runProgram(writeScript(folder, "win.title = String(Date.now());\n"
+                                                              "true\n"
+                                                              "---\n"
+                                                              "waitUntil(Date.now() - Number(win.title) >= 400)\n"
+                                                              "---\n"
+                                                              "Date.now() - Number(win.title) >= 400\n"
+                                                              "---\n"
+                                                              "waitUntil(false)\n"),
+                                          out);
+        QCOMPARE(run.exitCode, 3);
+        QList<QJsonObject> steps;
+        for (const QJsonObject &line : run.lines) {
+            if (!line.contains("warning"))
+                steps << line;
+        }
+        QCOMPARE(steps.size(), 4);
+        QCOMPARE(steps.at(1), (QJsonObject{{"ok", true}, {"step", 1}, {"value", true}}));
+        QCOMPARE(steps.at(2), (QJsonObject{{"ok", true}, {"step", 2}, {"value", true}}));
+        QCOMPARE(steps.at(3).value("ok").toBool(true), false);
+        QVERIFY2(steps.at(3).value("error").toString().contains(QLatin1String("still waiting")),
+                 qPrintable(steps.at(3).value("error").toString()));
+    }
+
     // A step names what the window's own code names: the module's singletons, written in QML or in C++, and the
     // window's properties. A key counts as taken only when an item accepted it.
     void stepsReachTheModuleAndTheWindow()

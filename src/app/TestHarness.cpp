@@ -25,8 +25,13 @@
 
 namespace {
 
+// What waitUntil(false) gives back: the step runs again at the next tick instead of the next step, for as many
+// ticks as MaxWaitTicks allows. A busy machine loads a page later than a fixed number of ticks would allow.
+const QString WaitMarker = QStringLiteral(u"\u29D7 waiting");
+constexpr int MaxWaitTicks = 100;
+
 // The script library every step can use: the window as `win`, screenshots, keys, the keyboard walk that fails a
-// step on its faults, and a search of the item tree.
+// step on its faults, a search of the item tree and a step that waits until something is ready.
 // One line, so that a step's own first line is line 2 of its source.
 const QString Prelude = QStringLiteral(
     "var win = this; "
@@ -40,7 +45,8 @@ const QString Prelude = QStringLiteral(
     "if (it.data) { for (var j = 0; j < it.data.length; ++j) { var b = walk(it.data[j], pred, seen); "
     "if (b) return b; } } return null; } "
     "function find(pred) { var safe = function (x) { try { return pred(x); } catch (e) { return false; } }; "
-    "return walk(win.contentItem, safe, []) || walk(win.contentItem.parent, safe, []); } ");
+    "return walk(win.contentItem, safe, []) || walk(win.contentItem.parent, safe, []); } "
+    "function waitUntil(ready) { return ready ? true : '") + WaitMarker + QStringLiteral("'; } ");
 
 constexpr int DefaultStepMs = 600;
 constexpr int StartDelayMs = 1500;
@@ -54,6 +60,8 @@ struct HarnessState
     QtMessageHandler previousHandler = nullptr;
     QStringList steps;
     int nextStep = 0;
+    // Ticks the current step has waited.
+    int waits = 0;
     bool failed = false;
     QTimer *timer = nullptr;
     QQuickWindow *window = nullptr;
@@ -79,12 +87,21 @@ void runStep()
     QQmlExpression expression(qmlContext(harness.window), harness.window,
                               TestHarness::stepSource(harness.steps.at(index)));
     const QVariant value = expression.evaluate();
+    const bool waiting = !expression.hasError() && value.metaType() == QMetaType::fromType<QString>()
+                         && value.toString() == WaitMarker;
+    if (waiting && harness.waits < MaxWaitTicks) {
+        ++harness.waits;
+        --harness.nextStep;
+        return;
+    }
+    harness.waits = 0;
 
     QJsonObject line{{QStringLiteral("step"), index}};
-    if (expression.hasError()) {
+    if (expression.hasError() || waiting) {
         harness.failed = true;
         line.insert(QStringLiteral("ok"), false);
-        line.insert(QStringLiteral("error"), expression.error().toString());
+        line.insert(QStringLiteral("error"), waiting ? QStringLiteral("still waiting after %1 ticks").arg(MaxWaitTicks)
+                                                     : expression.error().toString());
     } else {
         line.insert(QStringLiteral("ok"), true);
         line.insert(QStringLiteral("value"), TestHarness::toJsonValue(value));
