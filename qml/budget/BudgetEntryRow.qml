@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillhaven
 
 // One entry of a budget list: category tile, title, who paid and how it is split, the repeat line, the amount
@@ -78,112 +77,125 @@ Item {
         onClicked: root.viewRequested()
     }
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 10
+    // Placed by positioners and whole-pixel centring: four layouts made up a good part of a long list's opening.
+    Rectangle {
+        id: tile
 
-        Rectangle {
-            objectName: "entryTile"
-            visible: !Style.isMobile
-            implicitWidth: 36
-            implicitHeight: 36
-            radius: 10
-            color: root.settlement ? Style.positiveSoft : Style.primarySoft
+        objectName: "entryTile"
+        y: Math.round((root.height - tile.height) / 2)
+        visible: !Style.isMobile
+        width: 36
+        height: 36
+        radius: 10
+        color: root.settlement ? Style.positiveSoft : Style.primarySoft
 
-            EmojiGlyph {
-                anchors.centerIn: parent
-                glyph: root.settlement ? "\u2705" : Style.categoryIcon(root.category)
-                pixelSize: Style.fs(17)
-            }
+        EmojiGlyph {
+            anchors.centerIn: parent
+            glyph: root.settlement ? "\u2705" : Style.categoryIcon(root.category)
+            pixelSize: Style.fs(17)
+        }
+    }
+
+    Column {
+        id: textCol
+
+        x: tile.visible ? tile.width + 10 : 0
+        y: Math.round((root.height - textCol.height) / 2)
+        width: Math.max(0, amountCol.x - 10 - textCol.x)
+        spacing: 2
+
+        Text {
+            objectName: "entryTitle"
+            width: textCol.width
+            textFormat: Text.PlainText
+            text: root.title
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: root.done && !root.settlement ? Style.textSecondary : Style.textPrimary
+            font.pixelSize: Style.fs(14)
+            font.weight: Font.Medium
         }
 
-        ColumnLayout {
-            id: textCol
+        Text {
+            objectName: "entryDetail"
+            width: textCol.width
+            textFormat: Text.StyledText
+            text: root.detailText
+            elide: Text.ElideRight
+            wrapMode: Style.isMobile ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: Style.isMobile ? 2 : 1
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(11)
+        }
 
-            Layout.fillWidth: true
-            Layout.minimumWidth: 0
-            spacing: 2
+        Item {
+            objectName: "entryRepeat"
+            width: textCol.width
+            height: Math.max(repeatIcon.height, repeatLine.implicitHeight)
+            visible: root.repeatText !== ""
 
-            Text {
-                objectName: "entryTitle"
-                Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: root.title
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: root.done && !root.settlement ? Style.textSecondary : Style.textPrimary
-                font.pixelSize: Style.fs(14)
-                font.weight: Font.Medium
+            VectorIcon {
+                id: repeatIcon
+
+                y: Math.round((parent.height - repeatIcon.height) / 2)
+                name: "repeat"
+                size: 12
+                color: Style.primaryText
             }
 
             Text {
-                objectName: "entryDetail"
-                Layout.fillWidth: true
-                textFormat: Text.StyledText
-                text: root.detailText
+                id: repeatLine
+
+                objectName: "entryRepeatText"
+                x: repeatIcon.width + 4
+                y: Math.round((parent.height - repeatLine.height) / 2)
+                width: Math.max(0, parent.width - repeatLine.x)
+                textFormat: Text.PlainText
+                text: root.repeatText
                 elide: Text.ElideRight
-                wrapMode: Style.isMobile ? Text.WordWrap : Text.NoWrap
-                maximumLineCount: Style.isMobile ? 2 : 1
-                color: Style.textSecondary
+                color: Style.primaryText
                 font.pixelSize: Style.fs(11)
             }
+        }
+    }
 
-            RowLayout {
-                objectName: "entryRepeat"
-                Layout.fillWidth: true
-                visible: root.repeatText !== ""
-                spacing: 4
+    Column {
+        id: amountCol
 
-                VectorIcon {
-                    name: "repeat"
-                    size: 12
-                    color: Style.primaryText
-                }
+        x: more.x - 10 - amountCol.width
+        y: Math.round((root.height - amountCol.height) / 2)
+        spacing: 1
 
-                Text {
-                    objectName: "entryRepeatText"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    text: root.repeatText
-                    elide: Text.ElideRight
-                    color: Style.primaryText
-                    font.pixelSize: Style.fs(11)
-                }
-            }
+        Text {
+            objectName: "entryAmount"
+            anchors.right: parent.right
+            textFormat: Text.PlainText
+            text: root.amountText
+            color: Style.textPrimary
+            font.pixelSize: Style.fs(14)
+            font.weight: Font.DemiBold
         }
 
-        ColumnLayout {
-            spacing: 1
-
-            Text {
-                objectName: "entryAmount"
-                Layout.alignment: Qt.AlignRight
-                textFormat: Text.PlainText
-                text: root.amountText
-                color: Style.textPrimary
-                font.pixelSize: Style.fs(14)
-                font.weight: Font.DemiBold
-            }
-
-            Text {
-                objectName: "entryEach"
-                Layout.alignment: Qt.AlignRight
-                visible: root.eachText !== ""
-                textFormat: Text.PlainText
-                text: root.eachText
-                color: Style.textMuted
-                font.pixelSize: Style.fs(10)
-            }
+        Text {
+            objectName: "entryEach"
+            anchors.right: parent.right
+            visible: root.eachText !== ""
+            textFormat: Text.PlainText
+            text: root.eachText
+            color: Style.textMuted
+            font.pixelSize: Style.fs(10)
         }
+    }
 
-        IconChip {
-            id: more
+    IconChip {
+        id: more
 
-            objectName: "entryMore"
-            label: "\u22EF"
-            subject: root.title
-            onClicked: root.openMenu()
-        }
+        objectName: "entryMore"
+        x: root.width - more.width
+        y: Math.round((root.height - more.height) / 2)
+        label: "\u22EF"
+        subject: root.title
+        onClicked: root.openMenu()
     }
 
     Rectangle {
