@@ -117,6 +117,9 @@ AppPopup {
             clip: true
             spacing: 2
             boundsBehavior: Flickable.StopAtBounds
+            // Rows are made as they come into view, never ahead in the background: the folder model reloads on
+            // its own thread, and a row still being made when the folder shrinks is cancelled by its old index.
+            cacheBuffer: 0
             model: root.isOpen ? folderModel : null
 
             ScrollBar.vertical: ScrollBar {
