@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 
 // One task of a task model: tick box, title, assignee, due pill and the edit and delete chips. The row only
 // toggles; editing and deleting are requests to the host, with the task's row in `todos` found by its id when
@@ -10,20 +9,22 @@ FocusScope {
     id: root
 
     required property int index
-    required property var model
+    // The task's roles, as values: typed, the row's bindings are compiled ahead, and a view's model object that
+    // turns null while a row is taken away is never read.
+    required property int taskId
+    required property string title
+    required property bool done
+    required property int assigneeId
+    required property string dueText
+    required property bool isOverdue
     property var todos: null
     property var members: null
-    // The roles the row shows, each read once: every read of a role asks the model again, and the dates ask for
-    // today's date.
-    readonly property bool done: root.model.done
-    readonly property string taskTitle: root.model.title
-    readonly property string dueText: root.model.dueText
-    readonly property bool overdue: root.dueText !== "" && root.model.isOverdue
+    readonly property bool overdue: root.dueText !== "" && root.isOverdue
     // The section the row stands in: a host that lists both states in one view leaves it following the task,
     // one with a view per state sets it, and the row of a task in the other state takes no room.
     property bool showDone: root.done
     readonly property bool shown: root.done === root.showDone
-    readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.model.assigneeId >= 0
+    readonly property bool hasAvatar: root.members !== null && root.members !== undefined && root.assigneeId >= 0
     // Renames of people reach the avatar: the member model counts its edits.
     readonly property int membersRevision: root.members && root.members.revision !== undefined
                                            ? root.members.revision : 0
@@ -90,7 +91,7 @@ FocusScope {
     }
 
     function rowNow(): int {
-        return root.rowOf(root.model.taskId);
+        return root.rowOf(root.taskId);
     }
 
     // The menu keeps the task it was opened on: a re-sorted view shows another task in this row by the time an
@@ -98,7 +99,7 @@ FocusScope {
     function openMenu(x: real, y: real): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root) as ItemMenu;
-        root.menu.openFor(root.model.taskId, rowMouse, x, y);
+        root.menu.openFor(root.taskId, rowMouse, x, y);
     }
 
     // The menu's task, or the toast when it has gone meanwhile.
@@ -175,7 +176,7 @@ FocusScope {
         objectName: "taskCheck"
         anchors.verticalCenter: parent.verticalCenter
         checked: root.done
-        accessibleName: root.taskTitle
+        accessibleName: root.title
         onToggled: {
             const row = root.rowNow();
             if (row >= 0)
@@ -192,7 +193,7 @@ FocusScope {
         y: Math.round((root.height - title.height) / 2)
         width: Math.max(0, trailing.x - 10 - title.x)
         textFormat: Text.PlainText
-        text: root.taskTitle
+        text: root.title
         elide: Text.ElideRight
         color: root.done ? Style.textMuted : Style.textPrimary
         font.strikeout: root.done
@@ -213,8 +214,8 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.hasAvatar
             size: 22
-            initials: root.hasAvatar && root.membersRevision >= 0 ? root.members.initialsOf(root.model.assigneeId) : ""
-            tint: root.hasAvatar && root.membersRevision >= 0 ? root.members.colorOf(root.model.assigneeId)
+            initials: root.hasAvatar && root.membersRevision >= 0 ? root.members.initialsOf(root.assigneeId) : ""
+            tint: root.hasAvatar && root.membersRevision >= 0 ? root.members.colorOf(root.assigneeId)
                                                               : Style.primary
         }
 
@@ -238,7 +239,7 @@ FocusScope {
 
             objectName: "taskEdit"
             glyph: "\u270F\uFE0F"
-            spokenName: qsTranslate("IconChip", "Edit %1").arg(root.taskTitle)
+            spokenName: qsTranslate("IconChip", "Edit %1").arg(root.title)
             onClicked: root.requestEdit()
         }
 
@@ -247,7 +248,7 @@ FocusScope {
 
             objectName: "taskDelete"
             glyph: "\u{1F5D1}\uFE0F"
-            spokenName: qsTranslate("IconChip", "Delete %1").arg(root.taskTitle)
+            spokenName: qsTranslate("IconChip", "Delete %1").arg(root.title)
             onClicked: root.requestDelete()
         }
     }

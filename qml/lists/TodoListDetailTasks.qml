@@ -231,7 +231,12 @@ ListView {
             y: entry.completedRoom
             width: entry.width
             index: entry.index
-            model: entry
+            taskId: entry.taskId
+            title: entry.title
+            done: entry.done
+            assigneeId: entry.assigneeId
+            dueText: entry.dueText
+            isOverdue: entry.isOverdue
             todos: root.detail.tasks
             members: root.detail.members
             onEditRequested: row => root.detail.editTask(row)

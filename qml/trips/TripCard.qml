@@ -11,14 +11,24 @@ Item {
     id: root
 
     required property int index
-    required property var model
+    // The activity's roles, as values: typed, the card's bindings are compiled ahead.
+    required property int itemId
+    required property int day
+    required property string kind
+    required property string time
+    required property string title
+    required property string subtitle
+    required property string booking
+    required property string details
+    required property bool isFirstOfDay
+    required property bool isLastOfDay
     property var itinerary: null
     property int selectedDay: 1
     property bool expanded: false
     property bool showMenu: false
 
-    readonly property color accent: Style.kindColor(root.model.kind)
-    readonly property bool shown: root.model.day === root.selectedDay
+    readonly property color accent: Style.kindColor(root.kind)
+    readonly property bool shown: root.day === root.selectedDay
     // Made on first use: a day of many activities would otherwise make a menu for each.
     property ItemMenu menu: null
     // A host that builds only what shows keeps this card while its menu is open.
@@ -39,7 +49,7 @@ Item {
     function openMenu(): void {
         if (!root.menu)
             root.menu = menuComponent.createObject(root) as ItemMenu;
-        root.menu.openFor(root.model.itemId, moreChip, 0, moreChip.height);
+        root.menu.openFor(root.itemId, moreChip, 0, moreChip.height);
     }
 
     // The row of the menu's activity now, or -1 with the toast when it has gone meanwhile.
@@ -61,9 +71,9 @@ Item {
     Rectangle {
         objectName: "rail"
         x: 15
-        y: root.model.isFirstOfDay ? 24 : 0
+        y: root.isFirstOfDay ? 24 : 0
         width: 2
-        height: Math.max(0, (root.model.isLastOfDay ? 24 : root.height) - (root.model.isFirstOfDay ? 24 : 0))
+        height: Math.max(0, (root.isLastOfDay ? 24 : root.height) - (root.isFirstOfDay ? 24 : 0))
         color: Style.border
     }
 
@@ -93,7 +103,7 @@ Item {
         activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
-        Accessible.name: root.model.title
+        Accessible.name: root.title
         Accessible.description: root.expanded ? qsTr("Expanded") : qsTr("Collapsed")
         Accessible.focusable: true
         Accessible.onPressAction: root.toggle()
@@ -139,7 +149,7 @@ Item {
 
                     EmojiGlyph {
                         anchors.centerIn: parent
-                        glyph: Style.kindIcon(root.model.kind)
+                        glyph: Style.kindIcon(root.kind)
                         pixelSize: Style.fs(16)
                     }
                 }
@@ -163,10 +173,10 @@ Item {
                             objectName: "timeText"
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
-                            text: root.model.time !== "" ? root.model.time : qsTr("All day")
-                            color: root.model.time !== "" ? root.accent : Style.textMuted
+                            text: root.time !== "" ? root.time : qsTr("All day")
+                            color: root.time !== "" ? root.accent : Style.textMuted
                             font.pixelSize: Style.fs(12)
-                            font.weight: root.model.time !== "" ? Font.DemiBold : Font.Normal
+                            font.weight: root.time !== "" ? Font.DemiBold : Font.Normal
                         }
 
                         Pill {
@@ -177,8 +187,8 @@ Item {
                             width: Math.min(bookingPill.implicitWidth, content.width / 2)
                             height: 20
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: root.model.booking !== ""
-                            text: "# " + root.model.booking
+                            visible: root.booking !== ""
+                            text: "# " + root.booking
                             bg: Style.primarySoft
                             fg: Style.primaryText
                             pixelSize: Style.fs(11)
@@ -194,7 +204,7 @@ Item {
                             implicitWidth: 26
                             implicitHeight: 26
                             label: "\u22EF"
-                            subject: root.model.title
+                            subject: root.title
                             onClicked: root.openMenu()
                         }
                     }
@@ -203,7 +213,7 @@ Item {
                         objectName: "cardTitle"
                         width: middle.width
                         textFormat: Text.PlainText
-                        text: root.model.title
+                        text: root.title
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Style.textPrimary
@@ -214,9 +224,9 @@ Item {
                     Text {
                         objectName: "cardSubtitle"
                         width: middle.width
-                        visible: root.model.subtitle !== ""
+                        visible: root.subtitle !== ""
                         textFormat: Text.PlainText
-                        text: root.model.subtitle
+                        text: root.subtitle
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         color: Style.textSecondary
@@ -230,7 +240,7 @@ Item {
 
                 objectName: "notesArea"
                 width: content.width
-                height: root.expanded && root.model.details !== "" ? notesText.implicitHeight + 12 : 0
+                height: root.expanded && root.details !== "" ? notesText.implicitHeight + 12 : 0
                 clip: true
 
                 Behavior on height {
@@ -245,7 +255,7 @@ Item {
                     y: 10
                     width: notes.width
                     textFormat: Text.PlainText
-                    text: root.expanded || notes.height > 0 ? root.model.details : ""
+                    text: root.expanded || notes.height > 0 ? root.details : ""
                     wrapMode: Text.Wrap
                     color: Style.textSecondary
                     font.pixelSize: Style.fs(13)

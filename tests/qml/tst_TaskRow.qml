@@ -78,11 +78,10 @@ Item {
         }
 
         function makeRow(task, extra) {
-            const properties = Object.assign({
-                index: 0,
-                model: Object.assign({ taskId: 7, title: "Milk", done: false, assigneeId: -1, dueText: "", isOverdue: false },
-                                     task)
-            }, extra || {});
+            const properties = Object.assign({ index: 0 },
+                                             { taskId: 7, title: "Milk", done: false, assigneeId: -1, dueText: "",
+                                               isOverdue: false },
+                                             task, extra || {});
             const row = createTemporaryObject(rowComponent, root, properties);
             verify(row);
             editSpy.target = row;
@@ -174,7 +173,8 @@ Item {
             const row = test.makeRow({});
             mouseClick(findChild(row, "taskTitle"), 4, 4, Qt.RightButton);
             tryVerify(() => row.menu !== null && row.menu.opened);
-            row.model = Object.assign({}, row.model, { taskId: 8, title: "Bread" });
+            row.taskId = 8;
+            row.title = "Bread";
             fakeTodos.taskGone = data.gone;
             mouseClick(row.menu.itemAt(data.entry));
             const spy = data.entry === 0 ? editSpy : deleteSpy;

@@ -167,7 +167,7 @@ Item {
                     const item = entry.children[j];
                     if (entry.visible && item.objectName.startsWith("taskRow_"))
                         rows.push({ y: entry.y, title: findChild(item, "taskTitle").text
-                                                       + (item.model.done ? " \u2713" : "") });
+                                                       + (item.done ? " \u2713" : "") });
                 }
             }
             return rows.sort((a, b) => a.y - b.y).map(row => row.title);

@@ -366,7 +366,7 @@ Item {
             page.detail.selectedDay = 3;
             tryVerify(() => test.timelineCards(page).length === 2);
             const cards = test.timelineCards(page).sort((a, b) => a.y - b.y);
-            compare(cards.map(c => c.model.title), ["Museum", "Beach"]);
+            compare(cards.map(c => c.title), ["Museum", "Beach"]);
             cards[1].openMenu();
             tryVerify(() => cards[1].menu.opened);
             mouseClick(findChild(cards[1].menu, "menuEditActivity"));
