@@ -11,7 +11,11 @@ Item {
     id: root
 
     required property int index
-    required property var model
+    // The block's roles, as values: typed, the row's bindings are compiled ahead.
+    required property int blockId
+    required property string blockType
+    required property string title
+    required property string content
     property int spaceId: -1
     property var blocks
     property var tasks
@@ -24,9 +28,6 @@ Item {
 
     readonly property bool dragging: dragArea.active
     readonly property real cardW: Math.min(root.width, root.contentW)
-    readonly property string blockType: root.model && root.model.blockType ? String(root.model.blockType) : ""
-    readonly property string blockTitle: root.model && root.model.title ? String(root.model.title) : ""
-    readonly property string content: root.model && root.model.content ? String(root.model.content) : ""
     readonly property int linkedTodoId: root.linkedIdOf("todo:")
     readonly property int linkedBudgetId: root.blockType === "budget" ? root.linkedIdOf("budget:") : -1
     readonly property int linkedNoteId: root.blockType === "note" ? root.linkedIdOf("note:") : -1
@@ -54,7 +55,7 @@ Item {
                                                                      root.view.nearMargin))
     // In the feed's view: the page is ready once every such row has its card.
     readonly property bool inView: !root.view || root.view.reaches(root.placed, root.y, root.height, 0)
-    readonly property string heightKey: root.spaceId + ":" + (root.model ? root.model.blockId : -1)
+    readonly property string heightKey: root.spaceId + ":" + root.blockId
     // Checklists and ledgers are sized by their content, not by another card of their type.
     readonly property bool sizedByContent: root.blockType === "checklist" || root.blockType === "expense"
     property real standInHeight: {
@@ -176,7 +177,7 @@ Item {
         const bus = Dialogs;
         const failed = qsTr("Couldn't undo \u2014 the item changed");
         const spaceId = root.spaceId;
-        const name = root.blockTitle !== "" ? root.blockTitle : qsTr("this block");
+        const name = root.title !== "" ? root.title : qsTr("this block");
         const snapshot = root.blocks.removeBlock(root.index);
         Dialogs.toast(qsTr("\u201C%1\u201D removed").arg(name), qsTr("Undo"), () => {
             const blocks = spaceId >= 0 ? spaces.blocksOf(spaceId) : null;
@@ -191,7 +192,7 @@ Item {
             root.removeWithUndo();
             return;
         }
-        const name = root.blockTitle !== "" ? root.blockTitle : qsTr("this block");
+        const name = root.title !== "" ? root.title : qsTr("this block");
         let rest = "";
         if (root.blockType === "trip")
             rest = qsTr("The trip itself stays in Trip Planner.");
@@ -204,7 +205,7 @@ Item {
         const first = qsTr("\u201C%1\u201D will be removed from this space.").arg(name);
         const spaces = AppManager.spaces;
         const spaceId = root.spaceId;
-        const blockId = root.model.blockId;
+        const blockId = root.blockId;
         Dialogs.confirm(qsTr("Unlink from space?"), rest !== "" ? first + " " + rest : first, qsTr("Unlink"), () => {
             const blocks = spaceId >= 0 ? spaces.blocksOf(spaceId) : null;
             const row = blocks ? blocks.rowOfId(blockId) : -1;
@@ -226,7 +227,7 @@ Item {
 
     // The row holds its card's controls, so a screen reader entering the card hears how the keyboard moves it.
     Accessible.role: Accessible.Grouping
-    Accessible.name: root.blockTitle
+    Accessible.name: root.title
     Accessible.description: qsTr("Alt+Up and Alt+Down move the block")
 
     onNearChanged: {
@@ -424,9 +425,9 @@ Item {
             removeText: root.removeText
             noteTitle: {
                 if (note.archived)
-                    return root.blockTitle !== "" ? root.blockTitle : qsTr("Archived note");
+                    return root.title !== "" ? root.title : qsTr("Archived note");
                 return note.linked && root.notesRevision >= 0 ? AppManager.notes.titleOf(root.linkedNoteId)
-                                                              : root.blockTitle;
+                                                              : root.title;
             }
             html: {
                 if (note.archived)
@@ -458,7 +459,7 @@ Item {
         ChecklistBlock {
             width: root.cardW
             spaceId: root.spaceId
-            blockTitle: root.blockTitle
+            blockTitle: root.title
             todos: root.checklistTasks
             members: root.members
             removeText: root.removeText
@@ -483,7 +484,7 @@ Item {
             objectName: "missingListCard"
             width: root.cardW
             message: qsTr("\u201C%1\u201D is archived or was deleted. Restore it from Settings \u2192 Archive.")
-                     .arg(root.blockTitle)
+                     .arg(root.title)
             actionText: qsTr("Remove block")
             onActionRequested: root.removeWithUndo()
         }
@@ -496,7 +497,7 @@ Item {
         BlockRowNotice {
             objectName: "notArrivedCard"
             width: root.cardW
-            message: qsTr("\u201C%1\u201D has not arrived on this device yet.").arg(root.blockTitle)
+            message: qsTr("\u201C%1\u201D has not arrived on this device yet.").arg(root.title)
             actionText: root.removeText
             onActionRequested: root.confirmRemove()
         }
@@ -507,7 +508,7 @@ Item {
 
         TripBlock {
             width: root.cardW
-            blockTitle: root.blockTitle
+            blockTitle: root.title
             trips: root.trips
             blockContent: root.content
             removeText: root.removeText
@@ -531,7 +532,7 @@ Item {
             expenses: root.expenses
             calc: root.calc
             members: root.members
-            blockTitle: root.blockTitle
+            blockTitle: root.title
             simplify: root.content === "simplify"
             // The feed's view itself, as the checklist's: a ledger shown in full makes its rows as they show.
             shownTop: root.view ? root.view.viewTop - root.y : -Infinity
@@ -551,7 +552,7 @@ Item {
         BudgetBlock {
             objectName: "budgetBlock"
             width: root.cardW
-            blockTitle: root.blockTitle
+            blockTitle: root.title
             budgetId: root.linkedBudgetId
             entries: AppManager.budget.revision >= 0 ? AppManager.budget.entriesForId(root.linkedBudgetId) : null
             onRemoveRequested: root.confirmRemove()

@@ -12,23 +12,31 @@ Item {
     id: root
 
     required property int index
-    required property var model
+    // The line's roles, as values: typed, the row's bindings are compiled ahead. Amounts are in cents.
+    required property string title
+    required property string category
+    required property int payerId
+    required property var payerIds
+    required property string dateText
+    required property real amount
+    required property string currency
+    required property real userShare
+    required property real userDelta
+    required property bool isSettlement
     property var members
     property bool showAll: false
     property string baseCurrency
     // Made the first time it is asked for: most rows never open their menu.
     property AppMenu menu: null
 
-    readonly property bool payment: root.model.isSettlement === true
     readonly property var payers: {
-        const ids = root.model.payerIds;
-        return ids && ids.length > 0 ? ids : [root.model.payerId];
+        const ids = root.payerIds;
+        return ids && ids.length > 0 ? ids : [root.payerId];
     }
     readonly property string payerText: {
         const first = root.members ? root.members.nameOf(root.payers[0]) : "";
         return root.payers.length > 1 ? qsTr("%1 + %2").arg(first).arg(root.payers.length - 1) : first;
     }
-    readonly property real delta: root.model.userDelta
 
     signal editRequested(int row)
     signal deleteRequested(int row)
@@ -67,11 +75,11 @@ Item {
         width: 36
         height: 36
         radius: 10
-        color: root.payment ? Style.positiveSoft : Style.primarySoft
+        color: root.isSettlement ? Style.positiveSoft : Style.primarySoft
 
         EmojiGlyph {
             anchors.centerIn: parent
-            glyph: Style.categoryIcon(root.model.category)
+            glyph: Style.categoryIcon(root.category)
             pixelSize: Style.fs(17)
         }
     }
@@ -85,7 +93,7 @@ Item {
         anchors.bottom: parent.verticalCenter
         anchors.bottomMargin: 1
         textFormat: Text.PlainText
-        text: root.model.title
+        text: root.title
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Style.textPrimary
@@ -103,8 +111,8 @@ Item {
         anchors.topMargin: 1
         textFormat: Text.PlainText
         text: root.payers.length === 1 && root.members && root.payers[0] === root.members.currentUserId
-              ? qsTr("Paid by you \u00B7 %1").arg(root.model.dateText)
-              : qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.model.dateText)
+              ? qsTr("Paid by you \u00B7 %1").arg(root.dateText)
+              : qsTr("Paid by %1 \u00B7 %2").arg(root.payerText).arg(root.dateText)
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Style.textSecondary
@@ -129,7 +137,7 @@ Item {
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: 1
             textFormat: Text.PlainText
-            text: Money.formatIn(root.model.amount, root.model.currency)
+            text: Money.formatIn(root.amount, root.currency)
             color: Style.textPrimary
             font.pixelSize: Style.fs(14)
             font.weight: Font.DemiBold
@@ -143,8 +151,8 @@ Item {
             anchors.top: parent.verticalCenter
             anchors.topMargin: 1
             textFormat: Text.PlainText
-            text: qsTr("Your share %1").arg(Money.formatIn(root.model.userShare, root.baseCurrency))
-            color: root.delta > 0 ? Style.positive : root.delta < 0 ? Style.negative : Style.textMuted
+            text: qsTr("Your share %1").arg(Money.formatIn(root.userShare, root.baseCurrency))
+            color: root.userDelta > 0 ? Style.positive : root.userDelta < 0 ? Style.negative : Style.textMuted
             font.pixelSize: Style.fs(12)
         }
     }
@@ -163,7 +171,7 @@ Item {
         activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
-        Accessible.name: qsTranslate("IconChip", "More options for %1").arg(root.model.title)
+        Accessible.name: qsTranslate("IconChip", "More options for %1").arg(root.title)
         Accessible.focusable: true
         Accessible.onPressAction: root.openMenu()
 
@@ -207,16 +215,16 @@ Item {
 
                 objectName: "expenseMenuEdit"
                 // A menu would keep a merely invisible entry's room and let the arrow keys reach it.
-                visible: !root.payment
-                enabled: !root.payment
-                height: root.payment ? 0 : editEntry.implicitHeight
+                visible: !root.isSettlement
+                enabled: !root.isSettlement
+                height: root.isSettlement ? 0 : editEntry.implicitHeight
                 text: "\u270F\uFE0F  " + qsTr("Edit expense")
                 onTriggered: root.editRequested(root.index)
             }
 
             AppMenuEntry {
                 objectName: "expenseMenuDelete"
-                text: "\u{1F5D1}\uFE0F  " + (root.payment ? qsTr("Delete payment") : qsTr("Delete expense"))
+                text: "\u{1F5D1}\uFE0F  " + (root.isSettlement ? qsTr("Delete payment") : qsTr("Delete expense"))
                 onTriggered: root.deleteRequested(root.index)
             }
         }

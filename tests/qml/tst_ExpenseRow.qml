@@ -62,11 +62,11 @@ Item {
         }
 
         function row(fields, properties) {
-            const model = Object.assign({ title: "Dinner", category: "food", payerIds: [0], payerId: 0,
+            const roles = Object.assign({ title: "Dinner", category: "food", payerIds: [0], payerId: 0,
                                           dateText: "Mar 5", amount: 1999, currency: "EUR", userShare: 500,
                                           userDelta: 0, isSettlement: false }, fields);
             const made = createTemporaryObject(rowComponent, root,
-                                               Object.assign({ index: 0, model: model }, properties ?? {}));
+                                               Object.assign({ index: 0 }, roles, properties ?? {}));
             verify(made);
             editSpy.target = made;
             deleteSpy.target = made;
