@@ -113,34 +113,42 @@ Rectangle {
         fg: Style.negative
     }
 
-    // The grid card.
+    // The grid card: the head at the top, the progress and the people at the foot, placed by hand rather than
+    // by layouts, as the to-do page makes these as it scrolls. A phone sizes the card to its content.
     Component {
         id: gridLayout
 
-        ColumnLayout {
+        Item {
             id: gridCol
 
             objectName: "gridCol"
             anchors.fill: parent
             anchors.margins: 14
-            spacing: 10
+            implicitHeight: head.height + progressRow.height + footRow.height + 30
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
+            Item {
+                id: head
+
+                width: gridCol.width
+                height: Math.max(tile.height, titles.height, gridMore.height)
 
                 IconTile {
-                    Layout.alignment: Qt.AlignTop
+                    id: tile
+
                     allDone: root.allDone
                 }
 
-                ColumnLayout {
-                    Layout.fillWidth: true
+                Column {
+                    id: titles
+
+                    x: tile.width + 10
+                    y: Math.round((head.height - titles.height) / 2)
+                    width: Math.max(0, (pending.visible ? pending.x : gridMore.x) - 10 - titles.x)
                     spacing: 1
 
                     Text {
                         objectName: "cardTitle"
-                        Layout.fillWidth: true
+                        width: titles.width
                         textFormat: Text.PlainText
                         text: root.displayTitle
                         wrapMode: Text.Wrap
@@ -153,7 +161,7 @@ Rectangle {
 
                     Text {
                         objectName: "cardSubtitle"
-                        Layout.fillWidth: true
+                        width: titles.width
                         textFormat: Text.PlainText
                         text: (root.taskCount === 1 ? qsTr("1 task") : qsTr("%n tasks", "", root.taskCount)) + " \u00B7 "
                               + root.membersText
@@ -164,7 +172,10 @@ Rectangle {
                 }
 
                 PendingIndicator {
-                    Layout.alignment: Qt.AlignVCenter
+                    id: pending
+
+                    x: gridMore.x - 10 - pending.width
+                    y: Math.round((head.height - pending.height) / 2)
                     table: "todo_lists"
                     itemId: root.itemId
                 }
@@ -173,7 +184,7 @@ Rectangle {
                     id: gridMore
 
                     objectName: "gridMore"
-                    Layout.alignment: Qt.AlignTop
+                    x: Math.round(head.width - gridMore.width)
                     label: "\u22EF"
                     subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
@@ -181,18 +192,18 @@ Rectangle {
             }
 
             Item {
-                Layout.fillHeight: true
-            }
+                id: progressRow
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
+                y: footRow.y - 10 - progressRow.height
+                width: gridCol.width
+                height: Math.max(6, ratioText.height)
 
                 Rectangle {
                     id: track
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 6
+                    y: Math.round((progressRow.height - track.height) / 2)
+                    width: Math.max(0, ratioText.x - 10)
+                    height: 6
                     radius: 3
                     color: Style.chip
 
@@ -210,7 +221,10 @@ Rectangle {
                 }
 
                 Text {
+                    id: ratioText
+
                     objectName: "cardRatio"
+                    x: Math.round(progressRow.width - ratioText.width)
                     textFormat: Text.PlainText
                     text: qsTr("%1/%2").arg(root.doneCount).arg(root.taskCount)
                     color: Style.textSecondary
@@ -218,28 +232,39 @@ Rectangle {
                 }
             }
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
+            Item {
+                id: footRow
+
+                y: gridCol.height - footRow.height
+                width: gridCol.width
+                height: Math.max(avatars.height, duePill.visible ? duePill.height : 0,
+                                 status.visible ? status.height : 0)
 
                 MemberAvatarRow {
+                    id: avatars
+
+                    y: Math.round((footRow.height - avatars.height) / 2)
                     members: root.members
                     ids: root.memberIds
                     size: 24
                     maxCount: 4
                 }
 
-                Item {
-                    Layout.fillWidth: true
-                }
-
                 DuePill {
+                    id: duePill
+
                     objectName: "gridDuePill"
+                    x: Math.round(footRow.width - duePill.width)
+                    y: Math.round((footRow.height - duePill.height) / 2)
                     visible: root.dueSoonCount > 0
                 }
 
                 Text {
+                    id: status
+
                     objectName: "cardStatus"
+                    x: Math.round(footRow.width - status.width)
+                    y: Math.round((footRow.height - status.height) / 2)
                     visible: root.dueSoonCount === 0
                     textFormat: Text.PlainText
                     text: root.allDone ? qsTr("All done") : qsTr("%n open", "", root.openCount)
