@@ -19,6 +19,8 @@ ListView {
 
     objectName: "scroller"
     clip: true
+    // No current row: the view would keep one made, and ask the model for it again while its rows are taken away.
+    currentIndex: -1
     boundsBehavior: Flickable.StopAtBounds
     // Rows scrolled away wait in a pool: released ones would read their gone model while they are taken down.
     reuseItems: true

@@ -34,9 +34,19 @@ Card {
             root.refresh();
         }
     }
+    // The first rows come on the next turn, not inside the page's build: a Repeater filled while it is built in
+    // the background makes its rows in the background too, and Qt 6.4 still asks for such a row after a new set of
+    // rows has replaced it, by an index that may have gone.
     Component.onCompleted: {
         root.reached = root.inReach;
-        root.refresh();
+        firstRefresh.start();
+    }
+
+    Timer {
+        id: firstRefresh
+
+        interval: 0
+        onTriggered: root.refresh()
     }
 
     Connections {
