@@ -187,13 +187,12 @@ Item {
         }
     }
 
-    IconChip {
+    MoreChip {
         id: more
 
         objectName: "entryMore"
         x: root.width - more.width
         y: Math.round((root.height - more.height) / 2)
-        label: "\u22EF"
         subject: root.title
         onClicked: root.openMenu()
     }

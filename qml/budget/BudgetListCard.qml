@@ -154,11 +154,10 @@ Rectangle {
                     itemId: root.itemId
                 }
 
-                IconChip {
+                MoreChip {
                     id: gridMore
 
                     objectName: "gridMore"
-                    label: "\u22EF"
                     subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
@@ -294,11 +293,10 @@ Rectangle {
                 itemId: root.itemId
             }
 
-            IconChip {
+            MoreChip {
                 id: listMore
 
                 objectName: "listMore"
-                label: "\u22EF"
                 subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }

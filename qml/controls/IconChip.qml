@@ -73,21 +73,6 @@ Rectangle {
 
     signal clicked()
 
-    // One dot of the "more" glyph, `centre` across the 24-unit box scaled by `k`.
-    component MoreDot: Rectangle {
-        id: dot
-
-        required property real centre
-        required property real k
-
-        x: (dot.centre - 1.9) * dot.k
-        y: (12 - 1.9) * dot.k
-        width: 3.8 * dot.k
-        height: 3.8 * dot.k
-        radius: 1.9 * dot.k
-        color: root.labelColor
-    }
-
     function activate(): void {
         if (root.enabled)
             root.clicked();
@@ -133,9 +118,8 @@ Rectangle {
     }
 
     // Only the face the label needs is made, by hand as the hint below: a vector icon, an emoji's picture or
-    // the text (a hidden one of each cost as much as the rest of the chip). The "more" glyph of every card's and
-    // row's menu chip is three round dots, drawn as such: a vector icon is a shape drawn through a layer of its
-    // own, several times the cost of the chip. The focus ring is made when the chip first takes the focus.
+    // the text (a hidden one of each cost as much as the rest of the chip). Menu chips are MoreChip, not this.
+    // The focus ring is made when the chip first takes the focus.
     QtObject {
         id: iconHost
 
@@ -150,34 +134,13 @@ Rectangle {
         }
 
         function follow(): void {
-            const wanted = root.vectorName === "more" ? dotsComponent : root.vectorName !== "" ? iconComponent
-                         : root.emojiLabel ? emojiComponent : textComponent;
+            const wanted = root.vectorName !== "" ? iconComponent : root.emojiLabel ? emojiComponent : textComponent;
             if (iconHost.made === wanted)
                 return;
             if (iconHost.icon)
                 iconHost.icon.destroy();
             iconHost.icon = wanted.createObject(root) as Item;
             iconHost.made = wanted;
-        }
-    }
-
-    Component {
-        id: dotsComponent
-
-        // As VectorPaths draws "more" in its 24-unit box: dots of radius 1.9 at 5.5, 12 and 18.5.
-        Item {
-            id: dots
-
-            readonly property real k: (root.labelSize + 2) / 24
-
-            objectName: "iconChipDots"
-            anchors.centerIn: parent
-            width: root.labelSize + 2
-            height: root.labelSize + 2
-
-            MoreDot { centre: 5.5; k: dots.k }
-            MoreDot { centre: 12; k: dots.k }
-            MoreDot { centre: 18.5; k: dots.k }
         }
     }
 

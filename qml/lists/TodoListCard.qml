@@ -180,12 +180,11 @@ Rectangle {
                     itemId: root.itemId
                 }
 
-                IconChip {
+                MoreChip {
                     id: gridMore
 
                     objectName: "gridMore"
                     x: Math.round(head.width - gridMore.width)
-                    label: "\u22EF"
                     subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
@@ -368,11 +367,10 @@ Rectangle {
                 itemId: root.itemId
             }
 
-            IconChip {
+            MoreChip {
                 id: listMore
 
                 objectName: "listMore"
-                label: "\u22EF"
                 subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }

@@ -211,7 +211,7 @@ Rectangle {
                 itemId: card.noteId
             }
 
-            IconChip {
+            MoreChip {
                 id: menuChip
 
                 objectName: "noteMenuButton"
@@ -219,7 +219,6 @@ Rectangle {
                 y: Math.round((shown.headerHeight - menuChip.height) / 2)
                 implicitWidth: 28
                 implicitHeight: 28
-                label: "\u22EF"
                 subject: card.title
                 onClicked: card.menuRequested(menuChip)
             }

@@ -130,14 +130,13 @@ Item {
         spacing: Style.s1
     }
 
-    IconChip {
+    MoreChip {
         id: menuChip
 
         objectName: "blockMenuButton"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: root.showMenu
-        label: "\u22EF"
         subject: root.title
         onClicked: root.openMenu()
     }

@@ -119,11 +119,10 @@ Item {
                 itemId: root.detail.spaceId
             }
 
-            IconChip {
+            MoreChip {
                 id: moreChip
 
                 objectName: "headerMore"
-                label: "\u22EF"
                 subject: root.detail.spaceName
                 implicitWidth: 34
                 implicitHeight: 34

@@ -184,12 +184,11 @@ Rectangle {
                     itemId: root.itemId
                 }
 
-                IconChip {
+                MoreChip {
                     id: gridMore
 
                     objectName: "gridMore"
                     Layout.alignment: Qt.AlignTop
-                    label: "\u22EF"
                     subject: root.spaceName
                     onClicked: root.openMenu(gridMore)
                 }
@@ -411,11 +410,10 @@ Rectangle {
                 itemId: root.itemId
             }
 
-            IconChip {
+            MoreChip {
                 id: listMore
 
                 objectName: "listMore"
-                label: "\u22EF"
                 subject: root.spaceName
                 onClicked: root.openMenu(listMore)
             }

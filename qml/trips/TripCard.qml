@@ -194,7 +194,7 @@ Item {
                             pixelSize: Style.fs(11)
                         }
 
-                        IconChip {
+                        MoreChip {
                             id: moreChip
 
                             objectName: "cardMore"
@@ -203,7 +203,6 @@ Item {
                             visible: root.showMenu
                             implicitWidth: 26
                             implicitHeight: 26
-                            label: "\u22EF"
                             subject: root.title
                             onClicked: root.openMenu()
                         }

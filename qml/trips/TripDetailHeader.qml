@@ -132,11 +132,10 @@ ColumnLayout {
                 itemId: root.detail.tripId
             }
 
-            IconChip {
+            MoreChip {
                 id: headerMore
 
                 objectName: "headerMore"
-                label: "\u22EF"
                 implicitWidth: 34
                 implicitHeight: 34
                 onClicked: headerMenu.openUnder(headerMore)

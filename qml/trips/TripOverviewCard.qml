@@ -209,12 +209,11 @@ Rectangle {
                     itemId: root.itemId
                 }
 
-                IconChip {
+                MoreChip {
                     id: gridMore
 
                     objectName: "gridMore"
                     Layout.alignment: Qt.AlignTop
-                    label: "\u22EF"
                     subject: root.displayTitle
                     onClicked: root.openMenu(gridMore)
                 }
@@ -364,11 +363,10 @@ Rectangle {
                 itemId: root.itemId
             }
 
-            IconChip {
+            MoreChip {
                 id: listMore
 
                 objectName: "listMore"
-                label: "\u22EF"
                 subject: root.displayTitle
                 onClicked: root.openMenu(listMore)
             }

@@ -205,30 +205,6 @@ Item {
             }
         }
 
-        // The menu chip's "more" glyph is three dots in the vector icon's box and colour, not a vector icon; a
-        // label that moves to another glyph swaps them.
-        function test_moreIsDots() {
-            Style.textScale = 1.3;
-            const chip = makeChip({ label: "\u22EF", outlined: true });
-            compare(chip.vectorName, "more");
-            compare(findChild(chip, "iconChipIcon"), null);
-            const dots = findChild(chip, "iconChipDots");
-            verify(dots !== null);
-            compare(dots.width, 17);
-            compare(dots.children.length, 3);
-            for (let i = 0; i < 3; ++i) {
-                compare(dots.children[i].color, Style.textPrimary);
-                fuzzyCompare(dots.children[i].width, 3.8 * 17 / 24, 0.01);
-            }
-            fuzzyCompare(dots.children[2].x - dots.children[0].x, 13 * 17 / 24, 0.01);
-            chip.label = "\u2715";
-            tryVerify(() => findChild(chip, "iconChipDots") === null);
-            compare(findChild(chip, "iconChipIcon").name, "close");
-            chip.label = "\u22EF";
-            tryVerify(() => findChild(chip, "iconChipIcon") === null);
-            verify(findChild(chip, "iconChipDots") !== null);
-        }
-
         // A label that changes between a glyph, a text and an emoji makes the face it needs and drops the other;
         // only one is ever made.
         function test_labelChangesTheIcon() {
