@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quillhaven
 
 // The "more options" chip of every card and row that has a menu: three round dots in a square click area, named
 // after what it acts on. The icon chip's general faces, hint and hover fill, which no menu chip shows, cost a
@@ -45,17 +46,17 @@ Item {
             root.ring = ringComponent.createObject(root) as FocusRing;
     }
 
-    // As the vector icon "more" draws in its 24-unit box, at the 17 pixels of a chip's icon: dots of radius 1.9
-    // at 5.5, 12 and 18.5. Fixed values, not bindings: a list makes many of these.
-    Item {
+    // One picture of the three dots for every chip: three rounded rectangles made the software renderer paint
+    // their corners again for each chip.
+    Image {
         objectName: "moreChipDots"
         anchors.centerIn: parent
-        width: 17
-        height: 17
+        width: MoreDots.size
+        height: MoreDots.size
+        source: MoreDots.source(Style.textSecondary)
+        smooth: true
 
-        Rectangle { x: 2.554; y: 7.154; width: 2.692; height: 2.692; radius: 1.346; color: Style.textSecondary }
-        Rectangle { x: 7.154; y: 7.154; width: 2.692; height: 2.692; radius: 1.346; color: Style.textSecondary }
-        Rectangle { x: 11.754; y: 7.154; width: 2.692; height: 2.692; radius: 1.346; color: Style.textSecondary }
+        Accessible.ignored: true
     }
 
     MouseArea {

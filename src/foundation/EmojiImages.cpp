@@ -1,52 +1,24 @@
 #include "foundation/EmojiImages.h"
 
+#include "foundation/PictureProvider.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPainter>
-#include <QQmlEngine>
-#include <QQuickImageProvider>
 #include <QtMath>
 
 namespace {
 
 const QString providerName = QStringLiteral("emoji");
 
-// Pictures by address, kept for the program: a few dozen glyphs at a few sizes.
-class EmojiImageProvider final : public QQuickImageProvider
-{
-public:
-    EmojiImageProvider()
-        : QQuickImageProvider(QQuickImageProvider::Image)
-    {
-    }
-
-    QImage requestImage(const QString &id, QSize *size, const QSize &) override
-    {
-        QMutexLocker lock(&m_mutex);
-        auto cached = m_images.constFind(id);
-        if (cached == m_images.constEnd())
-            cached = m_images.insert(id, EmojiImages::draw(id));
-        if (size)
-            *size = cached->size();
-        return *cached;
-    }
-
-private:
-    QMutex m_mutex;
-    QHash<QString, QImage> m_images;
-};
-
 } // namespace
 
 EmojiImages::EmojiImages(QQmlEngine *engine, QObject *parent)
     : QObject(parent)
-    , m_ratio(qMax<qreal>(1, qGuiApp ? qGuiApp->devicePixelRatio() : 1))
+    , m_ratio(PictureProvider::deviceRatio())
 {
-    if (engine && !engine->imageProvider(providerName))
-        engine->addImageProvider(providerName, new EmojiImageProvider);
+    PictureProvider::addTo(engine, providerName, &EmojiImages::draw);
 }
 
 // Not default-constructible, so that QML makes the singleton here, with its engine.

@@ -77,7 +77,7 @@ Item {
         }
 
         // The dots of the vector icon "more" in its 17-pixel box, centred on whole pixels at every chip size, in
-        // the secondary text colour of the theme.
+        // the secondary text colour of the theme: one picture, drawn once for every chip of that colour.
         function test_dots_data() {
             return [
                 { tag: "card, light", size: 30, dark: false, left: 6 },
@@ -92,12 +92,14 @@ Item {
             const dots = findChild(chip, "moreChipDots");
             compare(dots.x, data.left);
             compare(dots.y, data.left);
-            compare(dots.children.length, 3);
-            for (let i = 0; i < 3; ++i) {
-                compare(dots.children[i].color, Style.textSecondary);
-                fuzzyCompare(dots.children[i].width, 3.8 * 17 / 24, 0.01);
-                fuzzyCompare(dots.children[i].x, (5.5 + 6.5 * i - 1.9) * 17 / 24, 0.01);
-            }
+            compare(dots.width, 17);
+            tryCompare(dots, "status", Image.Ready);
+            const other = makeChip({});
+            compare(findChild(other, "moreChipDots").source, dots.source);
+            // The middle dot's centre and the gap between two dots.
+            const shot = grabImage(dots);
+            verify(Qt.colorEqual(shot.pixel(8, 8), Style.textSecondary), String(shot.pixel(8, 8)));
+            verify(!Qt.colorEqual(shot.pixel(6, 8), Style.textSecondary), String(shot.pixel(6, 8)));
         }
 
         // The ring is made on the first focus and shows only for the keyboard.
