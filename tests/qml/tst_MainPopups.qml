@@ -42,6 +42,10 @@ Item {
     TestCase {
         id: test
 
+        // A machine running the whole suite at once builds a window, a page or a preview late: the waits end
+        // as soon as what they wait for is there.
+        readonly property int loadMs: 15000
+
         name: "MainPopups"
         when: windowShown
 
@@ -63,8 +67,8 @@ Item {
             const win = createTemporaryObject(mainComponent, root, { width: width, height: 820 });
             verify(win);
             win.signIn("guest");
-            tryVerify(() => test.named(win, width < 768 ? "mobileTopBar" : "sidebar") !== null, 5000);
-            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+            tryVerify(() => test.named(win, width < 768 ? "mobileTopBar" : "sidebar") !== null, test.loadMs);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, test.loadMs);
             return win;
         }
 
@@ -89,8 +93,8 @@ Item {
         function rebuild(win, change): void {
             const before = win.layoutItem;
             change();
-            tryVerify(() => win.layoutItem !== null && win.layoutItem !== before, 5000);
-            tryVerify(() => !test.named(win, "layoutLoading").visible, 5000);
+            tryVerify(() => win.layoutItem !== null && win.layoutItem !== before, test.loadMs);
+            tryVerify(() => !test.named(win, "layoutLoading").visible, test.loadMs);
         }
 
         function openPage(win, page: string) {
@@ -98,7 +102,7 @@ Item {
                 win.openSubPage(page);
             else
                 win.selectPage(page);
-            tryVerify(() => test.named(win, "page_" + page) !== null, 5000);
+            tryVerify(() => test.named(win, "page_" + page) !== null, test.loadMs);
             return test.named(win, "page_" + page);
         }
 
@@ -156,7 +160,7 @@ Item {
                     const noteId = AppManager.notes.addNote("Linked", "text");
                     verify(spaces.linkToSpace(spaceId, "note", "Linked", "note:" + noteId));
                     win.selectSpace(spaceId);
-                    tryVerify(() => test.named(win, "blockRow_0") !== null, 5000);
+                    tryVerify(() => test.named(win, "blockRow_0") !== null, test.loadMs);
                     test.named(win, "blockRow_0").confirmRemove();
                     return () => compare(spaces.blocksOf(spaceId).count, 0);
                 } },
@@ -164,11 +168,11 @@ Item {
                 { tag: "Restore", ask: win => {
                     const flow = test.openPage(win, "settings").makeImportPopup();
                     flow.chooseFile(Qt.resolvedUrl("data/backup-people.json"));
-                    tryVerify(() => flow.previewPopup.isOpen);
+                    tryVerify(() => flow.previewPopup.isOpen, test.loadMs);
                     flow.previewPopup.accept();
                     // The restore runs in steps, each after a frame; a toast tells its progress, then its outcome.
                     return () => {
-                        tryVerify(() => win.toast.message.startsWith("Backup restored. "), 5000, win.toast.message);
+                        tryVerify(() => win.toast.message.startsWith("Backup restored. "), test.loadMs, win.toast.message);
                         compare(AppManager.members.nameOf(1), "Robin Restored");
                         verify(win.toast.message.startsWith("Backup restored. Your previous data was saved to "),
                                win.toast.message);
@@ -257,7 +261,7 @@ Item {
             Dialogs.openItem("budget", 987654);
             compare(win.currentPage, "budget");
             verify(win.openItemTimer.running);
-            tryVerify(() => !win.openItemTimer.running, 5000);
+            tryVerify(() => !win.openItemTimer.running, test.loadMs);
             compare(win.openItemTimer.tries, 41);
             compare(test.named(win, "page_budget").openListModel, null);
         }
@@ -332,7 +336,7 @@ Item {
             const popups = test.named(win, "mainPopups");
             const id = AppManager.spaces.addSpace("Flat", "\u{1F3E0}", "", [0, ann], "EUR");
             win.selectSpace(id);
-            tryVerify(() => test.named(win, "spaceDetail") !== null, 5000);
+            tryVerify(() => test.named(win, "spaceDetail") !== null, test.loadMs);
             const detail = test.named(win, "spaceDetail");
             tryVerify(() => detail.visible);
             findChild(detail, "addBlockButton").clicked();
@@ -363,9 +367,9 @@ Item {
             const link = popups.spaceLinkPopup;
             const noteId = AppManager.notes.addNote("Packing", "");
             win.selectPage("notes");
-            tryVerify(() => test.named(win, "page_notes") !== null, 5000);
+            tryVerify(() => test.named(win, "page_notes") !== null, test.loadMs);
             const page = test.named(win, "page_notes");
-            tryVerify(() => page.cardFor(noteId) !== null, 5000);
+            tryVerify(() => page.cardFor(noteId) !== null, test.loadMs);
             page.openCardMenu(page.cardFor(noteId), noteId, "Packing", "Packing");
             const entry = findChild(page.cardMenu.contentItem, "noteMenuSpaces");
             verify(entry && entry.visible);
@@ -439,7 +443,7 @@ Item {
             AppManager.settings.guestFirstStart = "";
             const win = test.guestWindow(390);
             win.openSubPage("notifications");
-            tryVerify(() => test.named(win, "page_notifications") !== null, 5000);
+            tryVerify(() => test.named(win, "page_notifications") !== null, test.loadMs);
             const page = test.named(win, "page_notifications");
             compare(page.rows, win.reminderRowModel);
             verify(test.named(win, "notificationsEmpty").visible === (win.reminderRowModel.count === 0));
