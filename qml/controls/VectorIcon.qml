@@ -23,11 +23,29 @@ Item {
     implicitWidth: root.size
     implicitHeight: root.size
 
-    // Made again whenever the icon enters a window: a closed popup takes its items out of the window, and Qt 6.4's
-    // software renderer, given a new paint node for an old Shape, writes its paths past the node's end (a crash
-    // when a popup with icons is opened again).
-    Repeater {
-        model: root.Window.window !== null ? 1 : 0
+    // The drawing, made again whenever the icon enters a window: a closed popup takes its items out of the window,
+    // and Qt 6.4's software renderer, given a new paint node for an old Shape, writes its paths past the node's end
+    // (a crash when a popup with icons is opened again). Made here rather than by a repeater over the window, which
+    // in Qt 6.4 still asks for a shape it was making in the background after the icon has left the window.
+    property Item drawing: null
+
+    function followWindow(): void {
+        const shown = root.Window.window !== null;
+        if (shown && !root.drawing) {
+            root.drawing = drawingComponent.createObject(root) as Item;
+        } else if (!shown && root.drawing) {
+            // Out of the tree at once: deleted later, it would enter the window again with the icon.
+            root.drawing.parent = null;
+            root.drawing.destroy();
+            root.drawing = null;
+        }
+    }
+
+    Window.onWindowChanged: root.followWindow()
+    Component.onCompleted: root.followWindow()
+
+    Component {
+        id: drawingComponent
 
         // The paths scale themselves rather than the item, which would escape a Flickable's clipping. Qt 6.4 has no
         // curve renderer: the default renderer draws into a multisampled layer.

@@ -212,6 +212,20 @@ Rectangle {
             compare(darkPixels(grabbed(icon), 0, 0, 24, 24), 0);
         }
 
+        // Out of the window, the drawing leaves the tree at once; back in it, the icon draws with a new one.
+        function test_drawingFollowsTheWindow() {
+            const icon = createTemporaryObject(iconComponent, root, { name: "plus", size: 24 });
+            const first = icon.drawing;
+            verify(first !== null);
+            compare(first.parent, icon);
+            icon.parent = null;
+            compare(icon.drawing, null);
+            compare(first.parent, null);
+            icon.parent = root;
+            verify(icon.drawing !== null && icon.drawing !== first);
+            verify(darkPixels(grabbed(icon), 0, 0, 24, 24) > 0);
+        }
+
         // A thick line icon taller than the list: nothing of it shows outside the list's clip.
         function test_clippedByAList() {
             const host = createTemporaryObject(scrolledComponent, root);
