@@ -51,18 +51,21 @@ Card {
     signal editRequested()
 
     function addNewTask(): void {
-        const title = newTaskField.text.trim();
+        const form = newTaskForm.form;
+        if (!form)
+            return;
+        const title = form.field.text.trim();
         if (title === "" || !root.todos)
             return;
-        const choice = assigneeBox.currentIndex;
+        const choice = form.assigneeBox.currentIndex;
         const assignee = choice >= 1 && choice <= root.candidateIds.length ? root.candidateIds[choice - 1] : -1;
-        const due = duePicker.hasValue ? Qt.formatDate(duePicker.value, "yyyy-MM-dd") : "";
+        const due = form.duePicker.hasValue ? Qt.formatDate(form.duePicker.value, "yyyy-MM-dd") : "";
         root.todos.addTask(title, assignee, due);
-        newTaskField.text = "";
-        duePicker.hasValue = false;
-        duePicker.expanded = false;
-        assigneeBox.currentIndex = 0;
-        newTaskField.forceActiveFocus();
+        form.field.text = "";
+        form.duePicker.hasValue = false;
+        form.duePicker.expanded = false;
+        form.assigneeBox.currentIndex = 0;
+        form.field.forceActiveFocus();
     }
 
     function editTask(row: int): void {
@@ -185,43 +188,131 @@ Card {
     }
 
     Section {
+        id: openTasks
+
         objectName: "openTasks"
         Layout.fillWidth: true
         block: root
     }
 
-    AppTextField {
-        id: newTaskField
+    // The next task's title, due date and assignee.
+    component NewTaskForm: Column {
+        id: form
 
-        objectName: "newTaskField"
-        Layout.fillWidth: true
-        placeholderText: qsTr("Add task\u2026")
-        onAccepted: root.addNewTask()
-    }
+        required property var names
+        required property real boxWidth
+        readonly property alias field: newTaskField
+        readonly property alias duePicker: duePicker
+        readonly property alias assigneeBox: assigneeBox
 
-    // The options of the next task, placed by anchors.
-    Item {
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.max(duePicker.implicitHeight, assigneeBox.implicitHeight)
+        signal submitted()
 
-        AppDatePicker {
-            id: duePicker
+        spacing: Style.s2
 
-            objectName: "newTaskDue"
-            width: Math.max(0, assigneeBox.x - Style.s1)
-            anchors.verticalCenter: parent.verticalCenter
-            placeholderText: qsTr("Due date (optional)")
+        AppTextField {
+            id: newTaskField
+
+            objectName: "newTaskField"
+            width: parent.width
+            placeholderText: qsTr("Add task\u2026")
+            onAccepted: form.submitted()
         }
 
-        AppComboBox {
-            id: assigneeBox
+        // The options of the next task, placed by anchors.
+        Item {
+            width: parent.width
+            height: Math.max(duePicker.implicitHeight, assigneeBox.implicitHeight)
 
-            objectName: "newTaskAssignee"
-            width: Math.min(170, 0.45 * root.width)
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            model: root.candidateNames
-            accessibleName: qsTr("Assign the task to")
+            AppDatePicker {
+                id: duePicker
+
+                objectName: "newTaskDue"
+                width: Math.max(0, assigneeBox.x - Style.s1)
+                anchors.verticalCenter: parent.verticalCenter
+                placeholderText: qsTr("Due date (optional)")
+            }
+
+            AppComboBox {
+                id: assigneeBox
+
+                objectName: "newTaskAssignee"
+                width: form.boxWidth
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                model: form.names
+                accessibleName: qsTr("Assign the task to")
+            }
+        }
+    }
+
+    // The form is made with the card only where the card's shown part takes it in: under a long list it lies out
+    // of sight as the card is built, and is made in the background once it comes near, before the feed brings it
+    // in. Its room is kept meanwhile. Where it lies is known once the card's column has placed it; a card shown
+    // whole makes it at once.
+    Item {
+        id: newTaskForm
+
+        property NewTaskForm form: null
+        property bool making: false
+        // Made with the card until its first placing, in the background after it.
+        property bool laidOut: false
+        // Where the form starts in the card, as the sections reckon it.
+        readonly property real startY: newTaskForm.y + (newTaskForm.parent ? newTaskForm.parent.y : 0)
+        // Placed under the open tasks' rows once their view has made them and knows its height.
+        readonly property bool placed: newTaskForm.y > 0 && (openTasks.count === 0 || openTasks.contentHeight > 0)
+        readonly property bool inReach: newTaskForm.startY < root.shownBottom + 600
+                                        && newTaskForm.startY + newTaskForm.height > root.shownTop - 600
+
+        function follow(): void {
+            if (newTaskForm.form || newTaskForm.making)
+                return;
+            // Read afresh: called from a change of one of them, the bindings of the others may not have followed.
+            const whole = root.shownTop === -Infinity && root.shownBottom === Infinity;
+            const top = newTaskForm.y + (newTaskForm.parent ? newTaskForm.parent.y : 0);
+            const bottom = top + newTaskForm.height;
+            const shown = top < root.shownBottom && bottom > root.shownTop;
+            if (whole || (newTaskForm.placed && !newTaskForm.laidOut && shown)) {
+                newTaskForm.form = formComponent.createObject(newTaskForm);
+                return;
+            }
+            if (!newTaskForm.placed || top >= root.shownBottom + 600 || bottom <= root.shownTop - 600)
+                return;
+            newTaskForm.making = true;
+            const incubator = formComponent.incubateObject(newTaskForm, {}, Qt.Asynchronous);
+            const done = () => {
+                newTaskForm.form = incubator.object;
+                newTaskForm.making = false;
+            };
+            if (incubator.status !== Component.Loading)
+                done();
+            else
+                incubator.onStatusChanged = status => {
+                    if (status !== Component.Loading)
+                        done();
+                };
+        }
+
+        objectName: "newTaskForm"
+        Layout.fillWidth: true
+        Layout.preferredHeight: newTaskForm.form ? newTaskForm.form.implicitHeight
+                                                 : 2 * Math.max(36, Style.fs(13) + 20) + Style.s2
+        Component.onCompleted: newTaskForm.follow()
+        // The first placing happens in the frame that shows the card: a form in reach then is made with it.
+        onPlacedChanged: {
+            newTaskForm.follow();
+            newTaskForm.laidOut = true;
+        }
+        onInReachChanged: newTaskForm.follow()
+    }
+
+    Component {
+        id: formComponent
+
+        NewTaskForm {
+            width: newTaskForm.width
+            names: root.candidateNames
+            boxWidth: Math.min(170, 0.45 * root.width)
+            onSubmitted: root.addNewTask()
         }
     }
 

@@ -155,6 +155,38 @@ Item {
             tryVerify(() => test.rowsShown(card, false) === 40);
         }
 
+        // The new-task form is made with the card only where the card's shown part takes it in; under a long list
+        // it keeps its room and is made once the shown part comes near it, working as one made at once.
+        function test_formOnlyWhereShown_data() {
+            return [
+                { tag: "short list, form in sight", tasks: 3, top: 0, bottom: 600, atOnce: true },
+                { tag: "long list, form far below", tasks: 60, top: 0, bottom: 300, atOnce: false }
+            ];
+        }
+
+        function test_formOnlyWhereShown(data): void {
+            const titles = [];
+            for (let i = 0; i < data.tasks; ++i)
+                titles.push("Task " + i);
+            const list = test.makeList(titles, []);
+            const card = test.makeCard({ todos: list, shownTop: data.top, shownBottom: data.bottom });
+            const holder = findChild(card, "newTaskForm");
+            waitForRendering(card);
+            compare(findChild(card, "newTaskField") !== null, data.atOnce);
+            const room = holder.height;
+            verify(room > 60);
+            card.shownTop = holder.y;
+            card.shownBottom = holder.y + 300;
+            tryVerify(() => findChild(card, "newTaskField") !== null);
+            compare(holder.height, room);
+            const field = findChild(card, "newTaskField");
+            field.text = "Passport";
+            field.forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            compare(list.titleAt(data.tasks), "Passport");
+            compare(field.text, "");
+        }
+
         function test_candidates_data() {
             return [
                 { tag: "three people", members: threePeople, ids: [0, 3, 5], names: ["Anyone", "You", "Cara", "Eve"] },
