@@ -280,7 +280,13 @@ Card {
             newTaskForm.making = true;
             const incubator = formComponent.incubateObject(newTaskForm, {}, Qt.Asynchronous);
             const done = () => {
-                newTaskForm.form = incubator.object;
+                const made = incubator.object;
+                // The card may have gone meanwhile, and the form with nowhere to go.
+                if (!newTaskForm) {
+                    made?.destroy();
+                    return;
+                }
+                newTaskForm.form = made;
                 newTaskForm.making = false;
             };
             if (incubator.status !== Component.Loading)

@@ -45,6 +45,22 @@ Item {
         }
     }
 
+    // A host that takes its card down at once, as a feed's row does when it scrolls far away; the card shows
+    // only its top over the list `farList`.
+    property var farList: null
+
+    Loader {
+        id: cardLoader
+
+        active: false
+        sourceComponent: ChecklistBlock {
+            width: 520
+            shownTop: 0
+            shownBottom: 300
+            todos: root.farList
+        }
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -185,6 +201,24 @@ Item {
             keyClick(Qt.Key_Return);
             compare(list.titleAt(data.tasks), "Passport");
             compare(field.text, "");
+        }
+
+        // A card taken down while its form is being made in the background leaves nothing behind and says nothing.
+        function test_cardGoneWhileItsFormIsMade(): void {
+            const titles = [];
+            for (let i = 0; i < 60; ++i)
+                titles.push("Task " + i);
+            root.farList = test.makeList(titles, []);
+            cardLoader.active = true;
+            const card = cardLoader.item;
+            waitForRendering(card);
+            compare(findChild(card, "newTaskField"), null);
+            const holder = findChild(card, "newTaskForm");
+            card.shownTop = holder.y;
+            card.shownBottom = holder.y + 300;
+            verify(holder.making);
+            cardLoader.active = false;
+            wait(200);
         }
 
         function test_candidates_data() {
