@@ -40,6 +40,22 @@ QtObject {
                                                                   root.darkMode ? 0.22 : 0.10))
     readonly property color primaryText: root.darkMode ? Qt.lighter(root.primary, 1.45) : Qt.darker(root.primary, 1.6)
 
+    // What task rows take from the style: what their faces draw with, and the phone's press-and-hold.
+    readonly property TaskRowStyle taskRow: TaskRowStyle {
+        boxColor: root.borderStrong
+        checkColor: root.positive
+        dueFill: root.primarySoft
+        dueText: root.primaryText
+        overdueFill: root.negativeSoft
+        overdueText: root.negative
+        pillPixelSize: root.fs(12)
+        titleColor: root.textPrimary
+        doneTitleColor: root.textMuted
+        titlePixelSize: root.fs(14)
+        glyphPixelSize: root.fs(13)
+        holdEdits: root.isMobile
+    }
+
     readonly property int s1: 8
     readonly property int s2: 16
     readonly property int s3: 24

@@ -27,19 +27,29 @@ EmojiImages *EmojiImages::create(QQmlEngine *engine, QJSEngine *)
     return new EmojiImages(engine);
 }
 
-// "<pixel size>/<ratio × 100>/<code points in hex, joined by '-'>": an address with no characters to escape.
 QString EmojiImages::source(const QString &glyph, int pixelSize) const
 {
     if (glyph.isEmpty() || pixelSize <= 0)
         return QString();
+    return QStringLiteral("image://%1/%2").arg(providerName, idOf(glyph, pixelSize, m_ratio));
+}
+
+// "<pixel size>/<ratio × 100>/<code points in hex, joined by '-'>": an address with no characters to escape.
+QString EmojiImages::idOf(const QString &glyph, int pixelSize, qreal ratio)
+{
     QStringList points;
     for (const char32_t point : glyph.toUcs4())
         points.append(QString::number(point, 16));
-    return QStringLiteral("image://%1/%2/%3/%4")
-        .arg(providerName)
-        .arg(pixelSize)
-        .arg(qRound(m_ratio * 100))
-        .arg(points.join(u'-'));
+    return QStringLiteral("%1/%2/%3").arg(pixelSize).arg(qRound(ratio * 100)).arg(points.join(u'-'));
+}
+
+QImage EmojiImages::picture(const QString &glyph, int pixelSize)
+{
+    if (glyph.isEmpty() || pixelSize <= 0)
+        return QImage();
+    // The provider's store, outside any engine.
+    static PictureProvider pictures(&EmojiImages::draw);
+    return pictures.requestImage(idOf(glyph, pixelSize, PictureProvider::deviceRatio()), nullptr, QSize());
 }
 
 QImage EmojiImages::draw(const QString &id)

@@ -34,6 +34,12 @@ public:
     // The picture an address of source() names (the part after "image://emoji/"); a null image for any other.
     [[nodiscard]] static QImage draw(const QString &id);
 
+    // The picture source() names, for C++ that paints it itself; drawn once per glyph and size.
+    [[nodiscard]] static QImage picture(const QString &glyph, int pixelSize);
+
 private:
+    // The part of an address after "image://emoji/".
+    [[nodiscard]] static QString idOf(const QString &glyph, int pixelSize, qreal ratio);
+
     qreal m_ratio;
 };

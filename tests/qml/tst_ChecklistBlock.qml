@@ -13,27 +13,15 @@ Item {
         id: styleInputs
     }
 
-    // Three people, not in id order: the choices follow the list's rows.
-    QtObject {
+    // Three people whose ids have gaps (two were removed): the choices follow the list's rows.
+    MemberModel {
         id: threePeople
 
-        readonly property int count: 3
-        readonly property var names: ({ 0: "You", 3: "Cara", 5: "Eve" })
-
-        function idAt(row: int): int {
-            return [0, 3, 5][row] ?? -1;
-        }
-
-        function nameOf(id: int): string {
-            return threePeople.names[id] ?? "";
-        }
-
-        function initialsOf(id: int): string {
-            return threePeople.nameOf(id).charAt(0);
-        }
-
-        function colorOf(id: int): color {
-            return "#9CA3AF";
+        Component.onCompleted: {
+            const gone = [threePeople.addMember("Bea", ""), threePeople.addMember("Cara", ""),
+                          threePeople.addMember("Dan", ""), threePeople.addMember("Eve", "")];
+            threePeople.removeMember(gone[0]);
+            threePeople.removeMember(gone[2]);
         }
     }
 
@@ -223,7 +211,7 @@ Item {
 
         function test_candidates_data() {
             return [
-                { tag: "three people", members: threePeople, ids: [0, 3, 5], names: ["Anyone", "You", "Cara", "Eve"] },
+                { tag: "three people", members: threePeople, ids: [0, 2, 4], names: ["Anyone", "You", "Cara", "Eve"] },
                 { tag: "no person list", members: null, ids: [], names: ["Anyone"] }
             ];
         }
@@ -238,7 +226,7 @@ Item {
         function test_addNewTask_data() {
             return [
                 { tag: "assigned with a due date", entry: 2, title: "  Buy milk  ", due: new Date(2026, 1, 3),
-                  assignee: 3, dueIso: "2026-02-03" },
+                  assignee: 2, dueIso: "2026-02-03" },
                 { tag: "anyone, no date", entry: 0, title: "Call Eve", due: null, assignee: -1, dueIso: "" },
                 { tag: "no entry", entry: -1, title: "Pack", due: null, assignee: -1, dueIso: "" },
                 { tag: "an entry past the end", entry: 4, title: "Pack", due: null, assignee: -1, dueIso: "" }

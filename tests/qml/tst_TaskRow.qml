@@ -39,6 +39,10 @@ Item {
         }
     }
 
+    MemberModel {
+        id: people
+    }
+
     SignalSpy {
         id: toastSpy
 
@@ -100,12 +104,9 @@ Item {
 
         function test_duePill(data): void {
             const row = test.makeRow({ dueText: data.dueText, isOverdue: data.overdue });
-            const pill = findChild(row, "taskDuePill");
-            compare(pill.visible, data.visible);
-            if (data.visible) {
-                compare(pill.text, data.text);
-                compare(pill.fg, data.overdue ? Style.negative : Style.primaryText);
-            }
+            compare(row.dueLabel, data.text);
+            compare(row.pillWidth > 0, data.visible);
+            compare(findChild(row, "taskCheck").Accessible.description, data.text);
         }
 
         // A host with a view per state sets showDone; left alone, the row follows its task and always shows.
@@ -171,7 +172,7 @@ Item {
 
         function test_menuKeepsItsTask(data): void {
             const row = test.makeRow({});
-            mouseClick(findChild(row, "taskTitle"), 4, 4, Qt.RightButton);
+            mouseClick(row, 40, 20, Qt.RightButton);
             tryVerify(() => row.menu !== null && row.menu.opened);
             row.taskId = 8;
             row.title = "Bread";
@@ -189,59 +190,50 @@ Item {
         function test_phoneLongPressEditsOnce(): void {
             Style.rootWidth = 390;
             const row = test.makeRow({});
-            const title = findChild(row, "taskTitle");
-            const timer = findChild(row, "taskLongPress");
-            compare(timer.interval, 600);
             const started = Date.now();
-            mousePress(title, 5, 5);
-            verify(timer.running);
+            mousePress(row, 40, 20);
             tryCompare(editSpy, "count", 1, 2000);
             verify(Date.now() - started >= 590);
             // Still held: nothing more; the release adds nothing either.
             wait(700);
-            mouseRelease(title, 5, 5);
+            mouseRelease(row, 40, 20);
             compare(editSpy.count, 1);
             compare(editSpy.signalArguments[0][0], 2);
         }
 
-        function test_shortPressOrDesktopHoldDoesNothing_data() {
+        // Holds that edit nothing: on the desktop, released early, on a button (the check and the buttons are
+        // buttons of their own: holding one down is no press on the row), or a press the row gave up.
+        function test_holdThatEditsNothing_data() {
             return [
-                { tag: "phone, released early", width: 390 },
-                { tag: "desktop, held", width: 1280 }
+                { tag: "phone, released early", width: 390, x: 40, held: 300 },
+                { tag: "desktop, held", width: 1280, x: 40, held: 800 },
+                { tag: "phone, on the check box", width: 390, target: "taskCheck", held: 800, toggled: [2] },
+                { tag: "phone, on the edit button", width: 390, target: "taskEdit", held: 800, edits: 1 },
+                { tag: "phone, on the delete button", width: 390, target: "taskDelete", held: 800, deletes: 1 },
+                { tag: "phone, given up", width: 390, x: 40, held: 100, ungrab: true }
             ];
         }
 
-        function test_shortPressOrDesktopHoldDoesNothing(data): void {
+        function test_holdThatEditsNothing(data): void {
             Style.rootWidth = data.width;
             const row = test.makeRow({});
-            const title = findChild(row, "taskTitle");
-            const timer = findChild(row, "taskLongPress");
-            mousePress(title, 5, 5);
-            compare(timer.running, data.width < 768);
-            if (data.width < 768)
-                mouseRelease(title, 5, 5);
-            verify(!timer.running);
-            if (data.width >= 768)
-                mouseRelease(title, 5, 5);
+            const target = data.target ? findChild(row, data.target) : row;
+            const x = data.target ? target.width / 2 : data.x;
+            const y = data.target ? target.height / 2 : 20;
+            mousePress(target, x, y);
+            wait(data.held);
+            // A row turned off gives its press up, as one a list flicks does.
+            if (data.ungrab) {
+                row.enabled = false;
+                wait(800);
+                row.enabled = true;
+            }
             compare(editSpy.count, 0);
-        }
-
-        // The check and the chips are buttons of their own: holding one down is no press on the row.
-        function test_pressOnAButtonStartsNoLongPress_data() {
-            return [
-                { tag: "check box", target: "taskCheck" },
-                { tag: "edit chip", target: "taskEdit" },
-                { tag: "delete chip", target: "taskDelete" }
-            ];
-        }
-
-        function test_pressOnAButtonStartsNoLongPress(data): void {
-            Style.rootWidth = 390;
-            const row = test.makeRow({});
-            const button = findChild(row, data.target);
-            mousePress(button);
-            verify(!findChild(row, "taskLongPress").running);
-            mouseRelease(button);
+            mouseRelease(target, x, y);
+            // The release is a click where the press was the button's own.
+            compare(editSpy.count, data.edits ?? 0);
+            compare(deleteSpy.count, data.deletes ?? 0);
+            compare(fakeTodos.toggled, data.toggled ?? []);
         }
 
         // The rings are made on the first focus; the keyboard sees one on each button it reaches.
@@ -266,16 +258,16 @@ Item {
 
         function test_rightClickOpensTheMenu_data() {
             return [
-                { tag: "row background", target: "taskTitle" },
-                { tag: "check box", target: "taskCheck" },
-                { tag: "edit chip", target: "taskEdit" }
+                { tag: "title", target: "", x: 40, y: 20 },
+                { tag: "check box", target: "taskCheck", x: 4, y: 4 },
+                { tag: "edit chip", target: "taskEdit", x: 4, y: 4 }
             ];
         }
 
         function test_rightClickOpensTheMenu(data): void {
             const row = test.makeRow({});
             compare(row.menu, null);
-            mouseClick(findChild(row, data.target), 4, 4, Qt.RightButton);
+            mouseClick(data.target ? findChild(row, data.target) : row, data.x, data.y, Qt.RightButton);
             tryVerify(() => row.menu !== null && row.menu.opened);
             const menu = row.menu;
             compare(menu.objectName, "taskMenu");
@@ -287,13 +279,72 @@ Item {
             menu.close();
         }
 
+        // The badge shows the assignee of a person list, and follows a rename.
         function test_avatarNeedsMembersAndAssignee(): void {
-            const members = { initialsOf: id => "B" + id, colorOf: () => "#10B981" };
-            const withMembers = test.makeRow({ assigneeId: 3 }, { members: members });
-            compare(findChild(withMembers, "taskAvatar").visible, true);
-            compare(findChild(withMembers, "taskAvatar").initials, "B3");
-            compare(findChild(test.makeRow({ assigneeId: 3 }), "taskAvatar").visible, false);
-            compare(findChild(test.makeRow({ assigneeId: -1 }, { members: members }), "taskAvatar").visible, false);
+            const ann = people.addMember("Ann Berg", "#10B981");
+            const assigned = test.makeRow({ assigneeId: ann }, { members: people });
+            compare(assigned.initials, "AB");
+            people.updateMember(ann, "Cleo Dunn", "#10B981");
+            compare(assigned.initials, "CD");
+            compare(test.makeRow({ assigneeId: ann }).initials, "");
+            compare(test.makeRow({ assigneeId: -1 }, { members: people }).initials, "");
+            compare(test.makeRow({ assigneeId: 999 }, { members: people }).initials, "");
+        }
+
+        // The pieces at the right end take room only when they show; the buttons' items stand where the face
+        // draws them.
+        function test_piecesPlaced_data() {
+            return [
+                { tag: "buttons only", assignee: -1, dueText: "", pieces: 2 * 28 + 10 },
+                { tag: "badge", assignee: 3, dueText: "", pieces: 22 + 10 + 2 * 28 + 10 },
+                { tag: "badge and pill", assignee: 3, dueText: "Today", pieces: -1 }
+            ];
+        }
+
+        function test_piecesPlaced(data): void {
+            const assignee = data.assignee >= 0 ? people.addMember("Ann Berg", "#10B981") : -1;
+            const row = test.makeRow({ assigneeId: assignee, dueText: data.dueText }, { members: people });
+            const pieces = data.pieces >= 0 ? data.pieces : 22 + 10 + row.pillWidth + 10 + 2 * 28 + 10;
+            compare(row.trailingX, row.width - pieces);
+            compare(findChild(row, "taskDelete").x, row.width - 28);
+            compare(findChild(row, "taskEdit").x, row.width - 2 * 28 - 10);
+        }
+
+        // A long title is cut off before the pieces at the right end, a short one shown whole.
+        function test_titleEndsBeforeThePieces(): void {
+            const longTitle = "Buy charcoal and a very long list of other things for the barbecue on Saturday night";
+            const row = test.makeRow({ title: longTitle, dueText: "Today" });
+            waitForRendering(row);
+            const shot = grabImage(row);
+            const background = shot.pixel(30, 1);
+            let inked = 0;
+            for (let x = 32; x < row.trailingX; ++x) {
+                for (let y = 12; y < 28; ++y)
+                    inked += Qt.colorEqual(shot.pixel(x, y), background) ? 0 : 1;
+            }
+            verify(inked > 100, "the title is drawn");
+            for (let x = Math.ceil(row.trailingX) - 9; x < row.trailingX - 1; ++x) {
+                for (let y = 0; y < 40; ++y)
+                    verify(Qt.colorEqual(shot.pixel(x, y), background), "nothing drawn at " + x + ", " + y);
+            }
+        }
+
+        // Checking in view fades the face in; a row made checked shows it at once; both paint.
+        function test_checkedFaceDraws(): void {
+            const row = test.makeRow({ done: true });
+            waitForRendering(row);
+            const checkedShot = grabImage(row);
+            const open = test.makeRow({ done: false }, { y: 60 });
+            waitForRendering(open);
+            const openShot = grabImage(open);
+            const inside = checkedShot.pixel(4, 20);
+            verify(Qt.colorEqual(inside, Style.positive), "the checked box is filled: " + inside);
+            verify(!Qt.colorEqual(openShot.pixel(4, 20), Style.positive), "the open box is not");
+            open.done = true;
+            tryVerify(() => {
+                waitForRendering(open);
+                return Qt.colorEqual(grabImage(open).pixel(4, 20), Style.positive);
+            }, 2000, "checking fades the fill in");
         }
     }
 }

@@ -166,7 +166,7 @@ Item {
                 for (let j = 0; j < entry.children.length; ++j) {
                     const item = entry.children[j];
                     if (entry.visible && item.objectName.startsWith("taskRow_"))
-                        rows.push({ y: entry.y, title: findChild(item, "taskTitle").text
+                        rows.push({ y: entry.y, title: item.title
                                                        + (item.done ? " \u2713" : "") });
                 }
             }
