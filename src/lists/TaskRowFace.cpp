@@ -2,14 +2,10 @@
 
 #include "foundation/EmojiImages.h"
 #include "foundation/LanguageChange.h"
-#include "foundation/PictureProvider.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEasingCurve>
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -29,8 +25,6 @@ constexpr qreal facePillHeight = 22;
 constexpr qreal facePillPadding = 8;
 // A small box is easy to miss: a click reaches it from 6 pixels past every edge.
 constexpr qreal faceCheckSlack = 6;
-// A phone's press-and-hold edits after 600 ms.
-constexpr int faceHoldMs = 600;
 // The fill fades in 150 ms; the tick springs out over 200.
 constexpr int faceFadeMs = 150;
 constexpr int faceSpringMs = 200;
@@ -39,86 +33,29 @@ constexpr int faceSpringMs = 200;
 constexpr qreal faceTickSize = 16;
 constexpr qreal faceTickLine = 3;
 
-QFont facePillFont(int pixelSize)
-{
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(qMax(1, pixelSize));
-    font.setWeight(QFont::Medium);
-    return font;
-}
-
-// Whole-pixel centring of a box of `size` in `room`, as anchors centre an item.
-qreal faceCentred(qreal room, qreal size)
-{
-    return qRound((room - size) / 2);
-}
-
 } // namespace
 
 TaskRowFace::TaskRowFace(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : FaceItem(parent)
 {
-    // The host sees the keyboard enter the row.
-    setFlag(ItemIsFocusScope);
-    setAntialiasing(true);
-    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
-#if QT_CONFIG(cursor)
-    setCursor(QCursor(Qt::PointingHandCursor));
-#endif
 }
 
-TaskRowFace::Part TaskRowFace::partAt(qreal x, qreal y) const
+int TaskRowFace::partAt(qreal x, qreal y) const
 {
     const auto over = [x, y](qreal left, qreal top, qreal side, qreal slack) {
         return x >= left - slack && x < left + side + slack && y >= top - slack && y < top + side + slack;
     };
-    if (over(0, faceCentred(height(), faceBoxSize), faceBoxSize, faceCheckSlack))
+    if (over(0, centred(height(), faceBoxSize), faceBoxSize, faceCheckSlack))
         return CheckPart;
-    const qreal buttonTop = faceCentred(height(), faceButtonSize);
+    const qreal buttonTop = centred(height(), faceButtonSize);
     if (over(m_editX, buttonTop, faceButtonSize, 0))
         return EditPart;
     return over(m_deleteX, buttonTop, faceButtonSize, 0) ? DeletePart : NoPart;
 }
 
-void TaskRowFace::mousePressEvent(QMouseEvent *event)
+bool TaskRowFace::holdsAt(const QPointF &point) const
 {
-    m_pressed = event->button();
-    event->accept();
-    const QPointF point = event->position();
-    if (m_pressed == Qt::LeftButton && tokens().holdEdits && partAt(point.x(), point.y()) == NoPart)
-        m_hold.start(faceHoldMs, this);
-}
-
-void TaskRowFace::mouseReleaseEvent(QMouseEvent *event)
-{
-    const Qt::MouseButton pressed = m_pressed;
-    m_pressed = Qt::NoButton;
-    m_hold.stop();
-    const QPointF point = event->position();
-    if (pressed != event->button() || !contains(point))
-        return;
-    if (pressed == Qt::RightButton)
-        Q_EMIT menuRequested(point.x(), point.y());
-    else if (pressed == Qt::LeftButton)
-        Q_EMIT clicked(partAt(point.x(), point.y()));
-}
-
-void TaskRowFace::mouseUngrabEvent()
-{
-    m_pressed = Qt::NoButton;
-    m_hold.stop();
-}
-
-void TaskRowFace::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_hold.timerId()) {
-        QQuickPaintedItem::timerEvent(event);
-        return;
-    }
-    // Held: the release that follows clicks nothing.
-    m_hold.stop();
-    m_pressed = Qt::NoButton;
-    Q_EMIT held();
+    return tokens().holdEdits && partAt(point.x(), point.y()) == NoPart;
 }
 
 void TaskRowFace::setTitle(const QString &title)
@@ -259,14 +196,14 @@ const TaskRowStyle &TaskRowFace::tokens() const
 
 void TaskRowFace::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    FaceItem::componentComplete();
     reword();
     place();
 }
 
 void TaskRowFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    FaceItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         place();
 }
@@ -279,7 +216,7 @@ void TaskRowFace::place()
         return;
     const qreal pill = m_dueLabel.isEmpty()
         ? 0
-        : qCeil(QFontMetricsF(facePillFont(tokens().pillPixelSize)).horizontalAdvance(m_dueLabel)
+        : qCeil(QFontMetricsF(font(tokens().pillPixelSize, QFont::Medium)).horizontalAdvance(m_dueLabel)
                 + 2 * facePillPadding);
     qreal trailing = 2 * faceButtonSize + faceSpacing;
     if (!m_initials.isEmpty())
@@ -305,17 +242,24 @@ void TaskRowFace::place()
 void TaskRowFace::paint(QPainter *painter)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    paintBox(painter, QRectF(0, faceCentred(height(), faceBoxSize), faceBoxSize, faceBoxSize));
+    paintBox(painter, QRectF(0, centred(height(), faceBoxSize), faceBoxSize, faceBoxSize));
     paintTitle(painter);
     qreal x = m_trailingX;
     if (!m_initials.isEmpty()) {
-        paintBadge(painter, QRectF(x, faceCentred(height(), faceBoxSize), faceBoxSize, faceBoxSize));
+        paintBadge(painter, QRectF(x, centred(height(), faceBoxSize), faceBoxSize, faceBoxSize));
         x += faceBoxSize + faceSpacing;
     }
-    if (m_pillWidth > 0)
-        paintPill(painter, QRectF(x, faceCentred(height(), facePillHeight), m_pillWidth, facePillHeight));
-    paintGlyph(painter, m_editGlyph, m_editX);
-    paintGlyph(painter, m_deleteGlyph, m_deleteX);
+    const TaskRowStyle &style = tokens();
+    if (m_pillWidth > 0) {
+        drawPill(painter, QRectF(x, centred(height(), facePillHeight), m_pillWidth, facePillHeight),
+                 m_overdue ? style.overdueFill : style.dueFill, m_overdue ? style.overdueText : style.dueText,
+                 font(style.pillPixelSize, QFont::Medium), m_dueLabel, facePillPadding);
+    }
+    const qreal buttonTop = centred(height(), faceButtonSize);
+    drawPicture(painter, EmojiImages::picture(m_editGlyph, style.glyphPixelSize),
+                QRectF(m_editX, buttonTop, faceButtonSize, faceButtonSize));
+    drawPicture(painter, EmojiImages::picture(m_deleteGlyph, style.glyphPixelSize),
+                QRectF(m_deleteX, buttonTop, faceButtonSize, faceButtonSize));
 }
 
 void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
@@ -350,16 +294,12 @@ void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
 
 void TaskRowFace::paintTitle(QPainter *painter) const
 {
-    const TaskRowStyle &palette = tokens();
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(qMax(1, palette.titlePixelSize));
-    font.setStrikeOut(m_done);
-    const QFontMetricsF metrics(font);
+    const TaskRowStyle &style = tokens();
+    QFont titleFont = font(style.titlePixelSize);
+    titleFont.setStrikeOut(m_done);
     const qreal left = faceBoxSize + faceTitleGap;
-    const QString shown = metrics.elidedText(m_title, Qt::ElideRight, qMax<qreal>(0, m_trailingX - faceTitleGap - left));
-    painter->setFont(font);
-    painter->setPen(m_done ? palette.doneTitleColor : palette.titleColor);
-    painter->drawText(QPointF(left, faceCentred(height(), metrics.height()) + metrics.ascent()), shown);
+    drawLine(painter, titleFont, m_done ? style.doneTitleColor : style.titleColor, left, 0, height(), m_title,
+             qMax<qreal>(0, m_trailingX - faceTitleGap - left));
 }
 
 void TaskRowFace::paintBadge(QPainter *painter, const QRectF &box) const
@@ -368,45 +308,10 @@ void TaskRowFace::paintBadge(QPainter *painter, const QRectF &box) const
     painter->setBrush(m_tint);
     painter->drawEllipse(box);
     // 0.42 of the size, the fraction cut off, so that the initials always fit the circle.
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(qMax(1, qFloor(faceBoxSize * 42 / 100)));
-    font.setWeight(QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = metrics.horizontalAdvance(m_initials);
-    painter->setFont(font);
-    painter->setPen(Qt::white);
-    painter->drawText(QPointF(box.x() + faceCentred(box.width(), textWidth),
-                              box.y() + faceCentred(box.height(), metrics.height()) + metrics.ascent()),
-                      m_initials);
-}
-
-void TaskRowFace::paintPill(QPainter *painter, const QRectF &box) const
-{
-    const TaskRowStyle &palette = tokens();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_overdue ? palette.overdueFill : palette.dueFill);
-    painter->drawRoundedRect(box, box.height() / 2, box.height() / 2);
-    const QFont font = facePillFont(palette.pillPixelSize);
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = metrics.horizontalAdvance(m_dueLabel);
-    painter->setFont(font);
-    painter->setPen(m_overdue ? palette.overdueText : palette.dueText);
-    painter->drawText(QPointF(box.x() + faceCentred(box.width(), textWidth),
-                              box.y() + faceCentred(box.height(), metrics.height()) + metrics.ascent()),
-                      m_dueLabel);
-}
-
-void TaskRowFace::paintGlyph(QPainter *painter, const QString &glyph, qreal x) const
-{
-    const QImage picture = EmojiImages::picture(glyph, tokens().glyphPixelSize);
-    if (picture.isNull())
-        return;
-    const qreal ratio = PictureProvider::deviceRatio();
-    const QSizeF size(picture.width() / ratio, picture.height() / ratio);
-    const qreal top = faceCentred(height(), faceButtonSize);
-    painter->drawImage(QRectF(QPointF(x + faceCentred(faceButtonSize, size.width()), top + faceCentred(faceButtonSize, size.height())),
-                              size),
-                       picture);
+    const QFont initialsFont = font(qFloor(faceBoxSize * 42 / 100), QFont::DemiBold);
+    const qreal textWidth = QFontMetricsF(initialsFont).horizontalAdvance(m_initials);
+    drawLine(painter, initialsFont, Qt::white, box.x() + centred(box.width(), textWidth), box.y(), box.height(),
+             m_initials);
 }
 
 void TaskRowFace::animateCheck()

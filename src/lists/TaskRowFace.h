@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QColor>
 #include <QPointer>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 #include "account/MemberModel.h"
+#include "foundation/FaceItem.h"
 
 class QVariantAnimation;
 
@@ -52,12 +51,12 @@ Q_SIGNALS:
     void changed();
 };
 
-// A task row's own item: a focus scope that draws what the row shows as one picture, the tick box, the title, the
+// A task row's own item: a face (its own click area and focus scope) that draws what the row shows as one picture, the tick box, the title, the
 // assignee's badge, the due pill and the pictures of the edit and delete buttons. As items these were most of
 // what a row cost to make, and a card or page makes a row for every task in view; the row adds items only for
 // what the keyboard and assistive technology reach (the tick box and the two buttons), placed where this face
 // draws them. Its inputs carry the task's role names, so a view sets them directly.
-class TaskRowFace : public QQuickPaintedItem
+class TaskRowFace : public FaceItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -92,7 +91,7 @@ public:
     explicit TaskRowFace(QQuickItem *parent = nullptr);
 
     // The tick box (with the 6 pixels around it that a small box needs) or the button under a point of the row.
-    Q_INVOKABLE [[nodiscard]] TaskRowFace::Part partAt(qreal x, qreal y) const;
+    [[nodiscard]] int partAt(qreal x, qreal y) const override;
 
     [[nodiscard]] QString title() const { return m_title; }
     void setTitle(const QString &title);
@@ -133,19 +132,12 @@ Q_SIGNALS:
     void wordingChanged();
     void glyphsChanged();
     void placesChanged();
-    // A left click on a part (NoPart: elsewhere on the row), a right click anywhere, and a press-and-hold off
-    // the buttons where the style has one. A press that a list takes over for its flick is none of these.
-    void clicked(TaskRowFace::Part part);
-    void menuRequested(qreal x, qreal y);
-    void held();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseUngrabEvent() override;
-    void timerEvent(QTimerEvent *event) override;
+    // Off the buttons, where the style has a press-and-hold (phones).
+    [[nodiscard]] bool holdsAt(const QPointF &point) const override;
 
 private:
     // Words the badge and the pill again from the inputs, and places the pieces when that moves them. Both wait
@@ -157,8 +149,6 @@ private:
     void paintBox(QPainter *painter, const QRectF &box) const;
     void paintTitle(QPainter *painter) const;
     void paintBadge(QPainter *painter, const QRectF &box) const;
-    void paintPill(QPainter *painter, const QRectF &box) const;
-    void paintGlyph(QPainter *painter, const QString &glyph, qreal x) const;
     // The checked face's fade and its tick's spring, from where they stand to the new state.
     void animateCheck();
 
@@ -185,8 +175,4 @@ private:
     qreal m_fill = 0;
     qreal m_tickScale = 0;
     QPointer<QVariantAnimation> m_animation;
-
-    // The button pressed, none once the press has ended, been held or been taken away.
-    Qt::MouseButton m_pressed = Qt::NoButton;
-    QBasicTimer m_hold;
 };

@@ -1,0 +1,128 @@
+#include "foundation/FaceItem.h"
+
+#include "foundation/PictureProvider.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// A phone's press-and-hold acts after 600 ms.
+constexpr int faceItemHoldMs = 600;
+
+} // namespace
+
+FaceItem::FaceItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    // The host sees the keyboard enter the row or card.
+    setFlag(ItemIsFocusScope);
+    setAntialiasing(true);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
+#if QT_CONFIG(cursor)
+    setCursor(QCursor(Qt::PointingHandCursor));
+#endif
+}
+
+int FaceItem::partAt(qreal, qreal) const
+{
+    return 0;
+}
+
+bool FaceItem::holdsAt(const QPointF &) const
+{
+    return false;
+}
+
+void FaceItem::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button();
+    event->accept();
+    if (m_pressed == Qt::LeftButton && holdsAt(event->position()))
+        m_hold.start(faceItemHoldMs, this);
+}
+
+void FaceItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const Qt::MouseButton pressed = m_pressed;
+    m_pressed = Qt::NoButton;
+    m_hold.stop();
+    const QPointF point = event->position();
+    if (pressed != event->button() || !contains(point))
+        return;
+    if (pressed == Qt::RightButton)
+        Q_EMIT menuRequested(point.x(), point.y());
+    else if (pressed == Qt::LeftButton)
+        Q_EMIT clicked(partAt(point.x(), point.y()));
+}
+
+void FaceItem::mouseUngrabEvent()
+{
+    m_pressed = Qt::NoButton;
+    m_hold.stop();
+}
+
+void FaceItem::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_hold.timerId()) {
+        QQuickPaintedItem::timerEvent(event);
+        return;
+    }
+    // Held: the release that follows clicks nothing.
+    m_hold.stop();
+    m_pressed = Qt::NoButton;
+    Q_EMIT held();
+}
+
+QFont FaceItem::font(int pixelSize, QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setWeight(weight);
+    return font;
+}
+
+qreal FaceItem::centred(qreal room, qreal size)
+{
+    return qRound((room - size) / 2);
+}
+
+void FaceItem::drawLine(QPainter *painter, const QFont &font, const QColor &color, qreal x, qreal top, qreal height,
+                        const QString &text, qreal width)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF metrics(font);
+    const QString shown = width >= 0 ? metrics.elidedText(text, Qt::ElideRight, width) : text;
+    painter->setFont(font);
+    painter->setPen(color);
+    painter->drawText(QPointF(x, top + centred(height, metrics.height()) + metrics.ascent()), shown);
+}
+
+void FaceItem::drawPill(QPainter *painter, const QRectF &box, const QColor &fill, const QColor &textColor,
+                        const QFont &font, const QString &text, qreal padding)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    const QFontMetricsF metrics(font);
+    const qreal room = qMax<qreal>(0, box.width() - 2 * padding);
+    const qreal textWidth = qMin(room, metrics.horizontalAdvance(text));
+    drawLine(painter, font, textColor, box.x() + centred(box.width(), textWidth), box.y(), box.height(), text, room);
+}
+
+void FaceItem::drawPicture(QPainter *painter, const QImage &picture, const QRectF &box)
+{
+    if (picture.isNull())
+        return;
+    const qreal ratio = PictureProvider::deviceRatio();
+    const QSizeF size(picture.width() / ratio, picture.height() / ratio);
+    painter->drawImage(QRectF(QPointF(box.x() + centred(box.width(), size.width()),
+                                      box.y() + centred(box.height(), size.height())),
+                              size),
+                       picture);
+}

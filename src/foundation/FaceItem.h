@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QFont>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+class QImage;
+
+// A painted item that is its own click area and focus scope: the base of the rows and cards that draw their parts
+// as one picture, where items for each part cost most of what a list's row or card took to make. A click reaches
+// the part under it (a subclass says where its parts are, 0 for none), a right click anywhere asks for the menu,
+// and a left press where the subclass allows it may be held. A press that a list takes over for its flick is none
+// of these. The painting helpers place text and pictures as the design's items do.
+class FaceItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit FaceItem(QQuickItem *parent = nullptr);
+
+    // The part under a point of the item; 0 for none.
+    Q_INVOKABLE [[nodiscard]] virtual int partAt(qreal x, qreal y) const;
+
+Q_SIGNALS:
+    void clicked(int part);
+    void menuRequested(qreal x, qreal y);
+    void held();
+
+protected:
+    // Whether a left press at `point` starts a press-and-hold; none by default.
+    [[nodiscard]] virtual bool holdsAt(const QPointF &point) const;
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void timerEvent(QTimerEvent *event) override;
+
+    // The application font at a pixel size and weight, as a Text of that size has it.
+    [[nodiscard]] static QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+    // Whole-pixel centring of a box of `size` in `room`, as anchors centre an item.
+    [[nodiscard]] static qreal centred(qreal room, qreal size);
+    // One line of text from `x`, centred in the line box of `top` and `height`; cut off with an ellipsis past
+    // `width` when that is given.
+    static void drawLine(QPainter *painter, const QFont &font, const QColor &color, qreal x, qreal top, qreal height,
+                         const QString &text, qreal width = -1);
+    // A capsule of `fill` with `text` centred in it, cut off with an ellipsis where the capsule is too short.
+    static void drawPill(QPainter *painter, const QRectF &box, const QColor &fill, const QColor &textColor,
+                         const QFont &font, const QString &text, qreal padding);
+    // A picture drawn at the most device pixels any screen has, centred in `box` at its own size.
+    static void drawPicture(QPainter *painter, const QImage &picture, const QRectF &box);
+
+private:
+    // The button pressed, none once the press has ended, been held or been taken away.
+    Qt::MouseButton m_pressed = Qt::NoButton;
+    QBasicTimer m_hold;
+};
