@@ -56,6 +56,35 @@ QtObject {
         holdEdits: root.isMobile
     }
 
+    // What activity cards take from the style: what their faces draw with, and each kind's colour.
+    readonly property TripCardStyle tripCard: TripCardStyle {
+        border: root.border
+        card: root.card
+        cardAlt: root.cardAlt
+        textPrimary: root.textPrimary
+        textSecondary: root.textSecondary
+        textMuted: root.textMuted
+        pillFill: root.primarySoft
+        pillText: root.primaryText
+        flightColor: root.primary
+        hotelColor: root.amber
+        activityColor: root.positive
+        trainColor: root.cyan
+        foodColor: root.negative
+        transportColor: "#8B5CF6"
+        timePixelSize: root.fs(12)
+        pillPixelSize: root.fs(11)
+        titlePixelSize: root.fs(14)
+        subtitlePixelSize: root.fs(12)
+        glyphPixelSize: root.fs(16)
+        dayChosenFill: root.primary
+        dayChosenText: "white"
+        dayFill: root.chip
+        dayText: root.textSecondary
+        dayPixelSize: root.fs(13)
+        daySpacing: root.s1
+    }
+
     readonly property int s1: 8
     readonly property int s2: 16
     readonly property int s3: 24
@@ -120,25 +149,10 @@ QtObject {
     }
 
     function kindIcon(kind): string {
-        switch (kind) {
-        case "flight": return "\u2708\uFE0F";
-        case "hotel": return "\u{1F3E8}";
-        case "activity": return "\u{1F4CD}";
-        case "train": return "\u{1F686}";
-        case "food": return "\u{1F35C}";
-        case "transport": return "\u{1F695}";
-        }
-        return "\u{1F4CC}";
+        return root.tripCard.kindIcon(kind);
     }
 
     function kindColor(kind): color {
-        switch (kind) {
-        case "hotel": return root.amber;
-        case "activity": return root.positive;
-        case "train": return root.cyan;
-        case "food": return root.negative;
-        case "transport": return "#8B5CF6";
-        }
-        return root.primary;
+        return root.tripCard.kindColor(kind);
     }
 }

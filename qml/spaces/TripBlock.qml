@@ -198,79 +198,63 @@ Card {
         }
     }
 
-    // One click area under every day's pill, which finds the pill under the pointer: a pill is a rectangle and its
-    // label, made ten at a time.
-    MouseArea {
-        id: pillsMouse
+    // The day pills, drawn by one face; a click on a pill picks its day.
+    DayPillsFace {
+        id: dayPills
 
+        objectName: "dayPills"
         Layout.fillWidth: true
         Layout.preferredHeight: dayPills.implicitHeight
         visible: root.itinerary !== null
-        hoverEnabled: true
-        cursorShape: dayPills.childAt(pillsMouse.mouseX, pillsMouse.mouseY) ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: mouse => {
-            const day = dayPills.childAt(mouse.x, mouse.y)?.["day"];
-            if (typeof day === "number")
+        dayCount: root.itinerary ? root.dayCount : 0
+        selectedDay: root.selectedDay
+        cardStyle: Style.tripCard
+        onClicked: day => {
+            if (day > 0)
                 root.selectedDay = day;
         }
 
-        Flow {
-            id: dayPills
+        // Return, Enter or Space on a pill's stop picks its day.
+        Keys.onPressed: event => {
+            const pill = dayPills.Window.activeFocusItem;
+            if (!pill || pill.parent !== dayPills
+                || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space))
+                return;
+            event.accepted = true;
+            root.selectedDay = pill["day"];
+        }
 
-            objectName: "dayPills"
-            width: pillsMouse.width
-            spacing: Style.s1
+        // The keyboard's and assistive technology's stops on the pills the face draws.
+        Repeater {
+            model: dayPills.dayCount
 
-            Repeater {
-                model: root.itinerary ? root.dayCount : 0
+            Item {
+                id: pill
 
-                Rectangle {
-                    id: pill
+                required property int index
+                readonly property int day: pill.index + 1
+                readonly property rect place: dayPills.placing >= 0 ? dayPills.pillRect(pill.day) : Qt.rect(0, 0, 0, 0)
+                // The focus ring's corners follow the pill's.
+                readonly property real radius: 15
+                property FocusRing ring: null
 
-                    required property int index
-                    readonly property int day: pill.index + 1
-                    readonly property bool chosen: pill.day === root.selectedDay
-                    property FocusRing ring: null
+                objectName: "dayPill_" + pill.day
+                x: pill.place.x
+                y: pill.place.y
+                width: pill.place.width
+                height: pill.place.height
+                activeFocusOnTab: true
 
-                    objectName: "dayPill_" + pill.day
-                    width: pillLabel.implicitWidth + 24
-                    height: 30
-                    radius: 15
-                    color: pill.chosen ? Style.primary : Style.chip
-                    activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: dayPills.label(pill.day)
+                Accessible.selected: pill.day === root.selectedDay
+                Accessible.focusable: true
+                Accessible.onPressAction: root.selectedDay = pill.day
 
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: pillLabel.text
-                    Accessible.selected: pill.chosen
-                    Accessible.focusable: true
-                    Accessible.onPressAction: root.selectedDay = pill.day
-
-                    Keys.onPressed: event => {
-                        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                            return;
-                        event.accepted = true;
-                        root.selectedDay = pill.day;
-                    }
-                    // The ring is made when the pill first takes the focus.
-                    onActiveFocusChanged: {
-                        if (pill.activeFocus && !pill.ring)
-                            pill.ring = pillRingComponent.createObject(pill) as FocusRing;
-                    }
-
-                    Behavior on color {
-                        ColorAnimation { duration: 120 }
-                    }
-
-                    Text {
-                        id: pillLabel
-
-                        anchors.centerIn: parent
-                        textFormat: Text.PlainText
-                        text: qsTr("Day %1").arg(pill.day)
-                        color: pill.chosen ? "white" : Style.textSecondary
-                        font.pixelSize: Style.fs(13)
-                        font.weight: Font.Medium
-                    }
+                // The ring is made when the pill first takes the focus.
+                onActiveFocusChanged: {
+                    if (pill.activeFocus && !pill.ring)
+                        pill.ring = pillRingComponent.createObject(pill) as FocusRing;
                 }
             }
         }

@@ -4,39 +4,37 @@ import QtQuick.Controls.Basic
 import Quillhaven
 
 // One activity of a trip as a stop on the day's timeline: the rail with a dot in the kind's colour, and a card
-// with the time, kind, title, place and booking that unfolds the notes when tapped. It only signals; the host
-// edits or removes the activity. Its menu keeps the activity it was opened on and names that activity's row in
-// `itinerary` when an entry is chosen: a day re-sorted meanwhile shows another activity in this card.
-Item {
+// with the time, kind, title, place and booking, drawn by the card's face, that unfolds the notes when tapped. It
+// only signals; the host edits or removes the activity. Its menu keeps the activity it was opened on and names
+// that activity's row in `itinerary` when an entry is chosen: a day re-sorted meanwhile shows another activity in
+// this card.
+TripCardFace {
     id: root
 
     required property int index
-    // The activity's roles, as values: typed, the card's bindings are compiled ahead.
+    // The activity's roles, as values: typed, the card's bindings are compiled ahead. The face takes the ones it
+    // draws directly.
     required property int itemId
     required property int day
-    required property string kind
-    required property string time
-    required property string title
-    required property string subtitle
-    required property string booking
+    required kind
+    required time
+    required title
+    required subtitle
+    required booking
     required property string details
-    required property bool isFirstOfDay
-    required property bool isLastOfDay
+    required isFirstOfDay
+    required isLastOfDay
     property var itinerary: null
     property int selectedDay: 1
     property bool expanded: false
-    property bool showMenu: false
 
-    readonly property color accent: Style.kindColor(root.kind)
     readonly property bool shown: root.day === root.selectedDay
     // Made on first use: a day of many activities would otherwise make a menu for each.
     property ItemMenu menu: null
     // A host that builds only what shows keeps this card while its menu is open.
     readonly property bool menuOpen: root.menu !== null && root.menu.opened
-    // The fold's chevron, made only for a card without a menu (both hosts show the menu), and the focus ring,
-    // made when the card first takes the focus.
+    // The fold's chevron, made only for a card without a menu (both hosts show the menu).
     property Item chevron: null
-    property FocusRing ring: null
 
     // `row`: the activity's row in `itinerary`.
     signal editRequested(int row)
@@ -60,208 +58,122 @@ Item {
 
     function followMenu(): void {
         if (!root.showMenu && !root.chevron)
-            root.chevron = chevronComponent.createObject(head) as Item;
+            root.chevron = chevronComponent.createObject(root) as Item;
+    }
+
+    // The focus ring of the card or its menu chip, made on its first focus; its corners follow the face's.
+    function ringFor(item: Item, inset: real, corner: real): void {
+        if (item.activeFocus && item.children.length === 0)
+            ringComponent.createObject(item, { inset: inset, radius: corner - inset });
+    }
+
+    // The notes, laid out when first unfolded: a folded card's notes cost nothing.
+    function followExpanded(): void {
+        if (root.expanded && !notes.label)
+            notes.label = notesComponent.createObject(notes) as Text;
     }
 
     visible: root.shown
     implicitHeight: root.shown ? inner.height + 12 : 0
+    cardStyle: Style.tripCard
+    notesHeight: notes.height
     Component.onCompleted: root.followMenu()
     onShowMenuChanged: root.followMenu()
+    onExpandedChanged: root.followExpanded()
 
-    Rectangle {
-        objectName: "rail"
-        x: 15
-        y: root.isFirstOfDay ? 24 : 0
-        width: 2
-        height: Math.max(0, (root.isLastOfDay ? 24 : root.height) - (root.isFirstOfDay ? 24 : 0))
-        color: Style.border
+    // The card and its chip take clicks as the face draws them, the rail beside the card none; a right click
+    // opens the menu where the card has one.
+    onClicked: part => {
+        if (part === TripCardFace.MorePart)
+            root.openMenu();
+        else if (part === TripCardFace.CardPart)
+            root.toggle();
+    }
+    onMenuRequested: {
+        if (root.showMenu)
+            root.openMenu();
     }
 
-    Rectangle {
-        objectName: "dot"
-        x: 8
-        y: 16
-        width: 16
-        height: 16
-        radius: 8
-        color: root.accent
-        border.width: 3
-        border.color: Style.card
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return;
+        if (!inner.activeFocus && !moreChip.activeFocus)
+            return;
+        event.accepted = true;
+        if (event.isAutoRepeat)
+            return;
+        if (moreChip.activeFocus)
+            root.openMenu();
+        else
+            root.toggle();
     }
 
-    Rectangle {
+    // The keyboard's and assistive technology's stops on what the face draws: the card and its menu chip.
+    Item {
         id: inner
 
         objectName: "innerCard"
         x: 44
-        width: root.width - 44
-        height: content.implicitHeight + 24
-        radius: 10
-        color: Style.cardAlt
-        border.width: 1
-        border.color: Style.border
+        width: Math.max(0, root.width - 44)
+        height: root.headHeight + notes.height + 24
         activeFocusOnTab: true
+        onActiveFocusChanged: root.ringFor(inner, -3, 10)
 
         Accessible.role: Accessible.Button
         Accessible.name: root.title
         Accessible.description: root.expanded ? qsTr("Expanded") : qsTr("Collapsed")
         Accessible.focusable: true
         Accessible.onPressAction: root.toggle()
+    }
 
-        Keys.onPressed: event => {
-            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
-                return;
-            event.accepted = true;
-            if (!event.isAutoRepeat)
-                root.toggle();
+    Item {
+        id: moreChip
+
+        objectName: "cardMore"
+        x: root.moreX
+        y: root.moreY
+        width: 26
+        height: 26
+        visible: root.showMenu
+        activeFocusOnTab: root.showMenu
+        onActiveFocusChanged: root.ringFor(moreChip, -2, 8)
+
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTranslate("IconChip", "More options for %1").arg(root.title)
+        Accessible.focusable: true
+        Accessible.onPressAction: root.openMenu()
+    }
+
+    Item {
+        id: notes
+
+        property Text label: null
+
+        objectName: "notesArea"
+        x: 56
+        y: 12 + root.headHeight
+        width: Math.max(0, root.width - 68)
+        height: root.expanded && root.details !== "" && notes.label ? notes.label.implicitHeight + 12 : 0
+        clip: true
+
+        Behavior on height {
+            NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
         }
-        onActiveFocusChanged: {
-            if (inner.activeFocus && !root.ring)
-                root.ring = ringComponent.createObject(inner) as FocusRing;
+    }
+
+    Component {
+        id: notesComponent
+
+        Text {
+            objectName: "notesText"
+            y: 10
+            width: notes.width
+            textFormat: Text.PlainText
+            text: root.details
+            wrapMode: Text.Wrap
+            color: Style.textSecondary
+            font.pixelSize: Style.fs(13)
         }
-
-        MouseArea {
-            objectName: "cardMouse"
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.toggle()
-        }
-
-        // Placed by anchors and positioners, not layouts: a day's cards are made in the frame that shows them.
-        Column {
-            id: content
-
-            x: 12
-            y: 12
-            width: inner.width - 24
-
-            Item {
-                id: head
-
-                width: content.width
-                height: Math.max(32, middle.implicitHeight)
-
-                Rectangle {
-                    width: 32
-                    height: 32
-                    radius: 8
-                    color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.15)
-
-                    EmojiGlyph {
-                        anchors.centerIn: parent
-                        glyph: Style.kindIcon(root.kind)
-                        pixelSize: Style.fs(16)
-                    }
-                }
-
-                Column {
-                    id: middle
-
-                    x: 42
-                    width: Math.max(0, (root.chevron && root.chevron.visible ? root.chevron.x - 10 : head.width) - middle.x)
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 1
-
-                    Item {
-                        width: middle.width
-                        height: Math.max(timeText.implicitHeight, bookingPill.visible ? bookingPill.height : 0,
-                                         moreChip.visible ? moreChip.height : 0)
-
-                        Text {
-                            id: timeText
-
-                            objectName: "timeText"
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: root.time !== "" ? root.time : qsTr("All day")
-                            color: root.time !== "" ? root.accent : Style.textMuted
-                            font.pixelSize: Style.fs(12)
-                            font.weight: root.time !== "" ? Font.DemiBold : Font.Normal
-                        }
-
-                        Pill {
-                            id: bookingPill
-
-                            objectName: "bookingPill"
-                            x: (moreChip.visible ? moreChip.x - 8 : parent.width) - bookingPill.width
-                            width: Math.min(bookingPill.implicitWidth, content.width / 2)
-                            height: 20
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: root.booking !== ""
-                            text: "# " + root.booking
-                            bg: Style.primarySoft
-                            fg: Style.primaryText
-                            pixelSize: Style.fs(11)
-                        }
-
-                        MoreChip {
-                            id: moreChip
-
-                            objectName: "cardMore"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: root.showMenu
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            subject: root.title
-                            onClicked: root.openMenu()
-                        }
-                    }
-
-                    Text {
-                        objectName: "cardTitle"
-                        width: middle.width
-                        textFormat: Text.PlainText
-                        text: root.title
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Style.textPrimary
-                        font.pixelSize: Style.fs(14)
-                        font.weight: Font.DemiBold
-                    }
-
-                    Text {
-                        objectName: "cardSubtitle"
-                        width: middle.width
-                        visible: root.subtitle !== ""
-                        textFormat: Text.PlainText
-                        text: root.subtitle
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: Style.textSecondary
-                        font.pixelSize: Style.fs(12)
-                    }
-                }
-            }
-
-            Item {
-                id: notes
-
-                objectName: "notesArea"
-                width: content.width
-                height: root.expanded && root.details !== "" ? notesText.implicitHeight + 12 : 0
-                clip: true
-
-                Behavior on height {
-                    NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
-                }
-
-                // Laid out only while it shows or folds away: a folded card's notes cost nothing.
-                Text {
-                    id: notesText
-
-                    objectName: "notesText"
-                    y: 10
-                    width: notes.width
-                    textFormat: Text.PlainText
-                    text: root.expanded || notes.height > 0 ? root.details : ""
-                    wrapMode: Text.Wrap
-                    color: Style.textSecondary
-                    font.pixelSize: Style.fs(13)
-                }
-            }
-        }
-
     }
 
     Component {
@@ -275,8 +187,8 @@ Item {
 
         VectorIcon {
             objectName: "chevron"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            x: root.width - 12 - 14
+            y: 12 + (root.headHeight - 14) / 2
             visible: !root.showMenu
             name: "chevronDown"
             size: 14

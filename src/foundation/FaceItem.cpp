@@ -5,9 +5,11 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -86,6 +88,11 @@ QFont FaceItem::font(int pixelSize, QFont::Weight weight)
     return font;
 }
 
+qreal FaceItem::lineHeight(const QFont &font)
+{
+    return qCeil(QFontMetricsF(font).height());
+}
+
 qreal FaceItem::centred(qreal room, qreal size)
 {
     return qRound((room - size) / 2);
@@ -100,7 +107,7 @@ void FaceItem::drawLine(QPainter *painter, const QFont &font, const QColor &colo
     const QString shown = width >= 0 ? metrics.elidedText(text, Qt::ElideRight, width) : text;
     painter->setFont(font);
     painter->setPen(color);
-    painter->drawText(QPointF(x, top + centred(height, metrics.height()) + metrics.ascent()), shown);
+    painter->drawText(QPointF(x, top + centred(height, lineHeight(font)) + metrics.ascent()), shown);
 }
 
 void FaceItem::drawPill(QPainter *painter, const QRectF &box, const QColor &fill, const QColor &textColor,
@@ -111,8 +118,52 @@ void FaceItem::drawPill(QPainter *painter, const QRectF &box, const QColor &fill
     painter->drawRoundedRect(box, box.height() / 2, box.height() / 2);
     const QFontMetricsF metrics(font);
     const qreal room = qMax<qreal>(0, box.width() - 2 * padding);
-    const qreal textWidth = qMin(room, metrics.horizontalAdvance(text));
+    const qreal textWidth = qMin<qreal>(room, qCeil(metrics.horizontalAdvance(text)));
     drawLine(painter, font, textColor, box.x() + centred(box.width(), textWidth), box.y(), box.height(), text, room);
+}
+
+void FaceItem::drawPanel(QPainter *painter, const QRectF &box, int radius, const QColor &fill, const QColor &border)
+{
+    const qreal side = 2 * radius;
+    if (box.width() < side || box.height() < side) {
+        painter->setPen(QPen(border, 1));
+        painter->setBrush(fill);
+        painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        return;
+    }
+    // The four corners, drawn once per look and painting thread.
+    const qreal ratio = PictureProvider::deviceRatio();
+    thread_local QHash<QString, QImage> corners;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(radius).arg(fill.rgba()).arg(border.rgba()).arg(ratio);
+    auto found = corners.constFind(key);
+    if (found == corners.constEnd()) {
+        QImage image(qCeil(side * ratio), qCeil(side * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter corner(&image);
+        corner.setRenderHint(QPainter::Antialiasing);
+        corner.setPen(QPen(border, 1));
+        corner.setBrush(fill);
+        corner.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), radius - 0.5, radius - 0.5);
+        corner.end();
+        found = corners.insert(key, image);
+    }
+    const QImage &image = *found;
+    const qreal r = radius;
+    const qreal source = r * ratio;
+    const QRectF quarter(0, 0, source, source);
+    painter->drawImage(QRectF(box.left(), box.top(), r, r), image, quarter);
+    painter->drawImage(QRectF(box.right() - r, box.top(), r, r), image, quarter.translated(source, 0));
+    painter->drawImage(QRectF(box.left(), box.bottom() - r, r, r), image, quarter.translated(0, source));
+    painter->drawImage(QRectF(box.right() - r, box.bottom() - r, r, r), image, quarter.translated(source, source));
+    // The straight edges and the inside between the corners.
+    painter->fillRect(QRectF(box.left() + r, box.top(), box.width() - side, 1), border);
+    painter->fillRect(QRectF(box.left() + r, box.bottom() - 1, box.width() - side, 1), border);
+    painter->fillRect(QRectF(box.left(), box.top() + r, 1, box.height() - side), border);
+    painter->fillRect(QRectF(box.right() - 1, box.top() + r, 1, box.height() - side), border);
+    painter->fillRect(QRectF(box.left() + r, box.top() + 1, box.width() - side, r - 1), fill);
+    painter->fillRect(QRectF(box.left() + 1, box.top() + r, box.width() - 2, box.height() - side), fill);
+    painter->fillRect(QRectF(box.left() + r, box.bottom() - r, box.width() - side, r - 1), fill);
 }
 
 void FaceItem::drawPicture(QPainter *painter, const QImage &picture, const QRectF &box)

@@ -39,6 +39,8 @@ protected:
 
     // The application font at a pixel size and weight, as a Text of that size has it.
     [[nodiscard]] static QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
+    // The height of a line of text in `font`, as a Text item's line box has it: whole pixels.
+    [[nodiscard]] static qreal lineHeight(const QFont &font);
     // Whole-pixel centring of a box of `size` in `room`, as anchors centre an item.
     [[nodiscard]] static qreal centred(qreal room, qreal size);
     // One line of text from `x`, centred in the line box of `top` and `height`; cut off with an ellipsis past
@@ -48,6 +50,10 @@ protected:
     // A capsule of `fill` with `text` centred in it, cut off with an ellipsis where the capsule is too short.
     static void drawPill(QPainter *painter, const QRectF &box, const QColor &fill, const QColor &textColor,
                          const QFont &font, const QString &text, qreal padding);
+    // A rounded rectangle of `fill` with a 1-pixel `border` inside its edge, as a bordered Rectangle draws it, on
+    // whole pixels: its corners from one picture per look and its straight parts as plain rectangles, for the
+    // raster engine's antialiased outline of a card's size cost more than the rest of the card.
+    static void drawPanel(QPainter *painter, const QRectF &box, int radius, const QColor &fill, const QColor &border);
     // A picture drawn at the most device pixels any screen has, centred in `box` at its own size.
     static void drawPicture(QPainter *painter, const QImage &picture, const QRectF &box);
 

@@ -30,15 +30,26 @@ MoreDots *MoreDots::create(QQmlEngine *engine, QJSEngine *)
     return new MoreDots(engine);
 }
 
-// "<ratio × 100>/<#aarrggbb without the hash>": an address with no characters to escape.
 QString MoreDots::source(const QColor &color) const
 {
     if (!color.isValid())
         return QString();
-    return QStringLiteral("image://%1/%2/%3")
-        .arg(dotsProviderName)
-        .arg(qRound(m_ratio * 100))
-        .arg(color.rgba(), 8, 16, QLatin1Char('0'));
+    return QStringLiteral("image://%1/%2").arg(dotsProviderName, idOf(color, m_ratio));
+}
+
+// "<ratio × 100>/<#aarrggbb without the hash>": an address with no characters to escape.
+QString MoreDots::idOf(const QColor &color, qreal ratio)
+{
+    return QStringLiteral("%1/%2").arg(qRound(ratio * 100)).arg(color.rgba(), 8, 16, QLatin1Char('0'));
+}
+
+QImage MoreDots::picture(const QColor &color)
+{
+    if (!color.isValid())
+        return QImage();
+    // The provider's store, outside any engine.
+    static PictureProvider pictures(&MoreDots::draw);
+    return pictures.requestImage(idOf(color, PictureProvider::deviceRatio()), nullptr, QSize());
 }
 
 QImage MoreDots::draw(const QString &id)

@@ -32,6 +32,12 @@ public:
     // The picture an address of source() names (the part after "image://dots/"); a null image for any other.
     [[nodiscard]] static QImage draw(const QString &id);
 
+    // The picture source() names, for C++ that paints it itself; drawn once per colour.
+    [[nodiscard]] static QImage picture(const QColor &color);
+
 private:
+    // The part of an address after "image://dots/".
+    [[nodiscard]] static QString idOf(const QColor &color, qreal ratio);
+
     qreal m_ratio;
 };
