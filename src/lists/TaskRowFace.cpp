@@ -2,10 +2,12 @@
 
 #include "foundation/EmojiImages.h"
 #include "foundation/LanguageChange.h"
+#include "foundation/PictureProvider.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -262,25 +264,29 @@ void TaskRowFace::paint(QPainter *painter)
                 QRectF(m_deleteX, buttonTop, faceButtonSize, faceButtonSize));
 }
 
-void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
+namespace {
+
+// The tick box with its outline in `outline`, its checked face of `fill` at opacity `faded` and the tick at
+// `tickScale`.
+void faceDrawBox(QPainter *painter, const QRectF &box, const QColor &outline, const QColor &fill, qreal faded,
+                 qreal tickScale)
 {
     // The outline inside the box's edge, as a bordered rectangle draws it; the checked face covers it.
     const qreal half = faceBoxBorder / 2;
     painter->setBrush(Qt::NoBrush);
-    const TaskRowStyle &palette = tokens();
-    painter->setPen(QPen(m_done ? palette.checkColor : palette.boxColor, faceBoxBorder));
+    painter->setPen(QPen(outline, faceBoxBorder));
     painter->drawRoundedRect(box.adjusted(half, half, -half, -half), faceBoxRadius - half, faceBoxRadius - half);
-    if (m_fill <= 0 && m_tickScale <= 0)
+    if (faded <= 0 && tickScale <= 0)
         return;
     painter->save();
-    painter->setOpacity(qBound<qreal>(0, m_fill, 1));
+    painter->setOpacity(qBound<qreal>(0, faded, 1));
     painter->setPen(Qt::NoPen);
-    painter->setBrush(palette.checkColor);
+    painter->setBrush(fill);
     painter->drawRoundedRect(box, faceBoxRadius, faceBoxRadius);
-    if (m_tickScale > 0) {
+    if (tickScale > 0) {
         const qreal unit = faceTickSize / 24;
         painter->translate(box.center());
-        painter->scale(m_tickScale * unit, m_tickScale * unit);
+        painter->scale(tickScale * unit, tickScale * unit);
         painter->translate(-12, -12);
         QPainterPath tick(QPointF(5.5, 12.5));
         tick.lineTo(10, 17);
@@ -290,6 +296,37 @@ void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
         painter->drawPath(tick);
     }
     painter->restore();
+}
+
+} // namespace
+
+void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
+{
+    const TaskRowStyle &style = tokens();
+    const QColor outline = m_done ? style.checkColor : style.boxColor;
+    // A box at rest, open or checked, is one picture per look and painting thread, as every row shows it;
+    // only a box fading in or out is drawn as it goes.
+    const bool atRest = (m_fill <= 0 && m_tickScale <= 0) || (m_fill >= 1 && m_tickScale == 1);
+    if (!atRest) {
+        faceDrawBox(painter, box, outline, style.checkColor, m_fill, m_tickScale);
+        return;
+    }
+    const qreal ratio = PictureProvider::deviceRatio();
+    const qreal shown = m_fill >= 1 ? 1 : 0;
+    thread_local QHash<QString, QImage> boxes;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(outline.rgba()).arg(style.checkColor.rgba()).arg(shown).arg(ratio);
+    auto found = boxes.constFind(key);
+    if (found == boxes.constEnd()) {
+        QImage image(qCeil(faceBoxSize * ratio), qCeil(faceBoxSize * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter picture(&image);
+        picture.setRenderHint(QPainter::Antialiasing);
+        faceDrawBox(&picture, QRectF(0, 0, faceBoxSize, faceBoxSize), outline, style.checkColor, shown, shown);
+        picture.end();
+        found = boxes.insert(key, image);
+    }
+    painter->drawImage(box, *found);
 }
 
 void TaskRowFace::paintTitle(QPainter *painter) const
