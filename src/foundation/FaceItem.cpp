@@ -40,6 +40,25 @@ bool FaceItem::holdsAt(const QPointF &) const
     return false;
 }
 
+void FaceItem::restyle()
+{
+    place();
+    update();
+}
+
+void FaceItem::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    place();
+}
+
+void FaceItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        place();
+}
+
 void FaceItem::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button();
@@ -131,24 +150,15 @@ void FaceItem::drawPanel(QPainter *painter, const QRectF &box, int radius, const
         painter->drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
         return;
     }
-    // The four corners, drawn once per look and painting thread.
+    // The four corners, drawn once per look.
     const qreal ratio = PictureProvider::deviceRatio();
-    thread_local QHash<QString, QImage> corners;
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(radius).arg(fill.rgba()).arg(border.rgba()).arg(ratio);
-    auto found = corners.constFind(key);
-    if (found == corners.constEnd()) {
-        QImage image(qCeil(side * ratio), qCeil(side * ratio), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter corner(&image);
-        corner.setRenderHint(QPainter::Antialiasing);
-        corner.setPen(QPen(border, 1));
-        corner.setBrush(fill);
-        corner.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), radius - 0.5, radius - 0.5);
-        corner.end();
-        found = corners.insert(key, image);
-    }
-    const QImage &image = *found;
+    const QImage image = pictureOf(QStringLiteral("panel/%1/%2/%3").arg(radius).arg(fill.rgba()).arg(border.rgba()),
+                                   QSizeF(side, side), [&](QPainter *corner) {
+                                       corner->setPen(QPen(border, 1));
+                                       corner->setBrush(fill);
+                                       corner->drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), radius - 0.5,
+                                                               radius - 0.5);
+                                   });
     const qreal r = radius;
     const qreal source = r * ratio;
     const QRectF quarter(0, 0, source, source);
@@ -164,6 +174,25 @@ void FaceItem::drawPanel(QPainter *painter, const QRectF &box, int radius, const
     painter->fillRect(QRectF(box.left() + r, box.top() + 1, box.width() - side, r - 1), fill);
     painter->fillRect(QRectF(box.left() + 1, box.top() + r, box.width() - 2, box.height() - side), fill);
     painter->fillRect(QRectF(box.left() + r, box.bottom() - r, box.width() - side, r - 1), fill);
+}
+
+QImage FaceItem::pictureOf(const QString &key, const QSizeF &size, const std::function<void(QPainter *)> &draw)
+{
+    thread_local QHash<QString, QImage> pictures;
+    const qreal ratio = PictureProvider::deviceRatio();
+    const QString id = key + QStringLiteral("@%1").arg(ratio);
+    auto found = pictures.constFind(id);
+    if (found == pictures.constEnd()) {
+        QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(&painter);
+        painter.end();
+        found = pictures.insert(id, image);
+    }
+    return *found;
 }
 
 void FaceItem::drawPicture(QPainter *painter, const QImage &picture, const QRectF &box)

@@ -2,10 +2,12 @@
 
 #include <QBasicTimer>
 #include <QFont>
+#include <QImage>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
-class QImage;
+#include <functional>
 
 // A painted item that is its own click area and focus scope: the base of the rows and cards that draw their parts
 // as one picture, where items for each part cost most of what a list's row or card took to make. A click reaches
@@ -31,6 +33,34 @@ Q_SIGNALS:
 protected:
     // Whether a left press at `point` starts a press-and-hold; none by default.
     [[nodiscard]] virtual bool holdsAt(const QPointF &point) const;
+    // Places the face's parts again: once it is complete, when its width or its style changes, and when an input
+    // of the subclass's moves them. A view sets a face's inputs one by one as it makes it, so a subclass places
+    // nothing before the face is complete.
+    virtual void place() {}
+
+    // Takes `style` (an object with a changed() signal) in place of `member`'s, and places and draws the face
+    // again now and on every change of it.
+    template<typename Style>
+    void followStyle(QPointer<Style> &member, Style *style)
+    {
+        if (member)
+            member->disconnect(this);
+        member = style;
+        if (style)
+            connect(style, &Style::changed, this, &FaceItem::restyle);
+        restyle();
+    }
+
+    // The style's tokens, or a default-made style's without one.
+    template<typename Style>
+    [[nodiscard]] static const Style &tokensOf(const QPointer<Style> &style)
+    {
+        static const Style defaults;
+        return style ? *style : defaults;
+    }
+
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,10 +84,16 @@ protected:
     // whole pixels: its corners from one picture per look and its straight parts as plain rectangles, for the
     // raster engine's antialiased outline of a card's size cost more than the rest of the card.
     static void drawPanel(QPainter *painter, const QRectF &box, int radius, const QColor &fill, const QColor &border);
+    // A picture `size` pixels large at the most device pixels any screen has, drawn by `draw` the first time `key`
+    // asks for it on the painting thread and kept: the parts every row or card shows alike.
+    [[nodiscard]] static QImage pictureOf(const QString &key, const QSizeF &size,
+                                          const std::function<void(QPainter *)> &draw);
     // A picture drawn at the most device pixels any screen has, centred in `box` at its own size.
     static void drawPicture(QPainter *painter, const QImage &picture, const QRectF &box);
 
 private:
+    void restyle();
+
     // The button pressed, none once the press has ended, been held or been taken away.
     Qt::MouseButton m_pressed = Qt::NoButton;
     QBasicTimer m_hold;

@@ -2,12 +2,10 @@
 
 #include "foundation/EmojiImages.h"
 #include "foundation/LanguageChange.h"
-#include "foundation/PictureProvider.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -90,18 +88,8 @@ void TaskRowFace::setRowStyle(TaskRowStyle *style)
 {
     if (m_style == style)
         return;
-    if (m_style)
-        m_style->disconnect(this);
-    m_style = style;
     // The pill's text size moves the pieces.
-    if (style) {
-        connect(style, &TaskRowStyle::changed, this, [this] {
-            place();
-            update();
-        });
-    }
-    place();
-    update();
+    followStyle(m_style, style);
     Q_EMIT rowStyleChanged();
 }
 
@@ -192,22 +180,13 @@ void TaskRowFace::reword()
 
 const TaskRowStyle &TaskRowFace::tokens() const
 {
-    static const TaskRowStyle defaults;
-    return m_style ? *m_style : defaults;
+    return tokensOf(m_style);
 }
 
 void TaskRowFace::componentComplete()
 {
     FaceItem::componentComplete();
     reword();
-    place();
-}
-
-void TaskRowFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    FaceItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        place();
 }
 
 // As a positioner lays out what shows: badge, pill, edit and delete buttons at the right end, 10 apart; in a row
@@ -311,22 +290,14 @@ void TaskRowFace::paintBox(QPainter *painter, const QRectF &box) const
         faceDrawBox(painter, box, outline, style.checkColor, m_fill, m_tickScale);
         return;
     }
-    const qreal ratio = PictureProvider::deviceRatio();
     const qreal shown = m_fill >= 1 ? 1 : 0;
-    thread_local QHash<QString, QImage> boxes;
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(outline.rgba()).arg(style.checkColor.rgba()).arg(shown).arg(ratio);
-    auto found = boxes.constFind(key);
-    if (found == boxes.constEnd()) {
-        QImage image(qCeil(faceBoxSize * ratio), qCeil(faceBoxSize * ratio), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter picture(&image);
-        picture.setRenderHint(QPainter::Antialiasing);
-        faceDrawBox(&picture, QRectF(0, 0, faceBoxSize, faceBoxSize), outline, style.checkColor, shown, shown);
-        picture.end();
-        found = boxes.insert(key, image);
-    }
-    painter->drawImage(box, *found);
+    const QColor fill = style.checkColor;
+    const QImage picture = pictureOf(QStringLiteral("box/%1/%2/%3").arg(outline.rgba()).arg(fill.rgba()).arg(shown),
+                                     QSizeF(faceBoxSize, faceBoxSize), [&](QPainter *painter) {
+                                         faceDrawBox(painter, QRectF(0, 0, faceBoxSize, faceBoxSize), outline, fill,
+                                                     shown, shown);
+                                     });
+    painter->drawImage(box, picture);
 }
 
 void TaskRowFace::paintTitle(QPainter *painter) const

@@ -135,7 +135,6 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     // Off the buttons, where the style has a press-and-hold (phones).
     [[nodiscard]] bool holdsAt(const QPointF &point) const override;
 
@@ -143,7 +142,7 @@ private:
     // Words the badge and the pill again from the inputs, and places the pieces when that moves them. Both wait
     // for the row to be complete: a view sets the inputs one by one as it makes the row.
     void reword();
-    void place();
+    void place() override;
     // The style's tokens, or the defaults without a style.
     [[nodiscard]] const TaskRowStyle &tokens() const;
     void paintBox(QPainter *painter, const QRectF &box) const;

@@ -92,7 +92,6 @@ TripCardFace::TripCardFace(QQuickItem *parent)
         Q_EMIT signal();                                                                                           \
     }
 
-TRIP_FACE_SETTER(setKind, const QString &, m_kind, kindChanged, false)
 TRIP_FACE_SETTER(setTitle, const QString &, m_title, titleChanged, false)
 TRIP_FACE_SETTER(setSubtitle, const QString &, m_subtitle, subtitleChanged, true)
 TRIP_FACE_SETTER(setBooking, const QString &, m_booking, bookingChanged, true)
@@ -102,6 +101,16 @@ TRIP_FACE_SETTER(setShowMenu, bool, m_showMenu, showMenuChanged, true)
 TRIP_FACE_SETTER(setNotesHeight, qreal, m_notesHeight, notesHeightChanged, false)
 
 #undef TRIP_FACE_SETTER
+
+void TripCardFace::setKind(const QString &kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    update();
+    Q_EMIT kindChanged();
+    Q_EMIT accentChanged();
+}
 
 void TripCardFace::setTime(const QString &time)
 {
@@ -122,25 +131,18 @@ void TripCardFace::setCardStyle(TripCardStyle *style)
 {
     if (m_style == style)
         return;
-    if (m_style)
-        m_style->disconnect(this);
-    m_style = style;
     // The text sizes move the pieces.
-    if (style) {
-        connect(style, &TripCardStyle::changed, this, [this] {
-            place();
-            update();
-        });
-    }
-    place();
-    update();
+    followStyle(m_style, style);
+    // The kinds' colours are the style's.
+    if (style)
+        connect(style, &TripCardStyle::changed, this, &TripCardFace::accentChanged);
+    Q_EMIT accentChanged();
     Q_EMIT cardStyleChanged();
 }
 
 const TripCardStyle &TripCardFace::tokens() const
 {
-    static const TripCardStyle defaults;
-    return m_style ? *m_style : defaults;
+    return tokensOf(m_style);
 }
 
 QColor TripCardFace::accent() const
@@ -162,19 +164,6 @@ QRectF TripCardFace::innerRect() const
 {
     return QRectF(tripFaceCardX, 0, qMax<qreal>(0, width() - tripFaceCardX),
                   m_headHeight + m_notesHeight + 2 * tripFaceInset);
-}
-
-void TripCardFace::componentComplete()
-{
-    FaceItem::componentComplete();
-    place();
-}
-
-void TripCardFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    FaceItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        place();
 }
 
 // As the card's column lays out its head: the tile at the top left, and beside it, centred on the tile, the
@@ -316,24 +305,14 @@ void DayPillsFace::setCardStyle(TripCardStyle *style)
 {
     if (m_style == style)
         return;
-    if (m_style)
-        m_style->disconnect(this);
-    m_style = style;
-    if (style) {
-        connect(style, &TripCardStyle::changed, this, [this] {
-            place();
-            update();
-        });
-    }
-    place();
-    update();
+    // The text sizes move the pieces.
+    followStyle(m_style, style);
     Q_EMIT cardStyleChanged();
 }
 
 const TripCardStyle &DayPillsFace::tokens() const
 {
-    static const TripCardStyle defaults;
-    return m_style ? *m_style : defaults;
+    return tokensOf(m_style);
 }
 
 QString DayPillsFace::label(int day)
@@ -344,19 +323,6 @@ QString DayPillsFace::label(int day)
 QRectF DayPillsFace::pillRect(int day) const
 {
     return day >= 1 && day <= m_pills.size() ? m_pills.at(day - 1) : QRectF();
-}
-
-void DayPillsFace::componentComplete()
-{
-    FaceItem::componentComplete();
-    place();
-}
-
-void DayPillsFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    FaceItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        place();
 }
 
 // As a flow lays out its pills: left to right, a new line where the next pill would pass the right edge.

@@ -118,12 +118,8 @@ Q_SIGNALS:
     // The pills moved: a new count, width, language or text size.
     void placesChanged();
 
-protected:
-    void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-
 private:
-    void place();
+    void place() override;
     [[nodiscard]] const TripCardStyle &tokens() const;
 
     int m_dayCount = 0;
@@ -155,7 +151,7 @@ class TripCardFace : public FaceItem
     // The unfolded notes' height, under the card's head.
     Q_PROPERTY(qreal notesHeight READ notesHeight WRITE setNotesHeight NOTIFY notesHeightChanged)
     Q_PROPERTY(TripCardStyle *cardStyle READ cardStyle WRITE setCardStyle NOTIFY cardStyleChanged)
-    Q_PROPERTY(QColor accent READ accent NOTIFY placesChanged)
+    Q_PROPERTY(QColor accent READ accent NOTIFY accentChanged)
     // The head's height (the tile, or the time, title and place), and where the menu chip stands.
     Q_PROPERTY(qreal headHeight READ headHeight NOTIFY placesChanged)
     Q_PROPERTY(qreal moreX READ moreX NOTIFY placesChanged)
@@ -212,15 +208,12 @@ Q_SIGNALS:
     void showMenuChanged();
     void notesHeightChanged();
     void cardStyleChanged();
+    void accentChanged();
     void placesChanged();
-
-protected:
-    void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     // Where the head's pieces stand: once the card is complete, as a view sets the inputs one by one.
-    void place();
+    void place() override;
     [[nodiscard]] const TripCardStyle &tokens() const;
     [[nodiscard]] QString timeLabel() const;
     [[nodiscard]] QFont timeFont() const;
